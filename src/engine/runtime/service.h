@@ -1,0 +1,53 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <utility>
+
+namespace quoffles {
+
+namespace detail {
+
+template <class T>
+inline T* g_Service = nullptr;
+
+/// Keeps `service` until the engine ends, then calls `forget` and frees it. Throws without an engine.
+void AdoptService(std::shared_ptr<void> service, void (*forget)());
+/// Frees the services, last adopted first.
+void ReleaseServices();
+[[noreturn]] void ThrowMissingService(const std::type_info& type);
+
+}  // namespace detail
+
+/// Makes an `Impl` the `T` of this run. Hosts and tests use it to choose the device, files, network...
+template <class T, std::derived_from<T> Impl = T, class... Args>
+Impl& Provide(Args&&... args) {
+    auto service = std::make_shared<Impl>(std::forward<Args>(args)...);
+    detail::AdoptService(service, [] { detail::g_Service<T> = nullptr; });
+    detail::g_Service<T> = service.get();
+    return *service;
+}
+
+/// The one `T` of this run of the application. Unlike a scene's Singleton it lives until the engine
+/// ends, so it is also the home of state that outlasts a restart of the game: use it where a mutable
+/// static would tempt. A default-constructible `T` is made on first use; any other must be provided.
+/// Main thread only.
+template <class T>
+T& Service() {
+    if (T* service = detail::g_Service<T>) return *service;
+    if constexpr (std::default_initializable<T>) {
+        return Provide<T>();
+    } else {
+        detail::ThrowMissingService(typeid(T));
+    }
+}
+
+/// The `T` of this run if there is one already, else null.
+template <class T>
+T* FindService() {
+    return detail::g_Service<T>;
+}
+
+}  // namespace quoffles

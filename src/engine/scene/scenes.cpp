@@ -1,0 +1,103 @@
+#include "engine/scene/scenes.h"
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/runtime/time.h"
+
+namespace quoffles {
+
+Scenes::Scenes() : m_World(new Node("")), m_Kept(&m_World->AddChild("kept")) {}
+
+void Scenes::Register(std::string name, SceneBuilder build) {
+    m_Builders.insert_or_assign(std::move(name), std::move(build));
+}
+
+StartedTask<> Scenes::LoadAdditive(std::string name) {
+    return Enqueue([this, name] { m_World->AddChild(name, BuilderOf(name)); });
+}
+
+StartedTask<> Scenes::LoadSingle(std::string name) {
+    return Enqueue([this, name] {
+        const SceneBuilder build = BuilderOf(name);
+        UnloadAll();
+        m_World->AddChild(name, build);
+    });
+}
+
+StartedTask<> Scenes::Unload(std::string name) {
+    return Enqueue([this, name] {
+        if (Node* root = Find(name)) root->DestroyNow();
+    });
+}
+
+Node* Scenes::Find(std::string_view name) const {
+    // Not Node::Find: a scene's name may hold a slash.
+    for (std::size_t i = 1; i < m_World->ChildCount(); ++i) {
+        if (Node& root = m_World->Child(i); root.Name() == name) return &root;
+    }
+    return nullptr;
+}
+
+Node& Scenes::Active() const {
+    if (m_Active) return *m_Active;
+    return m_World->ChildCount() > 1 ? m_World->Child(1) : Kept();
+}
+
+void Scenes::SetActive(std::string_view name) {
+    Node* root = Find(name);
+    if (!root) throw std::invalid_argument(fmt::format("The scene '{}' is not loaded", name));
+    m_Active = root;
+}
+
+StartedTask<> Scenes::Enqueue(std::function<void()> work) {
+    return m_Requests.emplace_back(std::move(work), Time::FrameCount()).done.GetTask();
+}
+
+const SceneBuilder& Scenes::BuilderOf(const std::string& name) const {
+    const auto found = m_Builders.find(name);
+    if (found == m_Builders.end()) throw std::invalid_argument(fmt::format("There is no scene '{}'", name));
+    return found->second;
+}
+
+void Scenes::RunRequests() {
+    while (!m_Requests.empty() && m_Requests.front().frame < Time::FrameCount()) {
+        const Request request = std::move(m_Requests.front());
+        m_Requests.pop_front();
+        try {
+            request.work();
+        } catch (...) {
+            request.done.Reject(std::current_exception());
+        }
+        request.done.Resolve();
+    }
+}
+
+void Scenes::BroadcastPause(bool paused) const {
+    Broadcast([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Scenes::BroadcastLowMemory() const {
+    Broadcast([](Component& component) { component.OnLowMemory(); });
+}
+
+void Scenes::Broadcast(const std::function<void(Component&)>& hook) const {
+    for (Component* component : m_World->FindAllInChildren<Component>()) {
+        if (component->m_Awake && !component->m_Dying && component->GetNode().IsActive()) {
+            Guarded([&] { hook(*component); });
+        }
+    }
+}
+
+void Scenes::UnloadAll() {
+    // Latest first, since a scene relies on those loaded before it.
+    while (m_World->ChildCount() > 1) m_World->Child(m_World->ChildCount() - 1).DestroyNow();
+}
+
+void Scenes::DestroyAll() {
+    m_Requests.clear();
+    UnloadAll();
+    m_World->DestroyNow();
+}
+
+}  // namespace quoffles
