@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/assets/bitmap.h"
+#include "engine/base/object.h"
+
+namespace quoffles {
+
+/// A block of a texture's pixels, counted from its upper left corner.
+struct PixelRect {
+    Vec2i corner;
+    Vec2i size;
+
+    bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels to draw from. It knows no renderer: a renderer keeps its own copy for as long as a Handle to
+/// the texture is filled, and brings that up to date when it draws and the version has moved on:
+///
+///     if (copy.version != texture.Version()) {
+///         Upload(texture.Pixels(), texture.TakeChanged());  // all of it, if the copy is new or resized
+///         texture.DropPixels();
+///     }
+class Texture final : public Object {
+public:
+    /// Makes the pixels whenever they are wanted and not in memory.
+    using Source = std::function<Bitmap()>;
+
+    /// Keeps its pixels, which may be written to.
+    explicit Texture(Bitmap pixels);
+    /// Stays undecoded until somebody asks for its pixels, so a run that rasterises nothing pays nothing.
+    Texture(Vec2i size, Source source);
+
+    Vec2i Size() const { return m_Size; }
+    /// Never 0, and different after every change of the pixels or the size.
+    std::uint32_t Version() const { return m_Version; }
+
+    /// Always of Size(). A source that fails is logged, and its pixels are transparent.
+    const Bitmap& Pixels();
+    bool HasPixels() const { return !m_Pixels.IsEmpty(); }
+    /// Frees the pixels if the source can make them again.
+    void DropPixels();
+
+    /// Copies `block` in, and keeps the pixels from then on. Throws unless it fits.
+    void Write(Vec2i corner, const Bitmap& block);
+    /// Swaps the whole picture, as for another quality. Texture coordinates are fractions and still hold.
+    void Replace(Vec2i size, Source source);
+
+    /// The smallest block around all that changed since the last call; at first the whole texture.
+    PixelRect TakeChanged();
+
+private:
+    Vec2i m_Size;
+    Bitmap m_Pixels;
+    Source m_Source;
+    PixelRect m_Changed;
+    std::uint32_t m_Version = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace quoffles
