@@ -44,6 +44,9 @@ public:
     }
 
 protected:
+    /// False only in the constructor.
+    bool HasNode() const { return m_Node != nullptr; }
+
     virtual void Wake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

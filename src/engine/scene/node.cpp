@@ -66,11 +66,12 @@ void Node::SetParent(Node& parent, Keep keep) {
     parent.m_Children.push_back(DetachFromParent());
     m_Parent = &parent;
     MarkWorldStale();
-    if (keep == Keep::WorldPosition) SetWorldPosition(worldPosition);
 
     for (Component* component : FindAllInChildren<Component>(Search::All)) {
         if (!component->m_Dying) Guarded([&] { component->OnParentChanged(); });
     }
+    // After the hooks, so that it holds over one that places the node within its new parent.
+    if (keep == Keep::WorldPosition) SetWorldPosition(worldPosition);
     previous.NotifyChildrenChanged();
     parent.NotifyChildrenChanged();
     RefreshActivity();

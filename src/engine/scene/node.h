@@ -137,6 +137,14 @@ public:
         return all;
     }
 
+    /// Calls `visit` with each of this node's Ts, without allocating. It may add or destroy components.
+    template <class T, class Visitor>
+    void ForEach(Visitor visit) const {
+        for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            if (auto* found = dynamic_cast<T*>(m_Components[i].get())) visit(*found);
+        }
+    }
+
     /// The nearest T on this node or above it, active or not, or null.
     template <class T>
     T* FindInParents() const {
