@@ -1,0 +1,151 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+#include "sdk/analytics/reports.h"
+
+namespace quoffles {
+
+/// The game's one door to the services SDK. It starts the services in order and holds the identity
+/// that they share. Its node outlives every scene, and a restart of the game must spare it.
+///
+/// The static members work with or without a facade. Those called deferred are held until its start
+/// is over and then run in the order made. Main thread only, unless said otherwise.
+class Corvane final : public Component {
+public:
+    static Handle<Corvane> Instance();
+    /// There is a facade and its start is over.
+    static bool Initialized();
+    /// Runs `action` now, or at the end of the start.
+    static void WhenInitialized(std::function<void()> action);
+    /// The same for an action that is dropped with its `owner`.
+    static Connection WhenInitialized(const Object& owner, std::function<void()> action);
+
+    // ---- Events. All deferred. "MMP" sends the attribution partner a copy.
+
+    static void SendEvent(std::string eventKey, EventParameters parameters = {});
+    static void SendEvent(CorvaneEvents::Event event, EventParameters parameters);
+    static void SendEvent(std::string eventKey, AnalyticsValues parameters, bool mmp);
+    static void SendEventWithMMP(std::string eventKey);
+    static void SendEventWithMMP(std::string eventKey, EventParameters parameters);
+    static void SendEventWithMMP(CorvaneEvents::Event event, EventParameters parameters);
+    static void SendLevelUp(int level, bool mmp);
+    static void ReportECommerce(ECommercePurchase purchase);
+
+    // ---- Error reports. All deferred, and all logged as errors too.
+
+    static void ReportError(std::exception_ptr error, std::string condition);
+    static void ReportError(std::string group, std::string condition, std::exception_ptr error = nullptr);
+    static void ReportErrorWithTrace(std::string group, std::string condition, std::string stackTrace);
+
+    /// Reports `message` unless `condition` holds, and returns the condition.
+    static bool Assert(bool condition, std::string_view message);
+    static bool Assert(bool condition, std::string_view group, std::string_view message);
+
+    template <class T>
+    static T ReportErrorWithResult(std::string group, std::string message, T result) {
+        ReportError(std::move(group), std::move(message));
+        return result;
+    }
+
+    /// Every later error report carries this entry. Not deferred.
+    static void SetCrashMetadata(std::string key, std::string value);
+
+    // ---- Profile and revenue. Not deferred.
+
+    /// Refuses the whole call when a value is not an int, a text or a bool, or there is no facade.
+    static void SetProfileData(AnalyticsValues attributes);
+    void SendRevenueToAnalytics(const RevenueInfo& revenue);
+
+    // ---- Identity
+
+    enum class DeviceKind { Mobile, Desktop, Unknown };
+
+    static std::string DeviceId();
+    static DeviceKind GetDeviceKind() { return DeviceKind::Mobile; }
+    /// The id of this installation. Empty until the facade starts.
+    static std::string UUID();
+    static std::string ApplicationIdentifier();
+    static std::string ApplicationVersion();
+    static std::string ApplicationBuildNumber();
+
+    /// The id of this run.
+    const std::string& SessionId();
+    /// The player's id at the game services. Empty until known.
+    const std::string& SocialId() const { return m_SocialId; }
+    /// Tells the backend and the analytics profile of a new id. Deferred.
+    static void SetSocialId(std::string id);
+    /// Takes note of an id that the backend is told of some other way.
+    void AdoptSocialId(std::string id) { m_SocialId = std::move(id); }
+
+    static bool SocialActivated();
+    /// Signs the player in to the game services as soon as those are activated.
+    static void SocialAuthenticate(std::function<void(bool success)> callback);
+
+    // ---- Support
+
+    /// All the ids in one text, for the player to quote.
+    static std::string SupportID();
+    /// Opens a mail that names the device and the player.
+    static void SendSupportEmail(std::string_view address);
+    static void SendSupportMessage(std::string_view address) { SendSupportEmail(address); }
+
+    // ---- The admin flag, which the backend grants. Features ask AdminService instead.
+
+    static bool IsAdmin();
+    static void SetAdmin(bool admin);
+    /// Runs `callback` once: now on an admin's device, else when the device becomes one.
+    static Connection OnAdminActivated(const Object& owner, std::function<void()> callback);
+
+    // ---- For the SDK's services
+
+    /// The production backend's, or the development one's if that was switched on when the facade woke.
+    const std::string& BackendAddress() const;
+
+    // These three are safe on any thread. The next update starts the routines, then runs the actions.
+    bool IsMainThread() const { return std::this_thread::get_id() == m_MainThread; }
+    void StartInMainThread(std::function<void()> action);
+    /// Tasks belong to the main thread, so this takes the function that makes one.
+    void StartRoutineInMainThread(std::function<Routine()> makeRoutine);
+
+    enum class TrackingStatus { Unavailable = -1, NotDetermined, Restricted, Denied, Authorised };
+
+    /// Reports how the player answered the system's question about tracking.
+    static void OnRequestTrackingAuthorizationResult(TrackingStatus status);
+
+private:
+    void Wake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnPause(bool paused) override;
+    void OnDisable() override;
+
+    void SocialActivate();
+    void StartAttribution();
+    void StartAnalytics();
+    void StartAdvertisement();
+
+    std::string m_Uuid;
+    std::string m_SessionId;
+    std::string m_SocialId;
+    bool m_Initialized = false;
+    bool m_UseDevelServer = false;
+    bool m_AdvertizementEnabled = false;
+    bool m_ActualPauseStatus = false;
+
+    const std::thread::id m_MainThread = std::this_thread::get_id();
+    std::mutex m_QueueLock;
+    std::vector<std::function<Routine()>> m_Routines;
+    std::vector<std::function<void()>> m_Actions;
+};
+
+}  // namespace quoffles
