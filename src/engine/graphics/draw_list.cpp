@@ -1,0 +1,117 @@
+#include "engine/graphics/draw_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/assets/sprite.h"
+
+namespace quoffles {
+namespace {
+
+/// Any further, and neighbours on an atlas would run into one another.
+constexpr int kMaxHalvings = 2;
+
+Pixel Pack(Color color) {
+    // In this order the limits also turn a NaN into 0.
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::min(1.0f, std::max(0.0f, value)) * 255 + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+/// Bilinear filtering reads two texels each way, so it starts to skip some at two texels a pixel.
+/// Of the edges a-b and a-c the less shrunk one decides, which keeps a squeezed picture sharp.
+int HalvingsFor(const TexturePtr& texture, const DrawList::PackedVertex& a, const DrawList::PackedVertex& b,
+                const DrawList::PackedVertex& c) {
+    if (!texture) return 0;
+    const auto squaredTexelsPerPixel = [&](const DrawList::PackedVertex& end) {
+        const Vec2 texels = (end.uv - a.uv) * Vec2(texture->Size());
+        const Vec2 pixels = end.position - a.position;
+        return glm::dot(texels, texels) / std::max(glm::dot(pixels, pixels), 1e-6f);
+    };
+    float squared = std::min(squaredTexelsPerPixel(b), squaredTexelsPerPixel(c));
+    int halvings = 0;
+    // A little over 2 squared: art is often shown at exactly half size, where rounding must not decide.
+    for (; squared > 4.1f && halvings < kMaxHalvings; squared /= 4) ++halvings;
+    return halvings;
+}
+
+}  // namespace
+
+DrawList::ClipScope::ClipScope(DrawList& list, const Rect& rect) : m_List(list), m_Outer(list.m_Clip) {
+    const Rect clip = m_Outer.Intersection({glm::floor(rect.min + 0.5f), glm::floor(rect.max + 0.5f)});
+    list.m_Clip = clip.IsEmpty() ? Rect{} : clip;
+}
+
+void DrawList::Reset(Vec2i size, Color background) {
+    m_Size = size;
+    m_Background = Pack(background.WithAlpha(1));
+    m_Clip = {{}, Vec2(size)};
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_Batches.clear();
+}
+
+void DrawList::AddQuad(const TexturePtr& texture, const Rect& rect, const Rect& region, Color color,
+                       const Affine& toScreen) {
+    const Pixel packed = Pack(color);
+    const std::array<PackedVertex, 4> corners{{
+        {toScreen.Apply(rect.min), {region.min.x, region.max.y}, packed},
+        {toScreen.Apply({rect.max.x, rect.min.y}), region.max, packed},
+        {toScreen.Apply({rect.min.x, rect.max.y}), region.min, packed},
+        {toScreen.Apply(rect.max), {region.max.x, region.min.y}, packed},
+    }};
+    if (packed.a == 0 || !ReachesClip(corners)) return;
+
+    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+    const std::array indices{first, first + 1, first + 2, first + 2, first + 1, first + 3};
+    ExtendBatch(texture, HalvingsFor(texture, corners[0], corners[1], corners[2]), indices.size());
+    m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
+    m_Indices.insert(m_Indices.end(), indices.begin(), indices.end());
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& frame, Color color, const Affine& toScreen) {
+    AddQuad(sprite.texture, sprite.QuadIn(frame), sprite.region, color, toScreen);
+}
+
+void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
+                            std::span<const std::uint32_t> indices, const Affine& toScreen, Color tint) {
+    if (indices.empty()) return;
+    if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
+        throw std::invalid_argument("The indices do not make triangles of the given vertices");
+    }
+
+    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+    for (const Vertex& vertex : vertices) {
+        m_Vertices.push_back({toScreen.Apply(vertex.position), vertex.uv, Pack(vertex.color * tint)});
+    }
+    const auto added = std::span(m_Vertices).subspan(first);
+    if (!ReachesClip(added)) return m_Vertices.resize(first);
+
+    ExtendBatch(texture, HalvingsFor(texture, added[indices[0]], added[indices[1]], added[indices[2]]),
+                indices.size());
+    for (const std::uint32_t index : indices) m_Indices.push_back(first + index);
+}
+
+bool DrawList::ReachesClip(std::span<const PackedVertex> vertices) const {
+    Rect bounds{vertices.front().position, vertices.front().position};
+    float sum = 0;
+    for (const PackedVertex& vertex : vertices) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        sum += vertex.position.x + vertex.position.y + vertex.uv.x + vertex.uv.y;
+    }
+    return std::isfinite(sum) && !m_Clip.IsEmpty() && bounds.Overlaps(m_Clip);
+}
+
+void DrawList::ExtendBatch(const TexturePtr& texture, int halvings, std::size_t indexCount) {
+    const bool fits = !m_Batches.empty() && m_Batches.back().texture == texture &&
+                      m_Batches.back().halvings == halvings && m_Batches.back().clip == m_Clip;
+    if (!fits) {
+        m_Batches.push_back({texture, halvings, m_Clip, static_cast<std::uint32_t>(m_Indices.size()), 0});
+    }
+    m_Batches.back().indexCount += static_cast<std::uint32_t>(indexCount);
+}
+
+}  // namespace quoffles
