@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/runtime/service.h"
 
 namespace quoffles {
@@ -15,6 +16,10 @@ bool IsInFront(const PointerHit& hit, const PointerHit& other) {
 }
 
 }  // namespace
+
+HitTesters::HitTesters() {
+    Service<PointerDispatcher>();
+}
 
 void HitTesters::Remove(const HitTester& tester) {
     std::erase_if(m_Testers, [&](const Handle<HitTester>& other) { return !other || other == &tester; });

@@ -30,6 +30,9 @@ protected:
 /// Everything that a pointer can hit. A Service.
 class HitTesters {
 public:
+    /// Starts the PointerDispatcher, which has nothing to do before there is something to hit.
+    HitTesters();
+
     /// `tester` is asked until it is removed or destroyed, and before those that were added earlier.
     template <std::derived_from<HitTester> Tester>
     void Add(Tester& tester) {
