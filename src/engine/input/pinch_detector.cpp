@@ -22,7 +22,8 @@ void PinchDetector::Begin(Node* pressed, float distance) {
 }
 
 void PinchDetector::Step(float distance) const {
-    m_Audience.Tell(&IPinchGestureHandler::OnPinch, std::max(distance, kShortestDistance) / m_InitialDistance);
+    m_Audience.Tell(&IPinchGestureHandler::OnPinch,
+                    std::max(distance, kShortestDistance) / m_InitialDistance);
 }
 
 void PinchDetector::End() {
