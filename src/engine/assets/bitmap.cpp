@@ -50,4 +50,22 @@ Bitmap Bitmap::Decode(std::string_view file) {
     return bitmap;
 }
 
+std::string Bitmap::EncodePng() const {
+    std::string file;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &file;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) noexcept {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    // SDL only reads the pixels.
+    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(Data()), m_Size.x, m_Size.y, 32, BytesPerRow(), SDL_PIXELFORMAT_RGBA32));
+    if (IsEmpty() || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+        throw std::runtime_error(fmt::format("Cannot encode a picture of {}x{}", m_Size.x, m_Size.y));
+    }
+    return file;
+}
+
 }  // namespace quoffles

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     /// From the bytes of a PNG or JPEG file; throws on anything else. Safe on any thread.
     static Bitmap Decode(std::string_view file);
+    /// The bytes of a PNG file. Throws for an empty picture.
+    std::string EncodePng() const;
 
     Vec2i Size() const { return m_Size; }
     bool IsEmpty() const { return m_Pixels.empty(); }

@@ -6,12 +6,11 @@
 #include <stdexcept>
 
 #include "engine/assets/sprite.h"
+#include "engine/graphics/bounds.h"
+#include "engine/graphics/halving.h"
 
 namespace quoffles {
 namespace {
-
-/// Any further, and neighbours on an atlas would run into one another.
-constexpr int kMaxHalvings = 2;
 
 Pixel Pack(Color color) {
     // In this order the limits also turn a NaN into 0.
@@ -39,6 +38,12 @@ int HalvingsFor(const TexturePtr& texture, const DrawList::PackedVertex& a, cons
 }
 
 }  // namespace
+
+void RequireTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
+    if (indices.size() % 3 != 0 || (!indices.empty() && std::ranges::max(indices) >= vertexCount)) {
+        throw std::invalid_argument("The indices do not make triangles of the given vertices");
+    }
+}
 
 DrawList::ClipScope::ClipScope(DrawList& list, const Rect& rect) : m_List(list), m_Outer(list.m_Clip) {
     const Rect clip = m_Outer.Intersection({glm::floor(rect.min + 0.5f), glm::floor(rect.max + 0.5f)});
@@ -79,9 +84,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& frame, Color color, c
 void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                             std::span<const std::uint32_t> indices, const Affine& toScreen, Color tint) {
     if (indices.empty()) return;
-    if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
-        throw std::invalid_argument("The indices do not make triangles of the given vertices");
-    }
+    RequireTriangles(indices, vertices.size());
 
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     for (const Vertex& vertex : vertices) {
@@ -96,13 +99,12 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
 }
 
 bool DrawList::ReachesClip(std::span<const PackedVertex> vertices) const {
-    Rect bounds{vertices.front().position, vertices.front().position};
     float sum = 0;
     for (const PackedVertex& vertex : vertices) {
-        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
         sum += vertex.position.x + vertex.position.y + vertex.uv.x + vertex.uv.y;
     }
-    return std::isfinite(sum) && !m_Clip.IsEmpty() && bounds.Overlaps(m_Clip);
+    return std::isfinite(sum) && !m_Clip.IsEmpty() &&
+           BoundsOf(vertices, &PackedVertex::position).Overlaps(m_Clip);
 }
 
 void DrawList::ExtendBatch(const TexturePtr& texture, int halvings, std::size_t indexCount) {

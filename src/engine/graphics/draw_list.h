@@ -18,6 +18,9 @@ struct Vertex {
     Color color;
 };
 
+/// Throws unless the indices come in threes and each names one of `vertexCount` vertices.
+void RequireTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount);
+
 /// One frame as triangles in screen pixels, painted in the order added. Neighbours that share a
 /// texture and a clip rectangle become one batch. It allocates nothing once it has held a frame.
 ///

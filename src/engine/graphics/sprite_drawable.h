@@ -19,8 +19,8 @@ public:
 
     /// Mirrors the picture about its pivot.
     void SetFlip(bool horizontally, bool vertically = false);
-    /// -1 on each mirrored axis, else 1.
-    Vec2 FlipScale() const { return m_Flip; }
+    /// From the sprite's space to the node's.
+    const Affine& Flip() const { return m_Flip; }
 
     const Outline& GetOutline() const { return m_Outline; }
     void SetOutline(const Outline& outline);
@@ -33,12 +33,14 @@ private:
     std::optional<Rect> LocalBounds() const override;
     void Draw(DrawList& list, const DrawView& view) override;
     void DrawOutline(DrawList& list, const DrawView& view, const Outline& outline) override;
-    void AddStrip(DrawList& list, const DrawView& view, const Sprite& picture, Color color) const;
+    Rect CutToStrip(Rect rect) const;
+    void AddStrip(DrawList& list, const DrawView& view, const TexturePtr& texture, const Rect& quad,
+                  const Rect& region, Color color) const;
 
     SpritePtr m_Sprite;
     Color m_Tint;
     Outline m_Outline;
-    Vec2 m_Flip{1, 1};
+    Affine m_Flip;
     float m_StripFrom = 0;
     float m_StripTo = 1;
 };
