@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "engine/graphics/draw_group.h"
 #include "engine/graphics/renderer.h"
@@ -20,6 +19,12 @@ const std::optional<Rect>& Drawable::WorldBounds() const {
         m_BoundsStale = false;
     }
     return m_WorldBounds;
+}
+
+PaintKey Drawable::GetPaintKey() const {
+    // A NaN has no place in an order, and would lead a sort astray.
+    const float depth = GetNode().WorldPosition().z;
+    return {m_SortLayer, m_SortOrder, std::isnan(depth) ? 0 : -depth, m_Serial};
 }
 
 Affine Drawable::LocalToScreen(const DrawView& view) const {
@@ -80,15 +85,9 @@ void DrawableSet::FindVisible(const Rect& area, LayerMask layers) {
     for (Drawable* drawable : m_Members) {
         if (!layers.Has(drawable->m_Layer)) continue;
         if (const auto& bounds = drawable->WorldBounds(); bounds && !bounds->Overlaps(area)) continue;
-        // A NaN has no place in an order, and would lead the sort astray.
-        const float depth = drawable->GetNode().WorldPosition().z;
-        m_Visible.push_back({drawable->m_SortLayer, drawable->m_SortOrder, std::isnan(depth) ? 0 : -depth,
-                             drawable->m_Serial, drawable});
+        m_Visible.push_back({drawable->GetPaintKey(), drawable});
     }
-    std::sort(m_Visible.begin(), m_Visible.end(), [](const Place& a, const Place& b) {
-        return std::tie(a.sortLayer, a.sortOrder, a.nearness, a.serial) <
-               std::tie(b.sortLayer, b.sortOrder, b.nearness, b.serial);
-    });
+    std::ranges::sort(m_Visible, {}, &Place::key);
 }
 
 }  // namespace quoffles

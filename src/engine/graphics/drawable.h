@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +22,16 @@ struct DrawView {
     Color tint;  ///< Multiplies every colour.
 };
 
+/// Of two drawables in one set, that with the greater key is painted in front.
+struct PaintKey {
+    int sortLayer;
+    int sortOrder;
+    float nearness;
+    std::uint64_t serial;
+
+    auto operator<=>(const PaintKey&) const = default;
+};
+
 /// Something in the world that cameras draw while it is live. Drawables are painted by rising sort
 /// layer, then by rising sort order, then from far to near, and last in the order first enabled.
 ///
@@ -35,6 +46,7 @@ public:
     void SetSortLayer(int layer) { m_SortLayer = layer; }
     int SortOrder() const { return m_SortOrder; }
     void SetSortOrder(int order) { m_SortOrder = order; }
+    PaintKey GetPaintKey() const;
 
     /// Empty for one that is never culled.
     const std::optional<Rect>& WorldBounds() const;
@@ -88,10 +100,7 @@ public:
 
 private:
     struct Place {
-        int sortLayer;
-        int sortOrder;
-        float nearness;
-        std::uint64_t serial;
+        PaintKey key;
         Drawable* drawable;
     };
 

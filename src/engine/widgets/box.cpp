@@ -42,7 +42,9 @@ Box& Box::Pin(Vec2 spot, Vec2 offset) {
 }
 
 Box& Box::Stretch(Padding margins) {
-    return Stretch(kHorizontal, margins.left, margins.right).Stretch(kVertical, margins.top, margins.bottom);
+    const Vec2 delta = -Vec2(margins.Sum(kHorizontal), margins.Sum(kVertical));
+    return Reshape({Spot::kBottomLeft, Spot::kTopRight, Pivot(), delta},
+                   Vec2(margins.left, margins.bottom) + delta * Pivot());
 }
 
 Box& Box::Stretch(Axis axis, float leading, float trailing) {
@@ -55,10 +57,14 @@ Box& Box::Stretch(Axis axis, float leading, float trailing) {
     return Reshape(frame, position);
 }
 
-Box& Box::SetLength(Axis axis, float length) {
-    if (std::exchange(m_Needs[axis].given, length) != length) InvalidateLayout();
+Box& Box::GiveSize(std::optional<float> width, std::optional<float> height) {
     Vec2 delta = SizeDelta();
-    delta[axis] = length - AnchorSpan()[axis];
+    for (const Axis axis : kAxes) {
+        const std::optional<float> length = axis == kHorizontal ? width : height;
+        if (!length) continue;
+        if (std::exchange(m_Needs[axis].given, length) != length) InvalidateLayout();
+        delta[axis] = *length - AnchorSpan()[axis];
+    }
     return SetSizeDelta(delta);
 }
 

@@ -34,9 +34,9 @@ public:
     /// Follows two edges. The margins are left and right, or top and bottom.
     Box& Stretch(Axis axis, float leading = 0, float trailing = 0);
     /// Keeps the anchors. A layout above respects a size given in this way.
-    Box& SetSize(Vec2 size) { return SetWidth(size.x).SetHeight(size.y); }
-    Box& SetWidth(float width) { return SetLength(kHorizontal, width); }
-    Box& SetHeight(float height) { return SetLength(kVertical, height); }
+    Box& SetSize(Vec2 size) { return GiveSize(size.x, size.y); }
+    Box& SetWidth(float width) { return GiveSize(width, std::nullopt); }
+    Box& SetHeight(float height) { return GiveSize(std::nullopt, height); }
 
     // ---- The underlying values. Each setter keeps the other three.
 
@@ -119,7 +119,7 @@ private:
 
     Box* ParentBox() const;
     Vec2 AnchorSpan() const;
-    Box& SetLength(Axis axis, float length);
+    Box& GiveSize(std::optional<float> width, std::optional<float> height);
     /// The way in for code, as opposed to layouts: a layout above gets to look at the box again.
     Box& Reshape(const Frame& frame, Vec2 anchoredPosition);
     void Apply(const Frame& frame, Vec2 anchoredPosition);

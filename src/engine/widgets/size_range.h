@@ -6,6 +6,11 @@ namespace quoffles {
 
 /// Indexes a Vec2, so that one piece of code serves both directions.
 enum Axis { kHorizontal, kVertical };
+inline constexpr Axis kAxes[] = {kHorizontal, kVertical};
+
+constexpr Axis Across(Axis axis) {
+    return axis == kHorizontal ? kVertical : kHorizontal;
+}
 
 /// The room that something asks of a layout along one axis. A layout hands out every `min` first, then
 /// the rest up to `preferred`, and shares what is still left in proportion to `flexible`.

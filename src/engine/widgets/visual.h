@@ -19,7 +19,7 @@ struct PaintContext {
     float PixelsPerUnit() const { return glm::max(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis)); }
 };
 
-/// The base of drawn widgets. The nearest Canvas above paints them while they are live: a parent behind
+/// The base of drawn widgets. The canvas above paints them while they are live: a parent behind
 /// its children, and an earlier sibling behind a later one.
 class Visual : public Widget {
 public:
@@ -39,6 +39,12 @@ public:
 private:
     Color m_Color;
     bool m_TapTarget = true;
+};
+
+/// Catches the pointer and shows nothing.
+class TapArea final : public Visual {
+public:
+    void Paint(const PaintContext& /*context*/) override {}
 };
 
 }  // namespace quoffles

@@ -4,6 +4,8 @@
 
 namespace quoffles {
 
+struct Inherited;
+
 /// The base of every component that works with its node's Box. A node without one is given one.
 /// An override of OnEnable or OnDisable must call the base class's.
 class Widget : public Component {
@@ -14,6 +16,9 @@ public:
     /// the width. Neither may depend on the box's present size.
     virtual SizeRange MeasureWidth() { return {}; }
     virtual SizeRange MeasureHeight(float /*width*/) { return {}; }
+
+    /// Changes, while this widget is live, how its node and all below it are shown.
+    virtual void PassDown(Inherited& /*inherited*/) const {}
 
 protected:
     void OnEnable() override { InvalidateLayout(); }

@@ -29,6 +29,7 @@ void LayoutSystem::Invalidate(Box& box) {
     for (Box* affected = &box; affected; affected = PlacerOf(*affected)) {
         for (Box::Need& need : affected->m_Needs) need.measured.reset();
         Schedule(*affected);
+        if (!affected->GetNode().IsActiveSelf()) break;
     }
 }
 
@@ -54,7 +55,7 @@ void LayoutSystem::RunScheduled() {
 void LayoutSystem::Run(Box& box) {
     box.m_LayoutPending = false;
     if (!PlacerOf(box)) {
-        for (const Axis axis : {kHorizontal, kVertical}) {
+        for (const Axis axis : kAxes) {
             if (!box.FitsContent(axis)) continue;
             const SizeRange wanted =
                 axis == kHorizontal ? box.MeasureWidth() : box.MeasureHeight(box.Width());

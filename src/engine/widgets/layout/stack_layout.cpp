@@ -1,0 +1,94 @@
+#include "engine/widgets/layout/stack_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quoffles {
+namespace {
+
+/// Rounding in the sums must not leave a text a hair short of the width that it asked for: it would wrap.
+float Granted(const SizeRange& range, float offer) {
+    constexpr float kRounding = 0.01f;
+    return std::abs(offer - range.preferred) < kRounding ? range.preferred : std::max(offer, range.min);
+}
+
+}  // namespace
+
+SizeRange StackLayout::MeasureWidth() {
+    return Total(kHorizontal, Widths(Children()));
+}
+
+SizeRange StackLayout::MeasureHeight(float width) {
+    const std::vector<Box*> children = Children();
+    return Total(kVertical, Heights(children, Share(kHorizontal, Widths(children), width)));
+}
+
+void StackLayout::Arrange() {
+    const std::vector<Box*> children = Children();
+    const std::vector<Span> x = Share(kHorizontal, Widths(children), GetBox().Width());
+    const std::vector<Span> y = Share(kVertical, Heights(children, x), GetBox().Height());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        PlaceChild(*children[i], {x[i].start, y[i].start}, {x[i].length, y[i].length});
+    }
+}
+
+StackLayout::Ranges StackLayout::Widths(const std::vector<Box*>& children) {
+    Ranges widths(children.size());
+    std::ranges::transform(children, widths.begin(), &Box::MeasureWidth);
+    return widths;
+}
+
+StackLayout::Ranges StackLayout::Heights(const std::vector<Box*>& children,
+                                         const std::vector<Span>& columns) {
+    Ranges heights(children.size());
+    std::ranges::transform(children, columns, heights.begin(), &Box::MeasureHeight, {}, &Span::length);
+    return heights;
+}
+
+SizeRange StackLayout::Total(Axis axis, const Ranges& ranges) const {
+    const bool along = axis == m_Axis;
+    const auto combine = [along](float a, float b) { return along ? a + b : std::max(a, b); };
+    SizeRange total;
+    for (const SizeRange& range : ranges) {
+        total = {combine(total.min, range.min), combine(total.preferred, range.preferred),
+                 combine(total.flexible, range.flexible)};
+    }
+
+    float fixed = GetPadding().Sum(axis);
+    if (along && !ranges.empty()) fixed += m_Spacing * static_cast<float>(ranges.size() - 1);
+    return {total.min + fixed, total.preferred + fixed, total.flexible};
+}
+
+std::vector<StackLayout::Span> StackLayout::Share(Axis axis, const Ranges& ranges, float length) const {
+    if (axis == m_Axis) return ShareAlong(ranges, length);
+    const float room = length - GetPadding().Sum(axis);
+    std::vector<Span> spans;
+    spans.reserve(ranges.size());
+    for (const SizeRange& range : ranges) {
+        const bool fills = m_FillsAcross || range.flexible > 0;
+        const float share = Granted(range, fills ? room : std::min(room, range.preferred));
+        spans.push_back({AlignedStart(axis, room - share), share});
+    }
+    return spans;
+}
+
+std::vector<StackLayout::Span> StackLayout::ShareAlong(const Ranges& ranges, float length) const {
+    const SizeRange total = Total(m_Axis, ranges);
+    const float slack = total.preferred - total.min;
+    const float comfort = slack > 0 ? std::clamp((length - total.min) / slack, 0.0f, 1.0f) : 1;
+    const float surplus = std::max(length - total.preferred, 0.0f);
+    const float perFlex = total.flexible > 0 ? surplus / total.flexible : 0;
+
+    std::vector<Span> spans;
+    spans.reserve(ranges.size());
+    float start = AlignedStart(m_Axis, total.flexible > 0 ? 0 : surplus);
+    for (const SizeRange& range : ranges) {
+        const float share =
+            Granted(range, glm::mix(range.min, range.preferred, comfort) + range.flexible * perFlex);
+        spans.push_back({start, share});
+        start += share + m_Spacing;
+    }
+    return spans;
+}
+
+}  // namespace quoffles
