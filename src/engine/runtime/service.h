@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -28,6 +29,13 @@ Impl& Provide(Args&&... args) {
     detail::AdoptService(service, [] { detail::g_Service<T> = nullptr; });
     detail::g_Service<T> = service.get();
     return *service;
+}
+
+/// Like Provide, for a `service` that its owner keeps alive for longer than the engine.
+template <class T>
+void ProvideBorrowed(std::type_identity_t<T>& service) {
+    detail::AdoptService(nullptr, [] { detail::g_Service<T> = nullptr; });
+    detail::g_Service<T> = &service;
 }
 
 /// The one `T` of this run of the application. Unlike a scene's Singleton it lives until the engine
