@@ -22,5 +22,7 @@ public:
 
 /// Reads a file wherever it lies, such as one named on the command line. Throws FileError.
 Bytes ReadDiskFile(const std::string& path);
+/// Like Files::List, wherever the folder lies.
+std::vector<std::string> ListDiskFiles(const std::string& folder);
 
 }  // namespace quoffles
