@@ -2,17 +2,36 @@
 
 #include <cmath>
 
+#include "engine/data/random.h"
 #include "engine/scene/scenes.h"
 
 namespace quoffles {
 
-EngineTest::EngineTest() : m_Engine(std::in_place) {
+EngineTest::EngineTest() {
     Log::Stream().Connect(*this, [this](const LogEntry& entry) { m_Log.push_back(entry); });
+    Launch();
 }
 
 EngineTest::~EngineTest() {
     m_Engine.reset();
     EXPECT_THAT(TakeLog(LogType::Exception), testing::IsEmpty()) << "uncaught exceptions";
+}
+
+void EngineTest::Launch() {
+    constexpr std::uint64_t kSeed = 1;
+    m_Engine.emplace();
+    ProvideBorrowed<Files>(m_Files);
+    ProvideBorrowed<ShippedFiles>(m_Shipped);
+    ProvideBorrowed<Device>(m_Device);
+    ProvideBorrowed<Http>(m_Http);
+    Provide<Random>(kSeed, m_Launches++);
+    m_Device.FollowFrames();
+}
+
+void EngineTest::Relaunch(const std::function<void()>& between) {
+    m_Engine.reset();
+    if (between) between();
+    Launch();
 }
 
 Node& EngineTest::Root() {
