@@ -50,6 +50,10 @@ public:
     /// Has OnLayoutDone called after this frame's layouts.
     void RequestLayoutDone() { m_LayoutDoneDue = true; }
 
+    // In a layout it takes whatever room is left, however much content it has.
+    SizeRange MeasureWidth() override { return {.flexible = 1}; }
+    SizeRange MeasureHeight(float /*width*/) override { return {.flexible = 1}; }
+
     /// Raised with the normalised position in the first live frame, and in each one in which the content
     /// has moved or it or the viewport has changed size, whoever did that.
     Signal<Vec2> evScrolled;
