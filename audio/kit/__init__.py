@@ -1,0 +1,1 @@
+"""What the sound scripts share. See docs/assets.md."""
