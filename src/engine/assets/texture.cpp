@@ -38,6 +38,10 @@ void Texture::DropPixels() {
     if (m_Source) m_Pixels = {};
 }
 
+void Texture::Offer(Bitmap pixels) {
+    if (AwaitsPixels() && pixels.Size() == m_Size) m_Pixels = std::move(pixels);
+}
+
 void Texture::Write(Vec2i corner, const Bitmap& block) {
     const Vec2i room = m_Size - block.Size();
     if (corner.x < 0 || corner.y < 0 || corner.x > room.x || corner.y > room.y) {

@@ -45,6 +45,11 @@ public:
     /// Frees the pixels if the source can make them again.
     void DropPixels();
 
+    /// Whether painting it would have to run the source first.
+    bool AwaitsPixels() const { return !HasPixels() && !m_Changed.IsEmpty(); }
+    /// Hands over what the source would make, if that is still awaited.
+    void Offer(Bitmap pixels);
+
     /// Copies `block` in, and keeps the pixels from then on. Throws unless it fits.
     void Write(Vec2i corner, const Bitmap& block);
     /// Swaps the whole picture, as for another quality. Texture coordinates are fractions and still hold.
