@@ -14,6 +14,8 @@ struct PaintContext {
     Affine toScreen;
     /// The visual's colour with the opacity and shade of all above it. Multiply every vertex by it.
     Color color;
+    /// That opacity and shade alone, for parts that have a colour of their own.
+    Color inherited;
 
     /// The screen pixels that one unit of the box covers, for choosing how finely to draw.
     float PixelsPerUnit() const { return glm::max(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis)); }

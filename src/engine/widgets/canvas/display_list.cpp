@@ -57,7 +57,9 @@ void DisplayList::Paint(DrawList& list) {
         const Color color = item.FinalColor();
         if (color.a <= 0) continue;
         const DrawList::ClipScope clip(list, item.inherited.clip.value_or(list.Clip()));
-        Guarded([&] { item.visual->Paint({list, item.inherited.flourish * item.ToScreen(), color}); });
+        Guarded([&] {
+            item.visual->Paint({list, item.inherited.flourish * item.ToScreen(), color, item.inherited.tint});
+        });
     }
 }
 

@@ -1,0 +1,105 @@
+#include "engine/text/label.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/base/port.h"
+#include "engine/text/inline_sprites.h"
+#include "engine/text/markup.h"
+
+namespace quoffles {
+
+namespace {
+
+constexpr float kLargestFontSize = 10'000;
+/// A layout is asked to keep words whole up to this many ems. Longer ones must not burst it.
+constexpr float kLongestProtectedWord = 8;
+
+}  // namespace
+
+Label::Label(std::string markup, const TextFormat& format, const TextLook& look)
+    : m_Text(std::move(markup)), m_Look(look) {
+    SetFormat(format);
+    SetTapTarget(false);
+}
+
+void Label::SetText(std::string_view markup) {
+    if (m_Text == markup) return;
+    m_Text = markup;
+    Invalidate();
+}
+
+std::string Label::PlainText() const {
+    return StripMarkup(m_Text);
+}
+
+void Label::SetFormat(const TextFormat& format) {
+    if (!(format.size > 0 && format.size < kLargestFontSize)) {
+        throw std::invalid_argument(fmt::format("{} is no size for a font", format.size));
+    }
+    if (std::exchange(m_Format, format) != format) Invalidate();
+}
+
+SizeRange Label::MeasureWidth() {
+    const float word = std::min(WidestWord(Shaped(), m_Format), kLongestProtectedWord * m_Format.size);
+    return {.min = word * m_Format.SmallestSize() / m_Format.size,
+            .preferred = MeasureText(Shaped(), m_Format).x};
+}
+
+SizeRange Label::MeasureHeight(float width) {
+    const float preferred = MeasureText(Shaped(), m_Format, width).y;
+    const float factor = m_Format.SmallestSize() / m_Format.size;
+    return {.min = factor < 1 ? MeasureText(Shaped(), m_Format, width / factor).y * factor : preferred,
+            .preferred = preferred};
+}
+
+const TextLayout& Label::GetLayout() {
+    if (!m_Layout) m_Layout = LayOutText(Shaped(), m_Format, GetBox().Size());
+    return *m_Layout;
+}
+
+std::vector<std::string> Label::MissingSprites() {
+    FetchSprites();
+    std::vector<std::string> missing;
+    for (std::size_t i = 0; i < m_Sprites.size(); ++i) {
+        if (!m_Sprites[i]) missing.push_back(Shaped().spriteNames[i]);
+    }
+    return missing;
+}
+
+void Label::Paint(const PaintContext& context) {
+    FetchSprites();
+    const TextLayout& layout = GetLayout();
+    m_RasterScale.Follow(context.PixelsPerUnit(), layout.size);
+    const TextBrush brush{.look = m_Look,
+                          .fillTint = GetColor().WithAlpha(1),
+                          .tint = context.inherited.WithAlpha(context.color.a),
+                          .sprites = m_Sprites};
+    const Affine fromCorner{.origin = GetBox().LocalRect().min};
+    PaintText(context.list, layout, brush, context.toScreen * fromCorner, m_RasterScale);
+}
+
+void Label::Invalidate() {
+    m_Shaped.reset();
+    m_Layout.reset();
+    m_Sprites.clear();
+    InvalidateLayout();
+}
+
+const ShapedText& Label::Shaped() {
+    if (!m_Shaped) m_Shaped = Shape(m_Text, m_Format);
+    return *m_Shaped;
+}
+
+void Label::FetchSprites() {
+    const std::vector<std::string>& names = Shaped().spriteNames;
+    m_Sprites.resize(names.size());
+    InlineSprites* source = Port<InlineSprites>::Get().Get();
+    for (std::size_t i = 0; source && i < names.size(); ++i) {
+        if (!m_Sprites[i]) m_Sprites[i] = source->FindInlineSprite(names[i]);
+    }
+}
+
+}  // namespace quoffles

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/text/shaping.h"
+#include "engine/text/text_style.h"
+
+namespace quoffles {
+
+/// The height of a line in ems. The capitals sit in its very middle, so centring lines centres
+/// what the eye sees.
+inline constexpr float kLineHeight = 1.25f;
+
+struct PlacedSymbol {
+    /// With its lengths as shown, after any shrinking.
+    Symbol symbol;
+    /// On the baseline, from the lower left corner of the box.
+    Vec2 pen;
+};
+
+struct TextLayout {
+    /// In reading order. Unless the text overflows, there is one for each shaped symbol.
+    std::vector<PlacedSymbol> symbols;
+    /// The format's size, or what it was shrunk to.
+    float size = 0;
+    /// The box is too small even for the smallest size. What had to be left out is marked by "…".
+    bool overflows = false;
+};
+
+/// The smallest box, no wider than `width`, that holds the text at its full size. Zero for no text.
+Vec2 MeasureText(const ShapedText& text, const TextFormat& format,
+                 float width = std::numeric_limits<float>::infinity());
+
+/// The width, at full size, of the widest piece that has no place to break.
+float WidestWord(const ShapedText& text, const TextFormat& format);
+
+/// Fits the text into `box`. Lines break at spaces and after dashes; if that is not enough the text
+/// shrinks, then words are split, and as the last resort it is cut short.
+TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 box);
+
+}  // namespace quoffles
