@@ -1,0 +1,12 @@
+#include "core/data/registry/data_table.h"
+
+#include "engine/base/text.h"
+
+namespace quoffles::Data {
+
+void KindItem::Members(JsonMembers& m) {
+    m.Required("kind", kind);
+    if (m.IsReading() && Trim(kind).empty()) throw JsonError("a kind can't be blank", "kind");
+}
+
+}  // namespace quoffles::Data
