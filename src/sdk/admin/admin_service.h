@@ -11,10 +11,10 @@ class AdminServiceInput;
 
 /// The gate of every admin feature. It is open in the editor, and on a device that the backend has
 /// marked as an admin's; there the gesture closes and opens it. The component's own enabled switch is
-/// that switch, so a scene adds it disabled.
+/// that switch, and it starts off.
 class AdminService final : public Component {
 public:
-    explicit AdminService(Handle<AdminServiceInput> input) : m_AdminServiceInput(std::move(input)) {}
+    explicit AdminService(Handle<AdminServiceInput> input);
 
     static Handle<AdminService> Instance();
     static bool HasInstance() { return static_cast<bool>(Instance()); }

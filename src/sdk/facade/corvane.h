@@ -129,7 +129,7 @@ private:
     void OnPause(bool paused) override;
     void OnDisable() override;
 
-    void SocialActivate();
+    static void SocialActivate();
     void StartAttribution();
     void StartAnalytics();
     void StartAdvertisement();
@@ -137,6 +137,7 @@ private:
     std::string m_Uuid;
     std::string m_SessionId;
     std::string m_SocialId;
+    bool m_PlatformSDKReady = false;  ///< It is the one facade and has its settings.
     bool m_Initialized = false;
     bool m_UseDevelServer = false;
     bool m_AdvertizementEnabled = false;

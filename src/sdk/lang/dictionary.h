@@ -15,7 +15,7 @@ namespace quoffles::Lang {
 using Dictionary = std::map<std::string, std::string, std::less<>>;
 
 /// Merges every file of a language. Throws, naming the file, when one is malformed or repeats a key,
-/// and when the language has no files.
+/// and when the language has no texts.
 Dictionary ReadDictionary(Locale locale);
 
 /// Adds the texts of one file. Values that are neither texts nor objects are skipped.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "engine/base/text.h"
 
 namespace quoffles::Lang {
 
@@ -19,9 +20,7 @@ std::string_view LocaleName(Locale locale) {
 }
 
 std::optional<Locale> ParseLocale(std::string_view name) {
-    const auto upper = [](unsigned char letter) { return std::toupper(letter); };
-    const auto found = std::ranges::find_if(
-        kNames, [&](std::string_view known) { return std::ranges::equal(name, known, {}, upper); });
+    const auto found = std::ranges::find(kNames, ToUpper(name));
     return LocaleFromNumber(static_cast<int>(found - kNames.begin()));
 }
 

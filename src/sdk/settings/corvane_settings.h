@@ -11,6 +11,8 @@ namespace quoffles {
 /// What the build decides about the SDK: config/corvane_settings.json, overlaid by
 /// config/build_info.json and config/corvane_settings_patch.json where those exist.
 struct CorvaneSettings {
+    static constexpr std::string_view kPlatformName = "Linux";
+
     /// Read on first use. Throws when the settings are missing or malformed, and then tries again
     /// the next time.
     static const CorvaneSettings& Instance();

@@ -1,0 +1,35 @@
+#include "sdk/admin/admin_whitelist.h"
+
+#include <algorithm>
+
+namespace quoffles {
+
+namespace {
+
+using BaseId = AdminWhitelist::BaseId;
+
+bool Lists(const std::vector<BaseId>& entries, std::string_view id) {
+    return std::ranges::find(entries, id, &BaseId::Id) != entries.end();
+}
+
+std::vector<std::string> IdsOf(const std::vector<BaseId>& entries) {
+    std::vector<std::string> ids;
+    for (const BaseId& entry : entries) ids.push_back(entry.Id);
+    return ids;
+}
+
+}  // namespace
+
+bool AdminWhitelist::CheckInWhitelist(std::string_view deviceId, std::string_view socialId) const {
+    return Lists(m_DeviceIds, deviceId) || Lists(m_SocialIds, socialId);
+}
+
+std::vector<std::string> AdminWhitelist::DeviceIds() const {
+    return IdsOf(m_DeviceIds);
+}
+
+std::vector<std::string> AdminWhitelist::SocialIds() const {
+    return IdsOf(m_SocialIds);
+}
+
+}  // namespace quoffles

@@ -1,0 +1,18 @@
+#include "sdk/sdk.h"
+
+#include "engine/scene/node.h"
+#include "sdk/admin/admin_service.h"
+#include "sdk/admin/admin_service_input.h"
+#include "sdk/facade/corvane.h"
+
+namespace quoffles {
+
+void AddSdk(Node& scene) {
+    if (Corvane::Instance()) return;
+    scene.AddChild("Corvane", [](Node& node) {
+        node.Add<Corvane>();
+        node.Add<AdminService>(node.Add<AdminServiceInput>());
+    });
+}
+
+}  // namespace quoffles
