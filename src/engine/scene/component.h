@@ -59,11 +59,14 @@ protected:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnLowMemory() {}
 
-    // These two reach every component, awake or not.
+    // These three reach every component, awake or not.
     /// The node, or one above it, has a new parent.
     virtual void OnParentChanged() {}
     /// A child of the node came, went, moved among its siblings or had its own active flag changed.
     virtual void OnChildrenChanged() {}
+    /// The node's world transform is out of date. It comes in the middle of the change, so only take
+    /// note, and it does not come again until somebody has read the transform.
+    virtual void OnMoved() noexcept {}
 
 private:
     friend class Node;
@@ -76,6 +79,8 @@ private:
         using Inherited = void (Component::*)();
         m_HasUpdate = !requires { requires std::same_as<decltype(&T::Update), Inherited>; };
         m_HasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
+        m_HasOnMoved =
+            !requires { requires std::same_as<decltype(&T::OnMoved), decltype(&Component::OnMoved)>; };
     }
 
     /// Runs whichever of Wake, OnEnable and OnDisable the flags now call for.
@@ -89,6 +94,7 @@ private:
     std::int32_t m_UpdateSlot = -1;
     bool m_HasUpdate = false;
     bool m_HasLateUpdate = false;
+    bool m_HasOnMoved = false;
     bool m_Enabled = true;
     bool m_Held = false;  ///< Its scene or template is still being built.
     bool m_Awake = false;

@@ -183,6 +183,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *m_Components.emplace_back(std::move(component));
     attached.m_Node = this;
+    m_ReportsMoves |= attached.m_HasOnMoved;
     if (m_Dying) return attached.Retire();
     Service<Lifecycle>().Admit(attached);
 }
@@ -216,6 +217,9 @@ void Node::SetWorldPosition(Vec3 position) {
 void Node::MarkWorldStale() {
     // Whatever lies below a stale node is stale already.
     if (std::exchange(m_WorldStale, true)) return;
+    if (m_ReportsMoves) {
+        for (const auto& component : m_Components) component->OnMoved();
+    }
     for (const auto& child : m_Children) child->MarkWorldStale();
 }
 

@@ -210,6 +210,7 @@ private:
     mutable float m_WorldDepth = 0;
     mutable std::uint32_t m_WorldVersion = 0;
     mutable bool m_WorldStale = true;
+    bool m_ReportsMoves = false;  ///< A component overrides OnMoved.
     bool m_ActiveSelf = true;
     bool m_Active = true;
     bool m_Dying = false;
