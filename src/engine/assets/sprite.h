@@ -61,6 +61,10 @@ struct Sprite {
     /// right.
     Vec2 TexCoord(Vec2 at) const { return region.min + Vec2(at.x, 1 - at.y) * region.Size(); }
 
+    float TexelsPerUnit() const {
+        return texture ? region.Width() * static_cast<float>(texture->Size().x) / Quad().Width() : 0;
+    }
+
     bool HasBorder() const { return border != SliceBorder{}; }
 };
 

@@ -5,7 +5,12 @@
 namespace quoffles {
 
 void DrawGroup::Draw(DrawList& list, const DrawView& view) {
-    m_Members.Draw(list, {view.worldToScreen, view.tint * m_Tint}, LayerMask::All(), m_Outline);
+    if (m_Outline.IsVisible()) DrawOutline(list, view, m_Outline);
+    m_Members.Draw(list, MembersView(view), LayerMask::All());
+}
+
+void DrawGroup::DrawOutline(DrawList& list, const DrawView& view, const Outline& outline) {
+    m_Members.DrawOutlines(list, MembersView(view), outline);
 }
 
 void DrawGroup::OnEnable() {

@@ -6,6 +6,7 @@ namespace quoffles {
 
 /// Makes the drawables below its node one piece, such as a puppet: they are sorted among themselves,
 /// and nothing else comes between them. The group's own layer, sorting and depth place the whole.
+/// Drawables on the group's own node are not members.
 class DrawGroup : public Drawable {
 public:
     /// Multiplies the colours of all members.
@@ -18,12 +19,14 @@ public:
 
 protected:
     void Draw(DrawList& list, const DrawView& view) override;
+    void DrawOutline(DrawList& list, const DrawView& view, const Outline& outline) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class Drawable;
 
+    DrawView MembersView(const DrawView& view) const { return {view.worldToScreen, view.tint * m_Tint}; }
     void RehomeMembers();
 
     DrawableSet m_Members;

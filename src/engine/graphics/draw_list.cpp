@@ -20,20 +20,23 @@ Pixel Pack(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-/// Bilinear filtering reads two texels each way, so it starts to skip some at two texels a pixel.
 /// Of the edges a-b and a-c the less shrunk one decides, which keeps a squeezed picture sharp.
-int HalvingsFor(const TexturePtr& texture, const DrawList::PackedVertex& a, const DrawList::PackedVertex& b,
-                const DrawList::PackedVertex& c) {
+float TexelsPerPixel(const TexturePtr& texture, const DrawList::PackedVertex& a,
+                     const DrawList::PackedVertex& b, const DrawList::PackedVertex& c) {
     if (!texture) return 0;
-    const auto squaredTexelsPerPixel = [&](const DrawList::PackedVertex& end) {
-        const Vec2 texels = (end.uv - a.uv) * Vec2(texture->Size());
-        const Vec2 pixels = end.position - a.position;
-        return glm::dot(texels, texels) / std::max(glm::dot(pixels, pixels), 1e-6f);
+    const auto along = [&](const DrawList::PackedVertex& end) {
+        return glm::length((end.uv - a.uv) * Vec2(texture->Size())) /
+               std::max(glm::distance(end.position, a.position), 1e-3f);
     };
-    float squared = std::min(squaredTexelsPerPixel(b), squaredTexelsPerPixel(c));
+    return std::min(along(b), along(c));
+}
+
+int HalvingsAt(float texelsPerPixel) {
+    // Bilinear filtering starts to skip texels beyond 2. Art is often shown at exactly that scale, where
+    // rounding must not decide.
+    constexpr float kLimit = 2.025f;
     int halvings = 0;
-    // A little over 2 squared: art is often shown at exactly half size, where rounding must not decide.
-    for (; squared > 4.1f && halvings < kMaxHalvings; squared /= 4) ++halvings;
+    for (; texelsPerPixel > kLimit && halvings < kMaxHalvings; texelsPerPixel /= 2) ++halvings;
     return halvings;
 }
 
@@ -60,7 +63,7 @@ void DrawList::Reset(Vec2i size, Color background) {
 }
 
 void DrawList::AddQuad(const TexturePtr& texture, const Rect& rect, const Rect& region, Color color,
-                       const Affine& toScreen) {
+                       const Affine& toScreen, std::optional<float> texelsPerPixel) {
     const Pixel packed = Pack(color);
     const std::array<PackedVertex, 4> corners{{
         {toScreen.Apply(rect.min), {region.min.x, region.max.y}, packed},
@@ -72,13 +75,15 @@ void DrawList::AddQuad(const TexturePtr& texture, const Rect& rect, const Rect& 
 
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     const std::array indices{first, first + 1, first + 2, first + 2, first + 1, first + 3};
-    ExtendBatch(texture, HalvingsFor(texture, corners[0], corners[1], corners[2]), indices.size());
+    if (!texelsPerPixel) texelsPerPixel = TexelsPerPixel(texture, corners[0], corners[1], corners[2]);
+    ExtendBatch(texture, HalvingsAt(*texelsPerPixel), indices.size());
     m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
     m_Indices.insert(m_Indices.end(), indices.begin(), indices.end());
 }
 
-void DrawList::AddSprite(const Sprite& sprite, const Rect& frame, Color color, const Affine& toScreen) {
-    AddQuad(sprite.texture, sprite.QuadIn(frame), sprite.region, color, toScreen);
+void DrawList::AddSprite(const Sprite& sprite, const Rect& frame, Color color, const Affine& toScreen,
+                         std::optional<float> texelsPerPixel) {
+    AddQuad(sprite.texture, sprite.QuadIn(frame), sprite.region, color, toScreen, texelsPerPixel);
 }
 
 void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
@@ -93,8 +98,9 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
     const auto added = std::span(m_Vertices).subspan(first);
     if (!ReachesClip(added)) return m_Vertices.resize(first);
 
-    ExtendBatch(texture, HalvingsFor(texture, added[indices[0]], added[indices[1]], added[indices[2]]),
-                indices.size());
+    const float texelsPerPixel =
+        TexelsPerPixel(texture, added[indices[0]], added[indices[1]], added[indices[2]]);
+    ExtendBatch(texture, HalvingsAt(texelsPerPixel), indices.size());
     for (const std::uint32_t index : indices) m_Indices.push_back(first + index);
 }
 

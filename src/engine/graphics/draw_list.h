@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,10 +60,14 @@ public:
 
     /// Shows `region` upright; like Sprite::region it counts from the texture's upper left corner.
     /// A quad that is transparent or outside the clip is dropped.
+    ///
+    /// A quad's scale decides how far its texture is halved. Quads of mixed scales that belong together
+    /// stay in one batch if they all claim the same `texelsPerPixel`.
     void AddQuad(const TexturePtr& texture, const Rect& rect, const Rect& region, Color color,
-                 const Affine& toScreen = {});
+                 const Affine& toScreen = {}, std::optional<float> texelsPerPixel = {});
     /// Stretches the whole picture over `frame`.
-    void AddSprite(const Sprite& sprite, const Rect& frame, Color color = {}, const Affine& toScreen = {});
+    void AddSprite(const Sprite& sprite, const Rect& frame, Color color = {}, const Affine& toScreen = {},
+                   std::optional<float> texelsPerPixel = {});
     void AddRect(const Rect& rect, Color color, const Affine& toScreen = {}) {
         AddQuad(nullptr, rect, {}, color, toScreen);
     }

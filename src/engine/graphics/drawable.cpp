@@ -71,13 +71,13 @@ void DrawableSet::Remove(Drawable& drawable) {
     drawable.m_Set = nullptr;
 }
 
-void DrawableSet::Draw(DrawList& list, const DrawView& view, LayerMask layers, const Outline& outline) {
+void DrawableSet::Draw(DrawList& list, const DrawView& view, LayerMask layers) {
     FindVisible(view.worldToScreen.Inverse().Bounds(list.Clip()), layers);
-    if (outline.IsVisible()) {
-        for (const Place& place : m_Visible)
-            Guarded([&] { place.drawable->DrawOutline(list, view, outline); });
-    }
     for (const Place& place : m_Visible) Guarded([&] { place.drawable->Draw(list, view); });
+}
+
+void DrawableSet::DrawOutlines(DrawList& list, const DrawView& view, const Outline& outline) const {
+    for (Drawable* drawable : m_Members) drawable->DrawOutline(list, view, outline);
 }
 
 void DrawableSet::FindVisible(const Rect& area, LayerMask layers) {

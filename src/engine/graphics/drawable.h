@@ -96,7 +96,8 @@ public:
     void Remove(Drawable& drawable);
 
     /// Paints, in order, the members on `layers` that reach into the list's clip rectangle.
-    void Draw(DrawList& list, const DrawView& view, LayerMask layers, const Outline& outline = {});
+    void Draw(DrawList& list, const DrawView& view, LayerMask layers);
+    void DrawOutlines(DrawList& list, const DrawView& view, const Outline& outline) const;
 
 private:
     struct Place {

@@ -28,10 +28,10 @@ struct Brush {
     Vec2 TexCoord(Vec2 at) const { return sprite ? sprite->TexCoord(at) : at; }
 
     /// `source` is in fractions of the sprite's quad.
-    void Stretch(const Rect& source, const Rect& target) const {
+    void Stretch(const Rect& source, const Rect& target, std::optional<float> texelsPerPixel = {}) const {
         if (target.IsEmpty()) return;
         const Rect region{TexCoord({source.min.x, source.max.y}), TexCoord({source.max.x, source.min.y})};
-        context.list.AddQuad(GetTexture(), target, region, context.color, context.toScreen);
+        context.list.AddQuad(GetTexture(), target, region, context.color, context.toScreen, texelsPerPixel);
     }
 
     /// What can be seen through `window` of the picture that covers `frame`.
@@ -84,10 +84,12 @@ void PaintSliced(const Brush& brush, const Rect& frame, float unitsPerWorldUnit)
     const Vec2 high{border.right, border.top};
     const std::array source{Vec2(0), low / brush.sprite->size, 1.0f - high / brush.sprite->size, Vec2(1)};
     const std::array target{frame.min, frame.min + low * scale, frame.max - high * scale, frame.max};
+    // The corners' scale for all nine, or an edge would be filtered differently from its corner.
+    const float texelsPerPixel = brush.sprite->TexelsPerUnit() / (scale * brush.context.PixelsPerUnit());
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             brush.Stretch({{source[x].x, source[y].y}, {source[x + 1].x, source[y + 1].y}},
-                          {{target[x].x, target[y].y}, {target[x + 1].x, target[y + 1].y}});
+                          {{target[x].x, target[y].y}, {target[x + 1].x, target[y + 1].y}}, texelsPerPixel);
         }
     }
 }
