@@ -141,6 +141,7 @@ bool Input::Apply(const ButtonChange& change) {
 
 bool Input::Apply(const WheelTurn& turn) {
     m_Wheel += turn.notches;
+    if (m_Touches.empty()) m_TouchMode = false;
     return true;
 }
 

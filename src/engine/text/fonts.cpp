@@ -107,6 +107,10 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() = default;
 
+void Fonts::OpenAll() {
+    for (const Typeface typeface : {Typeface::Regular, Typeface::Bold, Typeface::Fallback}) Open(typeface);
+}
+
 Fonts::Face& Fonts::Open(Typeface typeface) {
     const auto slot = static_cast<std::size_t>(typeface);
     if (m_Faces[slot]) return *m_Faces[slot];

@@ -41,6 +41,9 @@ public:
     Fonts();
     ~Fonts();
 
+    /// Finds a missing or damaged file now.
+    void OpenAll();
+
     /// The glyph of the game's own font, else the fallback's, else an empty box.
     GlyphId Find(char32_t character, bool bold);
     float Advance(GlyphId glyph);

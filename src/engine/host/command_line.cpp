@@ -1,0 +1,77 @@
+#include "engine/host/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/log.h"
+#include "engine/host/data_folder.h"
+
+namespace quoffles {
+namespace {
+
+/// An empty path, as from an unset shell variable, must not quietly mean the default.
+std::function<void(const std::string&)> StorePath(std::string& path) {
+    return [&path](const std::string& text) {
+        if (text.empty()) throw std::invalid_argument("the path is empty");
+        path = text;
+    };
+}
+
+}  // namespace
+
+CommandLine::CommandLine(std::string program, std::string summary)
+    : m_Parser(std::make_unique<CLI::App>(std::move(summary), program)) {
+    m_Parser->set_version_flag("--version", program + " " QUOFFLES_VERSION, "Print the version and exit");
+    Add("--data-dir", "DIR", "Where the game is saved (default: $XDG_DATA_HOME/quoffles)",
+        StorePath(m_Options.dataDir));
+    Add("--config", "FILE", "Overrides members of config/services.json", StorePath(m_Options.configFile));
+    Add("--size", "WxH",
+        fmt::format("The window's size (default: {}x{})", m_Options.size.x, m_Options.size.y),
+        [this](const std::string& text) { m_Options.size = ParseWindowSize(text); });
+    m_Parser->add_flag("--fullscreen", m_Options.fullscreen, "Fill the whole screen");
+    m_Parser->add_flag("--mute", m_Options.mute, "Play no sound");
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::Add(std::string name, std::string valueName, std::string help,
+                      std::function<void(const std::string&)> take) {
+    const auto takeOrRefuse = [name, take = std::move(take)](const std::string& text) {
+        try {
+            take(text);
+        } catch (const std::exception& error) {
+            throw CLI::ValidationError(name, error.what());
+        }
+    };
+    m_Parser->add_option_function<std::string>(name, takeOrRefuse, help)
+        ->type_name(valueName)
+        ->required(!name.starts_with("-"));
+}
+
+int CommandLine::Run(int argc, const char* const* argv,
+                     const std::function<int(const LaunchOptions&)>& body) {
+    try {
+        m_Parser->parse(argc, argv);
+    } catch (const CLI::Success& answer) {
+        return m_Parser->exit(answer);
+    } catch (const CLI::ParseError& error) {
+        return Fail(fmt::format("{} (see --help)", error.what()), kBadUsage);
+    }
+
+    try {
+        if (m_Options.dataDir.empty()) m_Options.dataDir = DataFolder::DefaultPath();
+        return body(m_Options);
+    } catch (...) {
+        return Fail(ErrorMessage(std::current_exception()), kFailure);
+    }
+}
+
+int CommandLine::Fail(std::string message, int exitCode) const {
+    std::ranges::replace(message, '\n', ' ');
+    std::fprintf(stderr, "%s: %s\n", m_Parser->get_name().c_str(), message.c_str());
+    return exitCode;
+}
+
+}  // namespace quoffles

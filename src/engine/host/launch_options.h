@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/geometry.h"
+
+namespace quoffles {
+
+/// What the game's flags say.
+struct LaunchOptions {
+    std::string dataDir;
+    std::string configFile;  ///< Empty without `--config`.
+    Vec2i size{1280, 720};
+    bool fullscreen = false;
+    bool mute = false;
+};
+
+inline constexpr int kShortestWindowSide = 200;
+inline constexpr int kLongestWindowSide = 8192;
+
+/// From a text such as "1280x720". Throws for any other, and for a size that no window can have.
+Vec2i ParseWindowSize(std::string_view text);
+
+}  // namespace quoffles
