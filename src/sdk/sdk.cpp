@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/admin/admin_service_input.h"
+#include "sdk/admin/log_console.h"
+#include "sdk/admin/log_console_adjuster.h"
 #include "sdk/facade/corvane.h"
 
 namespace quoffles {
@@ -12,6 +14,8 @@ void AddSdk(Node& scene) {
     scene.AddChild("Corvane", [](Node& node) {
         node.Add<Corvane>();
         node.Add<AdminService>(node.Add<AdminServiceInput>());
+        node.Add<LogConsole>();
+        node.Add<LogConsoleAdjuster>();
     });
 }
 
