@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/calendar.h"
+
+namespace quoffles::server {
+
+/// The secrets that the servers share with the game. Never log or show one.
+struct Keys {
+    std::string gameServerSalt;
+    std::string analyticsKey;
+};
+
+struct Options {
+    /// Holds all of the state. Made when there first is something to keep.
+    std::string folder;
+    Keys keys;
+    /// Called on the server's own threads.
+    std::function<Timestamp()> clock;
+    /// 0 takes any free one.
+    int port = 0;
+};
+
+/// The services that one StandInServer plays.
+enum class Api { Game, Versions, Analytics };
+
+/// How a test has a service misbehave. A driven game runs no frames while it waits for an answer, so to
+/// meet the game's time-outs a delay must outlast HttpLimits::patienceSeconds, as silence does.
+struct Faults {
+    bool down = false;    ///< Hangs up without carrying the request out.
+    bool silent = false;  ///< Neither carries it out nor answers, until the client gives up.
+    int errorStatus = 0;  ///< Answers with this HTTP status instead of carrying it out.
+    /// Carries it out at once, but holds the answer back for this much real time.
+    double delaySeconds = 0;
+    bool wrongSignature = false;  ///< Signs the answer with another secret.
+};
+
+/// Stands in for the game server, the version host and the maker's analytics, over plain HTTP on loopback.
+/// It works on threads of its own and needs no engine. Every member is safe on any thread.
+class StandInServer {
+public:
+    /// Listens by the time it returns, without having touched the disk. Throws when the port cannot be had.
+    explicit StandInServer(Options options);
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+    /// Drops every connection, and waits only for a request that is being carried out.
+    ~StandInServer();
+
+    int Port() const;
+    /// "http://127.0.0.1:port": the address of the game server and of the version host.
+    std::string Url() const;
+    /// What an analytics command is appended to.
+    std::string AnalyticsUrl() const;
+
+    /// Publishes "android.json", "ios.json" or "debug.json" by writing it to versions/ in the folder. One
+    /// that is not there announces no update. Throws for any other name.
+    void SetVersionFile(std::string_view name, std::string_view text);
+
+    /// These hold for the requests that arrive from now on; `{}` ends them.
+    void SetFaults(Api api, const Faults& faults);
+    void SetFaults(const Faults& faults);
+
+private:
+    class Site;
+    std::unique_ptr<Site> m_Site;
+};
+
+}  // namespace quoffles::server
