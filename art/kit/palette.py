@@ -25,7 +25,12 @@ class Ramp(NamedTuple):
         return Ramp(mix(self.light, color, share), mix(self.dark, color, share))
 
     def shaded(self, share=0.2):
-        return self.toward(INK, share)
+        """Darker and warmer: blue fades most, so that shade never turns grey."""
+        def darken(color):
+            fades = {1: 0.75 * share, 3: share, 5: min(1, 1.45 * share)}
+            return "#" + "".join(mix(color, INK, fade)[i:i + 2] for i, fade in fades.items())
+
+        return Ramp(darken(self.light), darken(self.dark))
 
     def lit(self, share=0.2):
         return self.toward("#fffbd0", share)

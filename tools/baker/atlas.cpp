@@ -18,6 +18,8 @@ namespace {
 constexpr int kLargestPage = 2048;
 constexpr int kPadding = 2;
 static_assert(kLargestPicture + 2 * kPadding <= kLargestPage);
+/// In steps from pixel to pixel: two reach the diagonal neighbours.
+constexpr int kBleed = 2;
 
 /// Wide enough to come out about square.
 int WidthFor(const std::vector<stbrp_rect>& rects) {
@@ -62,7 +64,7 @@ Page PackPage(std::vector<const Picture*>& waiting) {
 
 void Place(const Raster& pixels, const Placement& placement, int density, Raster& page) {
     Raster padded = pixels.Padded(kPadding * density, placement.picture->shape.tile);
-    padded.Bleed();
+    padded.Bleed(kBleed);
     page.Paste(padded, (placement.corner - kPadding) * density);
 }
 

@@ -1,7 +1,9 @@
 #include "tools/baker/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <png.h>
@@ -9,32 +11,18 @@
 namespace quoffles::baker {
 namespace {
 
-/// Averages colours by how visible they are.
-class Blend {
-public:
-    void Add(Rgba pixel) {
-        m_Red += pixel.r * pixel.a;
-        m_Green += pixel.g * pixel.a;
-        m_Blue += pixel.b * pixel.a;
-        m_Alpha += pixel.a;
-    }
-
-    int AlphaSum() const { return m_Alpha; }
-
-    Rgba WithAlpha(int alpha) const {
-        if (m_Alpha == 0) return {};
-        const auto mean = [this](int sum) {
-            return static_cast<std::uint8_t>((sum + m_Alpha / 2) / m_Alpha);
-        };
-        return {mean(m_Red), mean(m_Green), mean(m_Blue), static_cast<std::uint8_t>(alpha)};
-    }
-
-private:
-    int m_Red = 0;
-    int m_Green = 0;
-    int m_Blue = 0;
-    int m_Alpha = 0;
-};
+/// Colours count by how visible they are.
+Rgba Average(const std::array<Rgba, 4>& pixels) {
+    int alpha = 0;
+    for (const Rgba pixel : pixels) alpha += pixel.a;
+    if (alpha == 0) return {};
+    const auto mean = [&](std::uint8_t Rgba::* channel) {
+        int sum = 0;
+        for (const Rgba pixel : pixels) sum += pixel.*channel * pixel.a;
+        return static_cast<std::uint8_t>((sum + alpha / 2) / alpha);
+    };
+    return {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), static_cast<std::uint8_t>((alpha + 2) / 4)};
+}
 
 }  // namespace
 
@@ -86,11 +74,9 @@ Raster Raster::Cropped(Box box) const {
 
 Raster Raster::Halved() const {
     Raster half(m_Size / 2);
-    for (int y = 0; y < half.m_Size.y; ++y) {
-        for (int x = 0; x < half.m_Size.x; ++x) {
-            Blend blend;
-            for (int i = 0; i < 4; ++i) blend.Add(At(2 * x + i % 2, 2 * y + i / 2));
-            half.At(x, y) = blend.WithAlpha((blend.AlphaSum() + 2) / 4);
+    for (int y = 0; y + 1 < m_Size.y; y += 2) {
+        for (int x = 0; x + 1 < m_Size.x; x += 2) {
+            half.At(x / 2, y / 2) = Average({At(x, y), At(x + 1, y), At(x, y + 1), At(x + 1, y + 1)});
         }
     }
     return half;
@@ -109,18 +95,28 @@ Raster Raster::Padded(int width, glm::bvec2 wrap) const {
     return padded;
 }
 
-void Raster::Bleed() {
+void Raster::Bleed(int reach) {
+    constexpr Vec2i kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::vector<bool> reached(m_Pixels.size());
+    const auto spread = [&](Vec2i from, std::vector<Vec2i>& ring) {
+        for (const Vec2i step : kSteps) {
+            const Vec2i to = from + step;
+            if (!Contains(to.x, to.y) || At(to.x, to.y).a != 0 || reached[Index(to.x, to.y)]) continue;
+            reached[Index(to.x, to.y)] = true;
+            At(to.x, to.y) = At(from.x, from.y);
+            At(to.x, to.y).a = 0;
+            ring.push_back(to);
+        }
+    };
+
+    std::vector<Vec2i> ring;
     for (int y = 0; y < m_Size.y; ++y) {
         for (int x = 0; x < m_Size.x; ++x) {
-            if (At(x, y).a != 0) continue;
-            Blend blend;
-            for (int row = y - 1; row <= y + 1; ++row) {
-                for (int column = x - 1; column <= x + 1; ++column) {
-                    if (Contains(column, row)) blend.Add(At(column, row));
-                }
-            }
-            At(x, y) = blend.WithAlpha(0);
+            if (At(x, y).a != 0) spread({x, y}, ring);
         }
+    }
+    while (--reach > 0) {
+        for (const Vec2i pixel : std::exchange(ring, {})) spread(pixel, ring);
     }
 }
 

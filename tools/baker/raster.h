@@ -36,8 +36,8 @@ public:
 
     Vec2i Size() const { return m_Size; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_Size.x && y < m_Size.y; }
-    Rgba& At(int x, int y) { return m_Pixels[static_cast<std::size_t>(y) * m_Size.x + x]; }
-    const Rgba& At(int x, int y) const { return m_Pixels[static_cast<std::size_t>(y) * m_Size.x + x]; }
+    Rgba& At(int x, int y) { return m_Pixels[Index(x, y)]; }
+    const Rgba& At(int x, int y) const { return m_Pixels[Index(x, y)]; }
 
     /// Around all that is not transparent; without a size if there is no such thing.
     Box Ink() const;
@@ -46,12 +46,14 @@ public:
     /// With `width` more pixels all round, which repeat the edge or, where `wrap` says so, the opposite side.
     Raster Padded(int width, glm::bvec2 wrap) const;
 
-    /// Gives transparent pixels the colour of their visible neighbours, so that filtering leaves no dark
+    /// Gives transparent pixels within `reach` of a visible one its colour: filtering then leaves no dark
     /// fringe.
-    void Bleed();
+    void Bleed(int reach);
     void Paste(const Raster& block, Vec2i corner);
 
 private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * m_Size.x + x; }
+
     Vec2i m_Size{};
     std::vector<Rgba> m_Pixels;
 };
