@@ -2,7 +2,6 @@
 
 import os
 from pathlib import Path
-from xml.sax.saxutils import quoteattr
 
 
 def numbers(*values):
@@ -37,7 +36,7 @@ class Element:
                 return f"url(#{definitions.setdefault(definition, f'd{len(definitions)}')})"
             return value if isinstance(value, str) else numbers(value)
 
-        attributes = "".join(f" {name}={quoteattr(text(value))}" for name, value in self.attributes.items())
+        attributes = "".join(f' {name}="{text(value)}"' for name, value in self.attributes.items())
         inside = "".join(child.markup(definitions) for child in self.children)
         return f"<{self.tag}{attributes}>{inside}</{self.tag}>\n"
 
