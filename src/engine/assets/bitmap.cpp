@@ -1,35 +1,54 @@
 #include "engine/assets/bitmap.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 namespace quoffles {
 namespace {
 
+/// A few bytes can claim to be a picture of any size.
+constexpr unsigned kLongestSide = 8192;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface Own(SDL_Surface* surface) {
-    if (!surface) throw std::runtime_error(fmt::format("The picture is damaged: {}", SDL_GetError()));
-    return {surface, &SDL_FreeSurface};
+[[noreturn]] void ThrowDamaged(std::string_view reason) {
+    throw std::runtime_error(fmt::format("The picture is damaged: {}", reason));
 }
 
-Surface Parse(std::string_view file) {
-    const bool isPng = file.starts_with("\x89PNG");
-    const bool isJpeg = file.starts_with("\xff\xd8\xff");
-    if (!(isPng || isJpeg) || file.size() > INT_MAX) {
-        throw std::runtime_error("The picture is neither a PNG nor a JPEG");
-    }
+// Not through SDL_image, which reads on past the end of a cut file and copies the pixels twice.
+Bitmap DecodePng(std::string_view file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> guard(&image, &png_image_free);
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) ThrowDamaged(image.message);
+    if (std::max(image.width, image.height) > kLongestSide)
+        throw std::runtime_error("The picture is too large");
+
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(Vec2i(image.width, image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr)) ThrowDamaged(image.message);
+    return bitmap;
+}
+
+Bitmap DecodeJpeg(std::string_view file) {
     // SDL_image counts its initialisations without a lock, so the first one must not race.
-    [[maybe_unused]] static const int initialised = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int initialised = IMG_Init(IMG_INIT_JPG);
 
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    SDL_Surface* surface = isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
-    if (stream) SDL_RWclose(stream);
-    return Own(surface);
+    const Surface surface(IMG_LoadTyped_RW(stream, /*freesrc=*/true, "JPG"), &SDL_FreeSurface);
+    if (!surface) ThrowDamaged(SDL_GetError());
+
+    Bitmap bitmap({surface->w, surface->h});
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.Data(), bitmap.BytesPerRow()) < 0) {
+        ThrowDamaged(SDL_GetError());
+    }
+    return bitmap;
 }
 
 }  // namespace
@@ -40,31 +59,22 @@ Bitmap::Bitmap(Vec2i size, Pixel fill) : m_Size(size) {
 }
 
 Bitmap Bitmap::Decode(std::string_view file) {
-    Surface surface = Parse(file);
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    Bitmap bitmap({surface->w, surface->h});
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.Data(), bitmap.BytesPerRow());
-    return bitmap;
+    if (file.starts_with("\x89PNG")) return DecodePng(file);
+    if (file.starts_with("\xff\xd8\xff") && file.size() <= INT_MAX) return DecodeJpeg(file);
+    throw std::runtime_error("The picture is neither a PNG nor a JPEG");
 }
 
 std::string Bitmap::EncodePng() const {
-    std::string file;
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &file;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) noexcept {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    // SDL only reads the pixels.
-    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(Data()), m_Size.x, m_Size.y, 32, BytesPerRow(), SDL_PIXELFORMAT_RGBA32));
-    if (IsEmpty() || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(m_Size.x),
+                    .height = static_cast<png_uint_32>(m_Size.y),
+                    .format = PNG_FORMAT_RGBA};
+    std::string file(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = file.size();
+    if (IsEmpty() || !png_image_write_to_memory(&image, file.data(), &size, 0, Data(), 0, nullptr)) {
         throw std::runtime_error(fmt::format("Cannot encode a picture of {}x{}", m_Size.x, m_Size.y));
     }
+    file.resize(size);
     return file;
 }
 
