@@ -51,7 +51,6 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
             Engine::Current().SetPaused(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
