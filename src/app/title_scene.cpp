@@ -1,6 +1,8 @@
 #include "app/title_scene.h"
 
+#include "engine/assets/assets.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/service.h"
 #include "engine/text/label.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/controls/button.h"
@@ -26,8 +28,9 @@ void BuildTitleScene(Node& root) {
     canvas.Add<ColumnLayout>(80);
     AddWidget<Label>(canvas, "Name", "Quoffles", TextFormat{.size = 190, .bold = true}, kTitleLook);
 
-    Node& button = AddWidget<Image>(canvas, "Daylight", Color::Hex(0x4fa82d)).GetNode();
-    button.Require<Box>().SetSize({520, 140});
+    const SpritePtr face = Service<Assets>().GetSprite("button_green");
+    Node& button = AddWidget<Image>(canvas, "Daylight", face, ImageMode::Sliced).GetNode();
+    button.Require<Box>().SetSize({600, 150});
     Label& caption =
         AddWidget<Label>(button, "Caption", "Good night", TextFormat{.size = 60, .bold = true}, kCaptionLook);
     caption.GetBox().Stretch();

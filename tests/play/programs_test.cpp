@@ -113,8 +113,7 @@ TEST_F(ProgramsTest, EachFailureToStartIsOneLineAndAnExitCode) {
     ExpectFailure(Command(game, {}, {"DISPLAY=:64999"}), "Cannot open the display");
     ExpectFailure(Command(game, {"--data-dir", folder.Put("file", "") + "/data"}), "Cannot write");
     ExpectFailure(Command(game, {"--data-dir", "/proc/self"}), "Cannot write");
-    ExpectFailure(Command(game, {"--mute", "--config", folder.Path("none.json")}, noDisplayNeeded),
-                  "none.json");
+    ExpectFailure(Command(game, {"--config", folder.Path("none.json")}, noDisplayNeeded), "none.json");
 
     const DataFolder taken(folder.Path("home/quoffles"));
     ExpectFailure(Command(game, {}), "already running");

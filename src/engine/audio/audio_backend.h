@@ -31,7 +31,7 @@ public:
 /// Makes no sound, but takes as long about it, by the frame clock, as a loudspeaker would.
 std::unique_ptr<AudioBackend> MakeSilentAudio();
 
-/// Plays on the system's audio device. Without one it logs a warning and gives the silent back end.
+/// Plays on the system's audio device. Without one it says so in the log and gives the silent back end.
 std::unique_ptr<AudioBackend> OpenAudioDevice();
 
 }  // namespace quoffles

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/base/log.h"
@@ -22,6 +23,15 @@ using Samples = std::shared_ptr<Mix_Chunk>;
 
 [[noreturn]] void Fail() {
     throw std::runtime_error(Mix_GetError());
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA would print a page of complaints by itself. SDL's error has the gist.
+void QuietenAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
 }
 
 int ToVolume(float gain) {
@@ -71,6 +81,7 @@ private:
 class DeviceBackend final : public AudioBackend {
 public:
     DeviceBackend() {
+        QuietenAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) Fail();
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) < 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -132,7 +143,7 @@ std::unique_ptr<AudioBackend> OpenAudioDevice() {
     try {
         return std::make_unique<DeviceBackend>();
     } catch (const std::runtime_error& error) {
-        Log::Warning("There will be no sound: {}", error.what());
+        Log::Info("There will be no sound: {}", error.what());
         return MakeSilentAudio();
     }
 }

@@ -110,7 +110,7 @@ TEST_F(AudioTest, TheApplicationsPauseHoldsSoundAndDoesNotUndoASourcesOwn) {
 
 TEST_F(AudioTest, TheDevicePlaysShortAndLongClipsSideBySide) {
     UseDevice("dummy");
-    ASSERT_THAT(TakeLog(LogType::Warning), testing::IsEmpty());
+    ASSERT_THAT(TakeLog(LogType::Info), testing::IsEmpty());
     const AudioClipPtr click = Service<Assets>().GetClip("SFX/button_click");
     const AudioClipPtr tune = Clip(60, click->file);
 
@@ -136,7 +136,7 @@ TEST_F(AudioTest, TheDevicePlaysShortAndLongClipsSideBySide) {
 
 TEST_F(AudioTest, NoDeviceOnlyMeansSilence) {
     UseDevice("none");
-    EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("no sound")));
+    EXPECT_THAT(TakeLog(LogType::Info), ElementsAre(HasSubstr("no sound")));
     AudioSource source(AudioGroup::Music);
     source.Play(Clip(1));
     EXPECT_TRUE(source.IsPlaying());
