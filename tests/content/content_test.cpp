@@ -1,0 +1,151 @@
+#include "tests/content/content.h"
+
+#include "app/tables.h"
+#include "core/data/data_registry.h"
+#include "engine/base/text.h"
+#include "tests/support/sdk_test.h"
+
+namespace quoffles {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::UnorderedElementsAre;
+
+class ContentTest : public SdkTest {
+protected:
+    static Content Read() {
+        RegisterTables();
+        Await(DataRegistry::LoadDataAsync());
+        return {};
+    }
+
+    /// Puts a row before those that the table ships with.
+    void PlantRow(std::string_view table, std::string_view row) {
+        Json rows = Json::Parse(m_Shipped.Read(Data::TableFile(table)));
+        rows.AsArray().insert(rows.AsArray().begin(), Json::Parse(row));
+        m_Shipped.Put(Data::TableFile(table), rows.Dump());
+    }
+
+    void PlantTexts(std::string english, std::string russian) {
+        m_Shipped.Put("content/lang/en/planted.json", std::move(english));
+        m_Shipped.Put("content/lang/ru/planted.json", std::move(russian));
+    }
+
+    static Faults CheckWithCode(std::string_view code) {
+        Content content = Read();
+        content.Add(MentionsInCode("planted.cpp", code));
+        return Check(content);
+    }
+};
+
+TEST_F(ContentTest, WhatShipsHasNoFault) {
+    Content content = Read();
+    const std::size_t inTables = content.mentions.size();
+    content.ScanSources();
+    ASSERT_GT(content.mentions.size(), inTables) << "the sources were not found";
+
+    for (const std::string& fault : Check(content)) ADD_FAILURE() << fault;
+}
+
+TEST_F(ContentTest, FindsKindsThatDoNotExist) {
+    PlantRow("crafts", R"({"kind": "ra_coal", "building": "oven", "ingridients": ["ra_wood 2", "ra_wod 1", "5g"],
+                           "requirements": "level 2; rare_item ra_nothing"})");
+    PlantRow("drops", R"({"action": "ac_planted", "dropReserve": ["Coins 1 2 50", "Coin 1 2 50"]})");
+
+    EXPECT_THAT(Check(Read()),
+                UnorderedElementsAre(
+                    "content/tables/crafts.json, row 1 (ra_coal), member building: no kind 'oven'",
+                    "content/tables/crafts.json, row 1 (ra_coal), member ingridients[1]: no kind 'ra_wod'",
+                    EndsWith("member ingridients[2]: no kind '5g'"),
+                    EndsWith("member requirements[1]: no kind 'ra_nothing'"),
+                    "content/tables/drops.json, row 1, member dropReserve[1]: no kind 'Coin'"));
+}
+
+TEST_F(ContentTest, FindsAKindThatCannotBeShown) {
+    PlantRow("rare_items", R"({"kind": "ra_planted", "type": "Wood"})");
+    PlantTexts(R"({"ra_planted": "Twig"})", R"({"ra_planted": "Прутик"})");
+
+    EXPECT_THAT(Check(Read()), ElementsAre(EndsWith("(ra_planted), member kind: no picture 'ra_planted'"),
+                                           EndsWith("no EN text 'ra_planted_desc'"),
+                                           EndsWith("no RU text 'ra_planted_desc'")));
+}
+
+struct Wish {
+    std::string goods;
+    Cost bribe;
+
+    void Members(JsonMembers& m) {
+        m("goods", goods);
+        m("bribe", bribe);
+    }
+};
+
+struct Wishes : Data::BaseDataTable<Wish> {
+    static constexpr std::string_view kName = "wishes";
+};
+
+TEST_F(ContentTest, ChecksANewTableAsSoonAsItIsRegistered) {
+    m_Shipped.Put("content/tables/wishes.json", R"([{"goods": "fr_moon", "bribe": "3G; Silver 2"}])");
+    EXPECT_THAT(Check(Read()), ElementsAre("content/tables/wishes.json: no table is registered for it"));
+
+    DataRegistry::Register<Wishes>();
+    EXPECT_THAT(Check(Read()), ElementsAre(EndsWith("goods: no kind 'fr_moon'"), EndsWith("bribe[1]: no kind 'Silver'")));
+}
+
+TEST_F(ContentTest, FindsAMalformedLateTable) {
+    m_Shipped.Put("content/tables/wishes.json", R"([{"goods": 3}])");
+    DataRegistry::RegisterLate<Wishes>();
+    EXPECT_THAT(Check(Read()), ElementsAre("content/tables/wishes.json: its rows did not load"));
+}
+
+TEST_F(ContentTest, FindsLanguagesThatDisagree) {
+    PlantTexts(R"({"planted_hello": "Hello, __NAME__!", "planted_bye": "Bye"})",
+               R"({"planted_hello": "Привет, __USER_NAME__!"})");
+
+    EXPECT_THAT(Check(Read()), UnorderedElementsAre("content/lang/en: no RU text 'planted_bye'",
+                                                    "content/lang/en: the RU text 'planted_hello' lacks __NAME__",
+                                                    "content/lang/ru: the EN text 'planted_hello' lacks __USER_NAME__"));
+}
+
+TEST_F(ContentTest, FindsTextsThatCodeAndTablesMiss) {
+    PlantRow("game_events", R"({"id": 900, "nameLabel": "planted_title"})");
+    const Faults faults = CheckWithCode(R"(Lang::GetString("planted_key");
+                                           Lang::GetReplaceString("req_level", "__LVL__", level);)");
+
+    EXPECT_THAT(faults, ElementsAre(EndsWith("nameLabel: no EN text 'planted_title'"), EndsWith("no RU text 'planted_title'"),
+                                    "planted.cpp:1: no EN text 'planted_key'", "planted.cpp:1: no RU text 'planted_key'",
+                                    "planted.cpp:2: the EN text 'req_level' lacks __LVL__",
+                                    "planted.cpp:2: the RU text 'req_level' lacks __LVL__"));
+}
+
+TEST_F(ContentTest, FindsSoundsThatDoNotResolve) {
+    PlantRow("sounds", R"({"rootName": "Voice", "soundClipDataList": [{"key": "v_moo", "clip": "Voice/moo"}]})");
+    const Faults faults = CheckWithCode(R"(PlaySFX("button_click", 1); PlaySFX("boing", 1); PlayVoice("v_moo");)");
+
+    EXPECT_THAT(faults, ElementsAre(EndsWith("member soundClipDataList[0].clip: no clip 'Voice/moo'"),
+                                    "planted.cpp:1: no sound 'SFX/boing'", "planted.cpp:1: no sound 'Voice/v_moo_en'"));
+}
+
+TEST(CodeMentionsTest, TakesOnlyWholeLiteralsThatReachTheArgument) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(Lang::GetString(Is(kind, "x") && type == "y" ? "a" : "b"))", "a b"},
+        {R"(Lang::GetString(kind + "_desc"); Lang::GetString(Pick("x")); prefs.GetString("x"))", ""},
+        {R"(Lang::GetReplaceString("a", {{"__X__", Lang::GetReplaceString("b", "__Y__", "x")}}))", "a __X__ b __Y__"},
+        {R"(Lang::GetMultiString("a b"); Images::GetImage(Find(x, "x"), "c", false))", "a b c"},
+        {R"(sound->PlayRandomSFX("drop", 2); sound->PlayRandomVoice({"a", "b"}))", "SFX/drop1 SFX/drop2 Voice/a Voice/b"},
+        {"// Lang::GetString(\"x\")\n/* Lang::GetString(\"x\") */ Lang::GetString(/*key*/ \"a\")", "a"},
+        {R"-(f('"', 3'600, "\"//", R"(")"); Lang::GetString("a"))-", "a"},
+    };
+    for (const auto& [code, expected] : cases) {
+        std::vector<std::string> found;
+        for (const Mention& mention : MentionsInCode("", code)) {
+            found.push_back(mention.name);
+            found.insert(found.end(), mention.placeholders.begin(), mention.placeholders.end());
+        }
+        EXPECT_EQ(Join(found, " "), expected) << code;
+    }
+}
+
+}  // namespace
+}  // namespace quoffles

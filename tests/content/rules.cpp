@@ -1,0 +1,123 @@
+#include <set>
+
+#include <fmt/core.h>
+
+#include "core/data/data_registry.h"
+#include "core/data/sound/sound_data.h"
+#include "engine/assets/assets.h"
+#include "engine/base/text.h"
+#include "engine/platform/shipped_files.h"
+#include "sdk/lang/lang.h"
+#include "tests/content/content.h"
+
+namespace quoffles {
+namespace {
+
+using Names = std::set<std::string>;
+
+void DemandText(const Content& content, const Mention& text, Faults& faults) {
+    for (const auto& [locale, texts] : content.languages) {
+        const auto found = texts.find(text.name);
+        const std::string_view language = Lang::LocaleName(locale);
+        if (found == texts.end() || Trim(found->second).empty()) {
+            faults.push_back(fmt::format("{}: no {} text '{}'", text.place, language, text.name));
+            continue;
+        }
+        for (const std::string& placeholder : text.placeholders) {
+            if (Contains(found->second, placeholder)) continue;
+            faults.push_back(fmt::format("{}: the {} text '{}' lacks {}", text.place, language, text.name, placeholder));
+        }
+    }
+}
+
+void DemandPicture(const Mention& picture, Faults& faults) {
+    const std::string sprite = ToLower(picture.name);
+    if (!Service<Assets>().HasSprite(sprite)) faults.push_back(fmt::format("{}: no picture '{}'", picture.place, sprite));
+}
+
+// A file that nothing reads would escape all other rules, and so would a late table that is malformed.
+void EveryTableIsRead(const Content&, Faults& faults) {
+    const ShippedFiles& files = Service<ShippedFiles>();
+    for (const std::string& name : files.List(Data::kTablesFolder)) {
+        const std::string file = fmt::format("{}/{}", Data::kTablesFolder, name);
+        const auto table = DataRegistry::Tables().find(name.substr(0, name.rfind(".json")));
+        if (table == DataRegistry::Tables().end()) {
+            faults.push_back(file + ": no table is registered for it");
+        } else if (Json::Parse(files.Read(file)).AsArray().size() != table->second->Describe().AsArray().size()) {
+            faults.push_back(file + ": its rows did not load");
+        }
+    }
+}
+
+void KindsExist(const Content& content, Faults& faults) {
+    Names kinds;
+    for (const Mention& mention : content.mentions) {
+        if (mention.role == Role::NewKind || mention.role == Role::HiddenKind) kinds.insert(mention.name);
+    }
+    for (const Mention& mention : content.mentions) {
+        if (mention.role == Role::Kind && !kinds.contains(mention.name)) {
+            faults.push_back(fmt::format("{}: no kind '{}'", mention.place, mention.name));
+        }
+    }
+}
+
+void KindsCanBeShown(const Content& content, Faults& faults) {
+    for (const Mention& kind : content.mentions) {
+        if (kind.role != Role::NewKind) continue;
+        DemandPicture(kind, faults);
+        DemandText(content, kind, faults);
+
+        const Data::ToolItem* tool = DataRegistry::Tools().FindItem(kind.name);
+        const std::string description = tool ? tool->DescriptionKey() : Kinds::DescriptionKey(kind.name);
+        DemandText(content, {Role::TextKey, description, kind.place}, faults);
+        if (tool && tool->level >= 1) DemandText(content, {Role::TextKey, tool->EffectKey(), kind.place}, faults);
+    }
+}
+
+void TextsAndPicturesExist(const Content& content, Faults& faults) {
+    for (const Mention& mention : content.mentions) {
+        if (mention.role == Role::TextKey) DemandText(content, mention, faults);
+        if (mention.role == Role::Picture) DemandPicture(mention, faults);
+    }
+}
+
+// This also covers the keys that code puts together at run time.
+void LanguagesAgree(const Content& content, Faults& faults) {
+    for (const auto& [locale, texts] : content.languages) {
+        const std::string place = "content/lang/" + ToLower(Lang::LocaleName(locale));
+        for (const auto& [key, text] : texts) DemandText(content, {Role::TextKey, key, place, PlaceholdersIn(text)}, faults);
+    }
+}
+
+void SoundsResolve(const Content& content, Faults& faults) {
+    Names ids;
+    for (const Data::SoundData& sounds : DataRegistry::Get<Data::Sounds>()) {
+        for (const Data::SoundClipData& clip : sounds.soundClipDataList) ids.insert(sounds.IdOf(clip));
+    }
+    for (const Mention& mention : content.mentions) {
+        const auto demandId = [&](const std::string& id) {
+            if (!ids.contains(id)) faults.push_back(fmt::format("{}: no sound '{}'", mention.place, id));
+        };
+        if (mention.role == Role::SoundId) demandId(mention.name);
+        if (mention.role == Role::VoiceId) {
+            for (const auto& [locale, texts] : content.languages) demandId(Lang::GetSoundName(mention.name, locale));
+        }
+        if (mention.role == Role::Clip && !Service<Assets>().Has(mention.name)) {
+            faults.push_back(fmt::format("{}: no clip '{}'", mention.place, mention.name));
+        }
+    }
+}
+
+constexpr std::array kRules = {
+    EveryTableIsRead, KindsExist, KindsCanBeShown, TextsAndPicturesExist, LanguagesAgree, SoundsResolve,
+};
+
+}  // namespace
+
+Faults Check(const Content& content) {
+    Faults faults;
+    for (const auto rule : kRules) rule(content, faults);
+    return faults;
+}
+
+}  // namespace quoffles
