@@ -9,4 +9,5 @@ svg      elements, grouping and saving
 plants   leaves, foliage, trunks, flowers and grass
 iso      solids that stand on the board's cells
 faces    eyes, cheeks and mouths
+icons    the frame and the bold outline of the pictures of kinds
 """

@@ -140,8 +140,9 @@ TEST_F(RecordsTest, AnEventItemIsAvailableAndPricedOnlyInItsEvents) {
 }
 
 TEST_F(RecordsTest, EachFamilyHasItsOwnDescription) {
-    m_Shipped.Hide("content/lang/en/tools.json");
-    m_Shipped.Put("content/lang/en/test.json", R"({"dc_a_desc": "Pretty", "ra_a_desc": "Plain",
+    for (const std::string& file : m_Shipped.List("content/lang/en")) m_Shipped.Hide("content/lang/en/" + file);
+    m_Shipped.Put("content/lang/en/test.json", R"({"dc_a_desc": "Pretty", "ra_a_desc": "Plain", "fr_carrot": "Carrot",
+        "shop_plant_hint": "Ripens in __TIME__\n__HARVEST__", "shop_comfort_hint": "Comfort: __POINTS__",
         "axe_desc": "Chops", "axe_effect": "few __COUNT__", "axe_effect5": "many __COUNT__",
         "fishing_rod_desc": "Casts", "fishing_rod_effect": "few __COUNT__"})");
     UseTable<Plants>(R"([{"kind": "pl_a", "type": "Plant", "growTime": 90000, "fruit": "fr_carrot", "harvest": 3}])");

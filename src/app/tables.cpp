@@ -1,0 +1,12 @@
+#include "app/tables.h"
+
+#include "core/data/data_registry.h"
+
+namespace quoffles {
+
+// A feature's table joins with a line here: DataRegistry::Register<Data::Fishes>();
+void RegisterTables() {
+    DataRegistry::RegisterCoreTables();
+}
+
+}  // namespace quoffles
