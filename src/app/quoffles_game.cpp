@@ -1,5 +1,6 @@
 #include "app/quoffles_game.h"
 
+#include "app/tables.h"
 #include "app/title_scene.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@ namespace {
 Task<> Start(const LaunchOptions& options) {
     ServicesConfig& config = ServicesConfig::Current();
     if (!options.configFile.empty()) config.Override(options.configFile);
+    RegisterTables();
 
     Scenes& scenes = Service<Scenes>();
     scenes.Register("title", BuildTitleScene);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <span>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -81,7 +82,8 @@ std::vector<Token> Tokenize(std::string_view code) {
     while (!code.empty()) {
         const Token token = code.substr(0, TokenLength(code));
         code.remove_prefix(token.size());
-        if (!Trim(token).empty() && !token.starts_with("//") && !token.starts_with("/*")) tokens.push_back(token);
+        if (!Trim(token).empty() && !token.starts_with("//") && !token.starts_with("/*"))
+            tokens.push_back(token);
     }
     return tokens;
 }
@@ -94,7 +96,8 @@ std::vector<Tokens> SplitOutermost(Tokens tokens, std::string_view separators) {
     for (int depth = 0; token != tokens.end(); ++token) {
         if (Contains("([{", *token)) ++depth;
         if (Contains(")]}", *token) && --depth < 0) break;
-        if (depth == 0 && Contains(separators, *token)) pieces.emplace_back(std::exchange(start, token + 1), token);
+        if (depth == 0 && Contains(separators, *token))
+            pieces.emplace_back(std::exchange(start, token + 1), token);
     }
     pieces.emplace_back(start, token);
     return pieces;
@@ -106,7 +109,8 @@ std::vector<std::string> LiteralValues(Tokens argument) {
     const bool isList = !argument.empty() && argument.front() == "{";
     std::vector<std::string> values;
     for (Tokens piece : SplitOutermost(argument.subspan(isList), "?:,")) {
-        if (piece.size() == 1 && piece[0].starts_with('"')) values.emplace_back(piece[0].substr(1, piece[0].size() - 2));
+        if (piece.size() == 1 && piece[0].starts_with('"'))
+            values.emplace_back(piece[0].substr(1, piece[0].size() - 2));
     }
     return values;
 }
@@ -154,7 +158,8 @@ std::vector<Mention> MentionsInCode(std::string_view file, std::string_view code
         const std::vector<Tokens> arguments = SplitOutermost(Tokens(tokens).subspan(bracket + 1), ",");
         const auto line = 1 + std::count(code.data(), tokens[i].data(), '\n');
         for (const std::string& name : NamesPassed(*taker, arguments)) {
-            mentions.push_back({taker->role, std::string(taker->prefix) + name, fmt::format("{}:{}", file, line), PlaceholdersPassed(arguments)});
+            mentions.push_back({taker->role, std::string(taker->prefix) + name,
+                                fmt::format("{}:{}", file, line), PlaceholdersPassed(arguments)});
         }
     }
     return mentions;

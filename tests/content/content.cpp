@@ -27,7 +27,8 @@ void Content::ScanSources() {
 
 std::vector<std::string> PlaceholdersIn(std::string_view text) {
     static const std::regex kPlaceholder(R"(__[A-Z0-9]+(_[A-Z0-9]+)*__|\{[0-9]+\})");
-    const std::set<std::string> found(std::cregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::cregex_token_iterator());
+    const std::set<std::string> found(std::cregex_token_iterator(text.begin(), text.end(), kPlaceholder),
+                                      std::cregex_token_iterator());
     return {found.begin(), found.end()};
 }
 

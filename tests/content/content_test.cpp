@@ -49,7 +49,8 @@ TEST_F(ContentTest, WhatShipsHasNoFault) {
 }
 
 TEST_F(ContentTest, FindsKindsThatDoNotExist) {
-    PlantRow("crafts", R"({"kind": "ra_coal", "building": "oven", "ingridients": ["ra_wood 2", "ra_wod 1", "5g"],
+    PlantRow("crafts",
+             R"({"kind": "ra_coal", "building": "oven", "ingridients": ["ra_wood 2", "ra_wod 1", "5g"],
                            "requirements": "level 2; rare_item ra_nothing"})");
     PlantRow("drops", R"({"action": "ac_planted", "dropReserve": ["Coins 1 2 50", "Coin 1 2 50"]})");
 
@@ -90,7 +91,8 @@ TEST_F(ContentTest, ChecksANewTableAsSoonAsItIsRegistered) {
     EXPECT_THAT(Check(Read()), ElementsAre("content/tables/wishes.json: no table is registered for it"));
 
     DataRegistry::Register<Wishes>();
-    EXPECT_THAT(Check(Read()), ElementsAre(EndsWith("goods: no kind 'fr_moon'"), EndsWith("bribe[1]: no kind 'Silver'")));
+    EXPECT_THAT(Check(Read()),
+                ElementsAre(EndsWith("goods: no kind 'fr_moon'"), EndsWith("bribe[1]: no kind 'Silver'")));
 }
 
 TEST_F(ContentTest, FindsAMalformedLateTable) {
@@ -103,9 +105,10 @@ TEST_F(ContentTest, FindsLanguagesThatDisagree) {
     PlantTexts(R"({"planted_hello": "Hello, __NAME__!", "planted_bye": "Bye"})",
                R"({"planted_hello": "Привет, __USER_NAME__!"})");
 
-    EXPECT_THAT(Check(Read()), UnorderedElementsAre("content/lang/en: no RU text 'planted_bye'",
-                                                    "content/lang/en: the RU text 'planted_hello' lacks __NAME__",
-                                                    "content/lang/ru: the EN text 'planted_hello' lacks __USER_NAME__"));
+    EXPECT_THAT(Check(Read()),
+                UnorderedElementsAre("content/lang/en: no RU text 'planted_bye'",
+                                     "content/lang/en: the RU text 'planted_hello' lacks __NAME__",
+                                     "content/lang/ru: the EN text 'planted_hello' lacks __USER_NAME__"));
 }
 
 TEST_F(ContentTest, FindsTextsThatCodeAndTablesMiss) {
@@ -113,27 +116,34 @@ TEST_F(ContentTest, FindsTextsThatCodeAndTablesMiss) {
     const Faults faults = CheckWithCode(R"(Lang::GetString("planted_key");
                                            Lang::GetReplaceString("req_level", "__LVL__", level);)");
 
-    EXPECT_THAT(faults, ElementsAre(EndsWith("nameLabel: no EN text 'planted_title'"), EndsWith("no RU text 'planted_title'"),
-                                    "planted.cpp:1: no EN text 'planted_key'", "planted.cpp:1: no RU text 'planted_key'",
-                                    "planted.cpp:2: the EN text 'req_level' lacks __LVL__",
-                                    "planted.cpp:2: the RU text 'req_level' lacks __LVL__"));
+    EXPECT_THAT(
+        faults,
+        ElementsAre(EndsWith("nameLabel: no EN text 'planted_title'"), EndsWith("no RU text 'planted_title'"),
+                    "planted.cpp:1: no EN text 'planted_key'", "planted.cpp:1: no RU text 'planted_key'",
+                    "planted.cpp:2: the EN text 'req_level' lacks __LVL__",
+                    "planted.cpp:2: the RU text 'req_level' lacks __LVL__"));
 }
 
 TEST_F(ContentTest, FindsSoundsThatDoNotResolve) {
-    PlantRow("sounds", R"({"rootName": "Voice", "soundClipDataList": [{"key": "v_moo", "clip": "Voice/moo"}]})");
-    const Faults faults = CheckWithCode(R"(PlaySFX("button_click", 1); PlaySFX("boing", 1); PlayVoice("v_moo");)");
+    PlantRow("sounds",
+             R"({"rootName": "Voice", "soundClipDataList": [{"key": "v_moo", "clip": "Voice/moo"}]})");
+    const Faults faults =
+        CheckWithCode(R"(PlaySFX("button_click", 1); PlaySFX("boing", 1); PlayVoice("v_moo");)");
 
     EXPECT_THAT(faults, ElementsAre(EndsWith("member soundClipDataList[0].clip: no clip 'Voice/moo'"),
-                                    "planted.cpp:1: no sound 'SFX/boing'", "planted.cpp:1: no sound 'Voice/v_moo_en'"));
+                                    "planted.cpp:1: no sound 'SFX/boing'",
+                                    "planted.cpp:1: no sound 'Voice/v_moo_en'"));
 }
 
 TEST(CodeMentionsTest, TakesOnlyWholeLiteralsThatReachTheArgument) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(Lang::GetString(Is(kind, "x") && type == "y" ? "a" : "b"))", "a b"},
         {R"(Lang::GetString(kind + "_desc"); Lang::GetString(Pick("x")); prefs.GetString("x"))", ""},
-        {R"(Lang::GetReplaceString("a", {{"__X__", Lang::GetReplaceString("b", "__Y__", "x")}}))", "a __X__ b __Y__"},
+        {R"(Lang::GetReplaceString("a", {{"__X__", Lang::GetReplaceString("b", "__Y__", "x")}}))",
+         "a __X__ b __Y__"},
         {R"(Lang::GetMultiString("a b"); Images::GetImage(Find(x, "x"), "c", false))", "a b c"},
-        {R"(sound->PlayRandomSFX("drop", 2); sound->PlayRandomVoice({"a", "b"}))", "SFX/drop1 SFX/drop2 Voice/a Voice/b"},
+        {R"(sound->PlayRandomSFX("drop", 2); sound->PlayRandomVoice({"a", "b"}))",
+         "SFX/drop1 SFX/drop2 Voice/a Voice/b"},
         {"// Lang::GetString(\"x\")\n/* Lang::GetString(\"x\") */ Lang::GetString(/*key*/ \"a\")", "a"},
         {R"-(f('"', 3'600, "\"//", R"(")"); Lang::GetString("a"))-", "a"},
     };

@@ -25,14 +25,16 @@ void DemandText(const Content& content, const Mention& text, Faults& faults) {
         }
         for (const std::string& placeholder : text.placeholders) {
             if (Contains(found->second, placeholder)) continue;
-            faults.push_back(fmt::format("{}: the {} text '{}' lacks {}", text.place, language, text.name, placeholder));
+            faults.push_back(
+                fmt::format("{}: the {} text '{}' lacks {}", text.place, language, text.name, placeholder));
         }
     }
 }
 
 void DemandPicture(const Mention& picture, Faults& faults) {
     const std::string sprite = ToLower(picture.name);
-    if (!Service<Assets>().HasSprite(sprite)) faults.push_back(fmt::format("{}: no picture '{}'", picture.place, sprite));
+    if (!Service<Assets>().HasSprite(sprite))
+        faults.push_back(fmt::format("{}: no picture '{}'", picture.place, sprite));
 }
 
 // A file that nothing reads would escape all other rules, and so would a late table that is malformed.
@@ -43,7 +45,8 @@ void EveryTableIsRead(const Content&, Faults& faults) {
         const auto table = DataRegistry::Tables().find(name.substr(0, name.rfind(".json")));
         if (table == DataRegistry::Tables().end()) {
             faults.push_back(file + ": no table is registered for it");
-        } else if (Json::Parse(files.Read(file)).AsArray().size() != table->second->Describe().AsArray().size()) {
+        } else if (Json::Parse(files.Read(file)).AsArray().size() !=
+                   table->second->Describe().AsArray().size()) {
             faults.push_back(file + ": its rows did not load");
         }
     }
@@ -70,7 +73,8 @@ void KindsCanBeShown(const Content& content, Faults& faults) {
         const Data::ToolItem* tool = DataRegistry::Tools().FindItem(kind.name);
         const std::string description = tool ? tool->DescriptionKey() : Kinds::DescriptionKey(kind.name);
         DemandText(content, {Role::TextKey, description, kind.place}, faults);
-        if (tool && tool->level >= 1) DemandText(content, {Role::TextKey, tool->EffectKey(), kind.place}, faults);
+        if (tool && tool->level >= 1)
+            DemandText(content, {Role::TextKey, tool->EffectKey(), kind.place}, faults);
     }
 }
 
@@ -85,7 +89,8 @@ void TextsAndPicturesExist(const Content& content, Faults& faults) {
 void LanguagesAgree(const Content& content, Faults& faults) {
     for (const auto& [locale, texts] : content.languages) {
         const std::string place = "content/lang/" + ToLower(Lang::LocaleName(locale));
-        for (const auto& [key, text] : texts) DemandText(content, {Role::TextKey, key, place, PlaceholdersIn(text)}, faults);
+        for (const auto& [key, text] : texts)
+            DemandText(content, {Role::TextKey, key, place, PlaceholdersIn(text)}, faults);
     }
 }
 
@@ -100,7 +105,8 @@ void SoundsResolve(const Content& content, Faults& faults) {
         };
         if (mention.role == Role::SoundId) demandId(mention.name);
         if (mention.role == Role::VoiceId) {
-            for (const auto& [locale, texts] : content.languages) demandId(Lang::GetSoundName(mention.name, locale));
+            for (const auto& [locale, texts] : content.languages)
+                demandId(Lang::GetSoundName(mention.name, locale));
         }
         if (mention.role == Role::Clip && !Service<Assets>().Has(mention.name)) {
             faults.push_back(fmt::format("{}: no clip '{}'", mention.place, mention.name));

@@ -64,7 +64,9 @@ constexpr const char* kKindsWithoutTable[] = {
 
 bool HasFamilyPrefix(std::string_view text) {
     using namespace Kinds;
-    constexpr std::array kFamilies = {IsBuilding, IsClothes, IsDecor, IsFertilizer, IsFood, IsFruit, IsGarbage, IsGiftBox, IsGreenhouseItem, IsLootbox, IsLure, IsPlant, IsRare, IsTile};
+    constexpr std::array kFamilies = {IsBuilding, IsClothes, IsDecor,          IsFertilizer, IsFood, IsFruit,
+                                      IsGarbage,  IsGiftBox, IsGreenhouseItem, IsLootbox,    IsLure, IsPlant,
+                                      IsRare,     IsTile};
     return std::ranges::any_of(kFamilies, [=](auto isOfFamily) { return isOfFamily(text); });
 }
 
@@ -85,7 +87,8 @@ struct RowWalk {
             if (role || HasFamilyPrefix(json.AsText())) Add(role.value_or(Role::Kind), json.AsText(), path);
         } else if (json.IsArray()) {
             std::size_t index = 0;
-            for (const Json& element : json.AsArray()) Visit(element, fmt::format("{}[{}]", path, index++), role);
+            for (const Json& element : json.AsArray())
+                Visit(element, fmt::format("{}[{}]", path, index++), role);
         } else if (IsRequirement(json)) {
             VisitRequirement(FromJson<Requirement>(json), path);
         } else if (json.IsObject()) {
@@ -93,9 +96,11 @@ struct RowWalk {
         }
     }
 
-    void VisitMember(const std::string& name, const Json& value, const std::string& path, std::optional<Role> role) {
+    void VisitMember(const std::string& name, const Json& value, const std::string& path,
+                     std::optional<Role> role) {
         if (path.empty()) {
-            Visit(value, name, ListedRole(name, name == "kind" ? std::optional(Role::NewKind) : std::nullopt));
+            Visit(value, name,
+                  ListedRole(name, name == "kind" ? std::optional(Role::NewKind) : std::nullopt));
         } else if (name == "kind") {
             // In the file this is part of the amount's text, and no member of its own.
             Visit(value, path, role.value_or(Role::Kind));
@@ -146,7 +151,8 @@ std::vector<Mention> MentionsInTable(std::string_view table, const Json& rows) {
 
 std::vector<Mention> KindsWithoutTable() {
     std::vector<Mention> mentions;
-    for (const char* kind : kKindsWithoutTable) mentions.push_back({Role::NewKind, kind, "the kinds without a table"});
+    for (const char* kind : kKindsWithoutTable)
+        mentions.push_back({Role::NewKind, kind, "the kinds without a table"});
     return mentions;
 }
 

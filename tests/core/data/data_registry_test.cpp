@@ -38,39 +38,49 @@ TEST_F(DataRegistryTest, AMalformedTableIsRefusedWithItsPlace) {
     const std::tuple<std::string_view, std::string, std::string> cases[] = {
         {"plants", R"([{"kind": "a", "type": "Plant"}, {"kind": "b", "type": "Plant", "price": "x y"}])",
          ", row 2 (b), member price: 'y' is not a whole number"},
-        {"plants", R"([{"kind": "a", "type": "Plant", "growtime": 5}])", ", row 1 (a), member growtime: unknown member"},
-        {"plants", R"([{"kind": "a", "type": "Plant", "growTime": "5"}])", ", row 1 (a), member growTime: expected"},
-        {"plants", R"([{"kind": "a", "type": "Plant", "price": 5}])", ", row 1 (a), member price: expected an amount"},
+        {"plants", R"([{"kind": "a", "type": "Plant", "growtime": 5}])",
+         ", row 1 (a), member growtime: unknown member"},
+        {"plants", R"([{"kind": "a", "type": "Plant", "growTime": "5"}])",
+         ", row 1 (a), member growTime: expected"},
+        {"plants", R"([{"kind": "a", "type": "Plant", "price": 5}])",
+         ", row 1 (a), member price: expected an amount"},
         {"plants", R"([{"kind": "a", "type": "Weed"}])", ", row 1 (a), member type: "},
         {"plants", R"([{"type": "Plant"}])", ", row 1, member kind: missing member"},
         {"plants", "[7]", ", row 1: expected"},
         {"plants", "{}", ": expected"},
         {"plants", "[{]", ": "},
-        {"mines", R"([{"kind": "a"}, {"kind": "b"}, {"kind": "a"}])", ", row 3 (a), member kind: an earlier row"},
-        {"tools", R"([{"kind": "a", "type": "spoon"}])", ", row 1 (a), member type: there is no such tool type"},
+        {"mines", R"([{"kind": "a"}, {"kind": "b"}, {"kind": "a"}])",
+         ", row 3 (a), member kind: an earlier row"},
+        {"tools", R"([{"kind": "a", "type": "spoon"}])",
+         ", row 1 (a), member type: there is no such tool type"},
         {"expansions", R"([{"id": 1, "raw_garbageMax": "bush  3"}])", ", row 1, member raw_garbageMax: "},
         {"expansions", R"([{"id": 1, "raw_specialMax": "bush"}])", ", row 1, member raw_specialMax: "},
         {"expansions", R"([{"id": 1, "raw_garbageGrow": "bush 3h"}])", ", row 1, member raw_garbageGrow: "},
-        {"drops", R"([{"action": "a", "dropBase": ["x 1 1 5", "x 2 1 5"]}])", ", row 1, member dropBase[1]: min can't"},
+        {"drops", R"([{"action": "a", "dropBase": ["x 1 1 5", "x 2 1 5"]}])",
+         ", row 1, member dropBase[1]: min can't"},
         {"drops", R"([{"action": "a"}, {"action": "a"}])", ", row 2, member kinds: a already has a row"},
         {"promotions", R"([{"level": 2, "experience": 0}])", ", row 1, member level: expected level 1"},
-        {"promotions", R"([{"level": 1, "experience": 5}, {"level": 2, "experience": 5}])", ", row 2, member experience: "},
+        {"promotions", R"([{"level": 1, "experience": 5}, {"level": 2, "experience": 5}])",
+         ", row 2, member experience: "},
     };
     for (const auto& [table, rows, message] : cases) {
         const std::string file = Data::TableFile(table);
         const std::string shipped = m_Shipped.Read(file);
         m_Shipped.Put(file, rows);
         Relaunch();
-        EXPECT_THAT(DataRegistry::RegisterCoreTables, ThrowsMessage<Data::TableError>(StartsWith(file + message)));
+        EXPECT_THAT(DataRegistry::RegisterCoreTables,
+                    ThrowsMessage<Data::TableError>(StartsWith(file + message)));
         m_Shipped.Put(file, shipped);
     }
 }
 
 TEST_F(DataRegistryTest, AFeatureRegistersATableOfItsOwn) {
-    EXPECT_THAT(DataRegistry::Register<Fishes>, ThrowsMessage<Data::TableError>(StartsWith("content/tables/test_fishes.json: ")));
+    EXPECT_THAT(DataRegistry::Register<Fishes>,
+                ThrowsMessage<Data::TableError>(StartsWith("content/tables/test_fishes.json: ")));
     EXPECT_EQ(DataRegistry::Find<Fishes>(), nullptr);
 
-    m_Shipped.Put("content/tables/test_fishes.json", R"([{"kind": "pike", "reward": ["5C", "ra_fin"]}, {"kind": "eel"}])");
+    m_Shipped.Put("content/tables/test_fishes.json",
+                  R"([{"kind": "pike", "reward": ["5C", "ra_fin"]}, {"kind": "eel"}])");
     DataRegistry::Register<Fishes>();
     const Fish* pike = DataRegistry::Get<Fishes>().FindItem("pike");
     ASSERT_NE(pike, nullptr);
@@ -95,7 +105,10 @@ TEST_F(DataRegistryTest, ALateTableThatFailsIsEmptyAndTheOthersStillLoad) {
     EXPECT_EQ(DataRegistry::Get<Fishes>().FindItem("eel"), nullptr);
     EXPECT_TRUE(DataRegistry::Get<Rumours>().Items().empty());
     EXPECT_THAT(DataRegistry::Get<Gossip>().Items(), ElementsAre("psst"));
-    EXPECT_THAT(TakeErrorReports(), ElementsAre(AllOf(StartsWith("[DataAssets] Failed to load DataRegistry asset reference of type "), HasSubstr("Fishes"))));
+    EXPECT_THAT(
+        TakeErrorReports(),
+        ElementsAre(AllOf(StartsWith("[DataAssets] Failed to load DataRegistry asset reference of type "),
+                          HasSubstr("Fishes"))));
 }
 
 TEST_F(DataRegistryTest, FindsAnItemInTheTableOfItsFamily) {
@@ -104,7 +117,8 @@ TEST_F(DataRegistryTest, FindsAnItemInTheTableOfItsFamily) {
     UseTable<Data::Food>(R"([{"kind": "en_a", "type": "Food"}])");
     UseTable<Data::Fertilizers>(R"([{"kind": "fe_a", "type": "Fertilizer"}])");
     UseTable<Data::Lures>(R"([{"kind": "lu_a", "type": "Lure"}])");
-    UseTable<Data::RareItems>(R"([{"kind": "ra_crab_trap1", "type": "Crab"}, {"kind": "en_b", "type": "Food"}])");
+    UseTable<Data::RareItems>(
+        R"([{"kind": "ra_crab_trap1", "type": "Crab"}, {"kind": "en_b", "type": "Food"}])");
 
     for (const char* kind : {"dc_a", "tl_a", "pl_carrot", "en_a", "ra_crab_trap1", "fe_a", "lu_a"}) {
         ASSERT_NE(DataRegistry::FindItem(kind), nullptr) << kind;
@@ -119,7 +133,8 @@ TEST_F(DataRegistryTest, FindsAnItemInTheTableOfItsFamily) {
 TEST_F(DataRegistryTest, ReadsContentThatIsNoTable) {
     m_Shipped.Put("content/test/list.json", R"(["2G"])");
     EXPECT_THAT(Utils::LoadJsonContents<std::vector<NKind>>("test/list"), ElementsAre(NKind{"Gold", 2}));
-    EXPECT_THAT([] { Utils::LoadJsonContents<std::vector<int>>("test/list"); }, ThrowsMessage<FormatError>(StartsWith("content/test/list.json: [0]")));
+    EXPECT_THAT([] { Utils::LoadJsonContents<std::vector<int>>("test/list"); },
+                ThrowsMessage<FormatError>(StartsWith("content/test/list.json: [0]")));
     EXPECT_THROW(Utils::LoadJsonContents<Json>("test/none"), FileError);
 }
 

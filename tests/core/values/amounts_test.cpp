@@ -17,7 +17,8 @@ using testing::ThrowsMessage;
 
 /// Each text reads as its value, which then survives both the text form and the JSON form.
 template <class T>
-void ExpectForms(std::initializer_list<std::pair<std::string_view, T>> cases, std::initializer_list<std::string_view> refused) {
+void ExpectForms(std::initializer_list<std::pair<std::string_view, T>> cases,
+                 std::initializer_list<std::string_view> refused) {
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(T::Parse(text), value);
@@ -29,34 +30,53 @@ void ExpectForms(std::initializer_list<std::pair<std::string_view, T>> cases, st
 }
 
 TEST(AmountsTest, NKindForms) {
-    ExpectForms<NKind>({{"12G", {"Gold", 12}}, {"+4C", {"Coins", 4}}, {"30N", {"Energy", 30}}, {"2F", {"Festival", 2}},
-                        {"-3E", {"Exp", -3}}, {"9V", {"EventCoins", 9}}, {" 5T ", {"TigerCoins", 5}},
-                        {"Gold", {"Gold", 1}}, {"5g", {"5g", 1}}, {"ra_coal 7", {"ra_coal", 7}}, {"ra_coal  7", {"ra_coal", 7}}},
-                       {"", "  ", "G", "1.5G", "+-1G", "2147483648G", "ra_coal 7 8", "ra_coal x", "ra_coal 7G"});
+    ExpectForms<NKind>(
+        {{"12G", {"Gold", 12}},
+         {"+4C", {"Coins", 4}},
+         {"30N", {"Energy", 30}},
+         {"2F", {"Festival", 2}},
+         {"-3E", {"Exp", -3}},
+         {"9V", {"EventCoins", 9}},
+         {" 5T ", {"TigerCoins", 5}},
+         {"Gold", {"Gold", 1}},
+         {"5g", {"5g", 1}},
+         {"ra_coal 7", {"ra_coal", 7}},
+         {"ra_coal  7", {"ra_coal", 7}}},
+        {"", "  ", "G", "1.5G", "+-1G", "2147483648G", "ra_coal 7 8", "ra_coal x", "ra_coal 7G"});
 }
 
 TEST(AmountsTest, NKindInSaves) {
     EXPECT_EQ(ToJsonText(NKind{"ra_coal", 3}), R"({"kind":"ra_coal","count":3})");
     EXPECT_EQ(ToJsonText(NKind{}), R"({"kind":null,"count":0})");
-    EXPECT_THAT(FromJsonText<std::vector<NKind>>(R"([{"kind":null,"count":0}, null])"), ElementsAre(NKind{}, NKind{}));
+    EXPECT_THAT(FromJsonText<std::vector<NKind>>(R"([{"kind":null,"count":0}, null])"),
+                ElementsAre(NKind{}, NKind{}));
 }
 
 TEST(AmountsTest, RangeForms) {
-    ExpectForms<NKindRange>({{"ra_coal", {"ra_coal", 1, 1}}, {"ra_coal 2:5", {"ra_coal", 2, 5}}, {" ra_coal 2 : 5 ", {"ra_coal", 2, 5}},
-                             {"ra_coal 2 5", {"ra_coal", 2, 5}}, {"ra_coal:5", {"ra_coal", 1, 5}}, {"ra_coal 3", {"ra_coal", 3, 3}},
-                             {"ra_coal 0", {"ra_coal", 0, 1}}, {"ra_coal 3:1", {"ra_coal", 3, 1}}, {"fe_grown50:2", {"fe_grown50", 1, 2}}},
+    ExpectForms<NKindRange>({{"ra_coal", {"ra_coal", 1, 1}},
+                             {"ra_coal 2:5", {"ra_coal", 2, 5}},
+                             {" ra_coal 2 : 5 ", {"ra_coal", 2, 5}},
+                             {"ra_coal 2 5", {"ra_coal", 2, 5}},
+                             {"ra_coal:5", {"ra_coal", 1, 5}},
+                             {"ra_coal 3", {"ra_coal", 3, 3}},
+                             {"ra_coal 0", {"ra_coal", 0, 1}},
+                             {"ra_coal 3:1", {"ra_coal", 3, 1}},
+                             {"fe_grown50:2", {"fe_grown50", 1, 2}}},
                             {"", ":5", "ra_coal -1", "ra_coal 1 2 3", "ra-coal", "ra_coal 99999999999"});
-    EXPECT_THAT(NKindRange::ParseArray("a 1:2; b"), ElementsAre(NKindRange{"a", 1, 2}, NKindRange{"b", 1, 1}));
+    EXPECT_THAT(NKindRange::ParseArray("a 1:2; b"),
+                ElementsAre(NKindRange{"a", 1, 2}, NKindRange{"b", 1, 1}));
 }
 
 TEST(AmountsTest, CostForms) {
-    ExpectForms<Cost>({{"5C", Cost(NKind{"Coins", 5})}, {" ra_wood 3; 2G", Cost(std::vector<NKind>{{"ra_wood", 3}, {"Gold", 2}})}},
+    ExpectForms<Cost>({{"5C", Cost(NKind{"Coins", 5})},
+                       {" ra_wood 3; 2G", Cost(std::vector<NKind>{{"ra_wood", 3}, {"Gold", 2}})}},
                       {"", "5C;", "5C;;2G"});
 }
 
 TEST(AmountsTest, PriceForms) {
     ExpectForms<Price>({{"10G", {"Gold", 10}}}, {"G"});
-    ExpectForms<PackPrice>({{"12G:3", {"Gold", 12, 3}}, {"ra_wood 2 : +5:x", {"ra_wood", 2, 5}}}, {"12G", "12G:", "12G:x", ":3"});
+    ExpectForms<PackPrice>({{"12G:3", {"Gold", 12, 3}}, {"ra_wood 2 : +5:x", {"ra_wood", 2, 5}}},
+                           {"12G", "12G:", "12G:x", ":3"});
     EXPECT_EQ(PackPrice::ParseArray("1C:1; 2G:2").size(), 2u);
 }
 
@@ -79,9 +99,11 @@ TEST(AmountsTest, ProgressIsAFraction) {
 }
 
 TEST(AmountsTest, Durations) {
-    const std::pair<std::string_view, int> cases[] = {{"", 0}, {"90", 90}, {"2D", 172'800}, {"1H; 30M", 5'400}, {"1H;;15S", 3'615}, {"1M;-10", 50}};
+    const std::pair<std::string_view, int> cases[] = {
+        {"", 0}, {"90", 90}, {"2D", 172'800}, {"1H; 30M", 5'400}, {"1H;;15S", 3'615}, {"1M;-10", 50}};
     for (const auto& [text, seconds] : cases) EXPECT_EQ(Utils::ParseTime(text), seconds) << text;
-    for (const char* text : {"1h", "H", "1H30M", "30000D"}) EXPECT_THROW(Utils::ParseTime(text), FormatError) << text;
+    for (const char* text : {"1h", "H", "1H30M", "30000D"})
+        EXPECT_THROW(Utils::ParseTime(text), FormatError) << text;
 }
 
 using ChanceTest = EngineTest;
@@ -105,7 +127,8 @@ TEST_F(ChanceTest, AnIndexIsAsLikelyAsItsWeight) {
     EXPECT_NEAR(hits[1], 1000, 100);
 
     EXPECT_EQ(Utils::RandomIndex({}), -1);
-    EXPECT_THAT([] { Utils::RandomIndex(std::array{0, 0}); }, ThrowsMessage<std::runtime_error>("RandomIndex: Can't be here"));
+    EXPECT_THAT([] { Utils::RandomIndex(std::array{0, 0}); },
+                ThrowsMessage<std::runtime_error>("RandomIndex: Can't be here"));
 }
 
 }  // namespace

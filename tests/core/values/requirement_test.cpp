@@ -36,7 +36,8 @@ struct Valley : Object, PlayerFacts, BoardFacts, ResearchFacts, QuestFacts, Tail
 TEST_F(RequirementTest, ReadsAndWritesItsForms) {
     const auto list = Requirements::Parse(" LEVEL 5 x;; soon; lonely ;building bl_oven:2; rareitem ra_coal");
     EXPECT_THAT(list.Unmet(), ElementsAre(Requirement(Type::Level, "5"), Requirement(Type::Soon, "0"),
-                                  Requirement(Type::Building, "bl_oven:2"), Requirement(Type::RareItem, "ra_coal")));
+                                          Requirement(Type::Building, "bl_oven:2"),
+                                          Requirement(Type::RareItem, "ra_coal")));
     EXPECT_EQ(Requirements::Parse(list.ToString()), list);
     EXPECT_EQ(FromJsonText<Requirements>(ToJsonText(list), JsonMode::Strict), list);
     EXPECT_EQ(ToJsonText(list[3]), R"({"value":"ra_coal","type":"RareItem"})");
@@ -45,7 +46,8 @@ TEST_F(RequirementTest, ReadsAndWritesItsForms) {
     EXPECT_THROW(Requirements::Parse(" ")[0], std::out_of_range);
     EXPECT_THAT([] { Requirements::Parse("fruittree a; EventLevel 2"); },
                 ThrowsMessage<std::invalid_argument>("Invalid requirement type 'EventLevel'"));
-    EXPECT_STREQ(UnfulfilledRequirementException({Type::Decor, "30"}).what(), "Unfulfilled requirement Decor(30)");
+    EXPECT_STREQ(UnfulfilledRequirementException({Type::Decor, "30"}).what(),
+                 "Unfulfilled requirement Decor(30)");
 }
 
 TEST_F(RequirementTest, ATableCannotLoseAConditionToASlip) {
@@ -59,7 +61,8 @@ TEST_F(RequirementTest, AsksThePortsAndIsUnmetWithoutThem) {
         "level 5; rare_item ra_coal; building bl_oven; building bl_oven:0; building bl_oven:2; decor 30;"
         "science jam; expansion 3; chest_level 4; event_level 1; quest hello");
     const auto unmet = Requirements::Parse(
-        "level 6; rare_item ra_iron; building bl_mill; building bl_oven:3; decor 31; science hello; expansion 2;"
+        "level 6; rare_item ra_iron; building bl_mill; building bl_oven:3; decor 31; science hello; "
+        "expansion 2;"
         "chest_level 5; event_level 2; quest jam; vip 0; flowerbed ra_coal; fruit_tree ra_coal; soon");
     {
         Valley valley;
@@ -78,15 +81,14 @@ TEST_F(RequirementTest, AsksThePortsAndIsUnmetWithoutThem) {
 TEST_F(RequirementTest, DescribesWhatIsNeeded) {
     m_Shipped.Put("content/lang/en/test.json", R"({"bl_test2": "Big oven", "expansion99": "Moor"})");
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"level 5", "Opens at level 5\u00a0"},
-        {"decor 30", "Needs 30\u00a0comfort"},
-        {"rare_item ra_coal", "Needed: Coal"},
-        {"building bl_test:2", "Build first: Big oven"},
-        {"expansion 99", "Open first: Moor"},
-        {"soon", "Coming soon"},
+        {"level 5", "Opens at level 5\u00a0"}, {"decor 30", "Needs 30\u00a0comfort"},
+        {"rare_item ra_coal", "Needed: Coal"}, {"building bl_test:2", "Build first: Big oven"},
+        {"expansion 99", "Open first: Moor"},  {"soon", "Coming soon"},
     };
-    for (const auto& [text, description] : cases) EXPECT_EQ(Requirements::Parse(text)[0].GetDesc(), description);
-    EXPECT_THAT([] { Requirement(Type::Quest, "hello").GetDesc(); }, ThrowsMessage<std::logic_error>("Lang label is not defined"));
+    for (const auto& [text, description] : cases)
+        EXPECT_EQ(Requirements::Parse(text)[0].GetDesc(), description);
+    EXPECT_THAT([] { Requirement(Type::Quest, "hello").GetDesc(); },
+                ThrowsMessage<std::logic_error>("Lang label is not defined"));
 }
 
 }  // namespace
