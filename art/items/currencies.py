@@ -93,8 +93,8 @@ def rag():
     dots = fill("".join(shapes.circle(x + y % 32 / 2, y, 3.6) for x in range(-32, 33, 16) for y in range(-32, 33, 16)),
                 PAPER.light)
     return [scrap(CONFIRM, dots, at=(-16, -15), rotate=-16), scrap(WATER, checks, at=(15, 15), rotate=12),
-            solid(shapes.circle(15, 15, 14), rounded(ALERT), line(shapes.circle(15, 15, 9.5), ALERT.dark, 1.6),
-                  line("M11 11l8 8M19 11l-8 8", PAPER.light, 2.4), width=2.4)]
+            solid(shapes.circle(15, 15, 14), rounded(GOLD), line(shapes.circle(15, 15, 10), GOLD.dark, 1.6),
+                  [fill(shapes.circle(x, y, 2.1), INK) for x in (11.5, 18.5) for y in (11.5, 18.5)], width=2.4)]
 
 
 def tiger_coins():

@@ -31,6 +31,7 @@ constexpr Taker kTakers[] = {
     {"Lang::GetPatternString", 0, Role::TextKey},
     {"Lang::GetReplaceString", 0, Role::TextKey},
     {"Lang::GetString", 0, Role::TextKey},
+    {"LocalizedTextLabel", 0, Role::TextKey},
     {"GetSprite", 0, Role::Picture},
     {"LoadSprite", 0, Role::Picture},
     {"Images::GetImage", 1, Role::Picture},

@@ -141,6 +141,7 @@ TEST(CodeMentionsTest, TakesOnlyWholeLiteralsThatReachTheArgument) {
         {R"(Lang::GetString(kind + "_desc"); Lang::GetString(Pick("x")); prefs.GetString("x"))", ""},
         {R"(Lang::GetReplaceString("a", {{"__X__", Lang::GetReplaceString("b", "__Y__", "x")}}))",
          "a __X__ b __Y__"},
+        {R"(node.Add<LocalizedTextLabel>("a"); node.Get<LocalizedTextLabel>())", "a"},
         {R"(Lang::GetMultiString("a b"); Images::GetImage(Find(x, "x"), "c", false))", "a b c"},
         {R"(sound->PlayRandomSFX("drop", 2); sound->PlayRandomVoice({"a", "b"}))",
          "SFX/drop1 SFX/drop2 Voice/a Voice/b"},
