@@ -1,9 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace quoffles {
+
+/// For sums of ints that must not overflow: the ends of the range hold.
+constexpr int ClampToInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
 
 /// Drops the fraction. Unlike a cast it is defined for every number: the ends of the range hold, NaN is 0.
 constexpr int TruncateToInt(double value) {

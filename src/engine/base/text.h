@@ -22,6 +22,11 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 /// Without the ASCII white space at either end.
 std::string_view Trim(std::string_view text);
 
+/// Empty, or nothing but white space.
+inline bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+
 inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
@@ -33,6 +38,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// The spelling that analytics events use.
+inline std::string TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 /// The whole of `text` as a decimal number that fits a `T`: no blanks, no plus sign, nothing infinite.
 template <class T>

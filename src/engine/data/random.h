@@ -35,6 +35,12 @@ public:
         return items[Index(std::size(items))];
     }
 
+    /// Like Pick, but from no items it gives an empty value and draws nothing.
+    template <class Items>
+    auto PickOrEmpty(const Items& items) {
+        return std::empty(items) ? std::iter_value_t<decltype(std::begin(items))>() : Pick(items);
+    }
+
     template <class Items>
     void Shuffle(Items& items) {
         using std::swap;

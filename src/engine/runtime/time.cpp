@@ -7,8 +7,6 @@
 namespace quoffles::Time {
 namespace {
 
-constexpr double kLongestStep = 1.0 / 3;
-
 struct FrameClock {
     double now = 0;
     double realNow = 0;

@@ -6,7 +6,9 @@
 /// paused. The wall clock and the uptime belong to the device.
 namespace quoffles::Time {
 
-/// Game time: scaled, and a hitch counts as a third of a second at most.
+inline constexpr double kLongestStep = 1.0 / 3;
+
+/// Game time: scaled, and a hitch counts as kLongestStep at most.
 double Now();
 float Delta();
 

@@ -147,6 +147,10 @@ void Node::Destroy(double seconds) {
                                       [](Object& self) { static_cast<Node&>(self).DestroyNow(); });
 }
 
+void Node::DestroyChildren() {
+    for (const auto& child : m_Children) child->Destroy();
+}
+
 void Node::DestroyNow() {
     if (m_Dying) return;
     std::vector<Node*> nodes;

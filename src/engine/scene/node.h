@@ -68,6 +68,8 @@ public:
 
     /// Destroys the node and all below it at the end of the frame in which `seconds` have passed.
     void Destroy(double seconds = 0);
+    /// Destroys the present children at the end of the frame. Until then they are still there.
+    void DestroyChildren();
     /// Disables every component below, runs all their destroy hooks, and only then empties their handles.
     void DestroyNow();
 

@@ -44,6 +44,11 @@ bool Seconds::IsOver() {
 
 RealSeconds::RealSeconds(double seconds) : Seconds(seconds, Time::RealNow) {}
 
+Routine CallAfter(double seconds, std::function<void()> action) {
+    co_await Seconds(seconds);
+    if (action) action();
+}
+
 Routine detail::TimeOut(std::shared_ptr<TaskState> task, double seconds) {
     co_await RealSeconds(seconds);
     task->Cancel(std::make_exception_ptr(TaskTimedOut()));

@@ -92,6 +92,9 @@ private:
     std::function<bool()> m_Condition;
 };
 
+/// Calls `action`, if there is one, after `seconds` of game time: `StartRoutine(CallAfter(5, ...))`.
+Routine CallAfter(double seconds, std::function<void()> action);
+
 namespace detail {
 Routine TimeOut(std::shared_ptr<TaskState> task, double seconds);
 }
