@@ -33,6 +33,13 @@ TEST(Random, FloatsFillTheirRange) {
     EXPECT_NEAR(*seen.rbegin(), 3.98f, 0.02f);
 }
 
+TEST(Random, PickingFromNothingCanGiveAnEmptyValueWithoutDrawing) {
+    Random random(1);
+    EXPECT_EQ(random.PickOrEmpty(std::vector<std::string>()), "");
+    EXPECT_EQ(random.Value(), Random(1).Value());
+    EXPECT_EQ(random.PickOrEmpty(std::vector<std::string>{"only"}), "only");
+}
+
 TEST(Random, ShufflesIntoEveryOrder) {
     Random random(1);
     std::set<std::string> orders;

@@ -125,6 +125,18 @@ TEST_F(SceneTest, DestructionIsDeferredTimedOrImmediate) {
     EXPECT_FALSE(timed);
 }
 
+TEST_F(SceneTest, DestroyingTheChildrenSparesThoseAddedAfterwards) {
+    Node& list = Root().AddChild("list");
+    const Handle<Node> old = list.AddChild("old");
+    list.DestroyChildren();
+    const Handle<Node> fresh = list.AddChild("fresh");
+    EXPECT_TRUE(old);
+
+    RunFrames();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(fresh);
+}
+
 TEST_F(SceneTest, HooksMayDestroyAnythingAndThrow) {
     Node& parent = Root().AddChild("parent");
     Probe& first = AddProbe(parent, "a");

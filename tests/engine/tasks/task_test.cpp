@@ -89,6 +89,18 @@ TEST_F(TaskTest, WaitsEndInTheExpectedFrame) {
     EXPECT_THAT(frames, ElementsAre(0, 2, 2, 32, 47, 48, 60));
 }
 
+TEST_F(TaskTest, ADelayedCallComesOnTimeUnlessItIsStopped) {
+    int calls = 0;
+    TaskGroup owner;
+    owner.Start(CallAfter(1, [&] { ++calls; }));
+    owner.Start(CallAfter(1, [&] { ++calls; })).Cancel();
+    owner.Start(CallAfter(1, nullptr));
+    RunFrames(29);
+    EXPECT_EQ(calls, 0);
+    RunFrames();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(TaskTest, EveryAwaiterGetsTheOutcome) {
     const Task<int> answer = m_Tasks.Start(Answer(1));
     const Task<int> failure = m_Tasks.Start(Fail<int>(2));
