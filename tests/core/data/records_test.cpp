@@ -4,6 +4,7 @@
 #include "core/data/items/item_description.h"
 #include "core/data/rewards/gifts.h"
 #include "tests/support/fake_event.h"
+#include "tests/support/memory_storage.h"
 #include "tests/support/sdk_test.h"
 #include "tests/support/tables.h"
 
@@ -106,6 +107,16 @@ TEST_F(RecordsTest, TheLastPriceServesEveryLaterPurchase) {
         EXPECT_EQ(ForPurchase(tree.prices, bought).price.Value(), value);
     EXPECT_EQ(ForPurchase(tree.requirements, 9).ToString(), "level 4");
     EXPECT_THROW(ForPurchase(std::vector<int>(), 0), std::out_of_range);
+}
+
+TEST_F(RecordsTest, TheStorageRemembersWhatWasCrafted) {
+    const auto recipes = UseTable<Crafts>(R"([{"kind": "ra_key"}, {"kind": "ra_map"}])").Items();
+    MemoryStorage storage;
+    recipes[0].MarkCrafted(storage);
+
+    EXPECT_EQ(storage.GetValue("CRFTD_ra_key"), 1);
+    EXPECT_TRUE(recipes[0].HasBeenCrafted(storage));
+    EXPECT_FALSE(recipes[1].HasBeenCrafted(storage));
 }
 
 TEST_F(RecordsTest, ACalendarEntryEndsBeforeItsLastSecondIsOver) {

@@ -1,78 +1,12 @@
 #pragma once
 
 #include "core/data/events/event_item.h"
+#include "core/data/items/item_type.h"
 #include "core/data/registry/data_table.h"
 #include "core/values/price.h"
 #include "core/values/requirement.h"
 
 namespace quoffles::Data {
-
-enum class ItemType {
-    Wood,
-    Stone,
-    Grass,
-    Flower,
-    Cook,
-    Craft,
-    Mine,
-    Tool,
-    GardenTool,
-    Travel,
-    Mailbox,
-    Festival1,
-    Fish,
-    Event,
-    Festival1Special,
-    Fruit,
-    Special,
-    Crab,
-    Tile,
-    Decor,
-    Food,
-    Fertilizer,
-    Lure,
-    Plant,
-    ShopTreasure,
-    FruitTree,
-    Bee,
-    Seedbed,
-    Flowerbed,
-    RewardedVideo
-};
-
-constexpr auto EnumNames(ItemType) {
-    using enum ItemType;
-    return std::to_array<EnumName<ItemType>>({{Wood, "Wood"},
-                                              {Stone, "Stone"},
-                                              {Grass, "Grass"},
-                                              {Flower, "Flower"},
-                                              {Cook, "Cook"},
-                                              {Craft, "Craft"},
-                                              {Mine, "Mine"},
-                                              {Tool, "Tool"},
-                                              {GardenTool, "GardenTool"},
-                                              {Travel, "Travel"},
-                                              {Mailbox, "Mailbox"},
-                                              {Festival1, "Festival1"},
-                                              {Fish, "Fish"},
-                                              {Event, "Event"},
-                                              {Festival1Special, "Festival1Special"},
-                                              {Fruit, "Fruit"},
-                                              {Special, "Special"},
-                                              {Crab, "Crab"},
-                                              {Tile, "Tile"},
-                                              {Decor, "Decor"},
-                                              {Food, "Food"},
-                                              {Fertilizer, "Fertilizer"},
-                                              {Lure, "Lure"},
-                                              {Plant, "Plant"},
-                                              {ShopTreasure, "ShopTreasure"},
-                                              {FruitTree, "FruitTree"},
-                                              {Bee, "Bee"},
-                                              {Seedbed, "Seedbed"},
-                                              {Flowerbed, "Flowerbed"},
-                                              {RewardedVideo, "RewardedVideo"}});
-}
 
 /// Something that the player can hold, buy, sell, place or use. Ask one for its other sides with
 /// dynamic_cast: `dynamic_cast<const IComfort*>(item)`.

@@ -2,6 +2,7 @@
 
 #include "core/data/events/event_item.h"
 #include "core/data/registry/data_table.h"
+#include "core/storage/istorage.h"
 #include "core/values/nkind.h"
 #include "core/values/requirement.h"
 
@@ -15,6 +16,9 @@ struct CraftItem : KindItem, IEventItem {
     Requirements requirements;
     std::vector<NKind> ingridients;
     bool once = false;  ///< It can be crafted only once ever.
+
+    bool HasBeenCrafted(const IStorage& storage) const;
+    void MarkCrafted(IStorage& storage) const;
 
     void Members(JsonMembers& m);
 };
