@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/calendar.h"
+#include "engine/data/json.h"
 
 namespace quoffles::server {
 
@@ -36,7 +38,7 @@ struct Faults {
     int errorStatus = 0;  ///< Answers with this HTTP status instead of carrying it out.
     /// Carries it out at once, but holds the answer back for this much real time.
     double delaySeconds = 0;
-    bool wrongSignature = false;  ///< Signs the answer with another secret.
+    bool wrongSignature = false;  ///< The game server signs its answer with another salt.
 };
 
 /// Stands in for the game server, the version host and the maker's analytics, over plain HTTP on loopback.
@@ -59,6 +61,9 @@ public:
     /// Publishes "android.json", "ios.json" or "debug.json" by writing it to versions/ in the folder. One
     /// that is not there announces no update. Throws for any other name.
     void SetVersionFile(std::string_view name, std::string_view text);
+
+    /// The latest analytics commands, oldest first: objects of "command", "received" and "parameters".
+    std::vector<Json> AnalyticsLog();
 
     /// These hold for the requests that arrive from now on; `{}` ends them.
     void SetFaults(Api api, const Faults& faults);

@@ -36,6 +36,7 @@ struct ConfigFile {
         HexKey(m, "save_key", config.saveKey);
         HexKey(m, "save_iv", config.saveIv);
         Address(m, "game_server_url", config.gameServerUrl);
+        Address(m, "game_server_test_url", config.gameServerTestUrl);
         Key(m, "game_server_salt", config.gameServerSalt);
         Address(m, "backend_url", config.backendUrl);
         Address(m, "backend_devel_url", config.backendDevelUrl);

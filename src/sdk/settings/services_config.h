@@ -27,6 +27,8 @@ struct ServicesConfig {
     std::array<std::uint8_t, 16> saveIv{};
 
     std::string gameServerUrl;
+    /// The host of the test endpoint and the admin's. Empty means `gameServerUrl`.
+    std::string gameServerTestUrl;
     std::string gameServerSalt;
 
     std::string backendUrl;

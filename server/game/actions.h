@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/calendar.h"
+#include "server/storage/database.h"
+
+namespace quoffles::server {
+
+/// Who is calling. The account and the device are never blank.
+struct Caller {
+    std::string accountId;
+    std::string deviceId;
+    std::string farmId;  ///< What the caller takes its farm to be. Blank before it has been given one.
+};
+
+/// A request whose signature has been checked.
+struct ActionCall {
+    Transaction& db;
+    Timestamp now;
+    Caller caller;
+    std::string data;
+    bool isNewUser = false;
+};
+
+/// The client takes no reply without both ids.
+struct ActionResult {
+    std::string farmId;
+    std::string deviceId;
+    std::string data;
+};
+
+/// What an action throws to undo its changes and have the message sent as the reply's `error`.
+class Refusal : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Runs inside a transaction. A JsonError, as from a malformed payload, counts as a Refusal.
+using Action = ActionResult (*)(const ActionCall&);
+
+struct ActionTable {
+    std::vector<Sql> schema;
+    std::map<std::string, Action> actions;
+};
+
+// Each subject has a file, which adds its tables and its actions.
+void AddFarmActions(ActionTable& table);
+void AddGoldLogActions(ActionTable& table);
+
+inline ActionTable AllActions() {
+    ActionTable table;
+    AddFarmActions(table);
+    AddGoldLogActions(table);
+    return table;
+}
+
+}  // namespace quoffles::server

@@ -1,0 +1,99 @@
+#include "server/game/game_server.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/text.h"
+#include "engine/data/crypto.h"
+#include "engine/data/encoding.h"
+#include "engine/data/json_members.h"
+
+namespace quoffles::server {
+namespace {
+
+constexpr std::size_t kLongestId = 256;
+
+struct RequestEnvelope {
+    std::string action;
+    Caller caller;
+    std::string data;
+    bool isNewUser = false;
+    std::string sign;
+
+    void Members(JsonMembers& m) {
+        m.Required("action", action);
+        m("account_id", caller.accountId);
+        m("device_id", caller.deviceId);
+        m("user_id", caller.farmId);
+        m("data", data);
+        m("is_new_user", isNewUser);
+        m.Required("sign", sign);
+    }
+
+    std::string Signature(std::string_view salt) const {
+        return ToHex(Md5(fmt::format("account_id{}action{}data{}device_id{}is_new_user{}user_id{}{}",
+                                     caller.accountId, action, data, caller.deviceId, isNewUser, caller.farmId, salt)));
+    }
+};
+
+void CheckIds(const Caller& caller) {
+    if (IsBlank(caller.accountId) || IsBlank(caller.deviceId)) throw Refusal("account_id or device_id empty");
+    if (std::max({caller.accountId.size(), caller.deviceId.size(), caller.farmId.size()}) > kLongestId) {
+        throw Refusal("id too long");
+    }
+}
+
+}  // namespace
+
+struct GameServer::ReplyEnvelope {
+    std::string action;
+    std::string accountId;
+    ActionResult result;
+    std::string error;
+
+    std::string ToSignedText(std::int64_t serverTime, std::string_view salt) const {
+        const std::string signedText =
+            fmt::format("account_id{}action{}data{}device_id{}error{}server_ts{}user_id{}{}", accountId, action,
+                        result.data, result.deviceId, error, serverTime, result.farmId, salt);
+        return Json(Json::Object{{"action", action},
+                                 {"account_id", accountId},
+                                 {"device_id", result.deviceId},
+                                 {"user_id", result.farmId},
+                                 {"data", result.data},
+                                 {"sign", ToHex(Md5(signedText))},
+                                 {"server_ts", serverTime},
+                                 {"error", error}})
+            .Dump();
+    }
+};
+
+GameServer::GameServer(const std::string& folder, std::string salt)
+    : m_Salt(std::move(salt)), m_Database(folder + "/game.sqlite", m_Table.schema, Durability::Synced) {}
+
+std::string GameServer::Answer(std::string_view request, Timestamp now, bool wrongSignature) {
+    // A refusal echoes nothing of the request, or a stranger could have texts of their choosing signed.
+    ReplyEnvelope reply;
+    try {
+        reply = CarryOut(request, now);
+    } catch (const Refusal& refusal) {
+        reply.error = refusal.what();
+    } catch (const JsonError&) {
+        reply.error = "malformed request";
+    }
+    return reply.ToSignedText(now.UnixSeconds(), wrongSignature ? "not " + m_Salt : m_Salt);
+}
+
+GameServer::ReplyEnvelope GameServer::CarryOut(std::string_view request, Timestamp now) {
+    const auto envelope = FromJsonText<RequestEnvelope>(request);
+    if (!SignaturesMatch(envelope.sign, envelope.Signature(m_Salt))) throw Refusal("invalid signature");
+    CheckIds(envelope.caller);
+    const auto action = m_Table.actions.find(envelope.action);
+    if (action == m_Table.actions.end()) throw Refusal("unknown action");
+
+    ReplyEnvelope reply{envelope.action, envelope.caller.accountId};
+    m_Database.Transact([&](Transaction& db) {
+        reply.result = action->second({db, now, envelope.caller, envelope.data, envelope.isNewUser});
+    });
+    return reply;
+}
+
+}  // namespace quoffles::server

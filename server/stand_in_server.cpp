@@ -1,0 +1,133 @@
+#include "server/stand_in_server.h"
+
+#include <limits>
+#include <map>
+#include <mutex>
+
+#include <fmt/core.h>
+
+#include "server/analytics/analytics_service.h"
+#include "server/game/game_server.h"
+#include "server/http/listener.h"
+#include "server/versions/version_files.h"
+
+namespace quoffles::server {
+namespace {
+
+constexpr std::string_view kVersionsPath = "/quillby/versions/";
+constexpr std::string_view kAnalyticsPath = "/analytics/";
+
+struct Route {
+    Api api;
+    std::string_view method;
+    std::function<Reply(const Request&, const Faults&)> answer;
+};
+
+}  // namespace
+
+/// The services, and the paths that lead to them.
+class StandInServer::Site {
+public:
+    explicit Site(Options options)
+        : game(options.folder, options.keys.gameServerSalt),
+          versions(options.folder),
+          analytics(options.folder, options.keys.analyticsKey),
+          m_Clock(std::move(options.clock)),
+          m_Routes(MakeRoutes()),
+          m_Listener(options.port, std::bind_front(&Site::Answer, this)) {}
+
+    int Port() const { return m_Listener.Port(); }
+
+    /// For every service when there is no `api`.
+    void SetFaults(std::optional<Api> api, const Faults& faults) {
+        const std::scoped_lock lock(m_FaultsLock);
+        for (const auto& [path, route] : m_Routes) {
+            if (!api || route.api == api) m_Faults[route.api] = faults;
+        }
+    }
+
+    GameServer game;
+    VersionFiles versions;
+    AnalyticsService analytics;
+
+private:
+    std::map<std::string, Route> MakeRoutes() {
+        std::map<std::string, Route> routes;
+        for (const char* path : {"/v2/actions", "/actions"}) {
+            routes[path] = {Api::Game, "POST", [this](const Request& request, const Faults& faults) {
+                                return Reply::OfJson(game.Answer(request.body, m_Clock(), faults.wrongSignature));
+                            }};
+        }
+        for (const std::string_view name : VersionFiles::kNames) {
+            routes[std::string(kVersionsPath).append(name)] = {
+                Api::Versions, "GET",
+                [this, name](const Request&, const Faults&) { return Reply::OfJson(versions.Read(name)); }};
+        }
+        for (const std::string_view command : {"visit", "action"}) {
+            routes[std::string(kAnalyticsPath).append(command)] = {
+                Api::Analytics, "GET", [this, command](const Request& request, const Faults&) {
+                    return analytics.Record(command, request, m_Clock());
+                }};
+        }
+        return routes;
+    }
+
+    Reply Answer(const Request& request) {
+        const auto found = m_Routes.find(request.path);
+        if (found == m_Routes.end()) return {404};
+        const Route& route = found->second;
+        if (request.method != route.method) return {405};
+
+        const Faults faults = FaultsOf(route.api);
+        if (faults.down) return {.hangUp = true};
+        if (faults.silent) return {.holdSeconds = std::numeric_limits<double>::infinity(), .hangUp = true};
+        Reply reply = faults.errorStatus != 0 ? Reply{faults.errorStatus} : route.answer(request, faults);
+        reply.holdSeconds = faults.delaySeconds;
+        return reply;
+    }
+
+    Faults FaultsOf(Api api) {
+        const std::scoped_lock lock(m_FaultsLock);
+        return m_Faults[api];
+    }
+
+    const std::function<Timestamp()> m_Clock;
+    const std::map<std::string, Route> m_Routes;
+    std::mutex m_FaultsLock;
+    std::map<Api, Faults> m_Faults;
+    Listener m_Listener;  ///< Last, since its threads use all of the above.
+};
+
+StandInServer::StandInServer(Options options) : m_Site(std::make_unique<Site>(std::move(options))) {}
+
+StandInServer::~StandInServer() = default;
+
+int StandInServer::Port() const {
+    return m_Site->Port();
+}
+
+std::string StandInServer::Url() const {
+    return fmt::format("http://127.0.0.1:{}", Port());
+}
+
+std::string StandInServer::AnalyticsUrl() const {
+    return Url().append(kAnalyticsPath);
+}
+
+void StandInServer::SetVersionFile(std::string_view name, std::string_view text) {
+    m_Site->versions.Write(name, text);
+}
+
+std::vector<Json> StandInServer::AnalyticsLog() {
+    return m_Site->analytics.ReadLog();
+}
+
+void StandInServer::SetFaults(Api api, const Faults& faults) {
+    m_Site->SetFaults(api, faults);
+}
+
+void StandInServer::SetFaults(const Faults& faults) {
+    m_Site->SetFaults(std::nullopt, faults);
+}
+
+}  // namespace quoffles::server
