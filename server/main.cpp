@@ -20,7 +20,8 @@ void ReadKeys(const std::string& file, Keys& keys) {
         if (!config.IsObject()) throw config.Mismatch("an object");
         for (const auto& [name, key] :
              {std::pair{"game_server_salt", &keys.gameServerSalt}, {"analytics_key", &keys.analyticsKey}}) {
-            if (const Json& given = config[name]; !given.IsNull()) *key = given.IsText() ? given.AsText() : "";
+            if (const Json& given = config[name]; !given.IsNull())
+                *key = given.IsText() ? given.AsText() : "";
             if (key->empty()) throw JsonError("expected a text that is not empty").InMember(name);
         }
     } catch (const JsonError& error) {
@@ -56,7 +57,8 @@ int Run(int argc, char** argv) {
         ->required()
         ->check(CLI::Range(0, 65535));
     parser.add_option("--data-dir", options.folder, "Where the servers keep their state")->required();
-    const CLI::Option* config = parser.add_option("--config", configFile, "Overrides the keys of config/services.json");
+    const CLI::Option* config =
+        parser.add_option("--config", configFile, "Overrides the keys of config/services.json");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& answer) {

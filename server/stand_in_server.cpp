@@ -54,9 +54,10 @@ private:
     std::map<std::string, Route> MakeRoutes() {
         std::map<std::string, Route> routes;
         for (const char* path : {"/v2/actions", "/actions"}) {
-            routes[path] = {Api::Game, "POST", [this](const Request& request, const Faults& faults) {
-                                return Reply::OfJson(game.Answer(request.body, m_Clock(), faults.wrongSignature));
-                            }};
+            routes[path] = {
+                Api::Game, "POST", [this](const Request& request, const Faults& faults) {
+                    return Reply::OfJson(game.Answer(request.body, m_Clock(), faults.wrongSignature));
+                }};
         }
         for (const std::string_view name : VersionFiles::kNames) {
             routes[std::string(kVersionsPath).append(name)] = {

@@ -30,8 +30,8 @@ struct Options {
 /// The services that one StandInServer plays.
 enum class Api { Game, Versions, Analytics };
 
-/// How a test has a service misbehave. A driven game runs no frames while it waits for an answer, so to
-/// meet the game's time-outs a delay must outlast HttpLimits::patienceSeconds, as silence does.
+/// How a test has a service misbehave. A driven game meets its time-outs only once it has been told not to
+/// wait for background work.
 struct Faults {
     bool down = false;    ///< Hangs up without carrying the request out.
     bool silent = false;  ///< Neither carries it out nor answers, until the client gives up.

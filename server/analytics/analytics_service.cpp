@@ -36,7 +36,8 @@ Reply AnalyticsService::Record(std::string_view command, const Request& request,
     }
     if (!SignaturesMatch(signature, Signature(parameters, m_Key))) return {403, "invalid signature"};
 
-    const Json entry = Json::Object{{"command", command}, {"received", now.UnixSeconds()}, {"parameters", parameters}};
+    const Json entry =
+        Json::Object{{"command", command}, {"received", now.UnixSeconds()}, {"parameters", parameters}};
     m_Database.Transact([&](Transaction& db) {
         db.Run("INSERT INTO log (entry) VALUES (?)", {entry.Dump()});
         db.Run("DELETE FROM log WHERE serial <= last_insert_rowid() - ?", {kLogLength});
@@ -45,10 +46,10 @@ Reply AnalyticsService::Record(std::string_view command, const Request& request,
 }
 
 std::vector<Json> AnalyticsService::ReadLog() {
+    std::vector<Transaction::Row> rows;
+    m_Database.Transact([&](Transaction& db) { rows = db.Run("SELECT entry FROM log ORDER BY serial"); });
     std::vector<Json> log;
-    m_Database.Transact([&](Transaction& db) {
-        for (const auto& row : db.Run("SELECT entry FROM log ORDER BY serial")) log.push_back(Json::Parse(row[0]));
-    });
+    for (const Transaction::Row& row : rows) log.push_back(Json::Parse(row[0]));
     return log;
 }
 

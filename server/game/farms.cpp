@@ -18,12 +18,13 @@ std::string DeriveFarmId(std::string_view accountId, int ordinal) {
 }  // namespace
 
 std::vector<Sql> Farms::Schema() {
-    return {"CREATE TABLE IF NOT EXISTS farms ("
-            "id TEXT PRIMARY KEY, device_id TEXT NOT NULL, level INTEGER NOT NULL, valley TEXT NOT NULL)",
-            // An account's current farm is the one that it was bound to last.
-            "CREATE TABLE IF NOT EXISTS bindings ("
-            "serial INTEGER PRIMARY KEY, account_id TEXT NOT NULL, farm_id TEXT NOT NULL, "
-            "UNIQUE (account_id, farm_id))"};
+    return {
+        "CREATE TABLE IF NOT EXISTS farms ("
+        "id TEXT PRIMARY KEY, device_id TEXT NOT NULL, level INTEGER NOT NULL, valley TEXT NOT NULL)",
+        // An account's current farm is the one that it was bound to last.
+        "CREATE TABLE IF NOT EXISTS bindings ("
+        "serial INTEGER PRIMARY KEY, account_id TEXT NOT NULL, farm_id TEXT NOT NULL, "
+        "UNIQUE (account_id, farm_id))"};
 }
 
 bool Farms::Exists(std::string_view id) {
@@ -40,8 +41,8 @@ Farms::Farm Farms::Own(const Caller& caller) {
 }
 
 Farms::Farm Farms::Current(const Caller& caller) {
-    const auto latest = m_Db.Run("SELECT farm_id FROM bindings WHERE account_id = ? ORDER BY serial DESC LIMIT 1",
-                                 {caller.accountId});
+    const auto latest = m_Db.Run(
+        "SELECT farm_id FROM bindings WHERE account_id = ? ORDER BY serial DESC LIMIT 1", {caller.accountId});
     return latest.empty() ? Allot(caller) : Load(latest[0][0]);
 }
 

@@ -30,8 +30,9 @@ struct RequestEnvelope {
     }
 
     std::string Signature(std::string_view salt) const {
-        return ToHex(Md5(fmt::format("account_id{}action{}data{}device_id{}is_new_user{}user_id{}{}",
-                                     caller.accountId, action, data, caller.deviceId, isNewUser, caller.farmId, salt)));
+        return ToHex(
+            Md5(fmt::format("account_id{}action{}data{}device_id{}is_new_user{}user_id{}{}", caller.accountId,
+                            action, data, caller.deviceId, isNewUser, caller.farmId, salt)));
     }
 };
 
@@ -52,8 +53,8 @@ struct GameServer::ReplyEnvelope {
 
     std::string ToSignedText(std::int64_t serverTime, std::string_view salt) const {
         const std::string signedText =
-            fmt::format("account_id{}action{}data{}device_id{}error{}server_ts{}user_id{}{}", accountId, action,
-                        result.data, result.deviceId, error, serverTime, result.farmId, salt);
+            fmt::format("account_id{}action{}data{}device_id{}error{}server_ts{}user_id{}{}", accountId,
+                        action, result.data, result.deviceId, error, serverTime, result.farmId, salt);
         return Json(Json::Object{{"action", action},
                                  {"account_id", accountId},
                                  {"device_id", result.deviceId},

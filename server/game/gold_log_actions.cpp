@@ -13,10 +13,10 @@ constexpr int kMostEntriesInReply = 10'000;
 
 std::string ReadLog(Transaction& db, std::string_view farmId) {
     std::vector<std::string> entries;
-    for (Transaction::Row& row :
-         db.Run("SELECT entry FROM (SELECT serial, entry FROM gold_log WHERE farm_id = ? ORDER BY serial DESC LIMIT ?) "
-                "ORDER BY serial",
-                {farmId, kMostEntriesInReply})) {
+    for (Transaction::Row& row : db.Run("SELECT entry FROM (SELECT serial, entry FROM gold_log WHERE farm_id "
+                                        "= ? ORDER BY serial DESC LIMIT ?) "
+                                        "ORDER BY serial",
+                                        {farmId, kMostEntriesInReply})) {
         entries.push_back(std::move(row[0]));
     }
     return fmt::format("[{}]", Join(entries, ","));

@@ -52,7 +52,8 @@ private:
                      .query = head.params,
                      .headers = {head.headers.begin(), head.headers.end()}};
         // Bodies are plain bytes both ways: the library is not to unpack, parse, pack or cut them.
-        for (const char* name : {"Content-Encoding", "Content-Type", "Accept-Encoding"}) head.headers.erase(name);
+        for (const char* name : {"Content-Encoding", "Content-Type", "Accept-Encoding"})
+            head.headers.erase(name);
         head.ranges.clear();
         m_Client.Allow(kLargestBody);
     }

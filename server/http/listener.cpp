@@ -31,9 +31,10 @@ int ListenOnLoopback(const Descriptor& socket, int port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    const bool listens = SwitchOn(socket, SOL_SOCKET, SO_REUSEADDR) && SwitchOn(socket, IPPROTO_TCP, TCP_NODELAY) &&
-                         bind(socket.Number(), generic, size) == 0 && listen(socket.Number(), SOMAXCONN) == 0 &&
-                         getsockname(socket.Number(), generic, &size) == 0;
+    const bool listens =
+        SwitchOn(socket, SOL_SOCKET, SO_REUSEADDR) && SwitchOn(socket, IPPROTO_TCP, TCP_NODELAY) &&
+        bind(socket.Number(), generic, size) == 0 && listen(socket.Number(), SOMAXCONN) == 0 &&
+        getsockname(socket.Number(), generic, &size) == 0;
     return listens ? ntohs(address.sin_port) : -1;
 }
 

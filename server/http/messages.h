@@ -25,7 +25,9 @@ struct Reply {
     double holdSeconds = 0;  ///< Ends early when the client leaves or the server stops.
     bool hangUp = false;     ///< Instead of sending anything.
 
-    static Reply OfJson(std::string text) { return {200, std::move(text), {{"Content-Type", "application/json"}}}; }
+    static Reply OfJson(std::string text) {
+        return {200, std::move(text), {{"Content-Type", "application/json"}}};
+    }
 };
 
 /// Runs on many threads at once. What it throws is logged and answered with status 500.

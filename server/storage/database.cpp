@@ -15,7 +15,8 @@ void Check(sqlite3* connection, int result) {
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Transaction::Parameter& parameter) {
-    if (const auto* number = std::get_if<std::int64_t>(&parameter)) return sqlite3_bind_int64(statement, index, *number);
+    if (const auto* number = std::get_if<std::int64_t>(&parameter))
+        return sqlite3_bind_int64(statement, index, *number);
     const auto text = std::get<std::string_view>(parameter);
     // A null pointer would bind NULL.
     return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,

@@ -15,7 +15,8 @@ void VersionFiles::Write(std::string_view name, std::string_view text) {
 }
 
 std::string VersionFiles::PathOf(std::string_view name) const {
-    if (std::ranges::find(kNames, name) == kNames.end()) throw std::invalid_argument("There is no such version file");
+    if (std::ranges::find(kNames, name) == kNames.end())
+        throw std::invalid_argument("There is no such version file");
     return m_Files.DataPath(name);
 }
 

@@ -66,7 +66,8 @@ Task<ServerResponseData> RunRequest(std::function<HttpRequest()> build, float de
     if (delay > 0) co_await Seconds(delay);
 
     auto reply = ReadReply<ServerResponseData>(co_await SendInTurn(build()));
-    if (IsBlank(reply.user_id) || IsBlank(reply.device_id)) throw InvalidDataError("user_id or device_id empty");
+    if (IsBlank(reply.user_id) || IsBlank(reply.device_id))
+        throw InvalidDataError("user_id or device_id empty");
     if (!CheckResponseSignature(reply, ServicesConfig::Current().gameServerSalt)) {
         throw InvalidDataError("Response signature is invalid");
     }

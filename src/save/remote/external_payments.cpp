@@ -14,8 +14,8 @@ void XsollaPayment::Members(JsonMembers& m) {
 }
 
 std::string XsollaPayment::ToString() const {
-    return fmt::format("[XsollaPayment: transactionId='{}', kind='{}', count='{}', message='{}']", transactionId,
-                       kind, count, message);
+    return fmt::format("[XsollaPayment: transactionId='{}', kind='{}', count='{}', message='{}']",
+                       transactionId, kind, count, message);
 }
 
 void CompleteXsollaPaymentResult::Members(JsonMembers& m) {

@@ -11,9 +11,10 @@
 namespace quoffles::RemotingAPI {
 namespace {
 
-Task<ServerResponseData> CommonAction(std::string_view action, AuthInfo auth, std::string data, bool isNewUser,
-                                      float delay) {
-    return RunRequest(std::bind_front(GetRequest, action, std::move(auth), std::move(data), isNewUser), delay);
+Task<ServerResponseData> CommonAction(std::string_view action, AuthInfo auth, std::string data,
+                                      bool isNewUser, float delay) {
+    return RunRequest(std::bind_front(GetRequest, action, std::move(auth), std::move(data), isNewUser),
+                      delay);
 }
 
 template <class Record>
@@ -71,23 +72,26 @@ Task<ServerResponseData> RequestGoldLog(AuthInfo auth) {
 
 Task<TailorCompetition> JoinTailorsCopmetition(AuthInfo auth, int level, std::string nickname, Outfit outfit,
                                                float delay) {
-    std::string payload = WithOutfit(Json::Object{{"cu_level", level}, {"cu_name", std::move(nickname)}}, outfit);
+    std::string payload =
+        WithOutfit(Json::Object{{"cu_level", level}, {"cu_name", std::move(nickname)}}, outfit);
     return TailorsCompetitionAction<TailorCompetition>(CMD_TAILORS_COMPETITION_JOIN, std::move(auth),
                                                        std::move(payload), delay);
 }
 
 Task<TailorCompetition> TailorsCopmetitionGetTeamInfo(AuthInfo auth, float delay) {
-    return TailorsCompetitionAction<TailorCompetition>(CMD_TAILORS_COMPETITION_INFO, std::move(auth), {}, delay);
+    return TailorsCompetitionAction<TailorCompetition>(CMD_TAILORS_COMPETITION_INFO, std::move(auth), {},
+                                                       delay);
 }
 
 Task<std::vector<TailorCompetitor>> TailorCompetitionGetGlobalRating(AuthInfo auth, float delay) {
-    return TailorsCompetitionAction<std::vector<TailorCompetitor>>(CMD_TAILORS_GLOBAL_RATING, std::move(auth), {},
-                                                                   delay);
+    return TailorsCompetitionAction<std::vector<TailorCompetitor>>(CMD_TAILORS_GLOBAL_RATING, std::move(auth),
+                                                                   {}, delay);
 }
 
 Task<TailorCompetition> TailorsCopmetitionChangeYarn(AuthInfo auth, int yarn, Outfit outfit, float delay) {
     return TailorsCompetitionAction<TailorCompetition>(CMD_TAILORS_COMPETITION_CHANGE_YARN, std::move(auth),
-                                                       WithOutfit(Json::Object{{"cu_value", yarn}}, outfit), delay);
+                                                       WithOutfit(Json::Object{{"cu_value", yarn}}, outfit),
+                                                       delay);
 }
 
 Task<ServerResponseData> GetSaves(AuthInfo auth, std::string data, bool isNewUser) {

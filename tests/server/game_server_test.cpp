@@ -1,0 +1,204 @@
+#include <filesystem>
+#include <future>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/data/crypto.h"
+#include "engine/data/encoding.h"
+#include "server/game/actions.h"
+#include "tests/server/server_test.h"
+
+namespace quoffles::server {
+namespace {
+
+constexpr std::string_view kNotBound = "user is not bound to this account or device";
+
+std::string Valley(int level) {
+    return fmt::format(R"({{"desc": {{"level": {}, "nickname": "Ёжик"}}, "unknown": 1.50}})", level);
+}
+
+class GameServerTest : public ServerTest {
+protected:
+    static Json Envelope(std::string_view action, const Caller& caller, std::string_view data = {}) {
+        const bool isNewUser = action == "set_current_user" && caller.farmId.empty();
+        const std::string signedText =
+            fmt::format("account_id{}action{}data{}device_id{}is_new_user{}user_id{}{}", caller.accountId,
+                        action, data, caller.deviceId, isNewUser, caller.farmId, kSalt);
+        return Json::Object{{"action", action},
+                            {"account_id", caller.accountId},
+                            {"device_id", caller.deviceId},
+                            {"user_id", caller.farmId},
+                            {"data", data},
+                            {"is_new_user", isNewUser},
+                            {"sign", ToHex(Md5(signedText))}};
+    }
+
+    Json Post(std::string_view body) {
+        const RawReply reply = Send(PostText("/v2/actions", body));
+        EXPECT_EQ(reply.status, 200);
+        return Json::Parse(reply.body);
+    }
+
+    Json Call(std::string_view action, const Caller& caller, std::string_view data = {}) {
+        return Post(Envelope(action, caller, data).Dump());
+    }
+
+    std::string ErrorOf(std::string_view action, const Caller& caller, std::string_view data = {}) {
+        return Call(action, caller, data)["error"].AsText();
+    }
+
+    /// A device that has been allotted a farm and has saved a valley of that level.
+    Caller Player(const std::string& account, const std::string& device, int level) {
+        Caller caller{account, device};
+        caller.farmId = Call("get", caller)["user_id"].AsText();
+        EXPECT_EQ(ErrorOf("set_part", caller, Valley(level)), "");
+        return caller;
+    }
+};
+
+TEST_F(GameServerTest, AnUnknownAccountIsAllottedOneIdForGood) {
+    const Json first =
+        Post(R"({"action":"get","account_id":"dev_d1","device_id":"d1","user_id":"u1","data":"",)"
+             R"("is_new_user":false,"sign":"62bd5f7cf40aeff226ea32158c575d5a"})");
+    EXPECT_EQ(first["error"], "");
+    EXPECT_EQ(first["data"], "");
+    EXPECT_EQ(first["device_id"], "d1");
+    EXPECT_EQ(first["server_ts"], kNow);
+
+    Restart();
+    EXPECT_EQ(Call("get", {"dev_d1", "d1"})["user_id"], first["user_id"]);
+    EXPECT_NE(Call("get", {"dev_d2", "d2"})["user_id"], first["user_id"]);
+}
+
+TEST_F(GameServerTest, CallsAtTheSameTimeAgree) {
+    std::vector<std::future<Json>> calls;
+    for (int i = 0; i < 16; ++i) {
+        calls.push_back(
+            std::async(std::launch::async, [this, i] { return Call("get", {"gc_a", std::to_string(i)}); }));
+    }
+    std::set<std::string> ids;
+    for (auto& call : calls) ids.insert(call.get()["user_id"].AsText());
+    EXPECT_THAT(ids, testing::ElementsAre(testing::Not("")));
+}
+
+TEST_F(GameServerTest, AValleyIsKeptAsSentAndNeverFallsInLevel) {
+    const Caller player = Player("dev_d1", "d1", 5);
+    EXPECT_EQ(ErrorOf("set_part", player, Valley(5)), "");
+    EXPECT_EQ(ErrorOf("set_part", player, Valley(4)), "client user level incorrect");
+    for (const char* garbage : {"", "null", "[]", R"({"desc":{}})", R"({"desc":{"level":1e40}})"}) {
+        EXPECT_EQ(ErrorOf("set_part", player, garbage), "malformed request") << garbage;
+        EXPECT_EQ(ErrorOf("set_current_user", {"dev_d1", "d1"}, garbage), "malformed request") << garbage;
+    }
+
+    Restart();
+    EXPECT_EQ(Call("get", player)["data"], Valley(5));
+    // Only the player's own choice may.
+    EXPECT_EQ(Call("set_current_user", player, Valley(4))["user_id"], player.farmId);
+    EXPECT_EQ(Call("get", player)["data"], Valley(4));
+}
+
+TEST_F(GameServerTest, AStrangerCannotTouchAFarm) {
+    const Caller owner = Player("dev_d1", "d1", 5);
+    const Caller stranger{"dev_d2", "d2", owner.farmId};
+    EXPECT_EQ(ErrorOf("set_part", stranger, Valley(9)), kNotBound);
+    EXPECT_EQ(ErrorOf("set_current_user", stranger, Valley(9)), kNotBound);
+    EXPECT_EQ(ErrorOf("gold_log", stranger, "[]"), kNotBound);
+    EXPECT_EQ(ErrorOf("set_part", {"dev_d1", "d1", ""}, Valley(9)), kNotBound);
+    EXPECT_EQ(Call("get", stranger)["data"], "");
+    EXPECT_EQ(Call("get", owner)["data"], Valley(5));
+}
+
+TEST_F(GameServerTest, AValleyFollowsItsPlayerToAnotherDevice) {
+    // Signing in changes the account, so only the device vouches for the farm until it is bound anew.
+    const std::string farmId = Player("dev_d1", "d1", 5).farmId;
+    const Caller first{"gc_anna", "d1", farmId};
+    EXPECT_EQ(Call("get", first)["data"], "");
+    EXPECT_EQ(ErrorOf("set_part", first, Valley(6)), "");
+    EXPECT_EQ(Call("set_current_user", first, Valley(7))["user_id"], farmId);
+
+    const Json found = Call("get", {"gc_anna", "d2"});
+    EXPECT_EQ(found["user_id"], farmId);
+    EXPECT_EQ(found["device_id"], "d1");
+    EXPECT_EQ(found["data"], Valley(7));
+
+    EXPECT_EQ(Call("set_current_user", {"gc_anna", "d2", farmId}, Valley(7))["user_id"], farmId);
+    EXPECT_EQ(Call("get", first)["device_id"], "d2");
+}
+
+TEST_F(GameServerTest, KeepingAnotherValleyLeavesTheAccountsEarlierOneWhole) {
+    const Caller first = Player("gc_anna", "d1", 20);
+    for (const char* localId : {"", "an id from another server"}) {
+        const Json kept = Call("set_current_user", {"gc_anna", "d2", localId}, Valley(2));
+        EXPECT_NE(kept["user_id"], first.farmId);
+        const Json current = Call("get", first);
+        EXPECT_EQ(current["user_id"], kept["user_id"]);
+        EXPECT_EQ(current["data"], Valley(2));
+    }
+    EXPECT_EQ(ErrorOf("set_part", first, Valley(19)), "client user level incorrect");
+
+    Call("set_current_user", first, Valley(21));
+    EXPECT_EQ(Call("get", {"gc_anna", "d2"})["user_id"], first.farmId);
+}
+
+TEST_F(GameServerTest, TheGoldLogKeepsEachEntryOnce) {
+    // The first upload comes before the farm has an id.
+    EXPECT_EQ(ErrorOf("gold_log", {"dev_d1", "d1"}, "[\n  {\"id\": 7, \"gold\": 5}\n]"), "");
+    const Caller player = Player("dev_d1", "d1", 1);
+    EXPECT_EQ(ErrorOf("gold_log", player, R"([{"id":7,"gold":5},{"id":7,"gold":-2},{"id":1,"gold":3}])"), "");
+    EXPECT_EQ(ErrorOf("gold_log", player, R"([{"id":9,"gold":1},4])"), "malformed request");
+
+    EXPECT_EQ(Call("gold_log", player, "[]")["data"],
+              R"([{"id":7,"gold":5},{"id":7,"gold":-2},{"id":1,"gold":3}])");
+    EXPECT_EQ(Call("gold_log", {"dev_d2", "d2"}, "[]")["data"], "[]");
+}
+
+TEST_F(GameServerTest, BadEnvelopesAreRefused) {
+    const Caller caller{"dev_d1", "d1", "u1"};
+    for (const char* member :
+         {"action", "account_id", "device_id", "user_id", "data", "is_new_user", "sign"}) {
+        Json envelope = Envelope("get", caller);
+        envelope.Set(member, "true");
+        const Json reply = Post(envelope.Dump());
+        EXPECT_EQ(reply["error"], "invalid signature") << member;
+        EXPECT_EQ(reply["user_id"], "");
+    }
+    for (const std::string& body :
+         std::vector<std::string>{"", "null", "[1]", "{", "\xff\xfe", R"({"action":"get"})",
+                                  R"({"action":{},"sign":[]})", std::string(100'000, '[')}) {
+        EXPECT_EQ(Post(body)["error"], "malformed request") << body.substr(0, 40);
+    }
+    EXPECT_EQ(ErrorOf("drop_table", caller), "unknown action");
+    EXPECT_EQ(ErrorOf("get", {"", "d1"}), "account_id or device_id empty");
+    EXPECT_EQ(ErrorOf("get", {"dev_d1", " "}), "account_id or device_id empty");
+    EXPECT_EQ(ErrorOf("get", {std::string(1000, 'a'), "d1"}), "id too long");
+}
+
+TEST_F(GameServerTest, IdsAreOnlyData) {
+    const std::vector<std::string> ids{"../../x", "'; DROP TABLE farms; --", "a", std::string("a\0b", 3),
+                                       "%"};
+    for (int level = 0; const std::string& id : ids) Player(id, id, ++level);
+    for (int level = 0; const std::string& id : ids)
+        EXPECT_EQ(Call("get", {id, id})["data"], Valley(++level));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(m_Folder.Path())), 2);
+}
+
+TEST_F(GameServerTest, ADamagedDatabaseIsSetAsideAndTheFarmKeepsItsId) {
+    const Caller player = Player("dev_d1", "d1", 5);
+    Restart();
+    m_Folder.Put("state/game.sqlite", std::string(5000, 'x'));
+    EXPECT_EQ(Call("get", player)["user_id"], player.farmId);
+    EXPECT_EQ(ErrorOf("set_part", player, Valley(5)), "");
+    EXPECT_EQ(std::filesystem::file_size(m_Folder.Path("state/game.sqlite.damaged")), 5000);
+}
+
+TEST_F(GameServerTest, AFolderThatCannotBeWrittenIsAFailureAndNoRefusal) {
+    const std::string request = PostText("/actions", Envelope("get", {"dev_d1", "d1"}).Dump());
+    const std::string obstacle = m_Folder.Put("state", "a file");
+    EXPECT_EQ(Send(request).status, 500);
+    std::filesystem::remove(obstacle);
+    EXPECT_EQ(Send(request).status, 200);
+}
+
+}  // namespace
+}  // namespace quoffles::server
