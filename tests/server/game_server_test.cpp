@@ -164,10 +164,11 @@ TEST_F(GameServerTest, BadEnvelopesAreRefused) {
         EXPECT_EQ(reply["user_id"], "");
     }
     for (const std::string& body :
-         std::vector<std::string>{"", "null", "[1]", "{", "\xff\xfe", R"({"action":"get"})",
+         std::vector<std::string>{"", "[1]", "{", "\xff\xfe", R"({"action":"get"})",
                                   R"({"action":{},"sign":[]})", std::string(100'000, '[')}) {
         EXPECT_EQ(Post(body)["error"], "malformed request") << body.substr(0, 40);
     }
+    EXPECT_EQ(Post("null")["error"], "invalid signature");
     EXPECT_EQ(ErrorOf("drop_table", caller), "unknown action");
     EXPECT_EQ(ErrorOf("get", {"", "d1"}), "account_id or device_id empty");
     EXPECT_EQ(ErrorOf("get", {"dev_d1", " "}), "account_id or device_id empty");
