@@ -12,7 +12,9 @@ public:
         std::string error;
     };
 
-    /// The facade's to call, as it starts. No sign-in succeeds before.
+    /// From now on the outcome of every sign-in is logged.
+    void EnableDebugLog() { m_DebugLog = true; }
+    /// No sign-in succeeds before. The facade calls it as it starts.
     void Activate() { m_Activated = true; }
     bool IsActivated() const { return m_Activated; }
 
@@ -24,6 +26,9 @@ public:
     const std::string& UserName() const { return m_UserName; }
 
 private:
+    SignInResult SignIn();
+
+    bool m_DebugLog = false;
     bool m_Activated = false;
     std::string m_UserId;
     std::string m_UserName;
