@@ -7,6 +7,8 @@ shapes   outlines, as SVG path data
 paint    gradients, ink, highlights and shadows: turns shapes into elements
 svg      elements, grouping and saving
 plants   leaves, foliage, trunks, flowers and grass
+trees    a tree, a fir and a bush
+sky      clouds
 iso      solids that stand on the board's cells
 faces    eyes, cheeks and mouths
 icons    the frame and the bold outline of the pictures of kinds
