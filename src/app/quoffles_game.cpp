@@ -1,22 +1,39 @@
 #include "app/quoffles_game.h"
 
+#include "app/boot/fatal_panel.h"
+#include "app/embedded_server.h"
+#include "app/loading_screens.h"
+#include "app/scenes/scene_builders.h"
 #include "app/tables.h"
-#include "app/title_scene.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "sdk/settings/services_config.h"
+#include "ui/scenes/scene_director.h"
 
 namespace quoffles {
 namespace {
 
+void RegisterScenes(Scenes& scenes) {
+    scenes.Register(kPreloadScene, BuildPreloadScene);
+    scenes.Register(kDirectorScene, BuildDirectorScene);
+    scenes.Register(kResourcesScene, BuildResourcesScene);
+    scenes.Register(SceneDirector::SCENE_DIALOGS, BuildDialogsScene);
+    scenes.Register(SceneDirector::SCENE_SHARED, BuildSharedScene);
+    scenes.Register(SceneDirector::SCENE_GAME, BuildGameScene);
+    scenes.Register(SceneDirector::SCENE_RESTART, BuildRestartScene);
+}
+
+// What is set up here lasts the whole run. What a restart of the game must renew belongs in a scene.
 Task<> Start(const LaunchOptions& options) {
-    ServicesConfig& config = ServicesConfig::Current();
-    if (!options.configFile.empty()) config.Override(options.configFile);
+    if (!options.configFile.empty()) ServicesConfig::Current().Override(options.configFile);
     RegisterTables();
+    RegisterLoadingScreens();
+    StartEmbeddedServer();
 
     Scenes& scenes = Service<Scenes>();
-    scenes.Register("title", BuildTitleScene);
-    return scenes.LoadSingle("title");
+    scenes.Kept().AddChild("FatalPanel").Add<FatalPanel>();
+    RegisterScenes(scenes);
+    return scenes.LoadSingle(kPreloadScene);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
-/// A widget that shows soon after the first launch, and whose tap changes much of the picture for good.
-constexpr std::string_view kWidgetToClick = "Daylight";
+/// Boot waits at this button of the update panel, and its tap changes the whole picture for good.
+constexpr std::string_view kWidgetToClick = "Skip";
 constexpr Vec2i kSize{640, 400};
 
 /// The mean difference of the colour channels, from 0 to 255.
@@ -55,6 +55,12 @@ protected:
         return words;
     }
 
+    /// A data folder whose embedded server announces an optional update.
+    std::string DataWithAnUpdate(const std::string& name) const {
+        folder.Put(name + "/server/versions/debug.json", R"({"current": "999.0", "supported": "0.1"})");
+        return folder.Path(name);
+    }
+
     static void ExpectFailure(const Words& command, const std::string& message,
                               const std::string& input = {}) {
         SCOPED_TRACE(message);
@@ -70,6 +76,7 @@ protected:
 
 TEST_F(ProgramsTest, TheWindowShowsWhatTheDriverSeesBeforeAndAfterAClickAndEndsOnASignal) {
     options.launch.size = kSize;
+    options.launch.dataDir = DataWithAnUpdate("driven");
     Driver& driver = Launch();
     driver.WaitUntil([&] { return driver.Sees(kWidgetToClick); });
     driver.Wait(2);
@@ -85,7 +92,7 @@ TEST_F(ProgramsTest, TheWindowShowsWhatTheDriverSeesBeforeAndAfterAClickAndEndsO
     const VirtualDisplay display(kSize);
     for (const int signal : {SIGTERM, SIGINT}) {
         const Words arguments{"--size", fmt::format("{}x{}", kSize.x, kSize.y), "--data-dir",
-                              folder.Path(std::to_string(signal))};
+                              DataWithAnUpdate(std::to_string(signal))};
         ChildProcess window(Command(game, arguments, {display.Variable(), "SDL_AUDIODRIVER=no-such-device"}));
         const auto comesToShow = [&](const Bitmap& picture) {
             return Eventually([&] {
@@ -119,7 +126,7 @@ TEST_F(ProgramsTest, EachFailureToStartIsOneLineAndAnExitCode) {
     ExpectFailure(Command(game, {}), "already running");
 }
 
-TEST_F(ProgramsTest, AMissingShippedFileIsNamedAtTheStart) {
+TEST_F(ProgramsTest, AMissingOrMalformedShippedFileIsNamedAtTheStart) {
     namespace fs = std::filesystem;
     const fs::path shipped = fs::canonical(ProgramPath("../share/quoffles"));
     const fs::path copy = folder.Path("share/quoffles");
@@ -132,6 +139,12 @@ TEST_F(ProgramsTest, AMissingShippedFileIsNamedAtTheStart) {
         fs::create_directory_symlink(shipped / lastFolder, copy / lastFolder);
         ExpectFailure(Command(program, {}), missing);
     }
+
+    fs::create_directory_symlink(shipped / "fonts", copy / "fonts");
+    fs::copy(shipped / "content", copy / "content", fs::copy_options::recursive);
+    folder.Put("share/quoffles/content/tables/game_events.json", R"([{"id": "seven"}])");
+    ExpectFailure(Command(program, {"--mute"}, {"SDL_VIDEODRIVER=dummy"}),
+                  "game_events.json, row 1, member id");
 }
 
 TEST_F(ProgramsTest, HelpAndVersionNeedNoDisplayAndLeaveNoFiles) {
@@ -146,11 +159,11 @@ TEST_F(ProgramsTest, HelpAndVersionNeedNoDisplayAndLeaveNoFiles) {
 
 TEST_F(ProgramsTest, TheDriveProgramRepeatsARunAndFailsWithItsScript) {
     for (const std::string run : {"one", "two"}) {
-        const std::string script = fmt::format("wait 10\ndump\ntap {}\nwait 1\nshot {}\n", kWidgetToClick,
+        const std::string script = fmt::format("wait 10\ndump\ntap {}\nwait 0.5\nshot {}\n", kWidgetToClick,
                                                folder.Path(run + ".png"));
         const std::string file = run == "one" ? "-" : folder.Put("script", script);
         ChildProcess program(
-            Command(drive, {"--seed", "5", "--size", "300x400", "--data-dir", folder.Path(run), file}),
+            Command(drive, {"--seed", "5", "--size", "300x400", "--data-dir", DataWithAnUpdate(run), file}),
             script);
         EXPECT_EQ(program.ExitCode(), 0) << program.Errors();
         EXPECT_THAT(program.Output(), HasSubstr(kWidgetToClick));

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -15,6 +16,15 @@ void Scenes::Register(std::string name, SceneBuilder build) {
 
 StartedTask<> Scenes::LoadAdditive(std::string name) {
     return Enqueue([this, name] { m_World->AddChild(name, BuilderOf(name)); });
+}
+
+StartedTask<> Scenes::LoadNext(std::string name) {
+    const StartedTask<> load = LoadAdditive(std::move(name));
+    if (m_RunningRequests) {
+        m_Requests.back().frame = 0;
+        std::ranges::rotate(m_Requests, m_Requests.end() - 1);
+    }
+    return load;
 }
 
 StartedTask<> Scenes::LoadSingle(std::string name) {
@@ -61,6 +71,7 @@ const SceneBuilder& Scenes::BuilderOf(const std::string& name) const {
 }
 
 void Scenes::RunRequests() {
+    m_RunningRequests = true;
     while (!m_Requests.empty() && m_Requests.front().frame < Time::FrameCount()) {
         const Request request = std::move(m_Requests.front());
         m_Requests.pop_front();
@@ -71,6 +82,7 @@ void Scenes::RunRequests() {
         }
         request.done.Resolve();
     }
+    m_RunningRequests = false;
 }
 
 void Scenes::BroadcastPause(bool paused) const {

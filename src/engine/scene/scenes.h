@@ -26,6 +26,9 @@ public:
 
     /// Adds the scene to those that are loaded. Fails for an unknown name or a builder that throws.
     StartedTask<> LoadAdditive(std::string name);
+    /// Like LoadAdditive. But when it is asked for by one who has just awaited a load or an unload, it
+    /// follows that at once, so nothing starts or updates between the two.
+    StartedTask<> LoadNext(std::string name);
     /// Unloads every scene, then loads this one and makes it the active scene.
     StartedTask<> LoadSingle(std::string name);
     /// A scene that is not loaded counts as unloaded.
@@ -51,7 +54,7 @@ private:
 
     struct Request {
         std::function<void()> work;
-        std::int64_t frame;  ///< The frame in which it was made.
+        std::int64_t frame;  ///< It is due in any frame after this one.
         Promise<> done;
     };
 
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<Node> m_World;  ///< The parent of the roots.
     Node* m_Kept;                   ///< The first of the roots.
     Handle<Node> m_Active;
+    bool m_RunningRequests = false;
 };
 
 }  // namespace quoffles

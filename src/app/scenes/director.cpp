@@ -1,0 +1,16 @@
+#include "app/loading_screens.h"
+#include "app/scenes/scene_builders.h"
+#include "core/core_services.h"
+#include "engine/assets/assets.h"
+#include "engine/runtime/service.h"
+#include "ui/scenes/scene_director.h"
+
+namespace quoffles {
+
+void BuildDirectorScene(Node& root) {
+    const SceneDirector& director = SceneDirector::AddTo(root);
+    director.Ground().AddChild(kLoaderByEvent, Service<Assets>().GetTemplate(kLoaderByEvent));
+    AddCoreServices(root);
+}
+
+}  // namespace quoffles
