@@ -108,7 +108,6 @@ void AddButton(Node& parent, std::string name, std::string caption, Color color,
 
 void AddList(Node& card, Label& status) {
     ScrollView& list = AddWidget<ScrollView>(card, "List");
-    list.GetBox().SetHint(kVertical, {.flexible = 1});
     Node& content = list.AddContent().FitContent(kVertical).GetNode();
     content.Add<ColumnLayout>(12).SetFillsAcross(true);
     for (int number = 1; number <= 30; ++number) {

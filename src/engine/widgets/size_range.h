@@ -12,8 +12,9 @@ constexpr Axis Across(Axis axis) {
     return axis == kHorizontal ? kVertical : kHorizontal;
 }
 
-/// The room that something asks of a layout along one axis. A layout hands out every `min` first, then
-/// the rest up to `preferred`, and shares what is still left in proportion to `flexible`.
+/// The room that something asks of a layout along one axis. A layout hands out every `min` first. The rest
+/// goes in equal parts up to `preferred`, so a long text wraps before the icon beside it shrinks. What is
+/// still left is shared in proportion to `flexible`.
 struct SizeRange {
     float min = 0;
     float preferred = 0;

@@ -42,7 +42,7 @@ TEST_F(LayoutTest, RowHandsOutMinimumThenPreferredThenFlexible) {
 
     const struct {
         float row, a, b;
-    } cases[] = {{50, 20, 60}, {100, 20, 60}, {160, 70, 70}, {220, 120, 80}, {260, 130, 110}};
+    } cases[] = {{50, 20, 60}, {100, 20, 60}, {120, 30, 70}, {160, 60, 80}, {220, 120, 80}, {260, 130, 110}};
     for (const auto& width : cases) {
         row.Require<Box>().SetWidth(width.row);
         RunFrames();

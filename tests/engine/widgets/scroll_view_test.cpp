@@ -131,6 +131,19 @@ TEST_F(ScrollViewTest, ReportsEachChangeOnceAndLaysOutBeforeItLooks) {
     EXPECT_THAT(view.heightsAtLayout, testing::ElementsAre(2400, 1400, 1900, 1900));
 }
 
+TEST_F(ScrollViewTest, InALayoutItTakesWhatIsLeftButIsNotCrowdedOut) {
+    Node& row = Place(Ui(), {{0, 0}, {1000, 400}});
+    row.Add<RowLayout>();
+    Box& text = AddBox(row, "text").SetHint(kHorizontal, {.preferred = 100});
+    const Box& list = AddWidget<ScrollView>(row, "list").GetBox();
+    RunFrames();
+    EXPECT_EQ(list.Size(), Vec2(900, 400));
+
+    text.SetHint(kHorizontal, {.preferred = 5000});
+    RunFrames();
+    EXPECT_EQ(list.Width(), 300);
+}
+
 TEST_F(ScrollViewTest, TheWheelScrollsSmoothlyAndStopsAtTheEnds) {
     MoveTo({50, 50});
     Service<Input>().FeedWheel(-2);

@@ -50,9 +50,8 @@ public:
     /// Has OnLayoutDone called after this frame's layouts.
     void RequestLayoutDone() { m_LayoutDoneDue = true; }
 
-    // In a layout it takes whatever room is left, however much content it has.
-    SizeRange MeasureWidth() override { return {.flexible = 1}; }
-    SizeRange MeasureHeight(float /*width*/) override { return {.flexible = 1}; }
+    SizeRange MeasureWidth() override { return kRoomInLayout; }
+    SizeRange MeasureHeight(float /*width*/) override { return kRoomInLayout; }
 
     /// Raised with the normalised position in the first live frame, and in each one in which the content
     /// has moved or it or the viewport has changed size, whoever did that.
@@ -73,6 +72,9 @@ protected:
     void OnWheel(float notches) override;
 
 private:
+    /// Whatever is left, however much content it has; but a long text beside it must leave it some.
+    static constexpr SizeRange kRoomInLayout{.preferred = 300, .flexible = 1};
+
     struct Geometry {
         Vec2 position;
         Vec2 contentSize;

@@ -12,6 +12,20 @@ float Granted(const SizeRange& range, float offer) {
     return std::abs(offer - range.preferred) < kRounding ? range.preferred : std::max(offer, range.min);
 }
 
+/// The most that any one range gets above its minimum, when `room` is handed out in equal parts and none
+/// takes more than it prefers.
+float EqualShare(std::vector<SizeRange> ranges, float room) {
+    const auto want = [](const SizeRange& range) { return range.preferred - range.min; };
+    std::ranges::sort(ranges, {}, want);
+    float share = 0;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        share = room / static_cast<float>(ranges.size() - i);
+        if (share < want(ranges[i])) break;
+        room -= want(ranges[i]);
+    }
+    return share;
+}
+
 }  // namespace
 
 SizeRange StackLayout::MeasureWidth() {
@@ -74,8 +88,7 @@ std::vector<StackLayout::Span> StackLayout::Share(Axis axis, const Ranges& range
 
 std::vector<StackLayout::Span> StackLayout::ShareAlong(const Ranges& ranges, float length) const {
     const SizeRange total = Total(m_Axis, ranges);
-    const float slack = total.preferred - total.min;
-    const float comfort = slack > 0 ? std::clamp((length - total.min) / slack, 0.0f, 1.0f) : 1;
+    const float aboveMin = EqualShare(ranges, std::max(length - total.min, 0.0f));
     const float surplus = std::max(length - total.preferred, 0.0f);
     const float perFlex = total.flexible > 0 ? surplus / total.flexible : 0;
 
@@ -84,7 +97,7 @@ std::vector<StackLayout::Span> StackLayout::ShareAlong(const Ranges& ranges, flo
     float start = AlignedStart(m_Axis, total.flexible > 0 ? 0 : surplus);
     for (const SizeRange& range : ranges) {
         const float share =
-            Granted(range, glm::mix(range.min, range.preferred, comfort) + range.flexible * perFlex);
+            Granted(range, std::min(range.min + aboveMin, range.preferred) + range.flexible * perFlex);
         spans.push_back({start, share});
         start += share + m_Spacing;
     }
