@@ -25,7 +25,7 @@ using NodeTemplate = std::function<void(Node&)>;
 /// |----------|--------------------------------------------------|--------------------------------|
 /// | sprite   | its name: "coin"                                 | its atlas, and that one's own  |
 /// | clip     | its folder and name: "SFX/button_click"          | its folder                     |
-/// | text     | its path below content/: "lang/en.json"          | its folder                     |
+/// | text     | its path below content/: "lang/en/crops.json"    | its folder                     |
 /// | template | as registered                                    | as registered                  |
 ///
 /// Get gives an asset at once. Load first does the slow part of the work beside the main thread, and

@@ -51,6 +51,8 @@ void AppendCharacter(std::vector<Symbol>& symbols, char32_t character, const Run
     if (withinWord && symbols.back().size == symbol.size) {
         symbol.kerning = Service<Fonts>().Kerning(symbols.back().glyph, symbol.glyph) * symbol.size;
     }
+    // A long dash may end a line, but never starts one.
+    if (character == U'—' && !symbols.empty()) symbols.back().breakAfter = false;
     // A dash that starts a word is a minus sign, and stays with its number.
     symbol.breakAfter = symbol.kind == Kind::Space || (withinWord && IsDash(character));
     symbols.push_back(symbol);

@@ -63,6 +63,7 @@ TEST_F(TextLayoutTest, BreaksAtTheLastPlaceThatFits) {
         {"one   two", "one t", {"one", "two"}},
         {"a \r\n\nb", "b", {"a", "b"}},
         {"где-нибудь", "где-нибуд", {"где-", "нибудь"}},
+        {"я ёж — да", "ёж — ", {"я", "ёж—", "да"}},
         {"cost -300", "cost -30", {"cost", "-300"}},
         {"pay 12\u00a0480", "pay 12 4", {"pay", "12480"}},
         {"a HHHHHHH", "HHH", {"a", "HHH", "HHH", "H"}},

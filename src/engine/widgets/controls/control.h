@@ -10,7 +10,8 @@ namespace quoffles {
 struct ControlLook {
     Color pressedTint{0.86f, 0.86f, 0.86f};
     float pressedScale = 0.95f;
-    Color lockedTint{0.72f, 0.72f, 0.72f, 0.7f};
+    /// Opaque, or the outline of a caption would show through its letters.
+    Color lockedTint{0.66f, 0.66f, 0.66f};
 
     /// For a backdrop that closes a dialog, or a control that shows its state by other means.
     static constexpr ControlLook Unchanging() { return {Color::White(), 1, Color::White()}; }
