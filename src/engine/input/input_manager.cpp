@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/runtime/service.h"
 
@@ -17,6 +18,7 @@ bool InputManager::touchSupported() {
 }
 
 void InputManager::Update() {
+    if (!Camera::Main()) return;
     if (touchSupported()) {
         FollowFingers();
     } else {
@@ -26,6 +28,7 @@ void InputManager::Update() {
 
 void InputManager::FollowFingers() {
     const auto all = Service<Input>().Touches();
+    if (all.empty()) return;
     const auto touches = all.first(std::min<std::size_t>(all.size(), 2));
     const auto finger = std::ranges::find_if(touches, &Touch::IsDown);
     const bool wasZooming = std::exchange(m_ZoomMode, std::ranges::count_if(touches, &Touch::IsDown) == 2);
@@ -34,10 +37,10 @@ void InputManager::FollowFingers() {
         if (!wasZooming) m_LastPosition = touches[1].position;
         SavePosition(touches[1].position);
     } else if (finger == touches.end()) {
-        m_WaitClick = false;
+        EndClick();
     } else if (wasZooming || finger->phase == TouchPhase::Began) {
         BeginClick(finger->position);
-    } else {
+    } else if (finger->phase == TouchPhase::Moved) {
         SavePosition(finger->position);
     }
 }
@@ -45,7 +48,7 @@ void InputManager::FollowFingers() {
 void InputManager::FollowMouse() {
     const Input& input = Service<Input>();
     if (input.WasPressed(MouseButton::Left)) BeginClick(input.MousePosition());
-    if (input.WasReleased(MouseButton::Left)) m_WaitClick = false;
+    if (input.WasReleased(MouseButton::Left)) EndClick();
     SavePosition(input.MousePosition());
 }
 
@@ -54,9 +57,16 @@ void InputManager::BeginClick(Vec2 position) {
     m_WaitClick = true;
 }
 
+void InputManager::EndClick() {
+    m_WaitClick = false;
+    SavePosition(m_LastPosition);
+}
+
 void InputManager::SavePosition(Vec2 position) {
     if (glm::distance(position, m_LastPosition) > kClickSlop) m_WaitClick = false;
-    if (!m_WaitClick) m_LastPosition = position;
+    if (m_WaitClick) return;
+    m_LastPosition = position;
+    m_WorldLastPosition = Camera::Main()->ScreenToWorld(position);
 }
 
 }  // namespace quoffles

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/camera.h"
 #include "engine/input/hit_testing.h"
 #include "engine/input/input.h"
 #include "engine/input/input_manager.h"
@@ -307,6 +308,7 @@ TEST_F(PointerTest, TextEntryTakesKeysInOrderAndKeepsTheBackKeyFromTheGame) {
 
 TEST_F(PointerTest, TheLastPositionStaysAtAPressForThirtyPixels) {
     Root().Add<InputManager>();
+    const Camera& camera = Root().Add<Camera>();
     const auto lastAfterPlay = [&] {
         Play();
         return InputManager::LastPosition();
@@ -322,6 +324,7 @@ TEST_F(PointerTest, TheLastPositionStaysAtAPressForThirtyPixels) {
     EXPECT_EQ(lastAfterPlay(), Vec2(531, 500));
     input.FeedTouchUp(1, {531, 500});
     Play();
+    EXPECT_EQ(InputManager::WorldLastPosition(), camera.ScreenToWorld({531, 500}));
     EXPECT_TRUE(InputManager::touchSupported());
 
     input.FeedMouseMove({9, 9});
