@@ -1,5 +1,6 @@
 #include "engine/host/window.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -72,9 +73,14 @@ Window::Display::Display() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     }
+    // SDL turns SIGTERM and SIGINT into SDL_QUIT, but closing the terminal must not lose the game either.
+    // Under nohup the signal stays ignored.
+    m_OnHangUp = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    if (m_OnHangUp == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 Window::Display::~Display() {
+    std::signal(SIGHUP, m_OnHangUp);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

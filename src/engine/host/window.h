@@ -11,7 +11,7 @@ union SDL_Event;
 
 namespace quoffles {
 
-/// The game's window. While it exists, SIGTERM and SIGINT act like its close button.
+/// The game's window. While it exists, SIGTERM, SIGINT and SIGHUP act like its close button.
 class Window {
 public:
     /// Throws when there is no display.
@@ -29,11 +29,15 @@ public:
     void Present(const DrawList& frame) { m_Painter.Present(frame); }
 
 private:
-    struct Display {
+    class Display {
+    public:
         Display();
         Display(const Display&) = delete;
         Display& operator=(const Display&) = delete;
         ~Display();
+
+    private:
+        void (*m_OnHangUp)(int);  ///< The handler to put back.
     };
 
     void HandleEvent(const SDL_Event& event);

@@ -10,15 +10,17 @@ namespace quoffles {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},
-    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},       {SDLK_a, Key::A},
-    {SDLK_c, Key::C},           {SDLK_v, Key::V},
-    {SDLK_x, Key::X},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_v, Key::V},
 };
 
 constexpr std::pair<Uint8, MouseButton> kButtons[] = {
@@ -36,10 +38,8 @@ SDL_Keycode LatinCode(const SDL_Keysym& key) {
 void FeedKey(Input& input, const SDL_KeyboardEvent& event) {
     for (const auto& [code, key] : kKeys) {
         if (code != LatinCode(event.keysym)) continue;
-        input.FeedKey({.key = key,
-                       .shift = (event.keysym.mod & KMOD_SHIFT) != 0,
-                       .control = (event.keysym.mod & KMOD_CTRL) != 0,
-                       .repeat = event.repeat != 0});
+        input.FeedKey(
+            {.key = key, .control = (event.keysym.mod & KMOD_CTRL) != 0, .repeat = event.repeat != 0});
     }
 }
 

@@ -5,11 +5,10 @@
 namespace quoffles {
 
 /// The keys that mean something by themselves or with Control. All others arrive only as typed text.
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, A, C, V, X };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, V };
 
 struct KeyPress {
     Key key = Key::Back;
-    bool shift = false;
     bool control = false;
     bool repeat = false;  ///< The key is being held down.
 };

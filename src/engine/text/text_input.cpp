@@ -123,7 +123,7 @@ void TextInput::OnKey(const KeyPress& press) {
         case Key::V:
             if (press.control) OnText(Service<Device>().Clipboard());
             return;
-        default:
+        case Key::Back:
             return;
     }
 }
@@ -145,7 +145,7 @@ void TextInput::Replace(std::size_t first, std::size_t last, std::string_view ut
 
     const bool changed = std::exchange(m_Text, text) != text;
     Show();
-    if (changed) evChanged.Raise(Text());
+    if (changed) evChanged.RaiseGuarded(Text());
 }
 
 void TextInput::MoveCaret(std::size_t position) {
@@ -155,7 +155,7 @@ void TextInput::MoveCaret(std::size_t position) {
 
 void TextInput::Submit() {
     Service<Input>().ClearKeyboardFocus();
-    evSubmitted.Raise(Text());
+    evSubmitted.RaiseGuarded(Text());
 }
 
 void TextInput::Show() {

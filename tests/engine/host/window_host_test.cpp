@@ -32,7 +32,7 @@ void PushWindowEvent(SDL_WindowEventID what) {
 /// Is minimised for a while, runs short of memory and is then told to end.
 class Witness : public Component {
 public:
-    explicit Witness(Events& events) : m_Events(events) {}
+    Witness(Events& events, int signal) : m_Events(events), m_Signal(signal) {}
 
 private:
     static constexpr std::chrono::milliseconds kTimeAway{100};
@@ -48,7 +48,7 @@ private:
         co_await Until([this] { return m_Events.size() == 2; });
         Push({.type = SDL_APP_LOWMEMORY});
         co_await Frames(1);
-        std::raise(SIGTERM);
+        std::raise(m_Signal);
     }
 
     void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
@@ -59,14 +59,20 @@ private:
     }
 
     Events& m_Events;
+    int m_Signal;
 };
 
-TEST(WindowHostTest, NoFrameRunsWhileMinimisedAndASignalPausesBeforeItEnds) {
+using WindowHostTest = testing::TestWithParam<int>;
+
+INSTANTIATE_TEST_SUITE_P(Signal, WindowHostTest, testing::Values(SIGTERM, SIGHUP));
+
+TEST_P(WindowHostTest, NoFrameRunsWhileMinimisedAndASignalPausesBeforeItEnds) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::signal(GetParam(), SIG_DFL);  // The tests may run under nohup.
     const TempFolder folder;
     Events events;
     const Game game{.start = [&](const LaunchOptions&) -> Task<> {
-        Service<Scenes>().Register("only", [&](Node& root) { root.Add<Witness>(events); });
+        Service<Scenes>().Register("only", [&](Node& root) { root.Add<Witness>(events, GetParam()); });
         return Service<Scenes>().LoadSingle("only");
     }};
 
@@ -99,7 +105,7 @@ TEST_F(WindowInputTest, TheMouseArrivesInPixelsWithYUpAndShortcutsWorkOnARussian
     auto& typist = Root().Add<Typist>();
     input.FocusKeyboard(typist);
     play({.key = {.type = SDL_KEYDOWN, .keysym = {SDL_SCANCODE_V, U'м', KMOD_RCTRL}}});
-    EXPECT_THAT(typist.keys, ElementsAre(testing::FieldsAre(Key::V, false, true, false)));
+    EXPECT_THAT(typist.keys, ElementsAre(testing::FieldsAre(Key::V, true, false)));
 }
 
 }  // namespace
