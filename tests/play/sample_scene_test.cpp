@@ -6,7 +6,9 @@
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
+#include "engine/widgets/layout/layout.h"
 #include "tests/driver/play_test.h"
+#include "tests/support/allocations.h"
 
 namespace quoffles {
 namespace {
@@ -15,6 +17,17 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr Pixel kBallRed{0xd6, 0x38, 0x2c, 0xff};
+
+/// Counts how often it is measured or asked to arrange.
+struct LayoutProbe : Layout {
+    SizeRange MeasureWidth() override {
+        ++calls;
+        return {};
+    }
+    void Arrange() override { ++calls; }
+
+    int calls = 0;
+};
 
 /// Each test runs upright and on its side.
 class SampleSceneTest : public PlayTest, public testing::WithParamInterface<Orientation> {
@@ -112,6 +125,19 @@ TEST_P(SampleSceneTest, TheListScrollsByDragAndWheelAndADragPicksNothing) {
     EXPECT_EQ(driver.Find("Status").text, "Picked 30");
     EXPECT_EQ(Camera::Main()->Size(), 5);
     Shot("end");
+}
+
+TEST_P(SampleSceneTest, AnIdleFrameNeitherAllocatesNorLaysOut) {
+    auto& probe = AddWidget<LayoutProbe>(*driver.Find("Card").node, "Probe");
+    driver.Tap("Row 1");
+    driver.TapAt(OnMeadow());
+    driver.Drag(driver.Find("List").rect.Center(), OnMeadow());
+    EXPECT_GT(CountAllocations([&] { driver.Tap("Ask"); }), 0);
+    driver.Wait(5);
+    EXPECT_GT(std::exchange(probe.calls, 0), 0);
+
+    EXPECT_EQ(CountAllocations([&] { driver.Wait(2); }), 0);
+    EXPECT_EQ(probe.calls, 0);
 }
 
 TEST_P(SampleSceneTest, WhatIsCoveredCannotBePressed) {
