@@ -36,6 +36,7 @@ Driver::Driver(Game game, DriveOptions options) : m_Game(std::move(game)), m_Opt
     Log::Stream().Connect(*this, [this](const LogEntry& entry) {
         if (entry.type == LogType::Exception) m_Uncaught.push_back(entry.message);
     });
+    if (m_Options.launch.dataDir.empty()) m_Options.launch.dataDir = m_ThrowawayFolder.emplace().Path();
     Launch(0);
 }
 
@@ -150,13 +151,14 @@ void Driver::Pause() {
 void Driver::Resume() {
     RequireRunning();
     Engine::Current().SetPaused(false);
+    Service<Screen>().Resize(m_Options.launch.size);
     RunFrame();
 }
 
 void Driver::Resize(Vec2i size) {
     RequireRunning();
     m_Options.launch.size = size;
-    Service<Screen>().Resize(size);
+    if (!Engine::Current().IsPaused()) Service<Screen>().Resize(size);
     RunFrame();
 }
 
@@ -182,7 +184,7 @@ bool Driver::Sees(std::string_view nameOrText) const {
 
 Bitmap Driver::Screenshot() const {
     RequireRunning();
-    return Rasterize(Service<Renderer>().Frame());
+    return Rasterize(Service<Renderer>().Still());
 }
 
 void Driver::SaveScreenshot(const std::string& pngFile) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/base/object.h"
 #include "engine/host/game.h"
 #include "tests/driver/visible_widgets.h"
+#include "tests/support/temp_folder.h"
 
 namespace quoffles {
 
@@ -24,6 +26,7 @@ public:
 };
 
 struct DriveOptions {
+    /// Without a data folder the game gets a new one that goes with the driver, never the player's own.
     LaunchOptions launch;
     std::uint64_t seed = 0;
     /// Called at each launch just before the game starts, to set up the device or replace a service.
@@ -75,6 +78,7 @@ public:
 
     void Pause();
     void Resume();
+    /// As in the window, a paused game learns of it when it resumes.
     void Resize(Vec2i size);
     SimulatedDevice& GetDevice() const;
 
@@ -84,7 +88,7 @@ public:
     /// The last painted of the visible widgets with that node name or text. Throws when there is none.
     VisibleWidget Find(std::string_view nameOrText) const;
     bool Sees(std::string_view nameOrText) const;
-    /// The last frame's picture.
+    /// The screen as it is now. No frame runs for it.
     Bitmap Screenshot() const;
     void SaveScreenshot(const std::string& pngFile) const;
     /// The messages of the exceptions that nobody caught since the last call.
@@ -111,6 +115,7 @@ private:
 
     Game m_Game;
     DriveOptions m_Options;
+    std::optional<TempFolder> m_ThrowawayFolder;
     std::unique_ptr<GameRun> m_Run;
     Handle<SimulatedDevice> m_Device;
     std::vector<std::string> m_Uncaught;

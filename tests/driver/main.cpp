@@ -30,7 +30,8 @@ int Main(int argc, char** argv) {
     std::string scriptFile;
 
     CommandLine commandLine("quoffles-drive",
-                            "Plays Quoffles from a script, without a display. Commands:\n" + runner.Usages());
+                            "Plays Quoffles from a script, without a display. Commands:\n" + runner.Usages(),
+                            "a throwaway folder");
     commandLine.Add("--seed", "N", "Seeds the game's chance (default: 0)", [&](const std::string& text) {
         const auto seed = ParseNumber<std::uint64_t>(text);
         if (!seed) throw DriveError('"' + text + "\" is no whole number from 0 up");

@@ -3,11 +3,14 @@
 #include <thread>
 
 #include "engine/data/random.h"
+#include "engine/graphics/rasterizer.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/platform/disk_files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/screen.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
@@ -132,6 +135,19 @@ TEST_F(DriverTest, AScriptTapsByNameOrTextAndDumpsWhatShows) {
     EXPECT_THAT(dump, ContainsRegex("\n    Status \"Picked 1\" \\[[0-9 ]+\\]\n"));
     EXPECT_THAT(dump, Not(testing::AnyOf(HasSubstr("Question"), HasSubstr("Row 30"))));
     EXPECT_EQ(Bitmap::Decode(ReadDiskFile(folder.Path("a shot.png"))).Size(), Vec2i(540, 960));
+}
+
+TEST_F(DriverTest, AShotRightAfterAResizeIsAsCrispAsALaterOneAndTakesNoTime) {
+    Driver& driver = Launch(SampleGame());
+    RunScript("resize 800x600\npause\nresize 540x960");
+    EXPECT_EQ(Service<Screen>().Size(), Vec2i(800, 600)) << "a paused game was resized";
+    driver.Resume();
+
+    const auto frames = Time::FrameCount();
+    const Bitmap atOnce = driver.Screenshot();
+    EXPECT_EQ(Time::FrameCount(), frames);
+    driver.Wait(1);
+    EXPECT_TRUE(atOnce.EncodePng() == Rasterize(Service<Renderer>().Frame()).EncodePng());
 }
 
 TEST_F(DriverTest, AScriptStopsAtTheLineThatFails) {

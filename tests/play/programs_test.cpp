@@ -175,6 +175,7 @@ TEST_F(ProgramsTest, TheDriveProgramRepeatsARunAndFailsWithItsScript) {
     ExpectFailure(Command(drive, {folder.Path()}), "Cannot read the script");
     ExpectFailure(Command(drive, {"--seed", "many", "-"}), "--seed");
     ExpectFailure(Command(drive, {}), "script");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("home"))) << "it played on the player's own save";
 }
 
 }  // namespace

@@ -55,6 +55,14 @@ public:
         Rect m_Outer;
     };
 
+    /// A still is looked at for long, so it gets none of the short cuts that go unseen in motion.
+    enum class Purpose { Motion, Still };
+
+    DrawList() = default;
+    explicit DrawList(Purpose purpose) : m_Purpose(purpose) {}
+
+    bool IsStill() const { return m_Purpose == Purpose::Still; }
+
     /// Starts an empty frame of `size` pixels.
     void Reset(Vec2i size, Color background = Color::Black());
 
@@ -90,6 +98,7 @@ private:
     /// Counts `indexCount` indices, which the caller appends next, into the last batch or a new one.
     void ExtendBatch(const TexturePtr& texture, int halvings, std::size_t indexCount);
 
+    Purpose m_Purpose = Purpose::Motion;
     Vec2i m_Size;
     Pixel m_Background{0, 0, 0, 255};
     Rect m_Clip;

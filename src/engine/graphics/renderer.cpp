@@ -11,10 +11,16 @@ namespace quoffles {
 
 Renderer::Renderer() {
     m_Frame.Reset(Service<Screen>().Size());
-    Engine::Current().On(Phase::Draw).Connect(*this, &Renderer::BuildFrame);
+    Engine::Current().On(Phase::Draw).Connect(*this, [this] { Draw(m_Frame); });
 }
 
-void Renderer::BuildFrame() {
+DrawList Renderer::Still() {
+    DrawList still(DrawList::Purpose::Still);
+    Draw(still);
+    return still;
+}
+
+void Renderer::Draw(DrawList& list) {
     // By insertion, as std::stable_sort allocates.
     m_CamerasInOrder.clear();
     for (Camera* camera : m_Cameras) {
@@ -23,12 +29,12 @@ void Renderer::BuildFrame() {
     }
 
     const Vec2i size = Service<Screen>().Size();
-    m_Frame.Reset(size);
+    list.Reset(size);
     for (const Camera* camera : m_CamerasInOrder) {
-        if (const auto& color = camera->ClearColor()) m_Frame.Reset(size, *color);
-        m_World.Draw(m_Frame, {camera->WorldToScreen()}, camera->Layers());
+        if (const auto& color = camera->ClearColor()) list.Reset(size, *color);
+        m_World.Draw(list, {camera->WorldToScreen()}, camera->Layers());
     }
-    evDrawOverlay.RaiseGuarded(m_Frame);
+    evDrawOverlay.RaiseGuarded(list);
 }
 
 }  // namespace quoffles

@@ -19,6 +19,8 @@ public:
 
     /// The last frame built. It stays valid, with its textures, until the next one is.
     const DrawList& Frame() const { return m_Frame; }
+    /// Draws everything once more as it stands now, for a screenshot. Only between frames.
+    DrawList Still();
 
     /// Handlers paint over the cameras' picture, in the order connected.
     Signal<DrawList&> evDrawOverlay;
@@ -27,7 +29,7 @@ private:
     friend class Camera;
     friend class Drawable;
 
-    void BuildFrame();
+    void Draw(DrawList& list);
 
     DrawList m_Frame;
     DrawableSet m_World;

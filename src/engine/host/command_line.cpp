@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/log.h"
-#include "engine/host/data_folder.h"
 
 namespace quoffles {
 namespace {
@@ -21,10 +20,10 @@ std::function<void(const std::string&)> StorePath(std::string& path) {
 
 }  // namespace
 
-CommandLine::CommandLine(std::string program, std::string summary)
+CommandLine::CommandLine(std::string program, std::string summary, std::string_view usualDataDir)
     : m_Parser(std::make_unique<CLI::App>(std::move(summary), program)) {
     m_Parser->set_version_flag("--version", program + " " QUOFFLES_VERSION, "Print the version and exit");
-    Add("--data-dir", "DIR", "Where the game is saved (default: $XDG_DATA_HOME/quoffles)",
+    Add("--data-dir", "DIR", fmt::format("Where the game is saved (default: {})", usualDataDir),
         StorePath(m_Options.dataDir));
     Add("--config", "FILE", "Overrides members of config/services.json", StorePath(m_Options.configFile));
     Add("--size", "WxH",
@@ -61,7 +60,6 @@ int CommandLine::Run(int argc, const char* const* argv,
     }
 
     try {
-        if (m_Options.dataDir.empty()) m_Options.dataDir = DataFolder::DefaultPath();
         return body(m_Options);
     } catch (...) {
         return Fail(ErrorMessage(std::current_exception()), kFailure);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/host/launch_options.h"
 
@@ -18,7 +19,9 @@ public:
     static constexpr int kFailure = 1;
     static constexpr int kBadUsage = 2;
 
-    CommandLine(std::string program, std::string summary);
+    /// `usualDataDir` tells the reader of `--help` where the host saves without `--data-dir`.
+    CommandLine(std::string program, std::string summary,
+                std::string_view usualDataDir = "$XDG_DATA_HOME/quoffles");
     ~CommandLine();
 
     /// A further option ("--seed") or, without dashes, a required argument. `take` throws to refuse.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +9,7 @@ namespace quoffles {
 
 /// What the game's flags say.
 struct LaunchOptions {
-    std::string dataDir;
+    std::string dataDir;  ///< Empty leaves the choice to the host, which fills it in before the game starts.
     std::string configFile;  ///< Empty without `--config`.
     Vec2i size{1280, 720};
     bool fullscreen = false;

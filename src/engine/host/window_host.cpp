@@ -59,7 +59,8 @@ int PlayUntilQuit(GameRun& run, Window& window) {
 
 }  // namespace
 
-int RunInWindow(const Game& game, const LaunchOptions& options) {
+int RunInWindow(const Game& game, LaunchOptions options) {
+    if (options.dataDir.empty()) options.dataDir = DataFolder::DefaultPath();
     GameRun run(options);
     Provide<Device, DesktopDevice>(Service<Files>());
     Window window(game.title, options);

@@ -5,7 +5,7 @@
 namespace quoffles {
 
 /// Plays `game` in a window, on the real device, until either asks to quit, and gives the exit code.
-/// Throws when the launch fails.
-int RunInWindow(const Game& game, const LaunchOptions& options);
+/// Without a data folder it uses the player's own. Throws when the launch fails.
+int RunInWindow(const Game& game, LaunchOptions options);
 
 }  // namespace quoffles

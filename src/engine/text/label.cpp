@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/port.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/text/inline_sprites.h"
 #include "engine/text/markup.h"
 
@@ -72,13 +73,15 @@ std::vector<std::string> Label::MissingSprites() {
 void Label::Paint(const PaintContext& context) {
     FetchSprites();
     const TextLayout& layout = GetLayout();
-    m_RasterScale.Follow(context.PixelsPerUnit(), layout.size);
+    RasterScale atRest;
+    RasterScale& scale = context.list.IsStill() ? atRest : m_RasterScale;
+    scale.Follow(context.PixelsPerUnit(), layout.size);
     const TextBrush brush{.look = m_Look,
                           .fillTint = GetColor().WithAlpha(1),
                           .tint = context.inherited.WithAlpha(context.color.a),
                           .sprites = m_Sprites};
     const Affine fromCorner{.origin = GetBox().LocalRect().min};
-    PaintText(context.list, layout, brush, context.toScreen * fromCorner, m_RasterScale);
+    PaintText(context.list, layout, brush, context.toScreen * fromCorner, scale);
 }
 
 void Label::Invalidate() {
