@@ -56,7 +56,7 @@ protected:
     Driver& WaitAt(const std::string& panel) {
         Driver& driver = GetDriver();
         driver.WaitUntil([&] { return driver.Sees(panel); });
-        for (const Vec2i size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
             driver.Resize(size);
             driver.Wait(3);
             for (Label* label : driver.Find(panel).node->FindAllInChildren<Label>()) {
@@ -81,13 +81,14 @@ TEST_F(BootSequenceTest, WithTheServerUpEveryStepRunsInOrderAndTheGameIsOnServer
     for (const AnalyticsRecord& event : m_Events) {
         if (event.name.starts_with("FS_") || event.name == "Scene Start") steps += event.name + " ";
     }
-    EXPECT_THAT(steps, testing::StartsWith(
-                           "Scene Start FS_CheckApplicationVersionAsync_Start FS_CheckApplicationVersionAsync_End "
-                           "FS_PreloadImagesDataAsync_Start FS_PreloadImagesDataAsync_End "
-                           "FS_LoadDataAsync_Start FS_LoadDataAsync_End "
-                           "FS_AddDirectorScene_Start FS_AddDirectorScene_End "
-                           "FS_AddResourcesScene_Start FS_AddResourcesScene_End "
-                           "FS_InitTimeServiceAsync_Start FS_InitTimeServiceAsync_End FS_AsyncSwitchToGameScene "));
+    EXPECT_THAT(steps,
+                testing::StartsWith(
+                    "Scene Start FS_CheckApplicationVersionAsync_Start FS_CheckApplicationVersionAsync_End "
+                    "FS_PreloadImagesDataAsync_Start FS_PreloadImagesDataAsync_End "
+                    "FS_LoadDataAsync_Start FS_LoadDataAsync_End "
+                    "FS_AddDirectorScene_Start FS_AddDirectorScene_End "
+                    "FS_AddResourcesScene_Start FS_AddResourcesScene_End "
+                    "FS_InitTimeServiceAsync_Start FS_InitTimeServiceAsync_End FS_AsyncSwitchToGameScene "));
     EXPECT_THAT(Reported("FS_DirectorEndLoading", "scene"), ElementsAre("dialogs", "shared", "game"));
     EXPECT_THAT(m_ErrorReports, IsEmpty());
 
@@ -102,7 +103,8 @@ TEST_F(BootSequenceTest, WithTheServerUpEveryStepRunsInOrderAndTheGameIsOnServer
 TEST_F(BootSequenceTest, TheClipboardEndsWithThePlayersIdAndAnothersIsKept) {
     for (const auto& [copied, kept] : {std::pair("123::abc::", "123::abc::"), {"hello", ""}}) {
         m_Prepare = [&] { Service<Device>().SetClipboard(copied); };
-        EXPECT_THAT(Boot().GetDevice().clipboard, HasSubstr("::" + Service<Device>().Id() + "::"));
+        const SimulatedDevice& device = Boot().GetDevice();
+        EXPECT_THAT(device.clipboard, HasSubstr("::" + device.id + "::"));
         EXPECT_EQ(Utils::InitialClipboardValue(), kept);
     }
 }
@@ -130,7 +132,8 @@ TEST_F(BootSequenceTest, AFirstRunGoesOnWithDeviceTimeWhateverIsWrongWithTheServ
         EXPECT_EQ(Utils::GetTimeInitializationStatus(), Status::InitializedWithDeviceTime);
         EXPECT_NEAR(Utils::ServerTime(), DeviceTime(), 1);
         EXPECT_THAT(Reported("ServerTimeError", "Error"), ElementsAre(HasSubstr(error)));
-        EXPECT_THAT(Reported("ServerTimeError", "NetworkStatus"), ElementsAre("ReachableViaLocalAreaNetwork"));
+        EXPECT_THAT(Reported("ServerTimeError", "NetworkStatus"),
+                    ElementsAre("ReachableViaLocalAreaNetwork"));
         if (stalls) {
             EXPECT_NEAR(std::stod(Reported("FS_CheckApplicationVersionAsync_End", "time").at(0)), 1, 0.1);
             EXPECT_NEAR(std::stod(Reported("FS_InitTimeServiceAsync_End", "time").at(0)), 2, 0.2);

@@ -85,6 +85,15 @@ TEST_F(RestartTest, ARestartCommitsRenewsTheGameAndSparesOnlyTheSurvivors) {
     WaitForTheValley();
 }
 
+TEST_F(RestartTest, ARestartOvertakesASwitchOfTheSameFrame) {
+    Boot();
+    Service<Scenes>().LoadSingle(SceneDirector::SCENE_RESTART);
+    SceneDirector::Instance()->AsyncSwitchToScene("game");
+    GetDriver().RunFrames();
+    EXPECT_FALSE(Service<Scenes>().IsLoaded("game"));
+    WaitForTheValley();
+}
+
 TEST_F(RestartTest, TheNextLaunchFindsWhatWasStagedAndWhatTheFeaturesHeld) {
     Boot();
     StageNote("staged");
@@ -116,7 +125,8 @@ TEST_F(RestartTest, APauseCommitsAndPlayGoesOnAfterIt) {
 }
 
 TEST_F(RestartTest, AnUnreadableSaveIsToldFromTheFirstFrameAndOkQuits) {
-    for (const char* file : {"save.data", "save.copy", "save.bak"}) folder.Put(std::string("data/") + file, "junk");
+    for (const char* file : {"save.data", "save.copy", "save.bak"})
+        folder.Put(std::string("data/") + file, "junk");
     Driver& driver = Launch();
     ReadNote();
     driver.RunFrames();

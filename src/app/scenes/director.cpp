@@ -7,6 +7,8 @@
 
 namespace quoffles {
 
+// What the whole game shares and a restart renews belongs here, such as the player's storage: the first
+// session starts, and looks for it, before "shared" is loaded.
 void BuildDirectorScene(Node& root) {
     const SceneDirector& director = SceneDirector::AddTo(root);
     director.Ground().AddChild(kLoaderByEvent, Service<Assets>().GetTemplate(kLoaderByEvent));

@@ -87,6 +87,8 @@ Routine SceneDirector::RunSwitch(std::shared_ptr<SceneSwitchOperation> operation
     if (!keepScene) {
         m_Camera->SetEnabled(true);
         co_await Service<Scenes>().Unload(leaving);
+        // A restart that came first has taken away the services on which the new scenes would wake.
+        if (Service<Scenes>().IsLoaded(SCENE_RESTART)) co_return;
         const bool isFirst = std::exchange(Service<SwitchHistory>().firstTransaction, false);
         if (!isFirst && FS::Transaction::IsOpen()) FS::Transaction::End();
     }
