@@ -15,6 +15,9 @@ namespace {
 
 /// The share of the picture's height that lies below the horizon.
 constexpr float kHorizon = 0.55f;
+/// A very wide picture raises it as far as this, to keep the hedgehog clear of the bar and the texts.
+constexpr float kHighestHorizon = 0.68f;
+constexpr float kStatusHeight = 135;
 
 // Places on the land, in its art pixels from the middle of the horizon. See art/loading/land.py.
 constexpr Vec2 kLandSize{1200, 600};
@@ -120,22 +123,24 @@ void ValleyPicture::OnEnable() {
 void ValleyPicture::Compose() {
     if (!m_Logo) return;
     const Vec2 size = GetBox().Size();
-    const float horizon = size.y * kHorizon;
-    const float sky = size.y - horizon;
+    const bool isUpright = size.y > size.x;
 
     // The land fills the width and reaches the lower edge: on its side the foreground is cut off, and
     // upright the flanks are.
-    Place(*m_Land, {0, horizon}, std::max(size.x / kLandSize.x, horizon / kLandSize.y));
+    const float scale = std::max(size.x / kLandSize.x, size.y * kHorizon / kLandSize.y);
+    const float horizon =
+        std::clamp(kStatusHeight - kHedgehog.y * scale, size.y * kHorizon, size.y * kHighestHorizon);
+    const float sky = size.y - horizon;
+    Place(*m_Land, {0, horizon}, scale);
 
-    const Vec2 sun{-size.x * (size.x > size.y ? 0.39f : 0.3f), horizon + sky * 0.8f};
+    const Vec2 sun{-size.x * (isUpright ? 0.3f : 0.39f), horizon + sky * 0.8f};
     Place(*m_Rays, sun, 5);
     Place(*m_Sun, sun, 1.6f);
-    const float cornerScale = size.x > size.y ? 1.7f : 1.5f;
+    const float cornerScale = isUpright ? 1.5f : 1.7f;
     Place(*m_Corners[0], {-size.x / 2, 0}, cornerScale);
     Place(*m_Corners[1], {size.x / 2, 0}, cornerScale);
 
-    const Vec2 room =
-        Vec2(size.x * (size.x > size.y ? 0.6f : 0.92f), sky * 0.68f) / m_Logo->Require<Box>().Size();
+    const Vec2 room = Vec2(size.x * (isUpright ? 0.92f : 0.6f), sky * 0.68f) / m_Logo->Require<Box>().Size();
     m_Logo->SetScale(Vec2(std::min(room.x, room.y)));
     Animate();
 }
@@ -147,7 +152,7 @@ void ValleyPicture::Animate() {
 
 void ValleyPicture::AnimateSky(double now) const {
     const Vec2 size = GetBox().Size();
-    const auto inSky = [&](float share) { return size.y * std::lerp(kHorizon, 1.0f, share); };
+    const auto inSky = [&](float share) { return std::lerp(m_Land->Position().y, size.y, share); };
 
     m_Rays->SetRotation(-360 * Cycle(now, 150));
     for (std::size_t i = 0; i < kClouds.size(); ++i) {
@@ -156,7 +161,7 @@ void ValleyPicture::AnimateSky(double now) const {
         const float across = Cycle(now, cloud.crossingSeconds, cloud.start) - 0.5f;
         Place(*m_Clouds[i], {way * across, inSky(cloud.height)}, cloud.scale);
     }
-    m_Logo->SetPosition(Vec2(0, inSky(size.x > size.y ? 0.6f : 0.5f) + 9 * Sway(now, 3.2)));
+    m_Logo->SetPosition(Vec2(0, inSky(size.y > size.x ? 0.5f : 0.6f) + 9 * Sway(now, 3.2)));
     m_Logo->SetRotation(0.8f * Sway(now, 6.4, 0.1));
 }
 
