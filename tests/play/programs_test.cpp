@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/data/json.h"
 #include "engine/host/data_folder.h"
 #include "engine/platform/disk_files.h"
+#include "engine/platform/shipped_files.h"
 #include "tests/driver/play_test.h"
 #include "tests/play/child_process.h"
 #include "tests/play/virtual_display.h"
@@ -153,7 +155,8 @@ TEST_F(ProgramsTest, HelpAndVersionNeedNoDisplayAndLeaveNoFiles) {
     EXPECT_EQ(help.ExitCode(), 0);
     EXPECT_THAT(help.Output(), HasSubstr("--fullscreen"));
     EXPECT_EQ(version.ExitCode(), 0);
-    EXPECT_THAT(version.Output(), testing::MatchesRegex("quoffles [0-9.]+\n"));
+    const Json buildInfo = Json::Parse(ShippedFiles().Read("config/build_info.json"));
+    EXPECT_EQ(version.Output(), "quoffles " + buildInfo["Version"].AsText() + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Path("home")));
 }
 
