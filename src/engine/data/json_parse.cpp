@@ -36,9 +36,11 @@ public:
         std::string message = error.what();
         message.erase(0, message.find("] ") + 2);
         // The text itself stays out of the message: it may hold a key.
-        const std::string quote = "; last read: '" + token + "'";
-        if (const std::size_t at = message.find(quote); at != std::string::npos)
-            message.erase(at, quote.size());
+        for (const char* lead : {"; last read: '", " parsing '"}) {
+            const std::string quote = lead + token + "'";
+            if (const std::size_t at = message.find(quote); at != std::string::npos)
+                message.erase(at, quote.size());
+        }
         throw JsonError(message);
     }
 

@@ -23,19 +23,27 @@ namespace {
 
 struct SettingsFile : CorvaneSettings {
     void Members(JsonMembers& m) {
-        m("attributionDevKey", attributionDevKey);
+        Key(m, "attributionDevKey", attributionDevKey);
         m("appleAppId", appleAppId);
-        m("analyticsApiKey", analyticsApiKey);
+        Key(m, "analyticsApiKey", analyticsApiKey);
         m("analyticsSessionTimeout", analyticsSessionTimeout);
         m("enablePurchasing", enablePurchasing);
         m("enableAdvertizement", enableAdvertizement);
-        m("adNetworkAndroidAppKey", adNetworkAndroidAppKey);
-        m("adNetworkIOSAppKey", adNetworkIOSAppKey);
+        Key(m, "adNetworkAndroidAppKey", adNetworkAndroidAppKey);
+        Key(m, "adNetworkIOSAppKey", adNetworkIOSAppKey);
         m("useServerTime", useServerTime);
         m("syncTimeInterval", syncTimeInterval);
         m("serverPath", serverPath);
         m("enableDebug", enableDebug);
         m("langs", langs);
+    }
+
+    /// The usual refusal would quote a key that was written as a number.
+    static void Key(JsonMembers& m, std::string_view name, std::string& key) {
+        Json given = key;
+        m(name, given);
+        if (!given.IsText()) throw JsonError("expected a text").InMember(name);
+        key = given.AsText();
     }
 };
 

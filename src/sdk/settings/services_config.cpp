@@ -1,15 +1,14 @@
 #include "sdk/settings/services_config.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <span>
-#include <sstream>
 
 #include <fmt/core.h>
 
 #include "engine/data/encoding.h"
 #include "engine/data/json_members.h"
+#include "engine/platform/disk_files.h"
 #include "engine/platform/shipped_files.h"
 #include "engine/runtime/service.h"
 
@@ -107,12 +106,7 @@ ServicesConfig& ServicesConfig::Current() {
 }
 
 void ServicesConfig::Override(const std::filesystem::path& file) {
-    // The file is the user's own and may lie anywhere, so it is neither a shipped nor a data file.
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw FileError(file.string() + ": the configuration file cannot be read");
-    std::ostringstream json;
-    json << stream.rdbuf();
-    Override(json.view(), file.string());
+    Override(ReadDiskFile(file), file.string());
 }
 
 void ServicesConfig::Override(std::string_view json, std::string_view source) {

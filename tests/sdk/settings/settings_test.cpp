@@ -58,13 +58,14 @@ TEST_F(ServicesConfigTest, AFaultNamesItsMemberButNoValueAndChangesNothing) {
         {R"("analytics_kye": "5ec7e7")", "analytics_kye"},
         {R"("analytics_key": "5ec7e7)", "mine.json"},
         {R"("analytics_key": 5ec7e7)", "mine.json"},
+        {R"("save_iv": 5e7777c7)", "mine.json"},
     };
     ServicesConfig& config = ServicesConfig::Current();
     for (const auto& [member, message] : cases) {
         const std::string json = fmt::format(R"({{"game_server_url": "https://a.example", {}}})", member);
         EXPECT_THAT([&] { config.Override(json, "mine.json"); },
                     ThrowsMessage<FormatError>(
-                        AllOf(HasSubstr("mine.json"), HasSubstr(message), Not(HasSubstr("5ec")))));
+                        AllOf(HasSubstr("mine.json"), HasSubstr(message), Not(HasSubstr("5e")))));
         EXPECT_EQ(config.gameServerUrl, "");
     }
 }
@@ -90,10 +91,14 @@ TEST_F(CorvaneSettingsTest, TheBuildInfoAndThePatchOverlayTheSettings) {
                 ElementsAre("==========[ Corvane Settings loaded for Linux platform ]=========="));
 }
 
-TEST_F(CorvaneSettingsTest, AFailedLoadIsTriedAgain) {
+TEST_F(CorvaneSettingsTest, AFailedLoadQuotesNoKeyAndIsTriedAgain) {
     m_Shipped.Put("config/corvane_settings.json", R"({"langs": ["EN", "XX"]})");
     EXPECT_THAT(CorvaneSettings::Instance,
                 ThrowsMessage<FormatError>(AllOf(HasSubstr("corvane_settings.json"), HasSubstr("XX"))));
+
+    m_Shipped.Put("config/corvane_settings.json", R"({"analyticsApiKey": 31337})");
+    EXPECT_THAT(CorvaneSettings::Instance,
+                ThrowsMessage<FormatError>(AllOf(HasSubstr("analyticsApiKey"), Not(HasSubstr("31337")))));
 
     m_Shipped.Put("config/corvane_settings.json", R"({"langs": ["RU"]})");
     EXPECT_THAT(CorvaneSettings::Instance().langs, ElementsAre(Lang::Locale::RU));
