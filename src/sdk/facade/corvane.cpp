@@ -38,6 +38,17 @@ Connection RunOrQueue(bool ready, Signal<>& queue, const Object& owner, std::fun
     return {};
 }
 
+/// The queues belong to the main thread, so a call from another one goes by way of the facade's update.
+void QueueFromAnyThread(Connection (*queue)(const Object&, std::function<void()>),
+                        std::function<void()> action) {
+    Corvane* facade = State().instance.Get();
+    if (!facade || facade->IsMainThread()) {
+        queue(State(), std::move(action));
+    } else {
+        facade->StartInMainThread([queue, action = std::move(action)] { queue(State(), action); });
+    }
+}
+
 void Drain(Signal<>& queue) {
     queue.RaiseGuarded();
     queue.DisconnectAll();
@@ -65,7 +76,7 @@ bool Corvane::Initialized() {
 }
 
 void Corvane::WhenInitialized(std::function<void()> action) {
-    WhenInitialized(State(), std::move(action));
+    QueueFromAnyThread(WhenInitialized, std::move(action));
 }
 
 Connection Corvane::WhenInitialized(const Object& owner, std::function<void()> action) {
@@ -93,8 +104,24 @@ void Corvane::SetAdmin(bool admin) {
     if (std::exchange(State().isAdmin, admin) != admin && admin) Drain(State().onAdminActivated);
 }
 
+void Corvane::OnAdminActivated(std::function<void()> callback) {
+    QueueFromAnyThread(OnAdminActivated, std::move(callback));
+}
+
 Connection Corvane::OnAdminActivated(const Object& owner, std::function<void()> callback) {
     return RunOrQueue(IsAdmin(), State().onAdminActivated, owner, std::move(callback));
+}
+
+const Handle<IAdminSaveLoadProxy>& Corvane::AdminSaveLoadProxy() {
+    return Port<IAdminSaveLoadProxy>::Get();
+}
+
+bool Corvane::DebugEnabled() {
+    return CorvaneSettings::Instance().enableDebug;
+}
+
+AnalyticsLog& Corvane::AnalyticsInstance() {
+    return Service<AnalyticsLog>();
 }
 
 const std::string& Corvane::BackendAddress() const {
@@ -120,7 +147,7 @@ void Corvane::Wake() {
     GetNode().KeepAcrossLoads();
     State().instance = this;
 
-    Service<AnalyticsLog>().SetSessionTimeout(CorvaneSettings::Instance().analyticsSessionTimeout);
+    SetupAnalytics();
     m_UseDevelServer = Service<Preferences>().Has(CorvaneConstants::kUseDevelServer);
     m_PlatformSDKReady = true;
 }
@@ -128,7 +155,7 @@ void Corvane::Wake() {
 void Corvane::OnEnable() {
     Log::Stream().Connect(*this, [](const LogEntry& entry) {
         if (entry.type != LogType::Exception) return;
-        Service<AnalyticsLog>().Add({AnalyticsRecord::Type::Error, "", {{"exception", entry.message}}});
+        AnalyticsInstance().Add({AnalyticsRecord::Type::Error, "", {{"exception", entry.message}}});
     });
 }
 
@@ -141,22 +168,24 @@ void Corvane::Start() {
     if (!m_PlatformSDKReady) return;
 
     const CorvaneSettings& settings = CorvaneSettings::Instance();
-    if (settings.enableDebug) {
+    if (DebugEnabled()) {
         Log::Info("===[Start Corvane CURRENT DETECTED PLATFORM {0}]===", CorvaneSettings::kPlatformName);
     }
 
     // A service that fails to start must not hold back the rest, nor the reports that wait.
     SocialActivate();
-    if (const auto& backend = Port<BackendPort>::Get()) Guarded([&] { backend->StartBackend(); });
+    Guarded(ServerInit);
     StartAttribution();
     StartAnalytics();
-    if (const auto& purchasing = Port<PurchasingPort>::Get(); purchasing && settings.enablePurchasing) {
-        Guarded([&] { purchasing->StartPurchasing(); });
-    }
+    if (settings.enablePurchasing) Guarded(StartPurchasing);
     if (settings.enableAdvertizement) Guarded([this] { StartAdvertisement(); });
 
     m_Initialized = true;
     Drain(State().onInitialized);
+}
+
+void Corvane::SetupAnalytics() {
+    AnalyticsInstance().SetSessionTimeout(CorvaneSettings::Instance().analyticsSessionTimeout);
 }
 
 void Corvane::SocialActivate() {
@@ -164,17 +193,25 @@ void Corvane::SocialActivate() {
     Drain(State().onSocialActivated);
 }
 
+void Corvane::ServerInit() {
+    if (const auto& backend = Port<BackendPort>::Get()) backend->StartBackend();
+}
+
 void Corvane::StartAttribution() {
-    auto& log = Service<AnalyticsLog>();
+    auto& log = AnalyticsInstance();
     log.Add({AnalyticsRecord::Type::Session, "attribution", {{"customer_user_id", m_Uuid}}});
     log.Add({AnalyticsRecord::Type::PartnerEvent, "launch", {{"session_id", SessionId()}}});
 }
 
 void Corvane::StartAnalytics() {
-    auto& log = Service<AnalyticsLog>();
+    auto& log = AnalyticsInstance();
     log.SetProfileId(m_Uuid);
     log.AddProfile({{"DEVICE_ID", DeviceId()}});
     log.ResumeSession();
+}
+
+void Corvane::StartPurchasing() {
+    if (const auto& purchasing = Port<PurchasingPort>::Get()) purchasing->StartPurchasing();
 }
 
 void Corvane::StartAdvertisement() {
@@ -196,16 +233,16 @@ void Corvane::Update() {
 }
 
 void Corvane::OnPause(bool paused) {
-    if (CorvaneSettings::Instance().enableDebug) Log::Info("[Corvane] Paused: {}", paused);
+    if (DebugEnabled()) Log::Info("[Corvane] Paused: {}", paused);
     if (const auto& ads = Port<AdvertisementPort>::Get(); ads && m_AdvertizementEnabled) {
         Guarded([&] { ads->SetAdvertisementPaused(paused); });
     }
 
     if (std::exchange(m_ActualPauseStatus, paused) == paused) return;
     if (paused) {
-        Service<AnalyticsLog>().PauseSession();
+        AnalyticsInstance().PauseSession();
     } else {
-        Service<AnalyticsLog>().ResumeSession();
+        AnalyticsInstance().ResumeSession();
     }
 }
 

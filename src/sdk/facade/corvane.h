@@ -14,17 +14,21 @@
 
 namespace quoffles {
 
+class AnalyticsLog;
+class IAdminSaveLoadProxy;
+
 /// The game's one door to the services SDK. It starts the services in order and holds the identity
 /// that they share. Its node outlives every scene, and a restart of the game must spare it.
 ///
-/// The static members work with or without a facade. Those called deferred are held until its start
+/// The static members need no facade, but for SetProfileData. Those called deferred are held until its start
 /// is over and then run in the order made. Main thread only, unless said otherwise.
 class Corvane final : public Component {
 public:
     static Handle<Corvane> Instance();
     /// There is a facade and its start is over.
     static bool Initialized();
-    /// Runs `action` now, or at the end of the start.
+    /// Runs `action` now, or at the end of the start. While there is a facade any thread may call it, and
+    /// `action` then waits for the main thread's next update.
     static void WhenInitialized(std::function<void()> action);
     /// The same for an action that is dropped with its `owner`.
     static Connection WhenInitialized(const Object& owner, std::function<void()> action);
@@ -103,9 +107,19 @@ public:
     static bool IsAdmin();
     static void SetAdmin(bool admin);
     /// Runs `callback` once: now on an admin's device, else when the device becomes one.
+    /// Other threads may call it as they may WhenInitialized.
+    static void OnAdminActivated(std::function<void()> callback);
+    /// The same for a callback that is dropped with its `owner`.
     static Connection OnAdminActivated(const Object& owner, std::function<void()> callback);
+    /// Empty until the SDK's save store provides the port.
+    static const Handle<IAdminSaveLoadProxy>& AdminSaveLoadProxy();
 
     // ---- For the SDK's services
+
+    static bool DebugEnabled();
+    static AnalyticsLog& AnalyticsInstance();
+    /// This is the one facade, and it has its settings.
+    bool PlatformSDKReady() const { return m_PlatformSDKReady; }
 
     /// The production backend's, or the development one's if that was switched on when the facade woke.
     const std::string& BackendAddress() const;
@@ -129,15 +143,18 @@ private:
     void OnPause(bool paused) override;
     void OnDisable() override;
 
+    static void SetupAnalytics();
     static void SocialActivate();
+    static void ServerInit();
     void StartAttribution();
     void StartAnalytics();
+    static void StartPurchasing();
     void StartAdvertisement();
 
     std::string m_Uuid;
     std::string m_SessionId;
     std::string m_SocialId;
-    bool m_PlatformSDKReady = false;  ///< It is the one facade and has its settings.
+    bool m_PlatformSDKReady = false;
     bool m_Initialized = false;
     bool m_UseDevelServer = false;
     bool m_AdvertizementEnabled = false;

@@ -4,10 +4,8 @@
 
 #include "engine/base/text.h"
 #include "engine/data/json_members.h"
-#include "engine/runtime/service.h"
 #include "sdk/analytics/analytics_log.h"
 #include "sdk/facade/corvane.h"
-#include "sdk/settings/corvane_settings.h"
 
 namespace quoffles {
 
@@ -15,13 +13,14 @@ namespace {
 
 using Type = AnalyticsRecord::Type;
 
+/// Its "Store" and "TransactionID" are not reported.
 struct Receipt {
     std::string Payload;
 
     void Members(JsonMembers& m) { m("Payload", Payload); }
 };
 
-struct ReceiptPayload {
+struct PayloadAndroid {
     std::string data;
     std::string signature;
 
@@ -32,10 +31,10 @@ struct ReceiptPayload {
 };
 
 /// Nothing for a receipt in some other form, as the second payment provider's is.
-std::optional<ReceiptPayload> ReadReceipt(std::string_view text) {
+std::optional<PayloadAndroid> ReadReceipt(std::string_view text) {
     try {
         const auto receipt = FromJsonText<Receipt>(text);
-        return receipt.Payload.empty() ? ReceiptPayload() : FromJsonText<ReceiptPayload>(receipt.Payload);
+        return receipt.Payload.empty() ? PayloadAndroid() : FromJsonText<PayloadAndroid>(receipt.Payload);
     } catch (const FormatError&) {
         return std::nullopt;
     }
@@ -53,8 +52,8 @@ void LogEvent(const AnalyticsRecord& event) {
 }
 
 void AddEvent(const AnalyticsRecord& event) {
-    if (CorvaneSettings::Instance().enableDebug) LogEvent(event);
-    Service<AnalyticsLog>().Add(event);
+    if (Corvane::DebugEnabled()) LogEvent(event);
+    Corvane::AnalyticsInstance().Add(event);
 }
 
 /// Deferred. With a `partnerName` the partner gets the values as texts, and the session's id.
@@ -74,7 +73,7 @@ void ReportGrouped(std::string group, std::string condition, AnalyticsValues det
     Corvane::WhenInitialized([=]() mutable {
         Log::Error("[{}] {}", group, condition);
         detail.emplace(detail.begin(), "message", condition);
-        Service<AnalyticsLog>().Add({Type::Error, group, std::move(detail)});
+        Corvane::AnalyticsInstance().Add({Type::Error, group, std::move(detail)});
     });
 }
 
@@ -134,7 +133,7 @@ void Corvane::ReportECommerce(ECommercePurchase purchase) {
     for (const auto& [key, value] : purchase.payload) values.emplace_back("payload." + key, value);
 
     AnalyticsRecord record{Type::ECommerce, std::move(purchase.productId), std::move(values)};
-    WhenInitialized([order = std::move(record)] { Service<AnalyticsLog>().Add(order); });
+    WhenInitialized([order = std::move(record)] { AnalyticsInstance().Add(order); });
 }
 
 void Corvane::OnRequestTrackingAuthorizationResult(TrackingStatus status) {
@@ -151,7 +150,7 @@ void Corvane::ReportError(std::exception_ptr error, std::string condition) {
     }
     const std::string exception = ErrorMessage(error);
     Log::Error("{0} {1}", condition, exception);
-    Service<AnalyticsLog>().Add({Type::Error, "", {{"message", condition}, {"exception", exception}}});
+    AnalyticsInstance().Add({Type::Error, "", {{"message", condition}, {"exception", exception}}});
 }
 
 void Corvane::ReportError(std::string group, std::string condition, std::exception_ptr error) {
@@ -174,7 +173,7 @@ bool Corvane::Assert(bool condition, std::string_view group, std::string_view me
 }
 
 void Corvane::SetCrashMetadata(std::string key, std::string value) {
-    Service<AnalyticsLog>().SetCrashMetadata(std::move(key), std::move(value));
+    AnalyticsInstance().SetCrashMetadata(std::move(key), std::move(value));
 }
 
 void Corvane::SetProfileData(AnalyticsValues attributes) {
@@ -182,7 +181,7 @@ void Corvane::SetProfileData(AnalyticsValues attributes) {
         if (!IsProfileValue(value)) throw std::invalid_argument("Unkonwn profile data type");
     }
     if (!Instance()) throw std::logic_error("Profile data needs the SDK's facade");
-    Service<AnalyticsLog>().AddProfile(std::move(attributes));
+    AnalyticsInstance().AddProfile(std::move(attributes));
 }
 
 void Corvane::SendRevenueToAnalytics(const RevenueInfo& revenue) {
@@ -191,7 +190,7 @@ void Corvane::SendRevenueToAnalytics(const RevenueInfo& revenue) {
         values.emplace_back("receipt_data", receipt->data);
         values.emplace_back("receipt_signature", receipt->signature);
     }
-    Service<AnalyticsLog>().Add({Type::Revenue, revenue.ProductId, std::move(values)});
+    AnalyticsInstance().Add({Type::Revenue, revenue.ProductId, std::move(values)});
 }
 
 }  // namespace quoffles

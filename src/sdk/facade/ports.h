@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-// The services that take part in the facade's start. Each is a Port, provided by a component on the
-// facade's node when that wakes; the facade skips the step of one that is missing.
+#include "engine/base/bytes.h"
+
+// The SDK's services as the facade knows them. Each is a Port. Those that take part in the facade's start
+// are provided by a component on its node when that wakes; the facade skips the step of one that is missing.
 
 namespace quoffles {
 
@@ -41,6 +44,18 @@ public:
 
 protected:
     ~SaveStorePort() = default;
+};
+
+/// The same store as the admin's save browser needs it.
+class IAdminSaveLoadProxy {
+public:
+    /// Calls back once, later, with the bytes of the current save.
+    virtual void GetSaveData(std::function<void(Bytes)> callback) = 0;
+    /// Makes these bytes the current save, read-only.
+    virtual void LoadSaveData(Bytes data) = 0;
+
+protected:
+    ~IAdminSaveLoadProxy() = default;
 };
 
 }  // namespace quoffles

@@ -195,6 +195,25 @@ TEST_F(CorvaneTest, BringsWorkFromOtherThreadsToTheMainOne) {
     EXPECT_THAT(TakeLog(LogType::Exception), ElementsAre("bad action"));
 }
 
+TEST_F(CorvaneTest, CallsDeferredOnAnotherThreadRunOnTheMainOne) {
+    AddSdk(Root());
+    std::vector<std::string> calls;
+    const auto note = [&](std::string call) {
+        return [&, call] { calls.push_back(Corvane::Instance()->IsMainThread() ? call : "wrong thread"); };
+    };
+    std::thread([&] {
+        Corvane::OnAdminActivated(note("admin"));
+        Corvane::WhenInitialized(note("early"));
+    }).join();
+    RunFrames();
+    std::thread([&] { Corvane::WhenInitialized(note("late")); }).join();
+    RunFrames();
+    EXPECT_THAT(calls, ElementsAre("early", "late"));
+
+    Corvane::SetAdmin(true);
+    EXPECT_THAT(calls, ElementsAre("early", "late", "admin"));
+}
+
 TEST_F(CorvaneTest, TheSupportIdCountsCharacters) {
     m_Device.id = "abc";
     EXPECT_EQ(Corvane::SupportID(), "3:abc###");
