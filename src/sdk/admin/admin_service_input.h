@@ -14,7 +14,7 @@ public:
 private:
     void Wake() override {
         m_Input.SetEnabled(true);
-        m_Input.evToggleAdminMode.Connect(*this, [this] { evSuccess.Raise(); });
+        m_Input.ToggleAdminMode.evPerformed.Connect(*this, [this] { evSuccess.Raise(); });
     }
 
     AdminInputManager m_Input;

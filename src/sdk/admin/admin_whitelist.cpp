@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/json_members.h"
+
 namespace quoffles {
 
 namespace {
@@ -30,6 +32,18 @@ std::vector<std::string> AdminWhitelist::DeviceIds() const {
 
 std::vector<std::string> AdminWhitelist::SocialIds() const {
     return IdsOf(m_SocialIds);
+}
+
+void AdminWhitelist::BaseId::Members(JsonMembers& m) {
+    m("Id", Id);
+    m("Comment", Comment);
+}
+
+void AdminWhitelist::Members(JsonMembers& m) {
+    m("m_DeviceIds", m_DeviceIds);
+    m("m_SocialIds", m_SocialIds);
+    m.OmitIfDefault("m_Device_ids", m_Device_ids);
+    m.OmitIfDefault("m_Social_ids", m_Social_ids);
 }
 
 }  // namespace quoffles

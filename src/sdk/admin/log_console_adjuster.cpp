@@ -14,25 +14,29 @@ std::string_view NameOf(DisplayMode mode) {
     return mode == DisplayMode::Errors ? "errors" : "none";
 }
 
+void SwitchMode(const Handle<LogConsole>& console, DisplayMode wanted) {
+    Log::Info("The log console is to show {}, and shows {}", NameOf(wanted),
+              NameOf(console->GetDisplayMode()));
+    if (console->GetDisplayMode() == wanted) return;
+    console->SetEnabled(false);
+    console->SetDisplayMode(wanted);
+    console->SetEnabled(true);
+    Log::Info("The log console now shows {}", NameOf(wanted));
+}
+
 }  // namespace
 
 bool LogConsoleAdjuster::SwitchErrorMode(bool enable) {
-    const Handle<LogConsole> console = LogConsole::Running();
-    if (!console) {
-        Log::Warning("The log console is not enabled");
-        return false;
+    if (const Handle<LogConsole> console = LogConsole::Running()) {
+        try {
+            SwitchMode(console, enable ? DisplayMode::Errors : DisplayMode::None);
+            return true;
+        } catch (const std::exception& error) {
+            Log::Warning("Got console exception: {0}", error.what());
+        }
     }
-
-    const DisplayMode wanted = enable ? DisplayMode::Errors : DisplayMode::None;
-    Log::Info("The log console is to show {}, and shows {}", NameOf(wanted),
-              NameOf(console->GetDisplayMode()));
-    if (console->GetDisplayMode() != wanted) {
-        console->SetEnabled(false);
-        console->SetDisplayMode(wanted);
-        console->SetEnabled(true);
-        Log::Info("The log console now shows {}", NameOf(wanted));
-    }
-    return true;
+    Log::Warning("The log console is not enabled");
+    return false;
 }
 
 void LogConsoleAdjuster::Wake() {

@@ -7,7 +7,7 @@ namespace quoffles {
 /// Keeps the LogConsole of its node quiet until the device is marked as an admin's. Add it after the console.
 class LogConsoleAdjuster final : public Component {
 public:
-    /// Makes the console show errors, or nothing. False when no console is enabled.
+    /// Makes the console show errors, or nothing. False when no console is enabled or it fails.
     static bool SwitchErrorMode(bool enable);
 
 private:

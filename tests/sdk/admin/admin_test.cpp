@@ -1,3 +1,4 @@
+#include "engine/data/json_members.h"
 #include "engine/input/input.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/admin/admin_service_input.h"
@@ -140,8 +141,46 @@ TEST_F(AdminTest, TheTouchGestureIsThreeQuickTapsOfAThirdFinger) {
     }
 }
 
+TEST_F(AdminTest, AGestureThatStartsIsPerformedOrCancelledAndTheMaskPicksTheDevice) {
+    AdminInputManager manager;
+    manager.SetEnabled(true);
+    std::string heard;
+    manager.ToggleAdminMode.evStarted.Connect(*this, [&] { heard += '('; });
+    manager.ToggleAdminMode.evPerformed.Connect(*this, [&] { heard += "!)"; });
+    manager.ToggleAdminMode.evCancelled.Connect(*this, [&] { heard += ')'; });
+    const auto tapAndLeave = [](int taps) {
+        Input& input = Service<Input>();
+        for (const int finger : {0, 1}) input.FeedTouchDown(finger, {});
+        for (; taps > 0; --taps) {
+            input.FeedTouchDown(2, {});
+            input.FeedTouchUp(2, {});
+        }
+        RunSeconds(0.5);
+        for (const int finger : {0, 1}) input.FeedTouchUp(finger, {});
+        RunFrames(2);
+    };
+
+    tapAndLeave(2);
+    tapAndLeave(3);
+    Gesture();
+    EXPECT_EQ(std::exchange(heard, ""), "()(!)(!)");
+
+    manager.SetBindingMask(AdminInputManager::FindControlScheme("Touch"));
+    Gesture();
+    tapAndLeave(1);
+    manager.SetBindingMask(AdminInputManager::FindControlScheme("Keyboard&Mouse"));
+    tapAndLeave(1);
+    Gesture();
+    EXPECT_EQ(heard, "()(!)");
+}
+
 TEST(AdminWhitelistTest, EachIdIsSoughtInItsOwnList) {
-    const AdminWhitelist whitelist{{{"d1", "tablet"}}, {{"s1", "Ann"}}};
+    const auto whitelist =
+        FromJsonText<AdminWhitelist>(R"({"m_DeviceIds": [{"Id": "d1", "Comment": "tablet"}],
+        "m_SocialIds": [{"Id": "s1", "Comment": "Ann"}], "m_Device_ids": ["old"]})",
+                                     JsonMode::Strict);
+    EXPECT_THAT(whitelist.DeviceIds(), ElementsAre("d1"));
+    EXPECT_FALSE(whitelist.CheckInWhitelist("old", ""));
     EXPECT_TRUE(whitelist.CheckInWhitelist("d1", ""));
     EXPECT_TRUE(whitelist.CheckInWhitelist("", "s1"));
     EXPECT_FALSE(whitelist.CheckInWhitelist("s1", "d1"));

@@ -53,5 +53,14 @@ TEST_F(LogConsoleTest, AMissingConsoleIsOnlyLogged) {
     EXPECT_THAT(TakeLog(LogType::Warning), testing::SizeIs(1));
 }
 
+TEST_F(LogConsoleTest, AConsoleThatFailsDuringTheSwitchIsOnlyLogged) {
+    const Handle<LogConsole> console = Root().AddChild("Console").Add<LogConsole>();
+    Log::Stream().Connect(*console, [&](const LogEntry&) { console->DestroyNow(); });
+    EXPECT_FALSE(LogConsoleAdjuster::SwitchErrorMode(true));
+    EXPECT_THAT(TakeLog(LogType::Warning),
+                testing::ElementsAre(testing::StartsWith("Got console exception: "),
+                                     "The log console is not enabled"));
+}
+
 }  // namespace
 }  // namespace quoffles
