@@ -85,14 +85,12 @@ void HalvornAnalytics::SendPayment(double marketPrice, int currencyAmount,
 }
 
 void HalvornAnalytics::SendCommandRequest(std::string_view command, EventParameters parameters) {
-    const ServicesConfig& config = ServicesConfig::Current();
-    if (config.analyticsUrl.empty()) {
-        // The command would be taken for the name of a host.
+    if (ServiceURL().empty()) {
         Log::Info("Failed: the analytics service has no address");
         return;
     }
-    const std::string query = SignParams(std::move(parameters), config.analyticsKey);
-    StartRoutine(SendAndLog(fmt::format("{}{}?{}", config.analyticsUrl, command, query)));
+    const std::string query = SignParams(std::move(parameters), SecretKey());
+    StartRoutine(SendAndLog(fmt::format("{}{}?{}", ServiceURL(), command, query)));
 }
 
 std::string HalvornAnalytics::GetNetworkName() {
@@ -103,15 +101,27 @@ std::int64_t HalvornAnalytics::UnixTime() {
     return Service<Device>().WallClock().UnixSeconds();
 }
 
+std::string HalvornAnalytics::Md5Sum(std::string_view text) {
+    return Utils::CreateMD5UTF8(text);
+}
+
 std::string HalvornAnalytics::SignParams(EventParameters parameters, std::string_view key) {
     std::vector<std::string> values;
     for (const auto& [name, value] : parameters) values.push_back(value);
     std::ranges::sort(values);
-    parameters.emplace_back("s", Utils::CreateMD5UTF8(Join(values, "").append(key)));
+    parameters.emplace_back("s", Md5Sum(Join(values, "").append(key)));
 
     std::vector<std::string> pairs;
     for (const auto& [name, value] : parameters) pairs.push_back(name + "=" + EscapeQueryValue(value));
     return Join(pairs, "&");
+}
+
+const std::string& HalvornAnalytics::ServiceURL() {
+    return ServicesConfig::Current().analyticsUrl;
+}
+
+const std::string& HalvornAnalytics::SecretKey() {
+    return ServicesConfig::Current().analyticsKey;
 }
 
 void HalvornAnalytics::SendWithDefaults(std::string_view command, const EventParameters& own) {

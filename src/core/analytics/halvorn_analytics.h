@@ -36,6 +36,8 @@ public:
     static std::string GetNetworkName();
     /// The device's clock, not the game's.
     static std::int64_t UnixTime();
+    /// 32 lower-case hexadecimal digits.
+    static std::string Md5Sum(std::string_view text);
     /// The query, ending in the signature "s": the MD5 of the values, sorted bytewise, and then `key`.
     static std::string SignParams(EventParameters parameters, std::string_view key);
 
@@ -44,6 +46,10 @@ public:
     std::string m_DefaultCurrencyName = "gold";
 
 private:
+    /// The command is appended to it as it stands.
+    static const std::string& ServiceURL();
+    static const std::string& SecretKey();
+
     /// Sends the parameters that every request has, and then `own`.
     void SendWithDefaults(std::string_view command, const EventParameters& own);
     void SendMilestone(std::string_view type, std::string_view name);

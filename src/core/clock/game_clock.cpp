@@ -28,6 +28,13 @@ bool IsFakeServerTime() {
     return Store().GetInt(kSavedServerTimeFakeFlag) == 1;
 }
 
+void SetServerTime(int timestamp, bool fake) {
+    Log::Info("ServerTimeInitRequired: Setting server time with fake: {0}", TrueOrFalse(fake));
+    Store().SetInt(kSavedServerTime, timestamp);
+    Store().SetInt(kSavedDeviceUptime, DeviceUptime());
+    Store().SetInt(kSavedServerTimeFakeFlag, fake ? 1 : 0);
+}
+
 bool HasAnchor() {
     return Store().Has(kSavedServerTime) && Store().Has(kSavedDeviceUptime);
 }
@@ -85,10 +92,7 @@ bool ServerTimeRequiresInitialization() {
 }
 
 void InitializeServerTime(int timestamp, bool fake, std::optional<int> offset) {
-    Log::Info("ServerTimeInitRequired: Setting server time with fake: {0}", TrueOrFalse(fake));
-    Store().SetInt(kSavedServerTime, timestamp);
-    Store().SetInt(kSavedDeviceUptime, DeviceUptime());
-    Store().SetInt(kSavedServerTimeFakeFlag, fake ? 1 : 0);
+    SetServerTime(timestamp, fake);
     if (offset && !fake) SetServerTimeOffset(*offset);
     // The boot time vouches for the rest, so it comes last; and an anchor on disk has its offset with it.
     Store().SetInt(kSavedDeviceBootTime, DeviceBootTime());

@@ -57,8 +57,8 @@ void SetServerTimeOffset(int offset);
 void FastForwardCurrentTime(int seconds);
 /// Undoes all fast-forward, and forgets the device's stamps that would then lie in the future.
 void ResetFastForwarded();
-/// The seconds just skipped, or 0 after a reset. Whatever keeps timers without the fast-forward moves them
-/// here.
+/// The seconds just skipped, or 0 after a reset. Whatever keeps timers without the fast-forward, as the
+/// tailor competitions do, moves them here.
 Signal<int>& evTimeFastForwarded();
 
 // ---- The keys in the preferences

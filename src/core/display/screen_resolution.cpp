@@ -8,31 +8,56 @@
 namespace quoffles {
 namespace {
 
-/// The same upright and on its side.
-constexpr int kOptimalPixels = 720 * 1280;
+constexpr Vec2i kOptimalPortraitResolution{720, 1280};
+constexpr Vec2i kOptimalLandscapeResolution{1280, 720};
 
-struct ResolutionState {
+struct Measurement {
+    Vec2i basePortraitResolution;
+    Vec2i baseLandscapeResolution;
     bool canUseOptimal = false;
-    bool lowResWanted = false;
+    bool prevLowRes = false;
 };
+
+Measurement& Measured() {
+    return Service<Measurement>();
+}
+
+bool IsLandscape() {
+    return Service<Screen>().GetOrientation() == Orientation::Landscape;
+}
+
+Vec2i BaseResolution() {
+    return IsLandscape() ? Measured().baseLandscapeResolution : Measured().basePortraitResolution;
+}
+
+Vec2i OptimalResolution() {
+    return IsLandscape() ? kOptimalLandscapeResolution : kOptimalPortraitResolution;
+}
+
+std::int64_t Pixels(Vec2i resolution) {
+    return std::int64_t{resolution.x} * resolution.y;
+}
 
 }  // namespace
 
 bool ScreenResolution::CanUseOptimal() {
-    return Service<ResolutionState>().canUseOptimal;
+    return Measured().canUseOptimal;
 }
 
 void ScreenResolution::UpdateResolution(bool lowRes) {
-    if (CanUseOptimal()) Service<ResolutionState>().lowResWanted = lowRes;
+    if (CanUseOptimal()) Measured().prevLowRes = lowRes;
 }
 
 bool ScreenResolution::IsLowResWanted() {
-    return Service<ResolutionState>().lowResWanted;
+    return Measured().prevLowRes;
 }
 
 void ScreenResolution::Start() {
     const Vec2i size = Service<Screen>().Size();
-    Service<ResolutionState>().canUseOptimal = kOptimalPixels < std::int64_t{size.x} * size.y;
+    const Vec2i turned{size.y, size.x};
+    Measured().baseLandscapeResolution = IsLandscape() ? size : turned;
+    Measured().basePortraitResolution = IsLandscape() ? turned : size;
+    Measured().canUseOptimal = Pixels(OptimalResolution()) < Pixels(BaseResolution());
 
     Log::Info("Base resolution: {0}x{1}", size.x, size.y);
     if (CanUseOptimal()) Log::Info("\u0421an be used optimal");

@@ -23,6 +23,8 @@ public:
     /// The observers' old and new value both include the new reservation, so they differ by what was
     /// committed.
     void Set(int commited, int reserved);
+    /// A flag meant for the notification would be taken for a reservation of 0 or 1.
+    void Set(int, bool) = delete;
 
     /// Moves the total. Observers get the new total as both old and new value.
     void Reserve(int amount);

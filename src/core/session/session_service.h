@@ -13,7 +13,8 @@ namespace quoffles {
 /// boot enables it once the clock is anchored.
 ///
 /// The running session's span is kept in the player's storage, `Port<IStorage>`, where the next launch finds
-/// it. While that port has no provider, sessions follow one another within this run only.
+/// it. Provide that before enabling this: without it sessions follow one another within this run only, so
+/// the first of a launch is never a next-day session.
 class SessionService final : public Singleton<SessionService> {
 public:
     SessionService() { m_DisabledAfterAwake = true; }

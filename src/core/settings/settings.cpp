@@ -25,7 +25,7 @@ Settings& Settings::Instance() {
     return Service<Settings>();
 }
 
-void Settings::Save() const {
+void Settings::SaveSoundSettings() const {
     Preferences& preferences = Service<Preferences>();
     preferences.SetInt(kFlagsKey, m_SoundFlags);
     preferences.SetFloat(kMusicVolumeKey, m_MusicVolume);
@@ -35,12 +35,12 @@ void Settings::Save() const {
 
 void Settings::SetSoundFlag(SoundFlags flag, bool on) {
     m_SoundFlags = on ? m_SoundFlags | flag : m_SoundFlags & ~flag;
-    Save();
+    SaveSoundSettings();
 }
 
 void Settings::SetVolume(float& setting, float volume) {
     setting = volume;
-    Save();
+    SaveSoundSettings();
 }
 
 }  // namespace quoffles

@@ -27,7 +27,8 @@ public:
     void SetSfxVolume(float volume) { SetVolume(m_SfxVolume, volume); }
 
     /// The values reach the disk with the preferences' next flush.
-    void Save() const;
+    void SaveSoundSettings() const;
+    void Save() const { SaveSoundSettings(); }
 
 private:
     enum SoundFlags { kFx = 1, kMusic = 2, kVoice = 4 };

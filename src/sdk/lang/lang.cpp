@@ -34,11 +34,16 @@ bool Ships(Locale locale) {
     return std::ranges::count(ShippedLocales(), locale) > 0;
 }
 
+Locale DefaultLocaleIfNotExists(Locale locale) {
+    return locale == Locale::UA ? Locale::RU : Locale::EN;
+}
+
 Locale ChooseLocale() {
     const auto stored = LocaleFromNumber(Service<Preferences>().GetInt(kApplicationLanguage, -1));
     const Locale wanted = stored ? *stored : SystemLanguageToLocale(Service<Device>().Language());
     if (Ships(wanted)) return wanted;
-    return wanted == Locale::UA && Ships(Locale::RU) ? Locale::RU : Locale::EN;
+    const Locale nearest = DefaultLocaleIfNotExists(wanted);
+    return Ships(nearest) ? nearest : Locale::EN;
 }
 
 const Language& Current() {
