@@ -42,7 +42,7 @@ def gold():
                   fill(shapes.polygon(*top), GOLD.lit(0.45).light),
                   line(shapes.polyline(top[0], top[3], top[2]) + shapes.polyline(top[3], foot[1]), WHITE, 2.4, 0.7),
                   line(shapes.polygon((-26, -9), (12, -28), (27, -21), (-12, -2)), GOLD.dark, 2.2, opacity=0.7)),
-            sparkle(-30, -34, 16), sparkle(42, 36, 10)]
+            sparkle(-36, -39, 14), sparkle(42, 36, 10)]
 
 
 def energy():

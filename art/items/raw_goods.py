@@ -26,16 +26,21 @@ def wood():
 
 
 def bark():
-    inside = "M-24-48Q2-64 30-46L22 0H-18Z"
-    outside = ("M-28-46L-18-36L-10-42L-2-30L8-37L16-31L31-46Q27-4 34 40L22 52L14 44L4 56L-6 46L-16 53L-29 40"
-               "Q-23 0-28-46Z")
-    furrows = "M-15-26q4 14-1 26q-2 8 2 16M2-20q-3 10 0 18M18-22q-4 18 1 32q2 12 0 24M-13 26v14M3 30q2 6 0 14"
-    return group(solid(inside, HEARTWOOD, line("M-10-56V-30M6-58V-30M20-54V-30", PATH.dark, 1.6)),
-                 solid(outside, sideways(BARK), line(furrows, BARK.edge, 3, opacity=0.75),
-                       line(shapes.ellipse(3, 13, 5.5, 9), BARK.edge, 2.6),
-                       line("M-22-30Q-19-8-21 12", WOOD.lit(0.4).light, 3, opacity=0.7),
-                       fill(shapes.scalloped((16, 36), (27, 24), (40, 30), (34, 56), (14, 52)), LEAVES)),
-                 rotate=28, scale=0.95)
+    """Two thin shells, one on its face and one on its back, so that nobody takes them for logs."""
+    shell = ("M-24-44L-15-52L-8-44L1-55L9-45L17-50L25-40Q20-2 27 38L18 50L10 42L1 54L-8 44L-17 50L-26 37"
+             "Q-19-2-24-44Z")
+    fibres = "M-8-38Q-5 0-8 36M2-44Q3 0 1 44M11-36Q8 0 11 34"
+    hollow = solid(shell, BARK.shaded(0.15),
+                   fill("M-17-60Q-11 0-18 60H19Q12 0 18-60Z", sideways(Ramp(HEARTWOOD.dark, HEARTWOOD.light))),
+                   line(fibres, PATH.dark, 1.8))
+    plates = [solid(shapes.rect(x, top, 11, bottom - top, 5), sideways(BARK.lit(0.08)), width=0)
+              for x, joints in ((-25, (-58, -18, 20, 58)), (-12, (-58, -30, 4, 33, 58)), (1, (-58, -12, 22, 58)),
+                                (14, (-58, -26, 8, 58)))
+              for top, bottom in zip((joint + 2.5 for joint in joints), joints[1:])]
+    moss = fill(shapes.scalloped((-30, 22), (-17, 24), (-8, 35), (-6, 56), (-32, 56)), LEAVES)
+    return [group(hollow, at=(18, -2), rotate=24, scale=0.92),
+            group(solid(shell, BARK.edge, plates, moss), highlight(-7, -14, 8, 2.2, rotate=-90, opacity=0.5),
+                  at=(-17, 3), rotate=-16, scale=0.95)]
 
 
 def leaf():
@@ -86,8 +91,8 @@ def iron():
 
     rivets = [solid(shapes.ellipse(x, y, 4.2, 2.8), IRON, width=1.4)
               for x, y in ((-8, -10), (10, -23), (28, -35), (-32, -13), (-14, -26), (4, -38))]
-    return [face(8, IRON.light), face(5, IRON.dark), face(4, IRON.at(0.35)), face(3, IRON.shaded(0.3).dark),
-            face(1, IRON.dark), face(0, IRON.lit(0.2).light), rivets,
+    return [face(8, IRON.light), face(5, IRON.dark), face(4, IRON.at(0.35)), face(3, IRON.toward(COAL.dark, 0.4).dark),
+            face(1, IRON.dark), face(0, IRON.toward(WHITE, 0.35).light), rivets,
             solid(shapes.polygon(*end), IRON, width=2.8), line("M-46-2L-26 0", WHITE, 3, opacity=0.8)]
 
 

@@ -23,7 +23,7 @@ using NodeTemplate = std::function<void(Node&)>;
 ///
 /// | Kind     | Address                                          | Labels                         |
 /// |----------|--------------------------------------------------|--------------------------------|
-/// | sprite   | its name: "coin"                                 | its atlas, and that one's own  |
+/// | sprite   | its name: "coins"                                | its atlas, and that one's own  |
 /// | clip     | its folder and name: "SFX/button_click"          | its folder                     |
 /// | text     | its path below content/: "lang/en/crops.json"    | its folder                     |
 /// | template | as registered                                    | as registered                  |

@@ -26,7 +26,7 @@ TEST_F(AssetsTest, EveryKindIsFoundByAddressAndByLabel) {
     Assets& assets = Service<Assets>();
     assets.RegisterTemplate("Logo", [](Node& node) { node.AddChild("Bar"); }, {"notes"});
 
-    EXPECT_EQ(Await(assets.LoadSprite("coin")), assets.GetSprite("coin"));
+    EXPECT_EQ(Await(assets.LoadSprite("bar")), assets.GetSprite("bar"));
     EXPECT_GT(Await(assets.LoadClip("SFX/button_click"))->seconds, 0);
     EXPECT_EQ(Await(assets.LoadText("notes/hello.txt")), "Hello");
     // A loading screen cannot wait a frame for its own template.
@@ -35,7 +35,7 @@ TEST_F(AssetsTest, EveryKindIsFoundByAddressAndByLabel) {
 
     EXPECT_THAT(assets.WithLabel("notes"), ElementsAre("Logo", "notes/hello.txt"));
     EXPECT_THAT(assets.WithLabel("SFX"), Contains("SFX/button_click"));
-    EXPECT_THAT(assets.WithLabel("Preload"), Contains("coin"));
+    EXPECT_THAT(assets.WithLabel("Preload"), Contains("bar"));
     EXPECT_THAT(assets.WithLabel("../fonts"), IsEmpty());
     EXPECT_TRUE(assets.Has("notes/hello.txt") && assets.Has("Logo") && !assets.HasSprite("Logo"));
 }
@@ -45,10 +45,10 @@ TEST_F(AssetsTest, AnAddressOfNothingOrOfAnotherKindIsRefused) {
     EXPECT_THAT([&] { Await(assets.LoadSprite("unicorn")); },
                 ThrowsMessage<AssetError>(HasSubstr("unicorn")));
     EXPECT_THROW(assets.GetSprite("SFX/button_click"), AssetError);
-    EXPECT_THROW(assets.GetClip("coin"), AssetError);
-    EXPECT_THROW(assets.GetTemplate("coin"), AssetError);
+    EXPECT_THROW(assets.GetClip("bar"), AssetError);
+    EXPECT_THROW(assets.GetTemplate("bar"), AssetError);
     EXPECT_THROW(Await(assets.LoadText("../assets/catalogue.json")), AssetError);
-    EXPECT_THROW(assets.RegisterTemplate("coin", [](Node&) {}), AssetError);
+    EXPECT_THROW(assets.RegisterTemplate("bar", [](Node&) {}), AssetError);
 }
 
 TEST_F(AssetsTest, ABrokenCatalogueGivesOneClearError) {
@@ -67,7 +67,7 @@ TEST_F(AssetsTest, ABrokenCatalogueGivesOneClearError) {
 }
 
 TEST_F(AssetsTest, TexturesAreDecodedOnlyForAHostThatPaintsAndOnlyOnce) {
-    const TexturePtr texture = Await(Service<Assets>().LoadSprite("coin"))->texture;
+    const TexturePtr texture = Await(Service<Assets>().LoadSprite("bar"))->texture;
     EXPECT_FALSE(texture->HasPixels());
 
     Await(Painted().LoadLabel("Preload"));
@@ -75,12 +75,12 @@ TEST_F(AssetsTest, TexturesAreDecodedOnlyForAHostThatPaintsAndOnlyOnce) {
 
     texture->TakeChanged();
     texture->DropPixels();
-    EXPECT_TRUE(m_Tasks.Start(Painted().LoadSprite("coin")).Succeeded());
+    EXPECT_TRUE(m_Tasks.Start(Painted().LoadSprite("bar")).Succeeded());
     EXPECT_FALSE(texture->HasPixels());
 }
 
 TEST_F(AssetsTest, ADecodingOutlivesItsFirstAwaiterButNotTheEngine) {
-    const Task<SpritePtr> first = m_Tasks.Start(Painted().LoadSprite("coin"));
+    const Task<SpritePtr> first = m_Tasks.Start(Painted().LoadSprite("bar"));
     const Task<SpritePtr> second = m_Tasks.Start(Painted().LoadSprite("card"));
     first.Cancel();
     EXPECT_TRUE(Await(second)->texture->HasPixels());
@@ -91,8 +91,8 @@ TEST_F(AssetsTest, ADecodingOutlivesItsFirstAwaiterButNotTheEngine) {
 }
 
 TEST_F(AssetsTest, AChangeOfQualityDuringALoadWins) {
-    const Vec2i high = Painted().GetSprite("coin")->texture->Size();
-    const Task<SpritePtr> load = m_Tasks.Start(Painted().LoadSprite("coin"));
+    const Vec2i high = Painted().GetSprite("bar")->texture->Size();
+    const Task<SpritePtr> load = m_Tasks.Start(Painted().LoadSprite("bar"));
     Painted().SetQuality(Quality::Low);
     EXPECT_EQ(Await(load)->texture->Pixels().Size(), high / 2);
     EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
@@ -106,13 +106,13 @@ TEST_F(AssetsTest, ADamagedPageFailsItsLoads) {
 
 TEST_F(AssetsTest, ReleasingFreesOnlyTheTexturesThatNobodyUses) {
     Assets& assets = Service<Assets>();
-    const SpritePtr coin = assets.GetSprite("coin");
+    const SpritePtr bar = assets.GetSprite("bar");
     const Handle<Texture> board = assets.GetSprite("tree")->texture.get();
     EXPECT_TRUE(board);
 
     assets.ReleaseUnused();
     EXPECT_FALSE(board);
-    EXPECT_EQ(assets.GetSprite("coin"), coin);
+    EXPECT_EQ(assets.GetSprite("bar"), bar);
     EXPECT_TRUE(assets.GetSprite("tree")->texture);
 }
 
