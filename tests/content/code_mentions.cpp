@@ -83,8 +83,7 @@ std::vector<Token> Tokenize(std::string_view code) {
     while (!code.empty()) {
         const Token token = code.substr(0, TokenLength(code));
         code.remove_prefix(token.size());
-        if (!Trim(token).empty() && !token.starts_with("//") && !token.starts_with("/*"))
-            tokens.push_back(token);
+        if (!IsBlank(token) && !token.starts_with("//") && !token.starts_with("/*")) tokens.push_back(token);
     }
     return tokens;
 }

@@ -72,7 +72,7 @@ TEST_F(ContentTest, FindsAKindThatCannotBeShown) {
                                            EndsWith("no RU text 'ra_planted_desc'")));
 }
 
-struct Wish {
+struct Wish : Data::DataItem {
     std::string goods;
     Cost bribe;
 

@@ -35,7 +35,7 @@ std::vector<Mention> MentionsInCode(std::string_view file, std::string_view code
 /// The kinds that exist without a row.
 std::vector<Mention> KindsWithoutTable();
 
-/// The "__NAME__"s of a text, sorted, each once.
+/// The "__NAME__"s and "{0}"s of a text, sorted, each once.
 std::vector<std::string> PlaceholdersIn(std::string_view text);
 
 }  // namespace quoffles

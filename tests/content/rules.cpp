@@ -19,7 +19,7 @@ void DemandText(const Content& content, const Mention& text, Faults& faults) {
     for (const auto& [locale, texts] : content.languages) {
         const auto found = texts.find(text.name);
         const std::string_view language = Lang::LocaleName(locale);
-        if (found == texts.end() || Trim(found->second).empty()) {
+        if (found == texts.end() || IsBlank(found->second)) {
             faults.push_back(fmt::format("{}: no {} text '{}'", text.place, language, text.name));
             continue;
         }

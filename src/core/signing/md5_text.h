@@ -11,7 +11,8 @@ std::string CreateMD5UTF8(std::string_view text);
 /// The same after every character beyond ASCII has become "?".
 std::string CreateMD5(std::string_view text);
 
-/// Stores under `name` the CreateMD5 of every key and value, in the order of the keys, and then `secretKey`.
+/// Stores under `name` the CreateMD5 of every key and value, and then `secretKey`. The keys go in
+/// alphabetical order: a, A, b, B.
 void MD5SignData(std::map<std::string, std::string>& data, std::string_view secretKey,
                  const std::string& name);
 

@@ -17,7 +17,7 @@ std::string Cost::ToString() const {
 
 Cost Cost::operator*(int factor) const {
     Cost product = *this;
-    for (NKind& item : product.items) item.count *= factor;
+    for (NKind& item : product.items) item = item * factor;
     return product;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/values/kinds.h"
 #include "core/values/text_forms.h"
+#include "engine/base/rounding.h"
 #include "engine/data/json_members.h"
 
 namespace quoffles {
@@ -15,11 +16,12 @@ constexpr std::pair<char, const char*> kCurrencyLetters[] = {
 };
 
 struct ObjectForm {
-    NKind amount;
+    std::optional<std::string> kind;  ///< Null in the amount of nothing.
+    int count = 0;
 
     void Members(JsonMembers& m) {
-        m.NullIfEmpty("kind", amount.kind);
-        m("count", amount.count);
+        m("kind", kind);
+        m("count", count);
     }
 };
 
@@ -46,14 +48,19 @@ std::string NKind::ToString() const {
     return fmt::format("{} {}", kind, count);
 }
 
+NKind NKind::operator*(int factor) const {
+    return WithCount(ClampToInt(std::int64_t{count} * factor));
+}
+
 NKind NKind::FromJsonForm(const Json& json, JsonMode mode) {
     if (json.IsText()) return Parse(json.AsText());
     if (mode == JsonMode::Strict && !json.IsObject()) throw json.Mismatch("an amount such as \"ra_coal 3\"");
-    return FromJson<ObjectForm>(json, mode).amount;
+    const auto form = FromJson<ObjectForm>(json, mode);
+    return {form.kind.value_or(""), form.count};
 }
 
 Json NKind::ToJsonForm() const {
-    return ToJson(ObjectForm{*this});
+    return ToJson(ObjectForm{kind.empty() ? std::nullopt : std::optional(kind), count});
 }
 
 }  // namespace quoffles

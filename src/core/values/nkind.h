@@ -24,6 +24,8 @@ struct NKind {
 
     NKind WithKind(std::string newKind) const { return {std::move(newKind), count}; }
     NKind WithCount(int newCount) const { return {kind, newCount}; }
+    /// A count too large for an int stays at the end of the range, so a price never wraps round to a gain.
+    NKind operator*(int factor) const;
 
     /// Written as {"kind": "ra_coal", "count": 3}, and read from that or from the text form.
     static NKind FromJsonForm(const Json& json, JsonMode mode);

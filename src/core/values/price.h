@@ -35,7 +35,7 @@ struct Price {
     const NKind* begin() const { return &nkind; }
     const NKind* end() const { return &nkind + 1; }
 
-    Price operator*(int factor) const { return {nkind.kind, nkind.count * factor}; }
+    Price operator*(int factor) const { return Price(nkind * factor); }
     bool operator==(const Price&) const = default;
 };
 

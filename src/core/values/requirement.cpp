@@ -56,7 +56,7 @@ using Words = std::vector<std::string>;
 std::vector<Words> SplitPieces(std::string_view text, std::string_view separator) {
     std::vector<Words> pieces;
     for (const std::string& piece : Split(text, separator)) {
-        if (!Trim(piece).empty()) pieces.push_back(Split(Trim(piece), " ", EmptyPieces::Drop));
+        if (!IsBlank(piece)) pieces.push_back(Split(Trim(piece), " ", EmptyPieces::Drop));
     }
     return pieces;
 }

@@ -47,8 +47,8 @@ struct Requirement {
     /// "Level(5)", for messages.
     std::string ToString() const;
 
-    /// Throws FormatError when a value that must be a number is none.
-    bool IsMet() const;
+    /// Whether the player meets it. Throws FormatError when a value that must be a number is none.
+    static bool TestRequirement(const Requirement& requirement);
     /// The unmet ones, in order.
     static std::vector<Requirement> TestRequirements(std::span<const Requirement> requirements);
     /// Whether all are met.
@@ -81,8 +81,8 @@ public:
     /// The form that Parse reads.
     std::string ToString() const;
 
-    bool AreMet() const { return Unmet().empty(); }
-    std::vector<Requirement> Unmet() const { return Requirement::TestRequirements(m_Requirements); }
+    /// Requirement::TestRequirements tells which are not.
+    bool AreMet() const;
 
     int Count() const { return static_cast<int>(m_Requirements.size()); }
     /// Throws std::out_of_range.

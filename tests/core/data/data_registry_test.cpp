@@ -8,6 +8,7 @@ namespace quoffles {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
@@ -26,11 +27,11 @@ struct Fishes : Data::BaseKindItemsDataTable<Fish> {
     static constexpr std::string_view kName = "test_fishes";
 };
 
-struct Rumours : Data::BaseDataTable<std::string> {
+struct Rumours : Data::BaseDataTable<Data::KindItem> {
     static constexpr std::string_view kName = "test_rumours";
 };
 
-struct Gossip : Data::BaseDataTable<std::string> {
+struct Gossip : Data::BaseDataTable<Data::KindItem> {
     static constexpr std::string_view kName = "test_gossip";
 };
 
@@ -93,7 +94,7 @@ TEST_F(DataRegistryTest, AFeatureRegistersATableOfItsOwn) {
 
 TEST_F(DataRegistryTest, ALateTableThatFailsIsEmptyAndTheOthersStillLoad) {
     m_Shipped.Put("content/tables/test_fishes.json", R"([{"kind": "eel"}, {"kind": "eel"}])");
-    m_Shipped.Put("content/tables/test_gossip.json", R"(["psst"])");
+    m_Shipped.Put("content/tables/test_gossip.json", R"([{"kind": "psst"}])");
     DataRegistry::RegisterLate<Fishes>();
     DataRegistry::RegisterLate<Rumours>();
     DataRegistry::RegisterLate<Gossip>();
@@ -104,7 +105,7 @@ TEST_F(DataRegistryTest, ALateTableThatFailsIsEmptyAndTheOthersStillLoad) {
     EXPECT_TRUE(DataRegistry::Get<Fishes>().Items().empty());
     EXPECT_EQ(DataRegistry::Get<Fishes>().FindItem("eel"), nullptr);
     EXPECT_TRUE(DataRegistry::Get<Rumours>().Items().empty());
-    EXPECT_THAT(DataRegistry::Get<Gossip>().Items(), ElementsAre("psst"));
+    EXPECT_THAT(DataRegistry::Get<Gossip>().Items(), ElementsAre(Field(&Data::KindItem::kind, "psst")));
     EXPECT_THAT(
         TakeErrorReports(),
         ElementsAre(AllOf(StartsWith("[DataAssets] Failed to load DataRegistry asset reference of type "),

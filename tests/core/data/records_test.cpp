@@ -36,6 +36,8 @@ TEST_F(RecordsTest, ExperienceGivesTheSameLevelWhateverTheHint) {
 TEST_F(RecordsTest, DropForms) {
     const Drop wood("ra_wood", 1, 3, -5);
     EXPECT_THAT(Drop::ParseArray(" ra_wood  1 3   -5 ; ;" + wood.ToString()), ElementsAre(wood, wood));
+    EXPECT_EQ(FromJson<Drop>(ToJson(wood), JsonMode::Strict), wood);
+    EXPECT_THROW(FromJsonText<Drop>(R"({"kind": "a", "minValue": 2, "maxValue": 1})"), JsonError);
     EXPECT_EQ(Drop::Parse(" "), std::nullopt);
     EXPECT_THROW(Drop::Parse("a 1 x 5"), FormatError);
 

@@ -12,9 +12,9 @@ TEST(Md5Text, TheAsciiFormHasOneQuestionMarkForEachOtherCharacter) {
 }
 
 TEST(Md5Text, SignsTheEntriesInTheOrderOfTheirKeys) {
-    std::map<std::string, std::string> data = {{"b", "1"}, {"a", "2"}, {"sign", "old"}};
+    std::map<std::string, std::string> data = {{"B", "3"}, {"b", "1"}, {"a", "2"}, {"sign", "old"}};
     MD5SignData(data, "secret", "sign");
-    EXPECT_EQ(data["sign"], CreateMD5("a2b1signoldsecret"));
+    EXPECT_EQ(data["sign"], CreateMD5("a2b1B3signoldsecret"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include "core/values/duration.h"
@@ -86,6 +87,8 @@ TEST(AmountsTest, PricesAndCostsMultiplyAndPassAsSequences) {
 
     EXPECT_EQ(listed(cost * 2), "ra_wood 6; Gold 4");
     EXPECT_EQ(listed(Price("Gold", 10) * 3), "Gold 30");
+    EXPECT_EQ((Price("Gold", 10) * INT_MAX).Value(), INT_MAX);
+    EXPECT_EQ((cost * INT_MIN)[0].count, INT_MIN);
     EXPECT_EQ(Price(cost), Price("ra_wood", 3));
     EXPECT_THAT(Price(Cost::Empty()).ToCost().items, ElementsAre(NKind{}));
     EXPECT_THROW(cost[-1], std::out_of_range);

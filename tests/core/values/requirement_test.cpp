@@ -35,9 +35,10 @@ struct Valley : Object, PlayerFacts, BoardFacts, ResearchFacts, QuestFacts, Tail
 
 TEST_F(RequirementTest, ReadsAndWritesItsForms) {
     const auto list = Requirements::Parse(" LEVEL 5 x;; soon; lonely ;building bl_oven:2; rareitem ra_coal");
-    EXPECT_THAT(list.Unmet(), ElementsAre(Requirement(Type::Level, "5"), Requirement(Type::Soon, "0"),
-                                          Requirement(Type::Building, "bl_oven:2"),
-                                          Requirement(Type::RareItem, "ra_coal")));
+    EXPECT_THAT(
+        std::vector(list.begin(), list.end()),
+        ElementsAre(Requirement(Type::Level, "5"), Requirement(Type::Soon, "0"),
+                    Requirement(Type::Building, "bl_oven:2"), Requirement(Type::RareItem, "ra_coal")));
     EXPECT_EQ(Requirements::Parse(list.ToString()), list);
     EXPECT_EQ(FromJsonText<Requirements>(ToJsonText(list), JsonMode::Strict), list);
     EXPECT_EQ(ToJsonText(list[3]), R"({"value":"ra_coal","type":"RareItem"})");
@@ -72,16 +73,18 @@ TEST_F(RequirementTest, AsksThePortsAndIsUnmetWithoutThem) {
         EXPECT_EQ(Requirements(failed).ToString(), unmet.ToString());
         EXPECT_TRUE(Requirement::TestRequirements(met, failed));
         EXPECT_EQ(Requirements(failed).ToString(), "");
-        EXPECT_TRUE(Requirement(Type::Level, "").IsMet());
+        EXPECT_TRUE(Requirement::TestRequirement({Type::Level, ""}));
+        EXPECT_TRUE(met.AreMet());
+        EXPECT_FALSE(Requirements::Parse("level 5; level 6").AreMet());
     }
-    EXPECT_EQ(Requirements(met.Unmet()), met);
-    EXPECT_THROW(Requirement(Type::EventLevel, "").IsMet(), FormatError);
+    EXPECT_EQ(Requirements(Requirement::TestRequirements(met)), met);
+    EXPECT_THROW(Requirement::TestRequirement({Type::EventLevel, ""}), FormatError);
 }
 
 TEST_F(RequirementTest, DescribesWhatIsNeeded) {
     m_Shipped.Put("content/lang/en/test.json", R"({"bl_test2": "Big oven", "expansion99": "Moor"})");
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"level 5", "Opens at level 5\u00a0"}, {"decor 30", "Needs 30\u00a0comfort"},
+        {"level 5", "Opens at level 5\u00a0"}, {"decor 30", "Needs 30\u00a0comfort points"},
         {"rare_item ra_coal", "Needed: Coal"}, {"building bl_test:2", "Build first: Big oven"},
         {"expansion 99", "Open first: Moor"},  {"soon", "Coming soon"},
     };

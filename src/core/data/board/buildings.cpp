@@ -36,7 +36,7 @@ void CrabTrapItem::Members(JsonMembers& m) {
 }
 
 std::string_view BuildingItem::WorkAnimation() const {
-    return Trim(toolType).empty() ? std::string_view("hammer") : toolType;
+    return IsBlank(toolType) ? std::string_view("hammer") : toolType;
 }
 
 }  // namespace quoffles::Data

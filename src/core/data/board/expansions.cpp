@@ -47,10 +47,8 @@ void ExpansionItem::Members(JsonMembers& m) {
     m("raw_garbageGrow", raw_garbageGrow);
     m("raw_specialMax", raw_specialMax);
     m("raw_specialGrow", raw_specialGrow);
-    if (m.IsReading()) ParseRawTexts();
-}
+    if (!m.IsReading()) return;
 
-void ExpansionItem::ParseRawTexts() {
     garbageMax = ParseEntries("raw_garbageMax", raw_garbageMax, ParseMax);
     garbageGrow = ParseEntries("raw_garbageGrow", raw_garbageGrow, ParseTimes);
     specialMax = ParseEntries("raw_specialMax", raw_specialMax, ParseMax);

@@ -18,7 +18,7 @@ const T* FindGroup(const ByGarbageGroup<T>& entries, std::string_view group) {
 }
 
 /// An area of the valley.
-struct ExpansionItem {
+struct ExpansionItem : DataItem {
     int id = 0;
     std::string building;              ///< Its repair unlocks the area.
     bool removeBuilding = false;       ///< It then leaves the board.
@@ -31,9 +31,7 @@ struct ExpansionItem {
 
     void Members(JsonMembers& m);
 
-    /// Fills the members below. Throws JsonError.
-    void ParseRawTexts();
-
+    // What the raw texts say, filled in when the row is read.
     ByGarbageGroup<int> garbageMax;
     ByGarbageGroup<std::vector<int>> garbageGrow;  ///< The seconds before each next one grows.
     ByGarbageGroup<int> specialMax;

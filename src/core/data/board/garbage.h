@@ -21,8 +21,8 @@ struct GarbageItem : KindItem, IEventItem {
     std::string group;
     std::string specialGroup;  ///< For the special growth of areas; may be empty.
     std::string eventGroup;    ///< What event garbage reports in place of its own group.
-    std::string tool;
-    int minStamina = 0;  ///< The fewest steps that clear it.
+    std::string tool;          ///< The kind of the tool that it takes; may be empty.
+    int minStamina = 0;        ///< The fewest steps that clear it.
     int maxStamina = 0;
     int probability = 0;          ///< Its weight when a kind is chosen to grow.
     NKind kickPrice;              ///< Of each step; without a kind there is none.

@@ -7,7 +7,7 @@
 namespace quoffles::Data {
 
 /// An entry of a calendar.
-struct ScheduledItem {
+struct ScheduledItem : DataItem {
     int id = 0;
     int minUserLevel = 0;
     int startDate = 0;  ///< Unix seconds.

@@ -8,7 +8,7 @@ namespace quoffles::Data {
 struct GoodsItem : StorageItem {
     float kcalsExchange = 0;  ///< For each unit left over from an event.
     int festivalMinCount = 0;
-    int festivalMaxCount = 0;
+    int festivalMaxCount = 0;    ///< A line of a festival or bee order asks for fewer than this.
     int festivalDifficulty = 0;  ///< What one line of it adds to an order.
     int festivalRequiredUserLevel = 0;
     int festivalCurrencyCoinsReward = 0;
@@ -27,6 +27,11 @@ struct GoodsItem : StorageItem {
 
     void Members(JsonMembers& m);
 };
+
+// What each kind of order calls its candidates. Every fruit and every rare item serves all three.
+using IFestivalItem = GoodsItem;
+using ITailorCompetitionItem = GoodsItem;
+using IBeeItem = GoodsItem;
 
 struct FruitItem : GoodsItem {};
 

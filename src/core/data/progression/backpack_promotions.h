@@ -6,7 +6,7 @@
 namespace quoffles::Data {
 
 /// An upgrade level of one of the backpack's two compartments.
-struct BackpackPromotionItem {
+struct BackpackPromotionItem : DataItem {
     int level = 0;
     int capacity = 0;
     Cost price;

@@ -7,7 +7,7 @@ namespace quoffles::Data {
 
 /// A player level, and the orders that the player gets at it. The amounts here are no items: their
 /// kinds name groups of goods, and their counts are weights or numbers of lines.
-struct PromotionItem {
+struct PromotionItem : DataItem {
     int level = 0;
     int experience = 0;  ///< The total at which the level begins.
     int maxOrderSize = 0;

@@ -6,7 +6,7 @@ namespace quoffles::Data {
 
 void KindItem::Members(JsonMembers& m) {
     m.Required("kind", kind);
-    if (m.IsReading() && Trim(kind).empty()) throw JsonError("a kind can't be blank", "kind");
+    if (m.IsReading() && IsBlank(kind)) throw JsonError("a kind can't be blank", "kind");
 }
 
 }  // namespace quoffles::Data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,12 +35,15 @@ public:
     virtual Json Describe() const = 0;
 };
 
+/// The base of every row. A row lists its members as json_members.h tells, and never changes once read.
+struct DataItem {};
+
 /// An ordered list of rows. A table derives from this and names its file, content/tables/<kName>.json:
 ///
 ///     struct Puzzles : BaseDataTable<PuzzleItem> {
 ///         static constexpr std::string_view kName = "puzzles";
 ///     };
-template <class Row>
+template <std::derived_from<DataItem> Row>
 class BaseDataTable : public DataTable {
 public:
     std::span<const Row> Items() const { return m_Items; }
@@ -92,7 +96,7 @@ private:
 };
 
 /// The base of the rows that are found by their kind.
-struct KindItem {
+struct KindItem : DataItem {
     std::string kind;
 
     void Members(JsonMembers& m);

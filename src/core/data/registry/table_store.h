@@ -40,7 +40,8 @@ public:
         Get<Table>();
     }
 
-    /// For a table that the game can do without, such as the news: LoadDataAsync reads it.
+    /// For a table that the game can do without, such as the news: LoadDataAsync reads it. Ask for it
+    /// with Find, since Get would read it at once and throw at a fault.
     template <class Table>
     static void RegisterLate() {
         Service<State>().late.push_back({Table::kName, &typeid(Table), Adopt<Table>, IsLoaded<Table>});

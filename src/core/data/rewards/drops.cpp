@@ -10,6 +10,20 @@
 #include "engine/runtime/service.h"
 
 namespace quoffles::Data {
+namespace {
+
+struct ObjectForm {
+    Drop drop;
+
+    void Members(JsonMembers& m) {
+        m("kind", drop.kind);
+        m("minValue", drop.minValue);
+        m("maxValue", drop.maxValue);
+        m("probability", drop.probability);
+    }
+};
+
+}  // namespace
 
 void DropItem::Members(JsonMembers& m) {
     m.Required("action", action);
@@ -20,14 +34,14 @@ void DropItem::Members(JsonMembers& m) {
 
 Drop::Drop(std::string ofKind, int min, int max, int percent)
     : kind(std::move(ofKind)), minValue(min), maxValue(max), probability(percent) {
-    if (Trim(kind).empty()) throw std::invalid_argument("kind can't be empty");
+    if (IsBlank(kind)) throw std::invalid_argument("kind can't be empty");
     if (max < min) throw std::invalid_argument("min can't be greater than max");
     if (percent > 100) throw std::invalid_argument("probability can't be greater than 100%");
 }
 
 std::optional<Drop> Drop::Parse(std::string_view text) {
     std::vector<std::string> words = Split(text, " ");
-    std::erase_if(words, [](const std::string& word) { return Trim(word).empty(); });
+    std::erase_if(words, IsBlank);
     if (words.empty()) return std::nullopt;
     if (words.size() != 4) throw FormatError("data must contain four element seperated by spaces");
     return Drop(words[0], ParseInteger(words[1]), ParseInteger(words[2]), ParseInteger(words[3]));
@@ -50,14 +64,17 @@ int Drop::GetRandomCount() const {
     return NKindRange{kind, minValue, maxValue}.ToNKind().count;
 }
 
-Drop Drop::FromJsonForm(const Json& json, JsonMode) {
+Drop Drop::FromJsonForm(const Json& json, JsonMode mode) {
+    if (json.IsObject()) {
+        const Drop unchecked = FromJson<ObjectForm>(json, mode).drop;
+        return {unchecked.kind, unchecked.minValue, unchecked.maxValue, unchecked.probability};
+    }
     if (auto drop = Parse(json.AsText())) return std::move(*drop);
     throw FormatError("a drop can't be blank");
 }
 
 Json Drop::ToJsonForm() const {
-    return Json::Object{
-        {"kind", kind}, {"minValue", minValue}, {"maxValue", maxValue}, {"probability", probability}};
+    return ToJson(ObjectForm{*this});
 }
 
 std::vector<Drop> DropItem::AllDrops() const {
@@ -81,7 +98,7 @@ void Drops::OnLoaded() {
 }
 
 const DropItem* Drops::FindItem(std::string_view action, std::string_view kind) const {
-    if (Trim(action).empty()) throw std::invalid_argument("action can't be null or empty");
+    if (IsBlank(action)) throw std::invalid_argument("action can't be null or empty");
     auto found = m_ItemsMap.find({action, kind});
     if (found == m_ItemsMap.end()) found = m_ItemsMap.find({action, ""});
     return found == m_ItemsMap.end() ? nullptr : found->second;

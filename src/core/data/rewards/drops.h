@@ -27,7 +27,7 @@ struct Drop {
     /// 0 when it does not drop this time.
     int GetRandomCount() const;
 
-    /// Read from the text form, and written with its four members.
+    /// Written as an object of its four members, and read from that or from the text form.
     static Drop FromJsonForm(const Json& json, JsonMode mode);
     Json ToJsonForm() const;
 
@@ -35,7 +35,7 @@ struct Drop {
 };
 
 /// What one action drops.
-struct DropItem {
+struct DropItem : DataItem {
     std::string action;
     std::vector<std::string> kinds;  ///< The objects that it is for; none in the action's default row.
     std::vector<Drop> dropBase;

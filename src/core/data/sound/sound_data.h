@@ -30,7 +30,7 @@ struct SoundClipData {
 };
 
 /// The clips under one root: "SFX", "Voice" or "Music".
-struct SoundData {
+struct SoundData : DataItem {
     std::string rootName;
     bool preload = false;
     std::optional<AudioGroup> defaultMixerGroup;  ///< Holds over that of each clip.
