@@ -33,4 +33,10 @@ void ByteWriter::WriteText(std::string_view text) {
     m_Bytes += text;
 }
 
+std::size_t ByteWriter::TextSize(std::string_view text) {
+    std::size_t groups = 1;
+    for (std::size_t count = text.size(); count >= kMoreFollows; count >>= 7) ++groups;
+    return groups + text.size();
+}
+
 }  // namespace quoffles

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace quoffles {
 
@@ -57,8 +58,12 @@ public:
 
     void WriteBytes(ByteView bytes) { m_Bytes += bytes; }
     void WriteText(std::string_view text);
+    /// How many bytes WriteText takes for `text`.
+    static std::size_t TextSize(std::string_view text);
 
+    void Reserve(std::size_t size) { m_Bytes.reserve(size); }
     const Bytes& Written() const { return m_Bytes; }
+    Bytes Take() && { return std::move(m_Bytes); }
 
 private:
     Bytes m_Bytes;

@@ -8,14 +8,11 @@
 namespace quoffles::FS {
 namespace {
 
+constexpr std::size_t kNumberSize = 4;
+
 void WriteCount(ByteWriter& writer, std::size_t count) {
     if (!std::in_range<std::int32_t>(count)) throw std::length_error("The save is too large");
     writer.Write<std::int32_t>(static_cast<std::int32_t>(count));
-}
-
-void WriteBlock(ByteWriter& writer, ByteView bytes) {
-    WriteCount(writer, bytes.size());
-    writer.WriteBytes(bytes);
 }
 
 ByteView ReadBlock(ByteReader& reader) {
@@ -24,20 +21,25 @@ ByteView ReadBlock(ByteReader& reader) {
 
 }  // namespace
 
+// The image runs to megabytes and is built within a frame, so it is laid out once, where it stays.
 Bytes EncodeImage(const Entries& entries) {
-    ByteWriter payload;
-    WriteCount(payload, entries.size());
+    std::size_t payloadSize = kNumberSize;
     for (const auto& [path, file] : entries) {
-        const std::optional<Bytes>& data = file.Data();
-        if (!data) throw std::logic_error("Nothing was ever written to " + path);
-        payload.WriteText(path);
-        WriteBlock(payload, *data);
+        if (!file.Data()) throw std::logic_error("Nothing was ever written to " + path);
+        payloadSize += ByteWriter::TextSize(path) + kNumberSize + file.Data()->size();
     }
 
     ByteWriter image;
-    WriteBlock(image, payload.Written());
-    image.Write<std::uint32_t>(Crc32(payload.Written()));
-    return image.Written();
+    image.Reserve(kNumberSize + payloadSize + kNumberSize);
+    WriteCount(image, payloadSize);
+    WriteCount(image, entries.size());
+    for (const auto& [path, file] : entries) {
+        image.WriteText(path);
+        WriteCount(image, file.Data()->size());
+        image.WriteBytes(*file.Data());
+    }
+    image.Write<std::uint32_t>(Crc32(ByteView(image.Written()).substr(kNumberSize)));
+    return std::move(image).Take();
 }
 
 DecodedImage DecodeImage(ByteView file) {

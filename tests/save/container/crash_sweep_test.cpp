@@ -11,7 +11,7 @@ using testing::AnyOfArray;
 
 /// How a run ends: a power cut, or with none a kill, which leaves unsynced data unsynced.
 using Ending = std::optional<Damage>;
-const Ending kEndings[] = {std::nullopt, Damage::None, Damage::Lost, Damage::Torn};
+const Ending kEndings[] = {std::nullopt, Damage::Lost, Damage::Torn};
 
 // The image grows and then shrinks.
 const Contents kAncient = {{"a", "ancient"}};

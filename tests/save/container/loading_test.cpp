@@ -47,6 +47,17 @@ TEST_F(LoadingTest, ASoundMainFileIsLoadedAndBackedUp) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// The crash sweep cannot show this: its power cuts do the same damage to every file.
+TEST_F(LoadingTest, TheMirrorOfAKilledRunIsSyncedBeforeTheMainFileIsTouched) {
+    m_Files.Write("/data/save.copy", ImageOf(kMain), WriteMode::InPlace);
+    LoadContents();
+    EXPECT_TRUE(CommitB());
+    const auto first = [&](const char* operation) {
+        return std::ranges::find(m_Files.operations, operation);
+    };
+    EXPECT_TRUE(first("sync /data/save.copy") < first("write /data/save.data"));
+}
+
 TEST_F(LoadingTest, AWrongChecksumFallsBackToTheMirror) {
     Spoil("save.data");
     EXPECT_EQ(LoadContents(), kMirror);

@@ -32,6 +32,13 @@ TEST_F(NewContainerTest, TheFirstCommitWritesTheMainFileAndOnlyThenTheMirror) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST(ContainerImageTest, LongPathsAndEmptyDataComeBack) {
+    for (const std::size_t length : {0, 127, 128, 16383, 16384}) {
+        const std::string path(length, 'p');
+        EXPECT_EQ(FS::DecodeImage(ImageOf({{path, ""}})).entries.at(path).Data(), "");
+    }
+}
+
 TEST_F(NewContainerTest, CreatingBeforeTheFirstLoadStopsThatLoad) {
     Transaction::Begin();
     Stage({{"a", "1"}});
