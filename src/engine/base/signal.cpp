@@ -38,9 +38,12 @@ bool SignalBase::HasHandlers() const {
 
 void SignalBase::Add(std::shared_ptr<Slot> slot) {
     if (!m_Slots) m_Slots = std::make_shared<Slots>();
-    // Only when about to grow, so that connecting stays constant time on average.
-    if (m_Slots->list.size() == m_Slots->list.capacity()) m_Slots->DropDead();
-    m_Slots->list.push_back(std::move(slot));
+    const auto slots = m_Slots;  // Freeing a handler may destroy this signal.
+    slots->list.push_back(std::move(slot));
+    // Only when full, and then leaving room, so that connecting stays constant time on average.
+    if (slots->list.size() < slots->list.capacity()) return;
+    slots->DropDead();
+    slots->list.reserve(2 * slots->list.size());
 }
 
 void SignalBase::ForEachSlot(void (*call)(Slot&, void*), void* context) const {

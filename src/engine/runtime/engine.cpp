@@ -30,6 +30,8 @@ Engine::~Engine() {
     Service<Scenes>().DestroyAll();
     Service<Scheduler>().CancelAll();
     Service<Lifecycle>().FreeDestroyed();
+    // What these captured may need the services as it is freed.
+    TakePosted();
     detail::ReleaseServices();
     g_Current = nullptr;
 }
@@ -46,7 +48,7 @@ void Engine::RunFrame(double seconds) {
 
     Time::Advance(seconds);
     On(Phase::Input).RaiseGuarded();
-    RunPosted();
+    for (const auto& action : TakePosted()) Guarded(action);
     On(Phase::DueWork).RaiseGuarded();
     Service<Scenes>().RunRequests();
 
@@ -55,16 +57,16 @@ void Engine::RunFrame(double seconds) {
     scheduler.RunWaits();
     On(Phase::Animation).RaiseGuarded();
     On(Phase::Refresh).RaiseGuarded();
-    // What was made during this frame must not be drawn before it has started.
+    // What the game has made during this frame must not be drawn before it has started.
     lifecycle.RunStarts();
     lifecycle.RunLateUpdates();
+    lifecycle.RunStarts();
 
     On(Phase::Layout).RaiseGuarded();
     On(Phase::Draw).RaiseGuarded();
 
     scheduler.RunEndOfFrameWaits();
     lifecycle.RunDueDestructions();
-    scheduler.CancelOrphans();
     lifecycle.FreeDestroyed();
 }
 
@@ -73,13 +75,9 @@ void Engine::Post(std::function<void()> action) {
     m_Posted.push_back(std::move(action));
 }
 
-void Engine::RunPosted() {
-    std::vector<std::function<void()>> due;
-    {
-        const std::scoped_lock lock(m_PostedLock);
-        due.swap(m_Posted);
-    }
-    for (const auto& action : due) Guarded(action);
+std::vector<std::function<void()>> Engine::TakePosted() {
+    const std::scoped_lock lock(m_PostedLock);
+    return std::exchange(m_Posted, {});
 }
 
 void Engine::SetPaused(bool paused) {

@@ -59,7 +59,7 @@ public:
     Signal<> evFinishBackgroundWork;
 
 private:
-    void RunPosted();
+    std::vector<std::function<void()>> TakePosted();
 
     std::array<Signal<>, static_cast<std::size_t>(Phase::Draw) + 1> m_Phases;
     std::mutex m_PostedLock;

@@ -11,16 +11,16 @@ namespace {
 
 struct Adopted {
     std::shared_ptr<void> service;
-    void (*forget)();
+    std::function<void()> forget;
 };
 
 std::vector<Adopted> g_Adopted;
 
 }  // namespace
 
-void AdoptService(std::shared_ptr<void> service, void (*forget)()) {
+void AdoptService(std::shared_ptr<void> service, std::function<void()> forget) {
     Engine::Current();
-    g_Adopted.push_back({std::move(service), forget});
+    g_Adopted.push_back({std::move(service), std::move(forget)});
 }
 
 void ReleaseServices() {

@@ -15,10 +15,17 @@ template <class T>
 inline T* g_Service = nullptr;
 
 /// Keeps `service` until the engine ends, then calls `forget` and frees it. Throws without an engine.
-void AdoptService(std::shared_ptr<void> service, void (*forget)());
+void AdoptService(std::shared_ptr<void> service, std::function<void()> forget);
 /// Frees the services, last adopted first.
 void ReleaseServices();
 [[noreturn]] void ThrowMissingService(const std::type_info& type);
+
+/// When `service` goes, the `T` that it displaced serves again, for the services that were made in between.
+template <class T>
+void InstallService(T& service, std::shared_ptr<void> owned) {
+    AdoptService(std::move(owned), [displaced = g_Service<T>] { g_Service<T> = displaced; });
+    g_Service<T> = &service;
+}
 
 }  // namespace detail
 
@@ -26,21 +33,20 @@ void ReleaseServices();
 template <class T, std::derived_from<T> Impl = T, class... Args>
 Impl& Provide(Args&&... args) {
     auto service = std::make_shared<Impl>(std::forward<Args>(args)...);
-    detail::AdoptService(service, [] { detail::g_Service<T> = nullptr; });
-    detail::g_Service<T> = service.get();
+    detail::InstallService<T>(*service, service);
     return *service;
 }
 
 /// Like Provide, for a `service` that its owner keeps alive for longer than the engine.
 template <class T>
 void ProvideBorrowed(std::type_identity_t<T>& service) {
-    detail::AdoptService(nullptr, [] { detail::g_Service<T> = nullptr; });
-    detail::g_Service<T> = &service;
+    detail::InstallService<T>(service, nullptr);
 }
 
 /// The one `T` of this run of the application. Unlike a scene's Singleton it lives until the engine
 /// ends, so it is also the home of state that outlasts a restart of the game: use it where a mutable
 /// static would tempt. A default-constructible `T` is made on first use; any other must be provided.
+/// Services end last made first, so one that needs another in its destructor fetches it in its constructor.
 /// Main thread only.
 template <class T>
 T& Service() {

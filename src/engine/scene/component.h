@@ -14,7 +14,8 @@ class Node;
 ///
 /// Every hook is a failure boundary. Wake comes when the node is first active, enabled or not, and
 /// OnDestroy only to those that woke. Start comes once, before the first Update, while enabled.
-/// A component that overrides neither Update nor LateUpdate costs nothing per frame.
+/// A component that overrides neither Update nor LateUpdate costs nothing per frame. The destructor runs
+/// while the node is being freed and must leave it alone: clean up in OnDestroy.
 class Component : public Object {
 public:
     Node& GetNode() const { return *m_Node; }
@@ -59,7 +60,7 @@ protected:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnLowMemory() {}
 
-    // These three reach every component, awake or not.
+    // These three reach every component, awake or not, until its destruction begins.
     /// The node, or one above it, has a new parent.
     virtual void OnParentChanged() {}
     /// A child of the node came, went, moved among its siblings or had its own active flag changed.
@@ -91,12 +92,13 @@ private:
     Node* m_Node = nullptr;
     TaskGroup m_Routines;
     TaskGroup m_Tasks;
+    std::uint32_t m_Serial = 0;  ///< Grows along its node's list of components.
     std::int32_t m_UpdateSlot = -1;
     bool m_HasUpdate = false;
     bool m_HasLateUpdate = false;
     bool m_HasOnMoved = false;
     bool m_Enabled = true;
-    bool m_Held = false;  ///< Its scene or template is still being built.
+    bool m_Held = false;  ///< Its scene or template is still being built, or it is inside Wake.
     bool m_Awake = false;
     bool m_Live = false;
     bool m_Started = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/scheduler.h"
 
 namespace quoffles {
 
@@ -95,11 +97,12 @@ void Lifecycle::RunDueDestructions() {
 }
 
 void Lifecycle::FreeDestroyed() {
-    // A destructor may destroy more, as a pool does with its nodes.
-    while (!m_Buried.empty()) {
-        std::erase_if(m_Starting, [](const Component* component) { return component->IsDestroyed(); });
+    // Unwinding a task or running a destructor may destroy more, as a pool does with its nodes.
+    do {
         const auto buried = std::exchange(m_Buried, {});
-    }
+        Service<Scheduler>().CancelOrphans();
+        std::erase_if(m_Starting, [](const Component* component) { return component->IsDestroyed(); });
+    } while (!m_Buried.empty());
 }
 
 }  // namespace quoffles

@@ -30,6 +30,7 @@ public:
     void RunUpdates();
     void RunLateUpdates();
     void RunDueDestructions();
+    /// Frees what is buried, each object only after the tasks that are members of it have been unwound.
     void FreeDestroyed();
 
 private:

@@ -58,6 +58,7 @@ Node& Node::AddChild(std::string name, const std::function<void(Node&)>& build) 
 
 void Node::SetParent(Node& parent, Keep keep) {
     if (m_Dying) return;
+    RefuseIfFixed();
     if (parent.IsWithin(*this)) throw std::invalid_argument("Cannot put '" + Path() + "' below itself");
     if (parent.m_Dying) return DestroyNow();
 
@@ -66,6 +67,8 @@ void Node::SetParent(Node& parent, Keep keep) {
     parent.m_Children.push_back(DetachFromParent());
     m_Parent = &parent;
     MarkWorldStale();
+    std::vector<Component*> affected;
+    InheritActivity(affected);
 
     for (Component* component : FindAllInChildren<Component>(Search::All)) {
         if (!component->m_Dying) Guarded([&] { component->OnParentChanged(); });
@@ -74,7 +77,7 @@ void Node::SetParent(Node& parent, Keep keep) {
     if (keep == Keep::WorldPosition) SetWorldPosition(worldPosition);
     previous.NotifyChildrenChanged();
     parent.NotifyChildrenChanged();
-    RefreshActivity();
+    for (Component* component : affected) component->Refresh();
 }
 
 bool Node::IsWithin(const Node& ancestor) const {
@@ -115,14 +118,10 @@ void Node::KeepAcrossLoads() {
 
 void Node::SetActive(bool active) {
     if (std::exchange(m_ActiveSelf, active) == active) return;
-    if (m_Parent) m_Parent->NotifyChildrenChanged();
-    RefreshActivity();
-}
-
-void Node::RefreshActivity() {
     // All flags first, so that no hook sees a half-changed tree.
     std::vector<Component*> affected;
     InheritActivity(affected);
+    if (m_Parent) m_Parent->NotifyChildrenChanged();
     for (Component* component : affected) component->Refresh();
 }
 
@@ -134,15 +133,13 @@ void Node::InheritActivity(std::vector<Component*>& affected) {
 }
 
 void Node::NotifyChildrenChanged() {
-    // By index: a hook may add or destroy components.
-    for (std::size_t i = 0; i < m_Components.size(); ++i) {
-        if (Component& component = *m_Components[i]; !component.m_Dying) {
-            Guarded([&] { component.OnChildrenChanged(); });
-        }
-    }
+    ForEach<Component>([](Component& component) {
+        if (!component.m_Dying) Guarded([&] { component.OnChildrenChanged(); });
+    });
 }
 
 void Node::Destroy(double seconds) {
+    RefuseIfFixed();
     Service<Lifecycle>().DestroyLater(*this, seconds,
                                       [](Object& self) { static_cast<Node&>(self).DestroyNow(); });
 }
@@ -153,6 +150,7 @@ void Node::DestroyChildren() {
 
 void Node::DestroyNow() {
     if (m_Dying) return;
+    RefuseIfFixed();
     std::vector<Node*> nodes;
     MarkDying(nodes);
 
@@ -184,9 +182,20 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     return Release(m_Parent->m_Children, *this);
 }
 
+void Node::RefuseIfFixed() const {
+    if (m_Fixed) throw std::logic_error("The root of the kept nodes can be neither moved nor destroyed");
+}
+
+std::size_t Node::IndexAfter(const Component& visited, std::size_t formerIndex) const {
+    std::size_t index = std::min(formerIndex + 1, m_Components.size());
+    while (index > 0 && m_Components[index - 1]->m_Serial > visited.m_Serial) --index;
+    return index;
+}
+
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *m_Components.emplace_back(std::move(component));
     attached.m_Node = this;
+    attached.m_Serial = m_NextSerial++;
     m_ReportsMoves |= attached.m_HasOnMoved;
     if (m_Dying) return attached.Retire();
     Service<Lifecycle>().Admit(attached);
@@ -222,7 +231,9 @@ void Node::MarkWorldStale() {
     // Whatever lies below a stale node is stale already.
     if (std::exchange(m_WorldStale, true)) return;
     if (m_ReportsMoves) {
-        for (const auto& component : m_Components) component->OnMoved();
+        for (const auto& component : m_Components) {
+            if (!component->m_Dying) component->OnMoved();
+        }
     }
     for (const auto& child : m_Children) child->MarkWorldStale();
 }

@@ -142,8 +142,10 @@ public:
     /// Calls `visit` with each of this node's Ts, without allocating. It may add or destroy components.
     template <class T, class Visitor>
     void ForEach(Visitor visit) const {
-        for (std::size_t i = 0; i < m_Components.size(); ++i) {
-            if (auto* found = dynamic_cast<T*>(m_Components[i].get())) visit(*found);
+        for (std::size_t i = 0; i < m_Components.size();) {
+            Component& component = *m_Components[i];
+            if (auto* found = dynamic_cast<T*>(&component)) visit(*found);
+            i = IndexAfter(component, i);
         }
     }
 
@@ -184,9 +186,7 @@ private:
 
     template <class T>
     void AppendComponents(std::vector<T*>& all) const {
-        for (const auto& component : m_Components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) all.push_back(found);
-        }
+        ForEach<T>([&all](T& found) { all.push_back(&found); });
     }
 
     template <class T>
@@ -198,10 +198,13 @@ private:
     }
 
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+    void RefuseIfFixed() const;
+    /// Where the components that follow `visited` begin, now that it may have left `formerIndex`.
+    std::size_t IndexAfter(const Component& visited, std::size_t formerIndex) const;
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Component> Detach(const Component& component);
     std::unique_ptr<Node> DetachFromParent();
-    void RefreshActivity();
+    /// Brings the flags from here down up to date, and notes the components that are due a Refresh.
     void InheritActivity(std::vector<Component*>& affected);
     void NotifyChildrenChanged();
     void MarkDying(std::vector<Node*>& dying);
@@ -216,6 +219,8 @@ private:
     bool m_ActiveSelf = true;
     bool m_Active = true;
     bool m_Dying = false;
+    bool m_Fixed = false;  ///< The root of the kept nodes, which only the engine's end destroys.
+    std::uint32_t m_NextSerial = 0;
 
     Vec3 m_Position;
     Vec2 m_Scale{1, 1};

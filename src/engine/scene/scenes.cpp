@@ -4,11 +4,15 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/lifecycle.h"
 
 namespace quoffles {
 
-Scenes::Scenes() : m_World(new Node("")), m_Kept(&m_World->AddChild("kept")) {}
+Scenes::Scenes() : m_World(new Node("")), m_Kept(&m_World->AddChild("kept")) {
+    m_Kept->m_Fixed = true;
+}
 
 void Scenes::Register(std::string name, SceneBuilder build) {
     m_Builders.insert_or_assign(std::move(name), std::move(build));
@@ -43,15 +47,18 @@ StartedTask<> Scenes::Unload(std::string name) {
 
 Node* Scenes::Find(std::string_view name) const {
     // Not Node::Find: a scene's name may hold a slash.
-    for (std::size_t i = 1; i < m_World->ChildCount(); ++i) {
-        if (Node& root = m_World->Child(i); root.Name() == name) return &root;
+    for (const auto& root : m_World->m_Children) {
+        if (root.get() != m_Kept && root->Name() == name) return root.get();
     }
     return nullptr;
 }
 
 Node& Scenes::Active() const {
     if (m_Active) return *m_Active;
-    return m_World->ChildCount() > 1 ? m_World->Child(1) : Kept();
+    for (const auto& root : m_World->m_Children) {
+        if (root.get() != m_Kept) return *root;
+    }
+    return Kept();
 }
 
 void Scenes::SetActive(std::string_view name) {
@@ -64,7 +71,7 @@ StartedTask<> Scenes::Enqueue(std::function<void()> work) {
     return m_Requests.emplace_back(std::move(work), Time::FrameCount()).done.GetTask();
 }
 
-const SceneBuilder& Scenes::BuilderOf(const std::string& name) const {
+SceneBuilder Scenes::BuilderOf(const std::string& name) const {
     const auto found = m_Builders.find(name);
     if (found == m_Builders.end()) throw std::invalid_argument(fmt::format("There is no scene '{}'", name));
     return found->second;
@@ -103,13 +110,19 @@ void Scenes::Broadcast(const std::function<void(Component&)>& hook) const {
 
 void Scenes::UnloadAll() {
     // Latest first, since a scene relies on those loaded before it.
-    while (m_World->ChildCount() > 1) m_World->Child(m_World->ChildCount() - 1).DestroyNow();
+    const std::vector<Node*> roots = Roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        if (*root != m_Kept) (*root)->DestroyNow();
+    }
 }
 
 void Scenes::DestroyAll() {
     m_Requests.clear();
     UnloadAll();
     m_World->DestroyNow();
+    // The kept nodes are freed with the rest, ahead of the services. Those find a dead root in their place.
+    Service<Lifecycle>().Bury(m_Kept->DetachFromParent());
+    m_Kept = &m_World->AddChild("kept");
 }
 
 }  // namespace quoffles

@@ -44,7 +44,7 @@ public:
     /// Throws when the scene is not loaded.
     void SetActive(std::string_view name);
 
-    /// The root of the nodes that are kept across loads.
+    /// The root of the nodes that are kept across loads. It refuses to be destroyed or given a parent.
     Node& Kept() const { return *m_Kept; }
     /// Kept, then the scenes in the order loaded.
     std::vector<Node*> Roots() const { return m_World->Children(); }
@@ -59,7 +59,8 @@ private:
     };
 
     StartedTask<> Enqueue(std::function<void()> work);
-    const SceneBuilder& BuilderOf(const std::string& name) const;
+    /// A copy, since a builder may register its own name again.
+    SceneBuilder BuilderOf(const std::string& name) const;
     void RunRequests();
     void BroadcastPause(bool paused) const;
     void BroadcastLowMemory() const;
@@ -70,7 +71,7 @@ private:
     std::map<std::string, SceneBuilder> m_Builders;
     std::deque<Request> m_Requests;
     std::unique_ptr<Node> m_World;  ///< The parent of the roots.
-    Node* m_Kept;                   ///< The first of the roots.
+    Node* m_Kept;                   ///< One of the roots.
     Handle<Node> m_Active;
     bool m_RunningRequests = false;
 };

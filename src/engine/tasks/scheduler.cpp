@@ -33,7 +33,9 @@ void Scheduler::Ask(std::vector<Parked>& parked) {
     // By index: a resumed task parks again at the end, where this pass does not reach it.
     for (std::size_t i = 0, count = parked.size(); i < count; ++i) {
         const auto ask = [](void* wait) { return static_cast<Wait*>(wait)->Ask(); };
-        if (parked[i].task->Resume(ask, parked[i].wait)) parked[i].wait = nullptr;
+        if (!parked[i].task->Resume(ask, parked[i].wait)) continue;
+        // Let go of here and not while erasing: the end of a task may run code that parks another.
+        const Parked over = std::exchange(parked[i], {});
     }
     std::erase_if(parked, [](const Parked& entry) { return !entry.wait; });
 }

@@ -29,7 +29,7 @@ public:
 private:
     struct Parked {
         TaskPointer task;
-        Wait* wait;  ///< Lies in the task's coroutine, so it is valid only while the task runs.
+        Wait* wait = nullptr;  ///< Lies in the task's coroutine, so it is valid only while the task runs.
     };
 
     static void Ask(std::vector<Parked>& parked);

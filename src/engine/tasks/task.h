@@ -125,7 +125,10 @@ public:
         m_State->Complete(nullptr);
     }
 
-    void Reject(std::exception_ptr error) const { m_State->Complete(std::move(error)); }
+    void Reject(std::exception_ptr error) const {
+        if (!error) throw std::invalid_argument("A promise cannot be rejected without an error");
+        m_State->Complete(std::move(error));
+    }
 
 private:
     std::shared_ptr<detail::ResultState<T>> m_State = std::make_shared<detail::ResultState<T>>();
@@ -137,7 +140,7 @@ public:
     TaskGroup() = default;
     TaskGroup(const TaskGroup&) = delete;
     TaskGroup& operator=(const TaskGroup&) = delete;
-    ~TaskGroup() { CancelAll(); }
+    ~TaskGroup();
 
     /// Runs `task` at once, up to its first wait.
     template <class T>
@@ -151,7 +154,9 @@ public:
 private:
     void Adopt(std::shared_ptr<detail::TaskState> task);
 
-    std::vector<std::shared_ptr<detail::TaskState>> m_Tasks;
+    /// Weak, so that a task's result goes, or its failure is reported, as it ends. Until then it is kept
+    /// by whatever it waits for.
+    std::vector<std::weak_ptr<detail::TaskState>> m_Tasks;
 };
 
 }  // namespace quoffles

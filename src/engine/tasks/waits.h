@@ -8,6 +8,7 @@
 namespace quoffles {
 
 /// The base of everything that a task can wait for by being asked once a frame, after the updates.
+/// A wait must last as long as the task waits for it, so it is a temporary or a local of the coroutine.
 class Wait {
 public:
     virtual ~Wait() = default;

@@ -155,6 +155,58 @@ TEST_F(SceneTest, HooksMayDestroyAnythingAndThrow) {
     EXPECT_THAT(TakeLog(LogType::Exception), ElementsAre("refused"));
 }
 
+TEST_F(SceneTest, AVisitThatDestroysComponentsSkipsNoOther) {
+    Node& node = Root().AddChild("node");
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 5; ++i) probes.push_back(&node.Add<Probe>(m_Trace));
+
+    std::vector<Probe*> visited;
+    node.ForEach<Probe>([&](Probe& probe) {
+        visited.push_back(&probe);
+        if (&probe != probes[1]) return;
+        for (const int doomed : {0, 1, 3}) probes[doomed]->DestroyNow();
+    });
+    EXPECT_THAT(visited, ElementsAre(probes[0], probes[1], probes[2], probes[4]));
+}
+
+TEST_F(SceneTest, HierarchyHooksSeeTheNewActivityAndSpareTheDestroyed) {
+    struct Watcher : Component {
+        std::string seen;
+        void OnParentChanged() override { seen += GetNode().IsActive() ? "shown " : "hidden "; }
+        void OnMoved() noexcept override { seen += "moved "; }
+    };
+    Node& pocket = Root().AddChild("pocket");
+    pocket.SetActive(false);
+    Node& node = Root().AddChild("node");
+    const Watcher& watcher = node.Add<Watcher>();
+
+    node.SetParent(pocket);
+    node.WorldPosition();
+    node.DestroyNow();
+    node.SetRotation(1);
+    EXPECT_EQ(watcher.seen, "moved hidden ");
+}
+
+TEST_F(SceneTest, WhatALateUpdateMakesStartsBeforeItIsDrawn) {
+    AddProbe(Root(), "a").m_On["late"] = [this] { AddProbe(Root(), "b"); };
+    Engine::Current().On(Phase::Draw).Connect(*this, [this] { m_Trace += "draw "; });
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), testing::EndsWith("b.start draw "));
+}
+
+TEST_F(SceneTest, NothingTakesTheKeptRootAway) {
+    m_Scenes.Register("town", [](Node& root) { root.SetSiblingIndex(0); });
+    Await(m_Scenes.LoadAdditive("town"));
+    EXPECT_THROW(Root().Destroy(), std::logic_error);
+    EXPECT_THROW(Root().DestroyNow(), std::logic_error);
+    EXPECT_THROW(Root().SetParent(m_Scenes.Active()), std::logic_error);
+
+    const Handle<Node> kept = Root().AddChild("kept");
+    Await(m_Scenes.LoadSingle("town"));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(m_Scenes.Roots().size(), 2u);
+}
+
 TEST_F(SceneTest, NoFrameRunsWhilePaused) {
     AddProbe(Root(), "a");
     TakeTrace();

@@ -118,6 +118,7 @@ TEST_F(TaskTest, EveryAwaiterGetsTheOutcome) {
 TEST_F(TaskTest, APromiseEndsOnceAndAtOnce) {
     const Promise<int> promise;
     m_Tasks.Start(Note(promise.GetTask(), &m_Trace));
+    EXPECT_THROW(promise.Reject(nullptr), std::invalid_argument);
     promise.Resolve(1);
     promise.Resolve(2);
     EXPECT_THAT(m_Trace, ElementsAre("1"));
@@ -140,7 +141,6 @@ TEST_F(TaskTest, AFailureThatNobodyAwaitsIsReportedOnce) {
 
     m_Tasks.Start(Fail<int>(1));
     RunFrames();
-    m_Tasks.CancelAll();
     EXPECT_THAT(TakeLog(LogType::Exception), ElementsAre("broken"));
 
     m_Tasks.Start([]() -> Routine {
@@ -191,6 +191,29 @@ TEST_F(TaskTest, AMemberCoroutineNeverOutlivesItsObject) {
     worker.GetNode().Destroy();
     RunFrames(10);
     EXPECT_THAT(m_Trace, ElementsAre("The operation was cancelled"));
+}
+
+TEST_F(TaskTest, AMemberCoroutineIsUnwoundBeforeItsObjectIsFreed) {
+    struct Pooled : Component {
+        Trace* trace = nullptr;
+        ~Pooled() override { trace->push_back("freed"); }
+        Routine Run() {
+            const Unwound unwound{trace, "routine"};
+            co_await Frames(10);
+        }
+    };
+    struct Pool : Component {
+        Handle<Pooled> pooled;
+        ~Pool() override { pooled->DestroyNow(); }
+    };
+    Pool& pool = Root().Add<Pool>();
+    pool.pooled = Root().Add<Pooled>();
+    pool.pooled->trace = &m_Trace;
+    m_Tasks.Start(pool.pooled->Run());
+
+    pool.Destroy();
+    RunFrames();
+    EXPECT_THAT(m_Trace, ElementsAre("~routine", "freed"));
 }
 
 }  // namespace
