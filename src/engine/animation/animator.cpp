@@ -34,10 +34,9 @@ Animator& Animator::AddTransition(Transition transition) {
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
-    const State& left = *std::exchange(m_Current, &StateNamed(state));
-    m_Time = normalizedTime > 0 ? std::min(normalizedTime, 1.0f) * m_Current->clip.Length() : 0;
-    m_EventsPassed = 0;
-    while (m_Time > 0 && TimeOfEvent(m_Current->clip, m_EventsPassed) <= m_Time) ++m_EventsPassed;
+    const State& entered = StateNamed(state);
+    const State& left = *m_Current;
+    Enter(entered, normalizedTime > 0 ? std::min(normalizedTime, 1.0f) * entered.clip.Length() : 0);
     ShowPose();
     if (&left != m_Current) evStateExited.RaiseGuarded(left.name);
 }
@@ -70,9 +69,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     m_Clock.Disconnect();
     if (GetNode().IsActive() || m_States.empty()) return;
-    m_Current = &m_States.front();
-    m_Time = 0;
-    m_EventsPassed = 0;
+    Enter(m_States.front(), 0);
     ResetParameters();
 }
 
@@ -81,6 +78,14 @@ const Animator::State& Animator::StateNamed(std::string_view name) const {
     if (found == m_States.end())
         throw std::invalid_argument(fmt::format("{} has no state '{}'", ToString(), name));
     return *found;
+}
+
+void Animator::Enter(const State& state, double time) {
+    ++m_Entries;
+    m_Current = &state;
+    m_Time = time;
+    m_EventsPassed = 0;
+    while (time > 0 && TimeOfEvent(state.clip, m_EventsPassed) <= time) ++m_EventsPassed;
 }
 
 void Animator::Advance() {
@@ -107,9 +112,9 @@ void Animator::ShowPose() const {
 
 void Animator::RaiseEvents() {
     // A handler may play another state, whose events then wait for the next frame.
-    const double time = m_Time;
-    while (IsLive() && m_Time == time &&
-           Time::HasReached(time, TimeOfEvent(m_Current->clip, m_EventsPassed))) {
+    const std::size_t entry = m_Entries;
+    while (IsLive() && m_Entries == entry &&
+           Time::HasReached(m_Time, TimeOfEvent(m_Current->clip, m_EventsPassed))) {
         const auto& events = m_Current->clip.Events();
         evEvent.RaiseGuarded(events[m_EventsPassed++ % events.size()].name);
     }

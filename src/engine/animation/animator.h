@@ -64,6 +64,7 @@ private:
     void OnDisable() override;
 
     const State& StateNamed(std::string_view name) const;
+    void Enter(const State& state, double time);
     void Advance();
     void ShowPose() const;
     void RaiseEvents();
@@ -75,6 +76,7 @@ private:
     const State* m_Current = nullptr;
     double m_Time = 0;
     std::size_t m_EventsPassed = 0;  ///< Since the state was entered, counting every round.
+    std::size_t m_Entries = 0;       ///< How often a state has been entered.
     float m_Speed = 1;
     Connection m_Clock;
 };

@@ -1,5 +1,6 @@
 #include "engine/animation/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/engine.h"
@@ -61,7 +62,15 @@ private:
             if (tween.IsAlive() && !tween.paused) tween.GoTo(tween.elapsed + Time::Delta());
             if (!*tween.owner) tween.Kill();
         }
-        std::erase_if(m_Tweens, [](const auto& tween) { return tween->finished.GetTask().IsDone(); });
+        DropEnded();
+    }
+
+    void DropEnded() {
+        const auto ended = [](const auto& tween) { return tween->finished.GetTask().IsDone(); };
+        if (std::ranges::none_of(m_Tweens, ended)) return;
+        // What a motion captured may play or kill tweens as it is freed, so free it with the list whole.
+        const auto keep = m_Tweens;
+        std::erase_if(m_Tweens, ended);
     }
 
     std::vector<std::shared_ptr<State>> m_Tweens;

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/runtime/time.h"
 #include "tests/support/engine_test.h"
 
 namespace quoffles {
@@ -52,6 +53,15 @@ TEST_F(AnimatorTest, PlaysFromANormalisedTimeAndFreezesAtSpeedZero) {
     RunSeconds(1);
     EXPECT_EQ(m_Trace, "-idle done -wave ");
     EXPECT_THROW(m_Animator.Play("dance"), std::invalid_argument);
+}
+
+TEST_F(AnimatorTest, AnEventMayRestartItsStateWhileTimeStandsStill) {
+    m_Animator.evEvent.Connect(*this, [this](const std::string&) { m_Animator.Play("walk"); });
+    m_Animator.Set("Move", true);
+    m_Animator.Play("walk");
+    Time::SetScale(0);
+    RunFrames(2);
+    EXPECT_EQ(m_Trace, "-idle left left ");
 }
 
 TEST_F(AnimatorTest, AnEventMayHideItsNodeWhichStartsAfresh) {

@@ -88,5 +88,16 @@ TEST_F(TweenTest, NothingMoreRunsOnceItIsStoppedFromInside) {
     EXPECT_THAT(TakeLog(LogType::Exception), testing::ElementsAre("refused"));
 }
 
+TEST_F(TweenTest, WhatAMotionCapturedMayUseTweensAsItIsFreed) {
+    const auto playAgain = [this](void*) {
+        Tween::KillAll(*this);
+        Tween::Play(m_Node, Note('b'));
+    };
+    Tween::Play(m_Node, Motion::Call([guard = std::shared_ptr<void>(nullptr, playAgain)] {}));
+    Tween::Play(m_Node, Motion::Sequence({Motion::Rest(0.05f), Note('a')}));
+    RunFrames(2);
+    EXPECT_EQ(m_Calls, "ab");
+}
+
 }  // namespace
 }  // namespace quoffles
