@@ -10,8 +10,16 @@ namespace quoffles {
 
 /// A value on its way. Any number of routines can `co_await *operation` and then take the data.
 template <class T>
-class AsyncDataLoadOperation : public Wait {
+class AsyncDataLoadOperation : public Object {
 public:
+    /// To its awaiters, an operation that is destroyed meanwhile is like a task that was cancelled.
+    Until operator co_await() {
+        return Until([operation = Handle(*this)] {
+            if (!operation) throw TaskCancelled();
+            return !operation->KeepWaiting();
+        });
+    }
+
     /// Whether a routine must wait another frame.
     virtual bool KeepWaiting() = 0;
 
@@ -22,10 +30,6 @@ public:
 protected:
     std::optional<T> m_Data;
     bool m_IsError = false;
-
-private:
-    bool Begin() final { return !KeepWaiting(); }
-    bool IsOver() final { return !KeepWaiting(); }
 };
 
 /// For a value that is at hand: a routine goes on in the same frame.

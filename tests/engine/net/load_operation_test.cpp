@@ -14,7 +14,8 @@ std::string KeepText(ByteView body) {
     return std::string(body);
 }
 
-Routine WaitFor(Wait* operation) {
+template <class Operation>
+Routine WaitFor(Operation* operation) {
     co_await *operation;
 }
 
@@ -59,6 +60,15 @@ TEST_F(LoadOperationTest, DisposingAbortsTheRequest) {
     EXPECT_EQ(m_Http.PendingCount(), 0);
     EXPECT_FALSE(load.KeepWaiting());
     EXPECT_TRUE(load.IsError());
+}
+
+TEST_F(LoadOperationTest, DroppingOneCancelsThoseWhoWaitForIt) {
+    m_Http.On().StaySilent();
+    auto load = HTTPSpriteLoader().LoadAsync("u");
+    TaskGroup view;
+    const Routine waiting = view.Start(WaitFor(load.get()));
+    load.reset();
+    EXPECT_THROW(Await(waiting), TaskCancelled);
 }
 
 TEST_F(LoadOperationTest, LoadsASpriteOrEndsInAnError) {
