@@ -106,20 +106,20 @@ public:
     int AsInt() const;
     std::int64_t AsInt64() const;
     double AsDouble() const;
-    const std::string& AsText() const;
-    const Array& AsArray() const;
-    Array& AsArray();
-    const Object& AsObject() const;
-    Object& AsObject();
+    const std::string& AsText() const [[clang::lifetimebound]];
+    const Array& AsArray() const [[clang::lifetimebound]];
+    Array& AsArray() [[clang::lifetimebound]];
+    const Object& AsObject() const [[clang::lifetimebound]];
+    Object& AsObject() [[clang::lifetimebound]];
     Blob AsBlob() const;
     Guid AsGuid() const;
     Timestamp AsTimestamp() const;
 
     /// The member of that name (the last, if there are several), or null, also when this is no object.
-    const Json* Find(std::string_view name) const;
-    Json* Find(std::string_view name);
+    const Json* Find(std::string_view name) const [[clang::lifetimebound]];
+    Json* Find(std::string_view name) [[clang::lifetimebound]];
     /// Like Find, with the JSON null for a missing member.
-    const Json& operator[](std::string_view name) const;
+    const Json& operator[](std::string_view name) const [[clang::lifetimebound]];
 
     /// Replaces the member, or adds it at the end. A null becomes an object first.
     void Set(std::string_view name, Json value);
