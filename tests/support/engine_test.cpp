@@ -54,6 +54,8 @@ void EngineTest::RunToEnd(Routine routine) {
     TaskGroup owner;
     owner.Start(routine);
     for (int frame = 0; frame < kPatience && !routine.IsDone(); ++frame) RunFrames();
+    // Said aloud, or the cancellation that follows would pass for the task's own.
+    if (!routine.IsDone()) ADD_FAILURE() << "The awaited task never ended";
 }
 
 std::vector<std::string> EngineTest::TakeLog(LogType type) {

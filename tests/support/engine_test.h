@@ -21,6 +21,7 @@ namespace quoffles {
 /// collects that with TakeLog. The fixture is an Object, so it can own connections.
 ///
 /// The data folder lies in memory, the device is simulated, the network is scripted and the seed is fixed.
+/// The engine ends after the members of a derived fixture, so destroy hooks must not reach for those.
 class EngineTest : public testing::Test, public Object {
 protected:
     static constexpr double kStep = 1.0 / 30;
