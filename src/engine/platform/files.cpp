@@ -32,6 +32,13 @@ void Files::Replace(const std::string& path, ByteView bytes) {
     Sync(FolderOf(path));
 }
 
+void Files::SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    Rename(path, aside);
+    Sync(FolderOf(path));
+}
+
 bool StaysInsideFolder(std::string_view relativePath) {
     return relativePath.find('\0') == std::string_view::npos &&
            std::ranges::count(Split(relativePath, "/"), "..") == 0;

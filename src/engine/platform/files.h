@@ -63,6 +63,8 @@ public:
     /// Whatever happens, the file holds either its old contents or all of `bytes`. They are on the disk
     /// when this returns. Works through a file of the same name with ".tmp" added.
     void Replace(const std::string& path, ByteView bytes);
+    /// Renames a file to "*.damaged", or "*.damaged2" and so on: never over one that was set aside before.
+    void SetAside(const std::string& path);
 
 private:
     std::string m_DataFolder;

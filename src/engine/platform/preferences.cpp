@@ -34,7 +34,7 @@ void Preferences::Load() {
         m_Values = FromJsonText<decltype(m_Values)>(*text);
     } catch (const JsonError& error) {
         Log::Error("{} is damaged and is set aside: {}", m_Path, error.what());
-        m_Files.Rename(m_Path, m_Path + ".damaged");
+        m_Files.SetAside(m_Path);
     }
 }
 

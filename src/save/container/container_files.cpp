@@ -64,15 +64,11 @@ void BackUp(ByteView image) {
 }
 
 /// Moves a file that did not load out of the way of the next commit: it may be the player's only save,
-/// and unreadable only for the moment. Never takes the place of one that was set aside before.
+/// and unreadable only for the moment.
 bool SetAside(std::string_view fileName) {
     const std::string path = GetFullPath(fileName);
     try {
-        std::string aside = path + ".damaged";
-        for (int number = 2; Disk().Exists(aside); ++number)
-            aside = fmt::format("{}.damaged{}", path, number);
-        Disk().Rename(path, aside);
-        Disk().Sync(Disk().DataFolder());
+        Disk().SetAside(path);
         return true;
     } catch (const FileError& error) {
         ReportAndGoOn("FS.Transaction: Error setting aside file " + path, error.what());
