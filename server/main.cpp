@@ -1,10 +1,12 @@
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/platform/disk_files.h"
 #include "engine/platform/shipped_files.h"
@@ -27,6 +29,13 @@ void ReadKeys(const std::string& file, Keys& keys) {
     } catch (const JsonError& error) {
         throw FormatError(fmt::format("{}: {}", file, error.what()));
     }
+}
+
+/// So that a bad folder fails the launch and not every request.
+void PrepareFolder(const std::string& folder) {
+    DiskFiles(folder).CreateFolder(folder);
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot write to " + folder);
 }
 
 Timestamp SystemClock() {
@@ -67,8 +76,7 @@ int Run(int argc, char** argv) {
 
     ReadKeys(ShippedFiles().Path("config/services.json"), options.keys);
     if (config->count() > 0) ReadKeys(configFile, options.keys);
-    // Now, so that a bad folder fails the launch and not every request.
-    std::filesystem::create_directories(options.folder);
+    PrepareFolder(options.folder);
     ServeUntilSignalled(std::move(options));
     return 0;
 }
