@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/crypto.h"
 #include "engine/data/json_members.h"
 
 namespace quoffles::RemotingAPI {
@@ -18,7 +19,7 @@ void MD5SignData(Envelope& envelope, std::string_view secretKey) {
 
 template <class Envelope>
 bool CheckResponseSignature(const Envelope& envelope, std::string_view secretKey) {
-    return envelope.sign == CalculateMD5Signature(ToJson(envelope), secretKey);
+    return SignaturesMatch(envelope.sign, CalculateMD5Signature(ToJson(envelope), secretKey));
 }
 
 }  // namespace quoffles::RemotingAPI
