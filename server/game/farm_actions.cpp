@@ -11,12 +11,12 @@ int LevelOf(std::string_view valley) {
 
 /// The device in the reply is the one that saved the valley, by which a client tells that it is not its own.
 ActionResult GetValley(const ActionCall& call) {
-    Farms::Farm farm = Farms(call.db).Current(call.caller);
+    Farms::Farm farm = Farms(call).Current(call.caller);
     return {farm.id, farm.valley.empty() ? call.caller.deviceId : farm.deviceId, std::move(farm.valley)};
 }
 
 ActionResult SaveValley(const ActionCall& call) {
-    Farms farms(call.db);
+    Farms farms(call);
     const Farms::Farm stored = farms.Own(call.caller);
     const int level = LevelOf(call.data);
     if (level < stored.level) throw Refusal("client user level incorrect");
@@ -33,7 +33,7 @@ std::string FarmToKeep(const ActionCall& call, Farms& farms) {
 
 /// The player has chosen this valley, so it may replace one of a higher level.
 ActionResult SetCurrentUser(const ActionCall& call) {
-    Farms farms(call.db);
+    Farms farms(call);
     const std::string id = FarmToKeep(call, farms);
     farms.Store({id, call.caller.deviceId, LevelOf(call.data), call.data});
     farms.MakeCurrent(id, call.caller.accountId);

@@ -9,10 +9,11 @@
 namespace quoffles::server {
 namespace {
 
-/// Not a running number, so that an id from another server never names a stranger's farm on this one.
-std::string DeriveFarmId(std::string_view accountId, int ordinal) {
+/// Players may hold ids that this database does not know: another server's, or a damaged predecessor's. The
+/// moment keeps those from coming up again, and unlike chance it lets a driven run repeat.
+std::string DeriveFarmId(std::string_view accountId, Timestamp now, int ordinal) {
     constexpr std::size_t kDigits = 16;
-    return ToHex(Md5(fmt::format("{}/{}", ordinal, accountId))).substr(0, kDigits);
+    return ToHex(Md5(fmt::format("{}/{}/{}", now.milliseconds, ordinal, accountId))).substr(0, kDigits);
 }
 
 }  // namespace
@@ -41,15 +42,18 @@ Farms::Farm Farms::Own(const Caller& caller) {
 }
 
 Farms::Farm Farms::Current(const Caller& caller) {
+    // The join passes over a binding whose farm was lost to damage that SQLite does not notice.
     const auto latest = m_Db.Run(
-        "SELECT farm_id FROM bindings WHERE account_id = ? ORDER BY serial DESC LIMIT 1", {caller.accountId});
+        "SELECT id FROM bindings JOIN farms ON id = farm_id "
+        "WHERE account_id = ? ORDER BY serial DESC LIMIT 1",
+        {caller.accountId});
     return latest.empty() ? Allot(caller) : Load(latest[0][0]);
 }
 
 Farms::Farm Farms::Allot(const Caller& caller) {
     int ordinal = 0;
-    while (Exists(DeriveFarmId(caller.accountId, ordinal))) ++ordinal;
-    const Farm farm{DeriveFarmId(caller.accountId, ordinal), caller.deviceId};
+    while (Exists(DeriveFarmId(caller.accountId, m_Now, ordinal))) ++ordinal;
+    const Farm farm{DeriveFarmId(caller.accountId, m_Now, ordinal), caller.deviceId};
     Store(farm);
     MakeCurrent(farm.id, caller.accountId);
     return farm;

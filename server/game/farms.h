@@ -21,7 +21,7 @@ public:
 
     static std::vector<Sql> Schema();
 
-    explicit Farms(Transaction& db) : m_Db(db) {}
+    explicit Farms(const ActionCall& call) : m_Db(call.db), m_Now(call.now) {}
 
     bool Exists(std::string_view id);
     /// Throws Refusal unless there is such a farm and it is bound to the caller's account or device.
@@ -38,6 +38,7 @@ private:
     Farm Load(std::string_view id);
 
     Transaction& m_Db;
+    Timestamp m_Now;
 };
 
 }  // namespace quoffles::server

@@ -1,8 +1,11 @@
 #include "server/game/game_server.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/base/text.h"
+#include "engine/base/utf8.h"
 #include "engine/data/crypto.h"
 #include "engine/data/encoding.h"
 #include "engine/data/json_members.h"
@@ -52,9 +55,10 @@ struct GameServer::ReplyEnvelope {
     std::string error;
 
     std::string ToSignedText(std::int64_t serverTime, std::string_view salt) const {
-        const std::string signedText =
+        // Signed as it will arrive: writing JSON repairs a text that was damaged on the disk.
+        const std::string signedText = RepairUtf8(
             fmt::format("account_id{}action{}data{}device_id{}error{}server_ts{}user_id{}{}", accountId,
-                        action, result.data, result.deviceId, error, serverTime, result.farmId, salt);
+                        action, result.data, result.deviceId, error, serverTime, result.farmId, salt));
         return Json(Json::Object{{"action", action},
                                  {"account_id", accountId},
                                  {"device_id", result.deviceId},

@@ -26,7 +26,7 @@ std::string ReadLog(Transaction& db, std::string_view farmId) {
 ActionResult GoldLog(const ActionCall& call) {
     const Json batch = Json::Parse(call.data);
     // A new player's first gold is logged before the game has asked for its farm's id.
-    Farms farms(call.db);
+    Farms farms(call);
     const std::string farmId =
         (farms.Exists(call.caller.farmId) ? farms.Own(call.caller) : farms.Current(call.caller)).id;
     if (batch.AsArray().empty()) return {farmId, call.caller.deviceId, ReadLog(call.db, farmId)};

@@ -1,17 +1,32 @@
 #include "server/storage/database.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include <sqlite3.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/disk_files.h"
 
 namespace quoffles::server {
 namespace {
 
+/// The file was read, and what it holds is no sound database.
+class Damage : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(connection), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+    const std::string message = sqlite3_errmsg(connection);
+    if (result != SQLITE_CORRUPT && result != SQLITE_NOTADB) throw DatabaseError(message);
+
+    // SQLite also calls a file corrupt when the disk merely failed to read it.
+    int diskError = 0;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &diskError);
+    if (diskError != 0) throw DatabaseError(std::generic_category().message(diskError));
+    throw Damage(message);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Transaction::Parameter& parameter) {
@@ -58,13 +73,17 @@ Database::Database(std::string path, std::vector<Sql> schema, Durability durabil
 void Database::Transact(const std::function<void(Transaction&)>& work) {
     const std::scoped_lock lock(m_Lock);
     try {
-        Attempt(work);
-    } catch (const DatabaseError& error) {
-        if (!error.isDamage) throw;
-        Log::Warning("{} is damaged, and is set aside: {}", m_Path, error.what());
-        std::filesystem::rename(m_Path, m_Path + ".damaged");
-        Attempt(work);
+        return Attempt(work);
+    } catch (const Damage&) {
+        // Only a fresh opening counts: another server may have set aside the file that was open.
     }
+    try {
+        return Attempt(work);
+    } catch (const Damage& damage) {
+        Log::Warning("{} is damaged, and is set aside: {}", m_Path, damage.what());
+    }
+    DiskFiles(FolderOf(m_Path)).SetAside(m_Path);
+    Attempt(work);
 }
 
 void Database::Attempt(const std::function<void(Transaction&)>& work) {

@@ -24,9 +24,7 @@ struct Sql {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : runtime_error(message), isDamage(damaged) {}
-
-    bool isDamage;
+    using runtime_error::runtime_error;
 };
 
 /// The way into a database, for the length of one Database::Transact.
@@ -52,8 +50,8 @@ enum class Durability {
     Unsynced,  ///< Never waits for the disk. For what may be lost.
 };
 
-/// A SQLite file, opened on first use and safe on any thread. A damaged one is set aside as "*.damaged" and
-/// begun anew: the game cannot start after a reboot while its server only fails.
+/// A SQLite file, opened on first use and safe on any thread. A damaged one is set aside and begun anew: the
+/// game cannot start after a reboot while its server only fails. One that is locked or unreadable is kept.
 class Database {
 public:
     /// `schema` runs at every opening, so it says "IF NOT EXISTS".

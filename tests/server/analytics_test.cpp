@@ -18,11 +18,12 @@ TEST_F(ServerTest, AnalyticsKeepsOnlyWhatIsSigned) {
     EXPECT_EQ(Send(GetText("/analytics/visit?=&&%zz=%u12&s")).status, 403);
     EXPECT_EQ(Send(GetText(fmt::format("/analytics/other?{}&s={}", query, signature))).status, 404);
 
+    const int received = m_Now;
     Restart();
     const std::vector<Json> log = m_Server->AnalyticsLog();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0]["command"], "action");
-    EXPECT_EQ(log[0]["received"], kNow);
+    EXPECT_EQ(log[0]["received"], received);
     EXPECT_EQ(log[0]["parameters"]["op"], "fact|a b&c");
 }
 

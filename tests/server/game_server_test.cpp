@@ -6,6 +6,7 @@
 
 #include "engine/data/crypto.h"
 #include "engine/data/encoding.h"
+#include "engine/platform/disk_files.h"
 #include "server/game/actions.h"
 #include "tests/server/server_test.h"
 
@@ -64,7 +65,7 @@ TEST_F(GameServerTest, AnUnknownAccountIsAllottedOneIdForGood) {
     EXPECT_EQ(first["error"], "");
     EXPECT_EQ(first["data"], "");
     EXPECT_EQ(first["device_id"], "d1");
-    EXPECT_EQ(first["server_ts"], kNow);
+    EXPECT_EQ(first["server_ts"], m_Now);
 
     Restart();
     EXPECT_EQ(Call("get", {"dev_d1", "d1"})["user_id"], first["user_id"]);
@@ -184,13 +185,40 @@ TEST_F(GameServerTest, IdsAreOnlyData) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(m_Folder.Path())), 2);
 }
 
-TEST_F(GameServerTest, ADamagedDatabaseIsSetAsideAndTheFarmKeepsItsId) {
-    const Caller player = Player("dev_d1", "d1", 5);
+TEST_F(GameServerTest, AfterDamageNoFarmIdIsAllottedASecondTime) {
+    // The farm was begun on d1 and has moved on with its player. Somebody else now plays on d1.
+    Caller anna{"gc_anna", "d2", Player("dev_d1", "d1", 5).farmId};
+    Call("set_current_user", {"gc_anna", "d1", anna.farmId}, Valley(5));
+    Call("set_current_user", anna, Valley(5));
+
     Restart();
     m_Folder.Put("state/game.sqlite", std::string(5000, 'x'));
-    EXPECT_EQ(Call("get", player)["user_id"], player.farmId);
-    EXPECT_EQ(ErrorOf("set_part", player, Valley(5)), "");
-    EXPECT_EQ(std::filesystem::file_size(m_Folder.Path("state/game.sqlite.damaged")), 5000);
+    const Caller newcomer = Player("dev_d1", "d1", 1);
+    EXPECT_NE(newcomer.farmId, anna.farmId);
+
+    // Her next farm check finds no valley, and so sends her own.
+    EXPECT_EQ(Call("get", anna)["data"], "");
+    anna.farmId = Call("set_current_user", anna, Valley(5))["user_id"].AsText();
+    EXPECT_EQ(ErrorOf("set_part", anna, Valley(6)), "");
+    EXPECT_EQ(Call("get", newcomer)["data"], Valley(1));
+}
+
+TEST_F(GameServerTest, UnnoticedDamageStillGetsAnAnswerThatBootCanUse) {
+    const Caller player = Player("dev_d1", "d1", 5);
+    Restart();
+    Bytes file = ReadDiskFile(m_Folder.Path("state/game.sqlite"));
+    file.at(file.find("nickname")) = '\xff';
+    m_Folder.Put("state/game.sqlite", file);
+
+    const Json reply = Call("get", player);
+    EXPECT_EQ(reply["sign"],
+              ToHex(Md5(fmt::format("account_iddev_d1actiongetdata{}device_idd1errorserver_ts{}user_id{}{}",
+                                    reply["data"].AsText(), m_Now, player.farmId, kSalt))));
+
+    Database(m_Folder.Path("state/game.sqlite"), {}, Durability::Unsynced).Transact([](Transaction& db) {
+        db.Run("DELETE FROM farms");
+    });
+    EXPECT_EQ(ErrorOf("get", player), "");
 }
 
 TEST_F(GameServerTest, AFolderThatCannotBeWrittenIsAFailureAndNoRefusal) {

@@ -49,10 +49,11 @@ std::string PostText(std::string_view path, std::string_view body, std::string_v
 Options ServerTest::MakeOptions() const {
     return {.folder = m_Folder.Path("state"),
             .keys = {std::string(kSalt), std::string(kAnalyticsKey)},
-            .clock = [] { return Timestamp::FromSeconds(kNow); }};
+            .clock = [now = m_Now] { return Timestamp::FromSeconds(now); }};
 }
 
 void ServerTest::Restart() {
+    ++m_Now;
     m_Server.emplace(MakeOptions());
 }
 

@@ -41,15 +41,15 @@ class ServerTest : public testing::Test {
 protected:
     static constexpr std::string_view kSalt = "AAAAAAAAAAAAAAAAAAAAA";
     static constexpr std::string_view kAnalyticsKey = "analytics key";
-    static constexpr int kNow = 1'750'000'000;
 
     ServerTest() { Restart(); }
 
     Options MakeOptions() const;
-    /// Stops the server, and starts another on the same folder.
+    /// Stops the server, and starts another on the same folder a second later.
     void Restart();
     RawReply Send(std::string_view bytes) { return RawClient(m_Server->Port(), bytes).Receive(); }
 
+    int m_Now = 1'750'000'000;  ///< Stands still while a server runs.
     const TempFolder m_Folder;
     std::optional<StandInServer> m_Server;
 };
