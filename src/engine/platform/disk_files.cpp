@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -44,7 +45,9 @@ public:
         : m_Descriptor(Checked([&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); })) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(m_Descriptor); }
+    ~OpenFile() {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+    }
 
     Bytes ReadAll() const {
         Bytes bytes;
@@ -64,6 +67,14 @@ public:
     void Sync() const {
         // Some file systems cannot sync a folder. There is nothing more to wait for on those.
         Checked([&] { return fsync(m_Descriptor) == 0 || errno == EINVAL ? 0 : -1; });
+    }
+
+    /// A network file system may report a failed write only here, and then not again to a later Sync.
+    void Close() {
+        // The descriptor is gone even when a signal interrupts this, so it is never repeated.
+        if (close(std::exchange(m_Descriptor, -1)) != 0 && errno != EINTR) {
+            throw std::system_error(errno, std::generic_category());
+        }
     }
 
 private:
@@ -94,7 +105,11 @@ void DiskFiles::CreateFolder(const std::string& folder) {
 
 void DiskFiles::Write(const std::string& path, ByteView bytes, WriteMode mode) {
     const int placement = mode == WriteMode::Truncate ? O_TRUNC : mode == WriteMode::Append ? O_APPEND : 0;
-    Attempt("write", path, [&] { OpenFile(path, O_WRONLY | O_CREAT | placement).WriteAll(bytes); });
+    Attempt("write", path, [&] {
+        OpenFile file(path, O_WRONLY | O_CREAT | placement);
+        file.WriteAll(bytes);
+        file.Close();
+    });
 }
 
 void DiskFiles::Sync(const std::string& path) {
