@@ -5,7 +5,7 @@
 #include "engine/base/stack_trace.h"
 #include "save/container/transaction.h"
 
-// The container's two uses of Transaction::LogError.
+// The two uses of Transaction::LogError.
 
 namespace quoffles::FS {
 

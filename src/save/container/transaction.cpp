@@ -172,6 +172,16 @@ void Transaction::Delete(std::string_view path) {
     }
 }
 
+std::vector<ByteView> Transaction::PeekAll() {
+    Container& container = Service<Container>();
+    const std::scoped_lock lock(container.sync);
+    std::vector<ByteView> contents;
+    for (const auto& [path, file] : container.entries) {
+        if (file.m_Data) contents.emplace_back(*file.m_Data);
+    }
+    return contents;
+}
+
 Signal<>& Transaction::evEnded() {
     return Service<Container>().evEnded;
 }

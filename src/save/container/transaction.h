@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "save/container/file.h"
@@ -41,6 +42,9 @@ public:
     static bool Exists(std::string_view path, bool& live);
     /// Takes effect at the next End, and needs no open transaction.
     static void Delete(std::string_view path);
+    /// The committed contents of all entries, in no order and valid until the next change. Reads no disk,
+    /// and marks nothing as read.
+    static std::vector<ByteView> PeekAll();
 
     // No transaction is open while these two are raised, so a handler only takes note.
     /// A transaction has ended, and all that it staged is on the disk.

@@ -1,5 +1,6 @@
 #include "save/texts/file_crypt.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -7,6 +8,7 @@
 #include "engine/data/crypto.h"
 #include "engine/platform/files.h"
 #include "engine/runtime/service.h"
+#include "save/container/errors.h"
 #include "save/container/transaction.h"
 #include "sdk/facade/corvane.h"
 #include "sdk/settings/services_config.h"
@@ -52,14 +54,42 @@ std::string Decrypt(const std::optional<Bytes>& bytes) {
     return DecryptStringFromBytes_Aes(*bytes, Key(), Iv());
 }
 
+/// A wrong key passes the cipher's own check now and then, and a wrong vector nearly always.
+bool IsGarbled(std::string_view text) {
+    return text.find("\uFFFD") != std::string_view::npos;
+}
+
+/// Damage behind a sound checksum is rare. When most texts are unreadable, the fault lies with the key.
+bool WasSavedWithAnotherKey() {
+    const std::vector<ByteView> entries = FS::Transaction::PeekAll();
+    const auto unreadable = std::ranges::count_if(entries, [](ByteView entry) {
+        try {
+            return IsGarbled(DecryptStringFromBytes_Aes(entry, Key(), Iv()));
+        } catch (const FormatError&) {
+            return true;
+        }
+    });
+    return unreadable > 1 && 2 * unreadable > std::ssize(entries);
+}
+
 std::string ReadEntry(const FS::File& entry) {
     const std::string& path = entry.Path();
     const std::optional<Bytes>& data = entry.Data();
+    if (!data) return {};
+
     std::string text;
-    if (data &&
-        !Try(LogType::Warning, "FS.Transaction: Error decrypt:", path, [&] { text = Decrypt(data); })) {
-        if (bool live = false; FS::Transaction::Exists(path, live) && live) FS::Transaction::Delete(path);
+    const bool decrypted =
+        Try(LogType::Warning, "FS.Transaction: Error decrypt:", path, [&] { text = Decrypt(data); });
+    if (decrypted && !IsGarbled(text)) return text;
+
+    bool live = false;  // Stays so in a container that has stopped already.
+    FS::Transaction::Exists(path, live);
+    if (WasSavedWithAnotherKey()) {
+        // Or every feature would start from its defaults and write those over the player's progress.
+        if (live) FS::ReportAndStop("FileCrypt: The save was written with another key");
+        return {};
     }
+    if (!decrypted && live) FS::Transaction::Delete(path);
     return text;
 }
 

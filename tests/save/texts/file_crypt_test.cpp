@@ -1,6 +1,7 @@
 #include "save/texts/file_crypt.h"
 
 #include "engine/data/encoding.h"
+#include "sdk/settings/services_config.h"
 #include "tests/support/save_test.h"
 
 namespace quoffles {
@@ -53,6 +54,37 @@ TEST_F(FileCryptTest, ACorruptEntryReadsAsEmptyAndGoes) {
     Commit();
     RelaunchSave();
     EXPECT_FALSE(FS::Transaction::Load("save/a"));
+}
+
+TEST_F(FileCryptTest, AFewCorruptEntriesDoNotStopTheGame) {
+    for (const char* path : {"a", "b"}) FS::Transaction::Create(path)->Write(Bytes(16, 'x'));
+    for (const char* path : {"c", "d"}) FileCrypt::WriteAllText(path, "sound");
+    Commit();
+    EXPECT_EQ(FileCrypt::ReadAllText("a") + FileCrypt::ReadAllText("b") + FileCrypt::ReadAllText("c"),
+              "sound");
+    Commit();
+}
+
+TEST_F(FileCryptTest, AnotherKeyStopsTheGameAndSparesTheSave) {
+    const std::string progress = "longer than one block of the cipher";
+    const auto paths = {"save/a", "save/b", "save/c"};
+    for (const char* path : paths) FileCrypt::WriteAllText(path, progress);
+    Commit();
+
+    for (const bool wrongKey : {true, false}) {
+        RelaunchSave();
+        ServicesConfig& config = ServicesConfig::Current();
+        wrongKey ? config.saveKey.fill(1) : config.saveIv.fill(1);
+        for (const char* path : paths) {
+            EXPECT_EQ(FileCrypt::ReadAllText(path), "");
+            FileCrypt::WriteAllText(path, "defaults");
+        }
+        EXPECT_FALSE(FS::Transaction::End());
+        EXPECT_THAT(m_FatalDialogs.Take(), testing::SizeIs(1));
+    }
+
+    RelaunchSave();
+    for (const char* path : paths) EXPECT_EQ(FileCrypt::ReadAllText(path), progress);
 }
 
 TEST_F(FileCryptTest, LooseFilesAreReadAndOnlyACorruptOneIsDeleted) {
