@@ -58,6 +58,21 @@ TEST_F(LoadingTest, TheMirrorOfAKilledRunIsSyncedBeforeTheMainFileIsTouched) {
     EXPECT_TRUE(first("sync /data/save.copy") < first("write /data/save.data"));
 }
 
+TEST_F(LoadingTest, AFailedBackupCostsNeitherTheSaveNorTheOrderOfWriting) {
+    m_Files.FailAfter(2);  // The main file has been found and read.
+    EXPECT_EQ(LoadContents(), kMain);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("while writing file /data/save.bak")));
+    EXPECT_EQ(OnDisk("save.bak"), kBackup);
+
+    m_Files.operations.clear();
+    EXPECT_TRUE(CommitB());
+    std::erase_if(m_Files.operations, [](const std::string& op) { return op.starts_with("look for"); });
+    EXPECT_THAT(m_Files.operations,
+                ElementsAre("read /data/save.copy", "sync /data/save.data", "write /data/save.copy",
+                            "sync /data/save.copy", "sync /data", "write /data/save.data",
+                            "sync /data/save.data", "write /data/save.copy", "sync /data/save.copy"));
+}
+
 TEST_F(LoadingTest, AWrongChecksumFallsBackToTheMirror) {
     Spoil("save.data");
     EXPECT_EQ(LoadContents(), kMirror);
