@@ -169,7 +169,8 @@ TEST_F(DriverTest, AScriptStopsAtTheLineThatFails) {
         EXPECT_THAT([&] { RunScript(script); }, ThrowsMessage<DriveError>(HasSubstr(message))) << script;
     }
 
-    Engine::Current().Post([] { throw std::runtime_error("broken"); });
+    const Object owner;
+    Engine::Current().On(Phase::DueWork).Connect(owner, [] { throw std::runtime_error("broken"); });
     EXPECT_THAT([&] { RunScript("resume"); },
                 ThrowsMessage<DriveError>(HasSubstr("Uncaught exception: broken")));
 }

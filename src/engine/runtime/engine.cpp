@@ -30,8 +30,6 @@ Engine::~Engine() {
     Service<Scenes>().DestroyAll();
     Service<Scheduler>().CancelAll();
     Service<Lifecycle>().FreeDestroyed();
-    // What these captured may need the services as it is freed.
-    TakePosted();
     detail::ReleaseServices();
     g_Current = nullptr;
 }
@@ -48,7 +46,6 @@ void Engine::RunFrame(double seconds) {
 
     Time::Advance(seconds);
     On(Phase::Input).RaiseGuarded();
-    for (const auto& action : TakePosted()) Guarded(action);
     On(Phase::DueWork).RaiseGuarded();
     Service<Scenes>().RunRequests();
 
@@ -68,16 +65,6 @@ void Engine::RunFrame(double seconds) {
     scheduler.RunEndOfFrameWaits();
     lifecycle.RunDueDestructions();
     lifecycle.FreeDestroyed();
-}
-
-void Engine::Post(std::function<void()> action) {
-    const std::scoped_lock lock(m_PostedLock);
-    m_Posted.push_back(std::move(action));
-}
-
-std::vector<std::function<void()>> Engine::TakePosted() {
-    const std::scoped_lock lock(m_PostedLock);
-    return std::exchange(m_Posted, {});
 }
 
 void Engine::SetPaused(bool paused) {

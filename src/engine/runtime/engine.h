@@ -1,17 +1,14 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <mutex>
 #include <optional>
-#include <vector>
 
 #include "engine/base/signal.h"
 
 namespace quoffles {
 
 /// The points of a frame at which systems outside the scene graph take their turn. A frame runs:
-/// Input, posted work and DueWork, scene loads, Start, Update, routines, Animation, Refresh,
+/// Input, DueWork, scene loads, Start, Update, routines, Animation, Refresh,
 /// LateUpdate, Layout, Draw, end-of-frame waits, destruction.
 enum class Phase { Input, DueWork, Animation, Refresh, Layout, Draw };
 
@@ -33,9 +30,6 @@ public:
     void RunFrame(double seconds);
 
     Signal<>& On(Phase phase) { return m_Phases[static_cast<std::size_t>(phase)]; }
-
-    /// Runs `action` on the main thread early in the next frame. Safe on any thread.
-    void Post(std::function<void()> action);
 
     /// A change reaches evPauseChanged and then Component::OnPause.
     void SetPaused(bool paused);
@@ -59,11 +53,7 @@ public:
     Signal<> evFinishBackgroundWork;
 
 private:
-    std::vector<std::function<void()>> TakePosted();
-
     std::array<Signal<>, static_cast<std::size_t>(Phase::Draw) + 1> m_Phases;
-    std::mutex m_PostedLock;
-    std::vector<std::function<void()>> m_Posted;
     std::optional<int> m_ExitCode;
     int m_FrameCap = 60;
     bool m_Paused = false;
