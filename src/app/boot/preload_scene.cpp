@@ -105,7 +105,7 @@ Routine PreloadScene::CheckApplicationVersionAsync() {
     if (need != UpdateNeed::None) co_await m_Panels->OfferUpdate(need == UpdateNeed::Optional);
 }
 
-// After the last failure boot goes on, and the download beside it.
+// After the last failure boot goes on, and the download beside it for as long as this scene lasts.
 Routine PreloadScene::PreloadImagesDataAsync() {
     for (int attempt = 0; attempt < kContentAttempts && !PreloadImage::IsReady(); ++attempt) {
         co_await Until([this] { return PreloadImage::IsReady() || m_Content->IsLoadError(); });

@@ -1,6 +1,5 @@
 #include "app/scenes/scene_builders.h"
 #include "engine/graphics/camera.h"
-#include "save/container/transaction.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/scenes/scene_director.h"
 
@@ -14,10 +13,7 @@ class Valley final : public Component {
     void Start() override { SceneDirector::FadeIn(); }
 
     void OnPause(bool paused) override {
-        if (!FS::Transaction::IsOpen()) FS::Transaction::Begin();
-        if (!paused) return;
-        GameStateService::Instance()->SaveGameLocal(SaveFlags::ALL);
-        if (FS::Transaction::IsOpen()) FS::Transaction::End();
+        if (paused) GameStateService::Instance()->SaveGameLocal(SaveFlags::ALL);
     }
 };
 

@@ -14,7 +14,8 @@ inline constexpr const char* kResourcesScene = "resources";
 /// Boot, and what it needs from its first step. The first switch unloads all that is not kept.
 void BuildPreloadScene(Node& root);
 
-// These two stay until a restart. They wake and start before the game clock is set, so must not read it.
+// These two stay until a restart. They wake and start before the game clock is set and before a transaction
+// is sure to be open, so they neither read the clock nor save until the first session has begun.
 void BuildDirectorScene(Node& root);
 void BuildResourcesScene(Node& root);
 

@@ -71,6 +71,7 @@ void Engine::SetPaused(bool paused) {
     if (std::exchange(m_Paused, paused) == paused) return;
     evPauseChanged.RaiseGuarded(paused);
     Service<Scenes>().BroadcastPause(paused);
+    if (paused) evHalting.RaiseGuarded();
 }
 
 void Engine::ReportLowMemory() {

@@ -31,7 +31,7 @@ public:
 
     Signal<>& On(Phase phase) { return m_Phases[static_cast<std::size_t>(phase)]; }
 
-    /// A change reaches evPauseChanged and then Component::OnPause.
+    /// A change reaches evPauseChanged and then Component::OnPause. A pause ends with evHalting.
     void SetPaused(bool paused);
     bool IsPaused() const { return m_Paused; }
 
@@ -47,6 +47,9 @@ public:
     int FrameCap() const { return m_FrameCap; }
 
     Signal<bool> evPauseChanged;
+    /// Everything has heard of the pause, and the application may never run again: the time to write out
+    /// what the others have just handed in.
+    Signal<> evHalting;
     Signal<> evLowMemory;
     /// Raised between frames by a host that wants runs to repeat exactly. Whatever works beside the
     /// main thread (HTTP, workers) blocks in its handler until that work is done.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/camera.h"
+#include "engine/runtime/engine.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
@@ -30,8 +31,12 @@ struct SwitchHistory {
     bool firstTransaction = true;
 };
 
-void RestartTransaction() {
+void EndTransaction() {
     if (FS::Transaction::IsOpen()) FS::Transaction::End();
+}
+
+void RestartTransaction() {
+    EndTransaction();
     FS::Transaction::Begin();
 }
 
@@ -56,6 +61,13 @@ SceneDirector& SceneDirector::AddTo(Node& scene) {
 
 SceneDirector::SceneDirector(Camera& camera, Curtains& curtains) : m_Camera(camera), m_Curtains(curtains) {
     m_DontDestroy = true;
+}
+
+// The pause hooks get a transaction of their own, so one that throws cannot cancel what was staged in play.
+void SceneDirector::OnAwake() {
+    Engine& engine = Engine::Current();
+    engine.evPauseChanged.Connect(*this, [](bool /*paused*/) { RestartTransaction(); });
+    engine.evHalting.Connect(*this, EndTransaction);
 }
 
 std::shared_ptr<SceneSwitchOperation> SceneDirector::AsyncSwitchToScene(std::string name, std::any params,
@@ -90,7 +102,7 @@ Routine SceneDirector::RunSwitch(std::shared_ptr<SceneSwitchOperation> operation
         // A restart that came first has taken away the services on which the new scenes would wake.
         if (Service<Scenes>().IsLoaded(SCENE_RESTART)) co_return;
         const bool isFirst = std::exchange(Service<SwitchHistory>().firstTransaction, false);
-        if (!isFirst && FS::Transaction::IsOpen()) FS::Transaction::End();
+        if (!isFirst) EndTransaction();
     }
     co_await operation->Execute();
 }
@@ -197,11 +209,6 @@ void SceneDirector::ResetProgressFields() {
 void SceneDirector::Update() {
     if (!m_LoadingScene) UpdateTransaction();
     if (m_Curtains->IsCanvasShown()) UpdateWaitText();
-}
-
-// Closing the window is a pause too, and it can come in a scene that does no saving of its own.
-void SceneDirector::OnPause(bool paused) {
-    if (paused && FS::Transaction::IsOpen()) RestartTransaction();
 }
 
 void SceneDirector::UpdateTransaction() {

@@ -18,7 +18,8 @@ class Label;
 ///
 /// It also keeps a save transaction open, and ends it after every switch, every ten seconds and at a pause:
 /// that is when staged saves reach the disk. None is open while a switch destroys and wakes scenes, so
-/// save in Start or later, and never in a destroy hook.
+/// save in Start or later, and never in a destroy hook. OnPause may save, pausing or resuming, and neither
+/// begins nor ends a transaction: the director closes it after the last hook and opens it before the first.
 class SceneDirector final : public Singleton<SceneDirector> {
 public:
     // The targets of a switch, one at a time.
@@ -80,8 +81,8 @@ public:
     void ResetProgressFields();
 
 private:
+    void OnAwake() override;
     void Update() override;
-    void OnPause(bool paused) override;
 
     Routine RunSwitch(std::shared_ptr<SceneSwitchOperation> operation, std::string leaving, bool keepScene);
     void CompleteSwitch(const std::string& target, const std::string& leaving, bool keepScene);

@@ -28,6 +28,7 @@ private:
     void Update() override {
         if (!FS::Transaction::IsOpen()) Note("update");
     }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnDestroy() override { Note("gone"); }
 
     std::string& m_Trace;
@@ -115,7 +116,16 @@ TEST_F(SceneDirectorTest, StagedSavesReachTheDiskEveryTenSecondsAndAtAPause) {
     FileCrypt::WriteAllText("save/a", "2");
     Engine::Current().SetPaused(true);
     EXPECT_NE(m_Files.Read(file), first);
-    EXPECT_TRUE(FS::Transaction::IsOpen());
+}
+
+TEST_F(SceneDirectorTest, EveryPauseHookMaySaveAndWhatItStagesIsCommitted) {
+    Switch("travel");
+    Engine::Current().SetPaused(true);
+    EXPECT_EQ(std::exchange(m_Trace, {}), "END dialogs.pause shared.pause travel.pause END ");
+    EXPECT_FALSE(FS::Transaction::IsOpen());
+
+    Engine::Current().SetPaused(false);
+    EXPECT_EQ(m_Trace, "dialogs.resume shared.resume travel.resume ");
 }
 
 TEST_F(SceneDirectorTest, ASwitchWaitsForTheCurtainsAndFadesTakeTurns) {
