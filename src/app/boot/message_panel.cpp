@@ -35,7 +35,7 @@ Node& AddMessagePanel(Node& canvas, std::string name, const MessagePanel& conten
     card.Require<Box>().SetWidth(980).FitContent(kVertical);
     card.Add<ColumnLayout>(48).SetPadding({.left = 72, .right = 72, .top = 124, .bottom = 72});
 
-    Node& title = AddPlate(card, "Title", assets.GetSprite("button_red"), {760, 136}, content.title, 60);
+    Node& title = AddPlate(card, "Title", assets.GetSprite("button_red"), {840, 136}, content.title, 60);
     title.Require<Box>().SetIgnoresLayout(true).Pin(Spot::kTop, {0, 56});
     AddWidget<Label>(card, "Message", content.message,
                      TextFormat{.size = 44, .bold = true, .lineSpacing = 1.2f}, TextLook{kInk});
