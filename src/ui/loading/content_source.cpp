@@ -5,6 +5,10 @@
 
 namespace quoffles {
 
+Routine ContentSource::UpdateCatalogues(std::function<void(float)> /*onProgress*/) {
+    co_return;
+}
+
 Task<std::int64_t> ContentSource::DownloadSize(std::string /*label*/) {
     co_return 0;
 }

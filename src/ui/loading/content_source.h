@@ -21,6 +21,8 @@ public:
     ContentSource& operator=(const ContentSource&) = delete;
     virtual ~ContentSource() = default;
 
+    /// Brings the lists of what there is up to date. While one is fetched, `onProgress` goes from 0 to 1.
+    virtual Routine UpdateCatalogues(std::function<void(float)> onProgress);
     /// The bytes of the label that are not on the device yet.
     virtual Task<std::int64_t> DownloadSize(std::string label);
     /// Fails when the download does.

@@ -140,6 +140,10 @@ void SceneDirector::FadeIn() {
     if (HasInstance() && !Instance()->m_Curtains->IsOpen()) Instance()->m_Curtains->Open();
 }
 
+bool SceneDirector::IsCovered() {
+    return HasInstance() && !Instance()->m_Curtains->IsOpen();
+}
+
 void SceneDirector::ShowPreload() {
     if (HasInstance()) Instance()->m_Curtains->ShowCanvas();
 }

@@ -59,6 +59,8 @@ public:
     /// Each does nothing when the screen is that way already, or on its way there.
     static void FadeOut();
     static void FadeIn();
+    /// Also while it is on its way there.
+    static bool IsCovered();
     /// Shows the loading screen at once.
     static void ShowPreload();
     /// Shows the bar, filled from 0 to 1, in place of the waiting texts.
