@@ -1,8 +1,11 @@
 #include "app/scenes/scene_builders.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
 
-// The dialog manager and its routes belong here.
-void BuildDialogsScene(Node& /*root*/) {}
+// Each feature's routes belong here, and a sample of each request in tests/play/route_samples.cpp.
+void BuildDialogsScene(Node& root) {
+    DialogManager::AddTo(root);
+}
 
 }  // namespace quoffles

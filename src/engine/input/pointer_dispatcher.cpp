@@ -80,7 +80,7 @@ void PointerDispatcher::MoveFingers() {
 
 void PointerDispatcher::PressFinger(const Touch& touch) {
     const auto finger = std::ranges::find(m_Fingers, false, &PointerTrack::IsDown);
-    if (finger == m_Fingers.end()) return;
+    if (finger == m_Fingers.end() || (!m_MultiTouch && OtherFinger(*finger).IsDown())) return;
     finger->Place(touch.slot, touch.position);
     Press(*finger);
 

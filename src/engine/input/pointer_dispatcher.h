@@ -19,6 +19,10 @@ class PointerDispatcher : public Object {
 public:
     PointerDispatcher();
 
+    /// While it is off, a finger that joins another is ignored as a third one is.
+    void SetMultiTouch(bool enabled) { m_MultiTouch = enabled; }
+    bool IsMultiTouch() const { return m_MultiTouch; }
+
     /// A node with a click handler is about to be clicked, whether or not the control is switched on.
     /// The install's first tap is reported from here.
     Signal<Node&> evClicking;
@@ -44,6 +48,7 @@ private:
     PointerTrack m_Mouse;
     std::array<PointerTrack, 2> m_Fingers;
     PinchDetector m_Pinch;
+    bool m_MultiTouch = true;
 };
 
 }  // namespace quoffles

@@ -16,7 +16,8 @@ constexpr Vec2 kSidewaysReference{1920, 1080};
 }  // namespace
 
 void Canvas::PassDown(Inherited& inherited) const {
-    inherited.sortOrder = m_SortOrder;
+    inherited.sortOrder = inherited.sortBase + m_SortOrder;
+    if (m_CarriesNested) inherited.sortBase = inherited.sortOrder;
     inherited.clip.reset();
 }
 

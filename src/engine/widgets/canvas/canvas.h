@@ -8,18 +8,21 @@ namespace quoffles {
 
 /// Gives the widgets on and below its node a sort order of their own, while it is enabled. A higher
 /// order is in front, among all screen canvases or within one world canvas; equals go by the hierarchy.
-/// The order is absolute, and lifts the widgets out of any ClipArea above.
+/// The order is absolute unless a canvas above carries it, and lifts the widgets out of any ClipArea above.
 class Canvas : public Widget {
 public:
     explicit Canvas(int sortOrder = 0) : m_SortOrder(sortOrder) {}
 
     int SortOrder() const { return m_SortOrder; }
     void SetSortOrder(int order) { m_SortOrder = order; }
+    /// The orders of the canvases below then count from this one's, so they move with it.
+    void SetCarriesNested(bool carries) { m_CarriesNested = carries; }
 
     void PassDown(Inherited& inherited) const override;
 
 private:
     int m_SortOrder;
+    bool m_CarriesNested = false;
 };
 
 /// How a screen canvas turns its units into pixels.

@@ -24,6 +24,8 @@ struct Inherited {
     std::optional<Rect> clip;
     bool blocksTaps = true;
     int sortOrder = 0;
+    /// What the orders of the canvases below count from.
+    int sortBase = 0;
 };
 
 /// A live Visual and how it appears. Good until the end of the frame.
