@@ -1,0 +1,163 @@
+#include "ui/sound/sound_effect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/data_registry.h"
+#include "core/data/sound/sound_data.h"
+#include "engine/assets/assets.h"
+#include "engine/data/random.h"
+#include "engine/runtime/service.h"
+#include "engine/runtime/time.h"
+
+namespace quoffles::Sound {
+namespace {
+
+constexpr float kVolumeSpan = 40;  ///< In decibels.
+/// A longer clip is a track: playing it again starts it over.
+constexpr double kLongestOneShot = 20;
+constexpr float kShortestGuard = 0.01f;
+constexpr float kLongestGuard = 0.08f;
+constexpr float kFadeTolerance = 0.01f;
+
+}  // namespace
+
+void SoundEffect::Wake() {
+    for (const Data::SoundData& table : DataRegistry::Get<Data::Sounds>()) {
+        for (const Data::SoundClipData& clip : table.soundClipDataList) {
+            const AudioGroup group =
+                table.defaultMixerGroup.value_or(clip.mixerGroup.value_or(AudioGroup::Effects));
+            m_Clips.insert_or_assign(table.IdOf(clip),
+                                     Clip{clip.key, clip.clip, group, clip.loop, clip.volume});
+        }
+    }
+    // The mixing desk outlives a restart of the game, perhaps muted.
+    ApplyLevel(AudioGroup::Master);
+}
+
+void SoundEffect::Preload() {
+    for (const Data::SoundData& table : DataRegistry::Get<Data::Sounds>()) {
+        if (!table.preload) continue;
+        Log::Info("Preload: {}", table.rootName);
+        for (const Data::SoundClipData& row : table.soundClipDataList) {
+            if (Clip& clip = m_Clips.at(table.IdOf(row)); !clip.requested) StartTask(Load(&clip));
+        }
+    }
+}
+
+void SoundEffect::Play(std::string_view id, bool justInstantly, float volume, EndPlay endPlay) {
+    const auto found = m_Clips.find(id);
+    if (found == m_Clips.end()) return;
+    Clip& clip = found->second;
+
+    if (clip.loaded) {
+        PlayLoaded(clip, volume, std::move(endPlay));
+    } else if (justInstantly) {
+        if (endPlay) endPlay(false);
+        if (!clip.requested) StartTask(Load(&clip));
+    } else {
+        StartTask(Load(&clip, [this, &clip, volume, endPlay] { PlayLoaded(clip, volume, endPlay); }));
+    }
+}
+
+Routine SoundEffect::Load(Clip* clip, std::function<void()> then) {
+    clip->requested = true;
+    try {
+        clip->loaded = co_await Service<Assets>().LoadClip(clip->address);
+    } catch (const AssetError& error) {
+        Log::Warning("The sound '{}' is left out: {}", clip->key, error.what());
+        co_return;
+    }
+    if (then) then();
+}
+
+void SoundEffect::PlayLoaded(const Clip& clip, float volume, EndPlay endPlay) {
+    AudioSourceData& source = m_Sources.try_emplace(clip.key, clip).first->second;
+    source.endPlay = std::move(endPlay);
+    clip.loop ? PlayLooped(source, clip, volume) : PlayOnce(source, clip, volume);
+}
+
+void SoundEffect::PlayLooped(AudioSourceData& source, const Clip& clip, float volume) {
+    AudioSource& audio = source.audioSource;
+    if (audio.IsPlaying() || audio.IsPaused()) {
+        audio.SetVolume(volume);
+        audio.Resume();
+        source.fade = FadeData{std::clamp(clip.volume * volume, 0.0f, 1.0f)};
+    } else {
+        source.fade.reset();
+        audio.SetVolume(clip.volume * volume);
+        audio.Play(clip.loaded, Repeat::Forever);
+    }
+}
+
+void SoundEffect::PlayOnce(AudioSourceData& source, const Clip& clip, float volume) {
+    source.audioSource.SetVolume(volume);
+    if (Time::Now() < source.quietUntil) return;
+    if (clip.loaded->seconds > kLongestOneShot) return source.audioSource.Play(clip.loaded);
+
+    source.quietUntil = Time::Now() + Service<Random>().Range(kShortestGuard, kLongestGuard);
+    source.audioSource.PlayOneShot(clip.loaded);
+}
+
+void SoundEffect::Stop(std::string_view id, bool pause) {
+    auto found = m_Sources.find(id);
+    if (found == m_Sources.end()) found = m_Sources.find(id.substr(id.rfind('/') + 1));
+    if (found == m_Sources.end()) return;
+
+    AudioSourceData& source = found->second;
+    if (source.loop && source.audioSource.IsPlaying()) {
+        source.fade = FadeData{0, pause};
+    } else {
+        source.audioSource.Stop();
+    }
+}
+
+void SoundEffect::Update() {
+    // A callback may play another key, which leaves the walk over the map sound.
+    for (auto& [key, source] : m_Sources) {
+        if (source.endPlay && !source.audioSource.IsPlaying()) {
+            Guarded([endPlay = std::exchange(source.endPlay, nullptr)] { endPlay(true); });
+        }
+        if (source.fade) AdvanceFade(source);
+    }
+}
+
+void SoundEffect::AdvanceFade(AudioSourceData& source) {
+    AudioSource& audio = source.audioSource;
+    const FadeData fade = *source.fade;
+    audio.SetVolume(std::clamp(fade.volume, audio.Volume() - Time::Delta(), audio.Volume() + Time::Delta()));
+    if (std::abs(audio.Volume() - fade.volume) > kFadeTolerance) return;
+
+    source.fade.reset();
+    if (fade.volume <= 0) fade.pause ? audio.Pause() : audio.Stop();
+}
+
+void SoundEffect::OnPause(bool paused) {
+    if (!paused) return;
+    for (auto& [key, source] : m_Sources) {
+        if (source.loop) source.audioSource.Stop();
+    }
+}
+
+void SoundEffect::OnDestroy() {
+    for (auto& [key, source] : m_Sources) source.audioSource.Stop();
+}
+
+void SoundEffect::SetMuted(AudioGroup group, bool muted) {
+    m_Groups[static_cast<std::size_t>(group)].muted = muted;
+    ApplyLevel(group);
+    if (group == AudioGroup::Music) evMusicMuted.Raise(muted);
+    if (group == AudioGroup::Master) evMasterMuted.Raise(muted);
+}
+
+void SoundEffect::SetVolume(AudioGroup group, float volume) {
+    m_Groups[static_cast<std::size_t>(group)].volume = volume;
+    ApplyLevel(group);
+}
+
+void SoundEffect::ApplyLevel(AudioGroup group) const {
+    const auto [muted, volume] = m_Groups[static_cast<std::size_t>(group)];
+    Service<Audio>().SetLevel(group, !muted && volume > 0 ? (volume - 1) * kVolumeSpan : Audio::kMutedLevel);
+}
+
+}  // namespace quoffles::Sound

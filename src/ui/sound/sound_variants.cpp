@@ -1,0 +1,38 @@
+#include "ui/sound/sound_variants.h"
+
+#include <array>
+
+namespace quoffles::Sound {
+namespace {
+
+// clang-format off
+constexpr auto kKeys = std::to_array<std::string_view>({
+    "assemble1", "assemble2", "assemble3", "axe1", "axe2", "axe3", "battle_win", "button_click", "dialog",
+    "drop1", "drop2", "drop3", "en_big", "en_inc", "en_small", "en_super_big", "fertilizer", "fish_get",
+    "fish_reward", "fish_rod_swing", "hammer1", "harvest1", "harvest2", "harvest3", "jewell_add",
+    "level_up", "mail", "nature1", "nature2", "nature3", "nature4", "nature5", "new_expansion", "pan1",
+    "payment", "pickaxe_end", "pickaxe1", "pickaxe2", "pickaxe3", "place", "plant", "pre_cultivator1",
+    "pre_molot1", "pre_sawing1", "quest_finish", "science_complete", "sell", "shovel1", "story", "story_n1",
+    "story_n2", "take_energy", "take_exp", "take_rare", "to_storage", "travel_reward", "unpack1", "unpack2",
+    "walk",
+});
+// clang-format on
+static_assert(kKeys.size() == static_cast<std::size_t>(SoundSFXVariant::walk) + 1);
+
+constexpr auto kNames = [] {
+    std::array<EnumName<SoundSFXVariant>, kKeys.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = {static_cast<SoundSFXVariant>(i), kKeys[i]};
+    return names;
+}();
+
+}  // namespace
+
+std::string_view KeyOf(SoundSFXVariant variant) {
+    return kKeys.at(static_cast<std::size_t>(variant));
+}
+
+std::span<const EnumName<SoundSFXVariant>> EnumNames(SoundSFXVariant) {
+    return kNames;
+}
+
+}  // namespace quoffles::Sound
