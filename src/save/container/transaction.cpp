@@ -161,6 +161,12 @@ bool Transaction::Exists(std::string_view path, bool& live) {
     return file != nullptr;
 }
 
+bool Transaction::Contains(std::string_view path) {
+    Container& container = Service<Container>();
+    const std::scoped_lock lock(container.sync);
+    return !container.stopped && container.EnsureLoaded("Contains") && container.Find(path);
+}
+
 void Transaction::Delete(std::string_view path) {
     Container& container = Service<Container>();
     const std::scoped_lock lock(container.sync);

@@ -40,6 +40,8 @@ public:
     /// Whether the container answers for `path`: it has an entry, or is stopped. `live` tells whether
     /// there is something to read. A stop error for an entry written in the open transaction.
     static bool Exists(std::string_view path, bool& live);
+    /// Whether there is an entry, be it committed, staged or marked deleted. Safe to ask at any time.
+    static bool Contains(std::string_view path);
     /// Takes effect at the next End, and needs no open transaction.
     static void Delete(std::string_view path);
     /// The committed contents of all entries, in no order and valid until the next change. Reads no disk,

@@ -149,6 +149,10 @@ void Delete(std::string_view path) {
     Service<Files>().Remove(FullPath(path).append(kBakExt));
 }
 
+void DeleteIfExists(std::string_view path) {
+    if (FS::Transaction::Contains(path) || LooseFileExists(path)) Delete(path);
+}
+
 std::string FullPath(std::string_view fileName) {
     return Service<Files>().DataPath(fileName);
 }

@@ -24,6 +24,8 @@ std::string ReadAllText(std::string_view path);
 bool Exists(std::string_view path);
 /// The entry goes when the transaction ends, loose files at once.
 void Delete(std::string_view path);
+/// For clearing a feature, whose text may be missing or may just have been written.
+void DeleteIfExists(std::string_view path);
 
 /// Where the loose file of that name would lie.
 std::string FullPath(std::string_view fileName);

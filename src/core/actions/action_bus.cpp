@@ -1,0 +1,27 @@
+#include "core/actions/action_bus.h"
+
+#include "core/values/nkind.h"
+#include "engine/runtime/service.h"
+
+namespace quoffles {
+
+void ActionBus::Report(std::string_view action, std::string_view kind, float amount) {
+    const ActionBus& bus = Service<ActionBus>();
+    const Deed deed{action, kind, amount};
+    bus.evDeed.Raise(deed);
+    bus.evAchievementDeed.Raise(deed);
+}
+
+void ActionBus::ReportToAchievements(std::string_view action, std::string_view kind) {
+    Service<ActionBus>().evAchievementDeed.Raise({action, kind});
+}
+
+void ActionBus::ReportGift(std::string_view action, const NKind& gift) {
+    Service<ActionBus>().evGift.Raise({action, gift.kind, static_cast<float>(gift.count)});
+}
+
+void ActionBus::ReportObjectClick(std::string_view objectName) {
+    Service<ActionBus>().evObjectClick.Raise(objectName);
+}
+
+}  // namespace quoffles

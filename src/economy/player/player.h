@@ -1,0 +1,214 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/properties/reservable_int_property.h"
+#include "core/values/price.h"
+#include "core/values/requirement_ports.h"
+#include "economy/storage/storage.h"
+#include "economy/tools/player_inventory.h"
+#include "engine/scene/singleton.h"
+#include "sdk/analytics/reports.h"
+
+namespace quoffles {
+
+class Backpack;
+class EnergyInfinite;
+class EnergyRestore;
+struct Session;
+
+namespace Data {
+struct FoodItem;
+struct PlantItem;
+struct ShopTreasureItem;
+struct StorageItem;
+}  // namespace Data
+
+/// How taps on the board act.
+enum class ControlMode { IconTouch, HelpAction, FingerTouch };
+
+/// Whether the amounts of a payment or a reward float up on the screen.
+enum class Visualize : bool { No, Yes };
+
+/// Whether a purchase is credited. What goes straight onto the board is not.
+enum class Store : bool { No, Yes };
+
+/// Whether a cost is paid at once, or only shown until the work is done and the counter's Commit is called.
+enum class Charge { Now, Reserve };
+
+/// The player's counters, level and holdings. Whatever pays or rewards goes through here, since a counter
+/// does not notice a change of its key in the storage.
+///
+/// Every change of gold must be explained to the GoldLogger in the same frame. The purchases, Sell and
+/// AddResources with a context do that themselves; after any other call it is up to the caller.
+class Player final : public Singleton<Player>, public PlayerFacts {
+public:
+    // The other counters' kinds are in Kinds.
+    static constexpr char MAX_ENERGY[] = "MaxEnergy";
+    static constexpr char FF_ACTION_POINTS[] = "FF_ACTION_POINTS";
+    /// Stands for decorations in general.
+    static constexpr char DECOR[] = "Decor";
+
+    /// Why AddResources credits gold.
+    struct GoldLoggerContext {
+        std::string Action;
+        bool Negate = false;
+        NKind Arg{"", 1};
+    };
+
+    Player(Storage& storage, Backpack& backpack, const Data::Tools& tools);
+
+    // ---- Holdings
+
+    Storage& GetStorage() const { return *m_Storage; }
+    Backpack& GetBackpack() const;
+    PlayerInventory& Inventory() { return m_Inventory; }
+
+    ReservableIntProperty& Experience() { return m_Experience; }
+    PersistentIntProperty& Coins() { return m_Coins; }
+    PersistentIntProperty& Gold() { return m_Gold; }
+    PersistentIntProperty& Kcal() { return m_Kcal; }
+    PersistentIntProperty& Rag() { return m_Rag; }
+    PersistentIntProperty& MaxEnergy() { return m_MaxEnergy; }
+    /// May be above its maximum.
+    ReservableIntProperty& Energy() { return m_Energy; }
+    ReservableIntProperty& FriendFarmActionPoints() { return m_FriendFarmActionPoints; }
+    /// Not saved: the board's decorations keep it up to date.
+    ObservableProperty<int>& Comfort() { return m_Comfort; }
+
+    /// Energy without what is reserved for queued work; any other kind as it is stored.
+    int GetAvailableAmount(std::string_view kind) const;
+    /// `available` gets what the player has of each kind of the cost, in order.
+    bool CheckCost(std::span<const NKind> cost, std::vector<NKind>* available = nullptr) const;
+    /// Counts reserved energy as still there.
+    bool CheckPrice(const Price& price) const;
+    bool CheckPrice(const Price& price, NKind& available) const;
+
+    // ---- Level
+
+    /// Follows the committed experience.
+    int Level() const { return m_Level; }
+    /// The kinds that become available at exactly that level.
+    static std::vector<std::string> GetUnlockList(int level);
+    /// The new level, once the player has closed the dialog about it.
+    Signal<int> evLevelChanged;
+
+    // ---- Rewards
+
+    void AddResources(std::span<const NKind> items, Visualize visualize = Visualize::No);
+    void AddResources(const NKind& item, Visualize visualize = Visualize::No);
+    void AddResources(std::span<const NKind> items, Visualize visualize, const GoldLoggerContext& context);
+    void AddResources(const NKind& item, Visualize visualize, const GoldLoggerContext& context);
+    /// In a friend's valley all but money goes into the backpack.
+    void ConsumeDrop(const NKind& drop);
+
+    // ---- Payments. A Price, a Cost and a list all serve as `items`. Each takes everything or nothing.
+
+    /// Says nothing to the player. `missing` gets the shortfalls: while a counter is short, only counters.
+    bool TryTake(std::span<const NKind> items, std::vector<NKind>* missing = nullptr);
+    /// When something is short, opens the out-of-resources dialog.
+    bool TakeOrShowMissing(std::span<const NKind> items, Visualize visualize = Visualize::No);
+    bool TakeOrShowMissing(const NKind& item, Visualize visualize = Visualize::No);
+    /// For items only, not for counters. Opens no dialog.
+    bool TakeFromStorage(const NKind& item, Visualize visualize = Visualize::No);
+
+    /// The first shortage is only mentioned; later ones open the energy shop. The amount floats up from `at`,
+    /// an object on the board.
+    bool TakeEnergy(int count, Charge charge, const Node* at = nullptr);
+    bool TakeFFActionPoints(int count, Charge charge);
+    /// The energy shop that a shortage opened has closed.
+    Signal<> evNoEnergyMsgDialogClosed;
+
+    // ---- Trade. A price that cannot be paid opens the out-of-resources dialog.
+
+    bool Purchase(const NKind& item, const Price& price, Visualize visualize, Store store);
+    /// A `limit` of 0 is none.
+    bool CanPurchaseWithLimits(std::string_view purchaseId, int limit) const;
+    bool PurchaseWithLimits(std::string_view purchaseId, int limit, const NKind& item, const Price& price,
+                            Visualize visualize, Store store);
+    /// A running sale lowers `price`.
+    bool PurchaseTreasure(const Data::ShopTreasureItem& treasure, const Price& price, Visualize visualize,
+                          Store store);
+    bool PurchaseStorageItem(const Data::StorageItem& item, const Price& price, Visualize visualize,
+                             Store store);
+    /// `price` is that of one unit.
+    bool Sell(const NKind& item, const Price& price, Visualize visualize);
+
+    /// Takes the seeds from the storage, or else pays for all of them.
+    bool TakeFromStorageOrPurchase(const Data::PlantItem& plant, int count);
+    /// Eats one, buying it if need be.
+    bool TakeFromStorageOrPurchase(const Data::FoodItem& food);
+
+    // The analytics' view of spent gold. An admin's is left out.
+    static void LogECommercePurchaseWithGolds(const NKind& purchasedItem, int priceInGolds);
+    static void LogECommerceGoldSpeedup(std::string_view subjectKind, int priceInGolds,
+                                        EventParameters payload = {});
+
+    // ---- Time
+
+    /// Seconds until the next point of energy; 0 while none is on its way.
+    int EnergyRestoreTimeLeft() const;
+    bool IsEnergyInfiniteActive() const;
+    int GetEnergyInfiniteRemainingTime() const;
+    /// Adds `duration` seconds to what is left.
+    void ActivateEnergyInfinite(int duration, Visualize visualize);
+    Signal<bool> evEnergyInfiniteStateChanged;
+
+    /// Until a second past the next midnight, by UTC.
+    static int SecondsBeforeNextSession();
+
+    // ---- The device's choices
+
+    ControlMode GetControlMode() const { return m_ControlMode; }
+    void SetControlMode(ControlMode mode);
+    Signal<ControlMode> evControlModeChanged;
+
+    static void ClearPrefs();
+
+private:
+    void OnAwake() override;
+    void Start() override;
+    void OnLowMemory() override;
+
+    int PlayerLevel() const override { return m_Level; }
+    int PlayerComfort() const override { return m_Comfort.Value(); }
+    int CountInStorage(std::string_view kind) const override { return m_Storage->GetValue(kind); }
+
+    /// Null for a kind that lives in the storage alone.
+    PersistentIntProperty* FindCounter(std::string_view kind);
+    const PersistentIntProperty* FindCounter(std::string_view kind) const;
+    int GetStoredAmount(std::string_view kind) const;
+
+    void MoveRetiredCurrency();
+    void GiveInitialResources();
+    void OnSessionStarted(const Session& session) const;
+    void UpdateLevel();
+    void LevelUp();
+    void OnOutOfEnergy();
+    bool Buy(const NKind& item, const Price& price, Visualize visualize, Store store);
+    void ApplyFoodEffect(const NKind& effect);
+
+    Handle<Storage> m_Storage;
+    Handle<Backpack> m_Backpack;
+    PlayerInventory m_Inventory;
+
+    ReservableIntProperty m_Experience;
+    PersistentIntProperty m_Coins;
+    PersistentIntProperty m_Gold;
+    PersistentIntProperty m_Kcal;
+    PersistentIntProperty m_Rag;
+    ObservableProperty<int> m_Comfort;
+    PersistentIntProperty m_MaxEnergy;
+    ReservableIntProperty m_Energy;
+    ReservableIntProperty m_FriendFarmActionPoints;
+
+    int m_Level;
+    ControlMode m_ControlMode = ControlMode::FingerTouch;
+    Handle<EnergyRestore> m_EnergyRestore;
+    Handle<EnergyInfinite> m_EnergyInfinite;
+};
+
+}  // namespace quoffles
