@@ -7,10 +7,13 @@
 #include "ui/loading/loader.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/loading/preload_image.h"
+#include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
 
 void BuildPreloadScene(Node& root) {
+    // First, so that every layout of boot is made for the screen's shape.
+    root.AddChild("OrientationService").Add<OrientationService>();
     AddSdk(root);
     AddCoreBootServices(root);
 
@@ -20,7 +23,8 @@ void BuildPreloadScene(Node& root) {
 
     Node& boot = root.AddChild("Boot");
     PreloadImage& content = boot.Add<PreloadImage>();
-    boot.Add<PreloadScene>(BootPanels::AddTo(root), content);
+    PreloadScene& preload = boot.Add<PreloadScene>(BootPanels::AddTo(root), content);
+    preload.evFreshInstallation.Connect(preload, [] { OrientationService::TryRandomAutorotateToPortrait(); });
 }
 
 }  // namespace quoffles

@@ -7,7 +7,7 @@
 
 namespace quoffles {
 
-/// The preference that holds the player's choice, as 1 or 0. The orientation service writes it.
+/// The preference that holds the player's choice, as 255 or 0. The orientation service writes it.
 inline constexpr std::string_view kAutoRotationEnable = "kAutoRotationEnable";
 
 /// Whether the game may turn upright with the device. It may, unless that was switched off.

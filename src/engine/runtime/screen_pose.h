@@ -29,6 +29,8 @@ struct ScreenPose {
     bool autoRotates = true;
     /// The game's to set.
     AllowedTurns allowed;
+    /// The game's to set: whether the screen turns with the device, within `allowed`, or keeps the way it is.
+    bool rotatesAutomatically = true;
 };
 
 }  // namespace quoffles

@@ -25,6 +25,7 @@ private:
     void Subscribe();
 
     Connection m_Subscription;
+    Routine m_LateSubscription;
 };
 
 /// An adjuster made from a function.

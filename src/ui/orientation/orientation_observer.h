@@ -69,6 +69,9 @@ public:
     void ToggleSimDevice();
     std::string GetSimInfo() const;
 
+    /// For logs.
+    std::string ToString() const;
+
     Signal<> evOrientationChanged;
 
 private:

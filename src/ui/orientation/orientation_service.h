@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/singleton.h"
@@ -25,9 +26,11 @@ public:
 
     /// The player's option. Landscape is always allowed.
     static bool GetAutorotateToPortrait();
+    /// Applies the option at once and keeps it on this device for good.
     static void SetAutorotateToPortrait(bool enable);
     /// Where no option is stored yet, lets the device's id choose one.
     static void TryRandomAutorotateToPortrait();
+    /// The device's own auto-rotate switch.
     static bool IsDeviceAutoRotation();
 
     /// Also raised when the size or the safe area changes without a turn.
@@ -39,14 +42,19 @@ private:
     void OnEnable() override;
     void Start() override;
     void Update() override { m_Observer.Tick(); }
-    void OnDisable() override { StopAllRoutines(); }
+    void OnDisable() override;
     void OnPause(bool paused) override;
 
     Routine CountSeconds();
+    /// What the device's switch permits, of what the game allows.
     void RefreshAutoRotationSettings();
+    static void Allow(AllowedTurns turns);
 
-    /// What is allowed while the device's auto-rotate switch is on.
+    /// What is allowed while the device's auto-rotate switch is on. Taken when the game first has the
+    /// screen, and kept up with the player's option.
     std::optional<AllowedTurns> m_StartedScreenSettings;
+    Routine m_Seconds;
+    std::uint32_t m_SecondsGeneration = 0;
 };
 
 }  // namespace quoffles

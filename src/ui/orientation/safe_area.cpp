@@ -1,0 +1,22 @@
+#include "ui/orientation/safe_area.h"
+
+#include "ui/orientation/orientation_service.h"
+
+namespace quoffles {
+
+bool SafeArea::BottomZone() {
+    if (!OrientationService::HasInstance()) return false;
+    const OrientationObserver::Data& screen = OrientationService::Instance()->CurData();
+    return static_cast<float>(screen.Size().y) - screen.SafeArea().max.y > 0;
+}
+
+void SafeArea::RefreshInternal(const OrientationObserver& screen) {
+    const OrientationObserver::Data& data = screen.CurData();
+    const Vec2 size = data.Size();
+    Rect area = data.SafeArea();
+    if (!m_ConformX) area.min.x = 0, area.max.x = size.x;
+    if (!m_ConformY) area.min.y = 0, area.max.y = size.y;
+    GetBox().SetAnchors(area.min / size, area.max / size).SetOffsets({}, {});
+}
+
+}  // namespace quoffles
