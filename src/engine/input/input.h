@@ -5,6 +5,7 @@
 #include <deque>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
 
     /// The back key went down in this frame, and no text entry took it.
     bool WasBackPressed() const { return m_BackPressed; }
+    /// The same, for whoever acts on the press: the first one takes it, and it is then gone for the others.
+    bool TakeBackPress() { return std::exchange(m_BackPressed, false); }
 
     /// Sends keys and typed text to `handler` until it loses the focus: to another handler, by a press
     /// outside its node, by the back key, or because it is no longer live.

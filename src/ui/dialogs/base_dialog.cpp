@@ -1,7 +1,12 @@
 #include "ui/dialogs/base_dialog.h"
 
+#include "engine/runtime/screen.h"
+#include "engine/runtime/service.h"
+#include "engine/tasks/waits.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/widget_group.h"
+#include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
 
@@ -59,11 +64,38 @@ void BaseDialog::DialogWillShow() {
 }
 
 void BaseDialog::DialogDidShow() {
+    if (OrientationService::HasInstance()) {
+        m_Turns = OrientationService::Instance()->evOrientationChanged.Connect(
+            *this, [this] { OnOrientationChanged(); });
+    } else {
+        Log::Error("no Instance of OrientationService, this={0}", ToString());
+    }
     evDialogDidShow.RaiseGuarded(*this);
 }
 
 void BaseDialog::DialogDidClose(bool /*dismissed*/) {
+    m_Turns.Disconnect();
     evDialogDidClose.RaiseGuarded(*this);
+}
+
+bool BaseDialog::IsVerticalOrientation() {
+    const Vec2i size = Service<Screen>().Size();
+    return size.y >= size.x;
+}
+
+void BaseDialog::OnOrientationChanged() {
+    if (!IsRefreshOnOrientationChanged()) return;
+    UpdateContext();
+    StartRoutine(RelayoutLists());
+}
+
+Routine BaseDialog::RelayoutLists() {
+    // A list places its rows when it hears where it is scrolled to, and the new size is known a frame later.
+    co_await Frames(1);
+    for (ScrollView* list : GetNode().FindAllInChildren<ScrollView>()) {
+        if (list->IsLive() && list->evScrolled.HasHandlers())
+            list->evScrolled.RaiseGuarded(list->NormalizedPosition());
+    }
 }
 
 void BaseDialog::EnableInteraction() {

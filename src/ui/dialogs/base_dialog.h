@@ -4,6 +4,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/scene/node.h"
+#include "engine/tasks/task.h"
 
 namespace quoffles {
 
@@ -51,9 +52,9 @@ public:
     virtual void UpdateContext() = 0;
 
     virtual DialogPresentationMode PresentationMode() const { return DialogPresentationMode::OVER; }
-    bool IsVisible() const { return GetNode().IsActiveSelf(); }
+    virtual bool IsVisible() const { return GetNode().IsActiveSelf(); }
     /// Runs no hook, and leaves the dialog as open or closed as it was.
-    void SetVisible(bool visible) { GetNode().SetActive(visible); }
+    virtual void SetVisible(bool visible) { GetNode().SetActive(visible); }
 
     /// Without interaction the dialog is still seen, but touches pass through it.
     void EnableInteraction();
@@ -71,6 +72,13 @@ protected:
     /// Makes what the dialog keeps for life. It comes once, before anything is asked of the dialog.
     virtual void Build() {}
 
+    /// Whether UpdateContext runs again when the screen turns while the dialog is open. One frame later the
+    /// lists in the dialog are told to lay themselves out anew for the new size.
+    virtual bool IsRefreshOnOrientationChanged() const { return false; }
+    /// By the shape of the screen, as a dialog chooses its layout in UpdateContext.
+    static bool IsVerticalOrientation();
+    static bool IsHorizontalOrientation() { return !IsVerticalOrientation(); }
+
     virtual void DialogWillShow();
     virtual void DialogShow() { SetVisible(true); }
     virtual void DialogDidShow();
@@ -85,7 +93,10 @@ private:
     enum class State { Closed, Showing, Open };
 
     void RunClose(bool dismissed, const std::function<bool()>& accepts);
+    void OnOrientationChanged();
+    Routine RelayoutLists();
 
+    Connection m_Turns;
     Handle<Canvas> m_Canvas;
     Handle<WidgetGroup> m_Group;
     State m_State = State::Closed;

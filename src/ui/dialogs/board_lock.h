@@ -19,7 +19,7 @@ protected:
 };
 
 /// One count of the board's interaction lock, given back exactly once, and only to the board it was taken
-/// from. Where there is no board it holds nothing.
+/// from. It is held from its making to its release, also where there is no board to tell.
 class BoardLock {
 public:
     BoardLock() = default;
@@ -29,12 +29,16 @@ public:
     BoardLock& operator=(BoardLock&& other) noexcept;
     ~BoardLock() { Release(); }
 
-    bool IsHeld() const { return static_cast<bool>(m_Board); }
+    bool IsHeld() const { return m_Held; }
     void Release() noexcept;
+
+    /// How many locks are held in this run, board or not. Once every dialog has gone it is 0 again.
+    static int HeldCount();
 
 private:
     Handle<BoardInteraction> m_Board;
     std::string m_Reason;
+    bool m_Held = false;
 };
 
 }  // namespace quoffles

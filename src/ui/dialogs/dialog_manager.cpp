@@ -4,14 +4,20 @@
 #include <stdexcept>
 
 #include "engine/base/type_name.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "ui/sound/sound_proxy.h"
 
 namespace quoffles {
 namespace {
 
 constexpr int kSortOrderStep = 10;
+
+void PlayDialogSound() {
+    if (SoundProxy::HasInstance()) SoundProxy::Instance()->PlaySFX("dialog");
+}
 
 bool Pushes(const Handle<BaseDialog>& dialog) {
     return dialog->PresentationMode() == DialogPresentationMode::PUSH;
@@ -29,6 +35,10 @@ void DialogManager::Start() {
             if (!Obtain(type)) throw std::logic_error("A dialog to be built at the start is not registered");
         });
     }
+}
+
+void DialogManager::Update() {
+    if (HasOpenedDialogs() && Service<Input>().TakeBackPress()) TopDialog()->Dismiss();
 }
 
 void DialogManager::OnDestroy() {
@@ -107,6 +117,7 @@ BaseDialog& DialogManager::Create(std::string name, const BaseDialog::Factory& a
 // ---- The stack
 
 void DialogManager::Stack(BaseDialog& dialog) {
+    PlayDialogSound();
     switch (dialog.PresentationMode()) {
         case DialogPresentationMode::OVER:
             break;
@@ -125,6 +136,7 @@ void DialogManager::Stack(BaseDialog& dialog) {
 }
 
 void DialogManager::Unstack(BaseDialog& dialog) {
+    PlayDialogSound();
     if (const auto place = std::ranges::find(m_Opened, Handle(dialog)); place != m_Opened.end()) {
         const auto below = static_cast<std::size_t>(place - m_Opened.begin());
         m_Opened.erase(place);

@@ -2,6 +2,8 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -20,7 +22,8 @@ namespace quoffles {
 ///     DialogManager::Open(ShowCraft{kind, onResult});     // from anywhere
 ///     dialogs.Route<ShowCraft, CraftDialog>();            // calls CraftDialog::Open(const ShowCraft&)
 ///
-/// A dialog is built when it is first needed.
+/// A dialog is built when it is first needed. While any is open, multi-touch is off, and the back key closes
+/// the top one.
 class DialogManager final : public Singleton<DialogManager> {
 public:
     /// The order of the manager's canvas. The open dialogs follow it in steps of ten.
@@ -56,7 +59,8 @@ public:
         return Obtain(typeid(Request));
     }
 
-    /// `T` is a dialog or a request that is routed to one. Builds nothing.
+    /// `T` is a dialog or a request that is routed to one. Builds nothing. A dialog that a PUSH dialog hides
+    /// is still open.
     template <class T>
     static bool IsDialogOpen() {
         return IsOpen(typeid(T));
@@ -136,6 +140,7 @@ private:
     };
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     static Handle<BaseDialog> Send(const std::type_info& type, const void* request);
