@@ -35,6 +35,7 @@ constexpr Taker kTakers[] = {
     {"GetSprite", 0, Role::Picture},
     {"LoadSprite", 0, Role::Picture},
     {"Images::GetImage", 1, Role::Picture},
+    {"Images::Load", 1, Role::Picture},
     {"GetClip", 0, Role::Clip},
     {"LoadClip", 0, Role::Clip},
     {"PlaySFX", 0, Role::SoundId, "SFX/"},

@@ -14,10 +14,15 @@ public:
 
     float distance = kUsualDistance;  ///< In screen pixels.
     float delay = 0;
+    /// For a message placed in a template of its own: it sets off by itself when it first updates.
+    bool executeOnStart = false;
 
 private:
     friend class FadeAway;
 
+    void Start() override {
+        if (executeOnStart) DoFadeAway();
+    }
     void OnDestroy() override { Finish(false); }
 
     void DoFadeAway();

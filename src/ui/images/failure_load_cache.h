@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/assets/assets.h"
+#include <functional>
+
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
@@ -12,19 +13,24 @@ class Images;
 /// It belongs on a canvas above the curtains.
 class FailureLoadCache final : public Component {
 public:
-    /// `dialog` builds the error message, whose button calls Restart.
-    FailureLoadCache(Images& images, NodeTemplate dialog);
+    /// Adds the error message under `parent`. Its button calls `retry`.
+    using BuildDialog = std::function<Node&(Node& parent, std::function<void()> retry)>;
+
+    FailureLoadCache(Images& images, BuildDialog dialog);
 
     /// Takes the message away and downloads everything anew.
     void Restart();
 
+    bool IsDialogShown() const { return static_cast<bool>(m_Dialog); }
+
 private:
     void Show();
     void CacheNotReady();
+    /// Uncovers the screen once the download has succeeded.
     void HideOnceLoaded();
 
     Handle<Images> m_Images;
-    NodeTemplate m_BuildDialog;
+    BuildDialog m_BuildDialog;
     Handle<Node> m_Dialog;
     Connection m_Hide;
 };

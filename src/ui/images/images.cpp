@@ -40,15 +40,6 @@ bool IsWaitingForLevel() {
     return import && !import->IsLevelLoaded();
 }
 
-/// Spares the first dialog its wait icons.
-Routine DecodeIcons() {
-    try {
-        co_await Service<ContentSource>().Load({"Icon"});
-    } catch (const AssetError& error) {
-        Log::Error("Images: {}", error.what());
-    }
-}
-
 }  // namespace
 
 void Images::GetImage(Handle<Image> image, std::string_view name) {
@@ -124,7 +115,7 @@ Routine Images::Run(bool restart) {
 
     m_IsReady = true;
     m_Running = false;
-    StartRoutine(m_IsLoadError ? AskAgainAtLevelUp() : DecodeIcons());
+    if (m_IsLoadError) StartRoutine(AskAgainAtLevelUp());
     evDownloadEnded.RaiseGuarded();
     evImagesCacheLoaded.RaiseGuarded();
 }
