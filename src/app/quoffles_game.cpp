@@ -5,6 +5,7 @@
 #include "app/loading_screens.h"
 #include "app/scenes/scene_builders.h"
 #include "app/tables.h"
+#include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "sdk/settings/services_config.h"
@@ -27,6 +28,7 @@ void RegisterScenes(Scenes& scenes) {
 Task<> Start(const LaunchOptions& options) {
     if (!options.configFile.empty()) ServicesConfig::Current().Override(options.configFile);
     RegisterTables();
+    AddStorageSaveParticipants();
     RegisterLoadingScreens();
     StartEmbeddedServer();
 

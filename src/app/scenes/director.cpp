@@ -1,6 +1,7 @@
 #include "app/loading_screens.h"
 #include "app/scenes/scene_builders.h"
 #include "core/core_services.h"
+#include "economy/storage/player_storage.h"
 #include "engine/assets/assets.h"
 #include "engine/runtime/service.h"
 #include "ui/scenes/scene_director.h"
@@ -12,6 +13,7 @@ namespace quoffles {
 void BuildDirectorScene(Node& root) {
     const SceneDirector& director = SceneDirector::AddTo(root);
     director.Ground().AddChild(kLoaderByEvent, Service<Assets>().GetTemplate(kLoaderByEvent));
+    root.AddChild("PlayerStorage").Add<PlayerStorage>();
     AddCoreServices(root);
 }
 

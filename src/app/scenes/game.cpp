@@ -1,4 +1,9 @@
 #include "app/scenes/scene_builders.h"
+#include "core/data/data_registry.h"
+#include "economy/player/player.h"
+#include "economy/shops/gold_shop.h"
+#include "economy/shops/shop_locator.h"
+#include "economy/storage/player_storage.h"
 #include "engine/graphics/camera.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/scenes/scene_director.h"
@@ -22,6 +27,11 @@ class Valley final : public Component {
 void BuildGameScene(Node& root) {
     root.AddChild("Camera").Add<Camera>().SetClearColor(kGrass);
     root.AddChild("Valley").Add<Valley>();
+    root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
+    root.AddChild("ShopLocator", [](Node& shops) {
+        shops.Add<ShopLocator>();
+        shops.Add<GoldShop>(DataRegistry::Get<Data::GoldShopItems>());
+    });
 }
 
 }  // namespace quoffles

@@ -1,4 +1,8 @@
 #include "app/scenes/scene_builders.h"
+#include "core/data/data_registry.h"
+#include "core/data/progression/backpack_promotions.h"
+#include "core/storage/save_path.h"
+#include "economy/storage/backpack.h"
 #include "save/game_state/game_state_service.h"
 
 namespace quoffles {
@@ -7,6 +11,9 @@ namespace quoffles {
 // handed it here.
 void BuildSharedScene(Node& root) {
     root.AddChild("GameStateService").Add<GameStateService>();
+    root.AddChild("Backpack")
+        .Add<Backpack>(Utils::ToSavePath(SF_BACKPACK), DataRegistry::Get<Data::ItemsBackpackPromotions>(),
+                       DataRegistry::Get<Data::EnergyBackpackPromotions>());
 }
 
 }  // namespace quoffles

@@ -8,6 +8,7 @@
 #include "core/properties/reservable_int_property.h"
 #include "core/values/price.h"
 #include "core/values/requirement_ports.h"
+#include "economy/player/player_ports.h"
 #include "economy/storage/storage.h"
 #include "economy/tools/player_inventory.h"
 #include "engine/scene/singleton.h"
@@ -42,7 +43,7 @@ enum class Charge { Now, Reserve };
 /// The player's counters, level and holdings. Whatever pays or rewards goes through here, since a counter
 /// does not notice a change of its key in the storage.
 ///
-/// Every change of gold must be explained to the GoldLogger in the same frame. The purchases, Sell and
+/// Every change of gold must be explained to the GoldAudit in the same frame. The purchases, Sell and
 /// AddResources with a context do that themselves; after any other call it is up to the caller.
 class Player final : public Singleton<Player>, public PlayerFacts {
 public:
@@ -51,6 +52,17 @@ public:
     static constexpr char FF_ACTION_POINTS[] = "FF_ACTION_POINTS";
     /// Stands for decorations in general.
     static constexpr char DECOR[] = "Decor";
+    /// A retired event currency, moved to SCARY_COINS when the player wakes.
+    static constexpr char EVENT_COINS[] = "EventCoins";
+    static constexpr char SCARY_COINS[] = "ScaryCoins";
+
+    static constexpr char k_UseActionButton[] = "Settings.Player.UseActionButton";
+    static constexpr char k_QualityLevel[] = "Settings.Player.QualityLevel";
+    static constexpr char k_NoEnergyCounter[] = "NO_ENERGY_COUNTER";
+    static constexpr char k_InitialResourcesGiven[] = "initialResourcesGiven";
+    static constexpr int ENERGY_RESTORE_TIME = 60;
+    /// Below this much graphics memory only the low quality is offered.
+    static constexpr int kMinGraphicsMemoryMbForHighQuality = 2048;
 
     /// Why AddResources credits gold.
     struct GoldLoggerContext {
@@ -59,38 +71,43 @@ public:
         NKind Arg{"", 1};
     };
 
-    Player(Storage& storage, Backpack& backpack, const Data::Tools& tools);
+    /// The backpack is the one of the shared scene; `tools` is handed to the inventory.
+    Player(Storage& storage, const Data::Tools& tools);
 
     // ---- Holdings
 
     Storage& GetStorage() const { return *m_Storage; }
+    /// Throws while there is none.
     Backpack& GetBackpack() const;
-    PlayerInventory& Inventory() { return m_Inventory; }
+    PlayerInventory& Inventory() { return *m_Inventory; }
 
-    ReservableIntProperty& Experience() { return m_Experience; }
-    PersistentIntProperty& Coins() { return m_Coins; }
-    PersistentIntProperty& Gold() { return m_Gold; }
-    PersistentIntProperty& Kcal() { return m_Kcal; }
-    PersistentIntProperty& Rag() { return m_Rag; }
-    PersistentIntProperty& MaxEnergy() { return m_MaxEnergy; }
+    ReservableIntProperty& Experience() { return *m_Experience; }
+    PersistentIntProperty& Coins() { return *m_Coins; }
+    PersistentIntProperty& Gold() { return *m_Gold; }
+    PersistentIntProperty& Kcal() { return *m_Kcal; }
+    PersistentIntProperty& Rag() { return *m_Rag; }
+    PersistentIntProperty& MaxEnergy() { return *m_MaxEnergy; }
     /// May be above its maximum.
-    ReservableIntProperty& Energy() { return m_Energy; }
-    ReservableIntProperty& FriendFarmActionPoints() { return m_FriendFarmActionPoints; }
+    ReservableIntProperty& Energy() { return *m_Energy; }
+    ReservableIntProperty& FriendFarmActionPoints() { return *m_FriendFarmActionPoints; }
     /// Not saved: the board's decorations keep it up to date.
     ObservableProperty<int>& Comfort() { return m_Comfort; }
 
-    /// Energy without what is reserved for queued work; any other kind as it is stored.
+    /// Energy with what is reserved for queued work; any other kind as it is stored.
     int GetAvailableAmount(std::string_view kind) const;
     /// `available` gets what the player has of each kind of the cost, in order.
     bool CheckCost(std::span<const NKind> cost, std::vector<NKind>* available = nullptr) const;
-    /// Counts reserved energy as still there.
+    /// Coins and gold by their counters, anything else, energy too, as it is stored.
     bool CheckPrice(const Price& price) const;
+    /// Coins, gold and energy by their counters, energy with what is reserved.
     bool CheckPrice(const Price& price, NKind& available) const;
 
     // ---- Level
 
     /// Follows the committed experience.
-    int Level() const { return m_Level; }
+    int Level();
+    /// Runs the level-up: a higher level brings its bonuses and its dialog, a lower one comes silently.
+    void SetLevel(int level);
     /// The kinds that become available at exactly that level.
     static std::vector<std::string> GetUnlockList(int level);
     /// The new level, once the player has closed the dialog about it.
@@ -109,7 +126,7 @@ public:
 
     /// Says nothing to the player. `missing` gets the shortfalls: while a counter is short, only counters.
     bool TryTake(std::span<const NKind> items, std::vector<NKind>* missing = nullptr);
-    /// When something is short, opens the out-of-resources dialog.
+    /// When something is short, opens the out-of-resources dialog with exactly that.
     bool TakeOrShowMissing(std::span<const NKind> items, Visualize visualize = Visualize::No);
     bool TakeOrShowMissing(const NKind& item, Visualize visualize = Visualize::No);
     /// For items only, not for counters. Opens no dialog.
@@ -142,6 +159,9 @@ public:
     /// Eats one, buying it if need be.
     bool TakeFromStorageOrPurchase(const Data::FoodItem& food);
 
+    /// Pays for the tool's next level, without a dialog, and sets the forge to work.
+    bool BeginToolProduction(ToolForge& forge, const Data::ToolItem& tool, std::vector<NKind>* unavailable);
+
     // The analytics' view of spent gold. An admin's is left out.
     static void LogECommercePurchaseWithGolds(const NKind& purchasedItem, int priceInGolds);
     static void LogECommerceGoldSpeedup(std::string_view subjectKind, int priceInGolds,
@@ -163,14 +183,21 @@ public:
     // ---- The device's choices
 
     ControlMode GetControlMode() const { return m_ControlMode; }
+    /// Kept in the preferences. The board camera listens.
     void SetControlMode(ControlMode mode);
     Signal<ControlMode> evControlModeChanged;
+
+    /// 0 is low and 1 high.
+    int GetQualityLevel() const { return m_QualityLevel; }
+    void SetQualityLevel(int level);
+    Signal<int> evQualityLevelChanged;
 
     static void ClearPrefs();
 
 private:
     void OnAwake() override;
     void Start() override;
+    void Update() override;
     void OnLowMemory() override;
 
     int PlayerLevel() const override { return m_Level; }
@@ -179,34 +206,36 @@ private:
 
     /// Null for a kind that lives in the storage alone.
     PersistentIntProperty* FindCounter(std::string_view kind);
-    const PersistentIntProperty* FindCounter(std::string_view kind) const;
-    int GetStoredAmount(std::string_view kind) const;
+    void AddResources(std::span<const NKind> items, Visualize visualize, const GoldLoggerContext* context);
 
     void MoveRetiredCurrency();
     void GiveInitialResources();
-    void OnSessionStarted(const Session& session) const;
+    void ApplyQualityLevel(int level);
     void UpdateLevel();
-    void LevelUp();
+    void OpenLevelUpDialog(int level, int energyBonus);
+    void OnLevelUpClosed(int level, int energyBonus);
     void OnOutOfEnergy();
-    bool Buy(const NKind& item, const Price& price, Visualize visualize, Store store);
+    void HandleBackKey();
     void ApplyFoodEffect(const NKind& effect);
+    static void LogGold(int golds, const NKind& item, bool sold = false);
 
     Handle<Storage> m_Storage;
-    Handle<Backpack> m_Backpack;
-    PlayerInventory m_Inventory;
+    std::optional<PlayerInventory> m_Inventory;
 
-    ReservableIntProperty m_Experience;
-    PersistentIntProperty m_Coins;
-    PersistentIntProperty m_Gold;
-    PersistentIntProperty m_Kcal;
-    PersistentIntProperty m_Rag;
+    std::optional<ReservableIntProperty> m_Experience;
+    std::optional<PersistentIntProperty> m_Coins;
+    std::optional<PersistentIntProperty> m_Gold;
+    std::optional<PersistentIntProperty> m_Kcal;
+    std::optional<PersistentIntProperty> m_Rag;
     ObservableProperty<int> m_Comfort;
-    PersistentIntProperty m_MaxEnergy;
-    ReservableIntProperty m_Energy;
-    ReservableIntProperty m_FriendFarmActionPoints;
+    std::optional<PersistentIntProperty> m_MaxEnergy;
+    std::optional<ReservableIntProperty> m_Energy;
+    std::optional<ReservableIntProperty> m_FriendFarmActionPoints;
 
-    int m_Level;
+    const Data::Tools& m_ToolsData;
+    int m_Level = 0;  ///< 0 until it is first computed.
     ControlMode m_ControlMode = ControlMode::FingerTouch;
+    int m_QualityLevel = 1;
     Handle<EnergyRestore> m_EnergyRestore;
     Handle<EnergyInfinite> m_EnergyInfinite;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/values/price.h"
 #include "engine/base/port.h"
@@ -13,12 +14,36 @@ namespace Data {
 struct ISaleItem;
 }
 
-/// Provided by the game scene. Without it the player is at home.
+/// Provided by the game scene. Without it the player is at home, and has no board to look at.
 class Whereabouts {
 public:
     virtual ~Whereabouts() = default;
 
     virtual bool IsInFriendValley() const = 0;
+    /// The board camera is there, so a dialog will not open over the loading screen.
+    virtual bool HasBoardCamera() const = 0;
+};
+
+/// Provided by the audit log of gold, which checks that every change of the counter is explained once.
+/// Without it nothing is logged.
+class GoldAudit {
+public:
+    virtual ~GoldAudit() = default;
+
+    /// `amount` is the change of gold; `kind` and `count` say what it was for.
+    virtual void Log(int amount, std::string_view action, std::string_view kind, int count) = 0;
+    virtual void LogBuy(int golds, const NKind& item) = 0;
+    virtual void LogSell(int golds, const NKind& item) = 0;
+    virtual void LogLevelup(int golds, int level) = 0;
+};
+
+/// A building that makes tools, for BeginToolProduction.
+class ToolForge {
+public:
+    virtual void BeginProduction(std::string_view toolKind) = 0;
+
+protected:
+    ~ToolForge() = default;
 };
 
 /// Provided by the sales. Without it nothing is discounted.

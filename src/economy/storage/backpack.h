@@ -1,17 +1,19 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "core/data/progression/backpack_promotions.h"
 #include "core/properties/persistent_int_property.h"
 #include "economy/storage/storage.h"
-#include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
 
 namespace quoffles {
 
 /// The bag that holds what the player earns in other valleys, until the return home. It has a storage of
-/// its own and two limits, for items and for energy, each with its own upgrade levels.
-class Backpack final : public Component {
+/// its own and two limits, for items and for energy, each with its own upgrade levels. The levels must stay
+/// within their tables: a level without a row has no limit, and asking for it throws std::out_of_range.
+class Backpack final : public Singleton<Backpack> {
 public:
     static constexpr char CAPACITY_LEVEL[] = "CAPACITY_LEVEL";
     static constexpr char ENERGY_LEVEL[] = "ENERGY_LEVEL";
@@ -21,6 +23,11 @@ public:
     static constexpr char FIRST_OFFER_POS[] = "FIRST_OFFER_POS";
     static constexpr char SECOND_OFFER_POS[] = "SECOND_OFFER_POS";
     static constexpr char THIRD_OFFER_POS[] = "THIRD_OFFER_POS";
+    /// The keys that are never items.
+    static constexpr std::array<std::string_view, 7> kDataFields = {
+        CAPACITY_LEVEL,  ENERGY_LEVEL,     BOARDS_VISITED, OFFER_DISCOUNTS_USED,
+        FIRST_OFFER_POS, SECOND_OFFER_POS, THIRD_OFFER_POS};
+    static constexpr std::string_view kOfferPrefix = "offer_";
 
     Backpack(std::string path, const Data::BackpackPromotions& itemsPromotions,
              const Data::BackpackPromotions& energyPromotions);
@@ -56,6 +63,9 @@ public:
     const Cost& UpgradeCapacityCost() const { return m_ItemsLimit.Row(CapacityLevel() + 1).price; }
     /// Paying is the caller's business.
     void UpgradeCapacityLevel() { m_ItemsLimit.Upgrade(m_Storage); }
+    /// Both levels of the upgrade tables.
+    int MaxCapacityLevel() const { return m_ItemsLimit.TopLevel(); }
+    int MaxEnergyLevel() const { return m_EnergyLimit.TopLevel(); }
 
     ObservableProperty<int>& MaxEnergy() { return m_EnergyLimit.max; }
     int EnergyLevel() const { return m_EnergyLimit.level; }
@@ -70,6 +80,8 @@ public:
     const Storage::SerializationData& GetSerializationData() const {
         return m_Storage.GetSerializationData();
     }
+    /// Whether a kind counts toward the capacity.
+    static bool IsItem(std::string_view kind);
 
 private:
     struct Limit {

@@ -33,8 +33,12 @@ std::optional<NKind> ParseEntry(std::string_view entry) {
 
 }  // namespace
 
-Storage::Storage(std::string path) : m_FilePath(std::move(path)) {
+Storage::Storage(std::string path, bool autostore) : m_FilePath(std::move(path)), m_Autostore(autostore) {
     Load();
+}
+
+void Storage::Save(bool force) const {
+    if (m_Autostore || force) Save(m_Counts, m_FilePath);
 }
 
 int Storage::GetValue(std::string_view kind, int fallback) const {
@@ -58,6 +62,7 @@ std::vector<NKind> Storage::Items() const {
 void Storage::SetValue(std::string_view kind, int value) {
     const int old = GetValue(kind);
     Put(kind, value);
+    Save(false);
     evValueChanged.Raise(kind, old, GetValue(kind));
 }
 
@@ -97,7 +102,7 @@ void Storage::Clear() {
     m_Counts.clear();
     m_Positions.clear();
     m_Reserve.clear();
-    FileCrypt::DeleteIfExists(m_FilePath);
+    if (FileCrypt::Exists(m_FilePath)) FileCrypt::Delete(m_FilePath);
 }
 
 void Storage::Reserve(std::string_view kind, int count) {
@@ -156,6 +161,7 @@ void Storage::PutAll(std::span<const NKind> counts) {
         olds.push_back(GetValue(kind));
         Put(kind, count);
     }
+    Save(false);
     for (std::size_t i = 0; i < counts.size(); ++i) {
         evValueChanged.Raise(counts[i].kind, olds[i], GetValue(counts[i].kind));
     }

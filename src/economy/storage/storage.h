@@ -29,8 +29,9 @@ public:
     /// Committed counts, zeros too, in the order in which their kinds were first stored.
     using SerializationData = std::vector<std::pair<std::string, int>>;
 
-    /// Reads the text, if there is one. An entry that makes no sense is reported and left out.
-    explicit Storage(std::string path);
+    /// Reads the text, if there is one. An entry that makes no sense is reported and left out. With
+    /// `autostore` every change stages the text at once; otherwise it waits for the game to be saved.
+    explicit Storage(std::string path, bool autostore = false);
 
     int GetValue(std::string_view kind, int fallback = 0) const override;
     /// Without what is reserved.
@@ -56,6 +57,9 @@ public:
     void Commit(std::string_view kind, int count);
 
     const SerializationData& GetSerializationData() const { return m_Counts; }
+    const std::string& FilePath() const { return m_FilePath; }
+    /// Stages the own text when forced or autostoring.
+    void Save(bool force) const;
     /// Stages the text in the open transaction.
     static void Save(const SerializationData& data, std::string_view path);
 
@@ -68,6 +72,7 @@ private:
     void PutAll(std::span<const NKind> counts);
 
     std::string m_FilePath;
+    bool m_Autostore = false;
     SerializationData m_Counts;
     ByKind m_Positions;  ///< In m_Counts.
     ByKind m_Reserve;

@@ -29,25 +29,31 @@ public:
 
     /// The null tool for an action that needs none.
     HandTool& GetToolForAction(std::string_view action, bool preferSupertool);
-    /// The null tool for an empty type. Throws std::out_of_range when the table lacks the owned level.
+    /// The null tool for an empty type. An owned level that the table lacks is logged, and the basic tool of
+    /// the type serves; without that it throws std::out_of_range.
     HandTool& GetToolByType(std::string_view type, bool preferSupertool);
     /// Throws std::out_of_range for a kind that is no tool.
     HandTool& GetToolByKind(std::string_view kind);
     HandTool& NullTool() { return m_NullTool; }
 
+    /// The kind that holds the owned level of a type: type + "_level".
+    static std::string LevelKey(std::string_view type);
     int GetToolLevel(std::string_view type) const;
+    /// The tool type that serves an action, or empty.
+    static std::string_view ToolTypeFor(std::string_view action);
     /// The next level of each type that has one.
     std::vector<const Data::ToolItem*> GetUpgradableTools() const;
     void UpgradeTool(const Data::ToolItem& tool);
 
 private:
     const Data::ToolItem* FindRow(std::string_view type, int level) const;
-    HandTool MakeTool(std::string_view kind) const;
+
     void Repair();
 
     Handle<IStorage> m_Storage;
     const Data::Tools& m_ToolsData;
-    std::map<std::string, HandTool, std::less<>> m_Tools;
+    std::map<std::string, HandTool, std::less<>> m_Tools;       ///< By kind.
+    std::map<std::string, std::string, std::less<>> m_Current;  ///< The kind of the owned tool, by type.
     HandTool m_NullTool;
 };
 

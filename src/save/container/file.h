@@ -23,6 +23,10 @@ public:
     /// The committed contents; none for a new entry. Must not be asked while bytes are staged.
     const std::optional<Bytes>& Data() const;
 
+    /// Whether a read at the end of the transaction would find something: staged bytes, or committed ones
+    /// that are neither replaced nor deleted. Safe to ask at any time.
+    bool HoldsData() const { return !m_Deleted && (m_NewData || m_Data); }
+
     /// Stages `bytes` and lifts a deletion. Saved contents must have been read or deleted first, so
     /// that a feature which never loaded its state cannot write its defaults over it.
     void Write(const Bytes& bytes);

@@ -157,7 +157,7 @@ bool Transaction::Exists(std::string_view path, bool& live) {
     live = false;
     if (container.stopped || !container.EnsureLoaded("Exists")) return true;
     const File* file = container.Find(path);
-    live = file && file->Data() && !file->IsDeleted();
+    live = file && file->HoldsData();
     return file != nullptr;
 }
 

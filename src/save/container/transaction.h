@@ -38,7 +38,7 @@ public:
     /// The entry to read from, or empty. A stop error for one that is marked deleted.
     static Handle<File> Load(std::string_view path);
     /// Whether the container answers for `path`: it has an entry, or is stopped. `live` tells whether
-    /// there is something to read. A stop error for an entry written in the open transaction.
+    /// there is something to read, staged in the open transaction or committed.
     static bool Exists(std::string_view path, bool& live);
     /// Whether there is an entry, be it committed, staged or marked deleted. Safe to ask at any time.
     static bool Contains(std::string_view path);

@@ -12,7 +12,7 @@
 /// Breaking one of these rules stops the game:
 /// - Write only while a transaction is open.
 /// - Test or read a text before writing it for the first time in a run; if it exists, read it.
-/// - Neither test nor read a text in the transaction that wrote it, even after deleting it.
+/// - Do not read a text in the transaction that wrote it, even after deleting it. Testing it is fine.
 /// - Do not read a text in the transaction that deleted it.
 namespace quoffles::FileCrypt {
 
@@ -21,6 +21,7 @@ void WriteAllText(std::string_view path, std::string_view text);
 /// Empty when there is nothing readable. That is reported, so ask Exists first. A save that was written
 /// with another key stops the game, and so stays as it is.
 std::string ReadAllText(std::string_view path);
+/// Counts what the open transaction has staged.
 bool Exists(std::string_view path);
 /// The entry goes when the transaction ends, loose files at once.
 void Delete(std::string_view path);

@@ -82,6 +82,11 @@ TEST_F(TransactionTest, CommitsWritesAndDeletionsTogether) {
     bool live = true;
     EXPECT_TRUE(Transaction::Exists("b", live));
     EXPECT_FALSE(live);
+    // A staged entry is answered for, whether it is new or a deleted one written again.
+    for (const char* staged : {"a", "c"}) {
+        EXPECT_TRUE(Transaction::Exists(staged, live));
+        EXPECT_TRUE(live) << staged;
+    }
     EXPECT_EQ(OnDisk(), kSaved);
 
     EXPECT_TRUE(Transaction::End());
@@ -194,12 +199,6 @@ TEST_F(TransactionTest, MisuseStopsAllWritingForGood) {
          [] {
              Stage({{"c", "x"}});
              Transaction::Load("c")->Data();
-         }},
-        {"FS.Transaction.File.Get: For 'c' there is unsaved data",
-         [] {
-             Stage({{"c", "x"}});
-             bool live = false;
-             Transaction::Exists("c", live);
          }},
         {"FS.Transaction: Attempt to upload deleted file a",
          [] {
