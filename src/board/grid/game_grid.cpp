@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/base/rounding.h"
+
 namespace quoffles {
 
 namespace {
@@ -49,6 +51,10 @@ void GameGrid::AddCells(std::span<const Cell> cells, int areaId, GameGridCell::P
 bool GameGrid::IsBlock(Cell cell) const {
     const unsigned bits = BitsOf(cell);
     return (bits & kPermissionBits) == GameGridCell::PERM_NOT_A_CELL || (bits & kBusyBit) != 0;
+}
+
+bool GameGrid::IsBlock(Vec2 point) const {
+    return IsBlock(Cell(RoundToInt(point.x), RoundToInt(point.y)));
 }
 
 void GameGrid::SetAreaID(Cell cell, int id) {

@@ -47,6 +47,11 @@ public:
         const Vec2i local = glm::clamp(cell, m_Bounds.min, m_Bounds.max) - m_Bounds.min;
         return local.x + static_cast<std::size_t>(Size().x) * local.y;
     }
+    /// The same without the clamping: outside the grid it names no cell, or another one.
+    std::ptrdiff_t ToUncroppedGridIndex(Cell cell) const {
+        const Vec2i local = cell - m_Bounds.min;
+        return local.x + static_cast<std::ptrdiff_t>(Size().x) * local.y;
+    }
 
     /// Calls `visit` with each cell of `rect` that lies in the grid.
     template <class Visitor>
@@ -64,12 +69,16 @@ public:
     }
     /// Whether nothing can be put there: the cell is no part of the valley, or an object stands on it.
     bool IsBlock(Cell cell) const;
+    /// Of the cell nearest to a point of the board, halves going to the even neighbour.
+    bool IsBlock(Vec2 point) const;
     void Block(Cell cell) { SetBits(cell, BitsOf(cell) | kBusyBit); }
     void Unblock(Cell cell) { SetBits(cell, BitsOf(cell) & ~kBusyBit); }
 
     /// What a step onto the cell costs; 0 on free ground.
     float GetPathLevel(Cell cell) const { return m_Walkability[ToGridIndex(cell)].load(kOrder); }
     void SetPathLevel(Cell cell, float level) { m_Walkability[ToGridIndex(cell)].store(level, kOrder); }
+    /// Throws std::out_of_range for an index that names no cell.
+    void SetPathLevel(std::size_t index, float level) { m_Walkability.at(index).store(level, kOrder); }
 
     // ---- Areas. Of an id, only the lowest five bits count.
 
@@ -96,6 +105,7 @@ private:
 
     static std::uint32_t AreaBit(int id) { return 1u << (id & kMaxAreaId); }
 
+    bool TestMask(Cell cell, unsigned mask) const { return (BitsOf(cell) & mask) == mask; }
     unsigned BitsOf(Cell cell) const { return m_Cells[ToGridIndex(cell)].load(kOrder); }
     void SetBits(Cell cell, unsigned bits) { m_Cells[ToGridIndex(cell)].store(bits, kOrder); }
     void AddCells(std::span<const Cell> cells, int areaId, GameGridCell::Permission permission);

@@ -45,6 +45,10 @@ void LevelObject::Members(JsonMembers& m) {
     if (m.IsReading() && kind.IsEmpty()) throw JsonError("expected the name of a kind", "kind");
 }
 
+bool IsUsableLevelObjectId(std::string_view id) {
+    return !id.empty() && id.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 LevelData LevelData::Copy() const {
     LevelData copy;
     copy.objects.reserve(objects.size());

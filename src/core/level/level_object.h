@@ -28,10 +28,17 @@ struct LevelObject {
     /// Eleven different letters and digits.
     static std::string GenerateUniqueID();
 
+    /// The JSON form, with the members in this order: {"id", "kind", "param", "flipped", "pos"}. "param"
+    /// holds the state's JSON as a text; null, or the text "null", means that there is none.
     void Members(JsonMembers& m);
     bool operator==(const LevelObject&) const = default;
 };
 
+/// Whether an id may become part of a file's path: not empty, and free of "/", "\" and NUL. Ids come from
+/// the game server and the saves, so one that could lead out of its folder is refused.
+bool IsUsableLevelObjectId(std::string_view id);
+
+/// A list of records, such as the objects of a new valley.
 struct LevelData {
     std::vector<LevelObject> objects;
 
