@@ -398,6 +398,11 @@ bool Player::TakeOrShowMissing(const NKind& item, Visualize visualize) {
 }
 
 bool Player::TakeFromStorage(const NKind& item, Visualize visualize) {
+    if (FindCounter(item.kind)) {
+        // Its counter would write the old amount back.
+        Log::Error("bad {0}='{1}'", "kind", item.kind);
+        return false;
+    }
     if (!m_Storage->TrySubValue(item.kind, item.count)) return false;
     if (visualize == Visualize::Yes) {
         if (FadeAway* floating = Floating()) floating->Resource(item.kind, -item.count);

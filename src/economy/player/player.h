@@ -129,7 +129,7 @@ public:
     /// When something is short, opens the out-of-resources dialog with exactly that.
     bool TakeOrShowMissing(std::span<const NKind> items, Visualize visualize = Visualize::No);
     bool TakeOrShowMissing(const NKind& item, Visualize visualize = Visualize::No);
-    /// For items only, not for counters. Opens no dialog.
+    /// For items only: a counter's kind is logged and refused. Opens no dialog.
     bool TakeFromStorage(const NKind& item, Visualize visualize = Visualize::No);
 
     /// The first shortage is only mentioned; later ones open the energy shop. The amount floats up from `at`,

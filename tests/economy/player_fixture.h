@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "core/clock/game_clock.h"
+#include "core/data/data_registry.h"
+#include "core/data/progression/backpack_promotions.h"
+#include "economy/player/player.h"
+#include "economy/storage/backpack.h"
+#include "tests/support/save_test.h"
+#include "tests/support/tables.h"
+
+namespace quoffles {
+
+/// Stands in for the audit log of gold, and notes what it is told.
+class GoldAuditRecorder final : public Object, public GoldAudit {
+public:
+    GoldAuditRecorder() { Port<GoldAudit>::Provide(*this); }
+
+    void Log(int amount, std::string_view action, std::string_view kind, int count) override {
+        entries.push_back(fmt::format("{} {} {} {}", action, amount, kind, count));
+    }
+    void LogBuy(int golds, const NKind& item) override {
+        entries.push_back(fmt::format("buy {} {}", golds, item.ToString()));
+    }
+    void LogSell(int golds, const NKind& item) override {
+        entries.push_back(fmt::format("sell {} {}", golds, item.ToString()));
+    }
+    void LogLevelup(int golds, int level) override {
+        entries.push_back(fmt::format("levelup {} {}", golds, level));
+    }
+
+    std::vector<std::string> Take() { return std::exchange(entries, {}); }
+
+    std::vector<std::string> entries;
+};
+
+/// A player on a clock that has been set, with four levels (at 0, 10, 30 and 60 experience) and a backpack.
+class PlayerTest : public SaveTest {
+protected:
+    static constexpr const char* kPath = "save/storage.sv";
+    static constexpr int kNow = 1'700'000'000;
+
+    PlayerTest() {
+        Utils::InitializeServerTime(kNow, false);
+        UseTable<Data::Promotions>(R"([{"level": 1, "experience": 0}, {"level": 2, "experience": 10},
+                                        {"level": 3, "experience": 30}, {"level": 4, "experience": 60}])");
+        UseTable<Data::ItemsBackpackPromotions>(
+            R"([{"level": 1, "capacity": 20}, {"level": 2, "capacity": 30}])");
+        UseTable<Data::EnergyBackpackPromotions>(R"([{"level": 1, "capacity": 10}])");
+        m_Storage.emplace(kPath);
+    }
+
+    /// Wakes the player, and starts it with a frame.
+    Player& AddPlayer() {
+        Root()
+            .AddChild("Backpack")
+            .Add<Backpack>("save/backpack.sv", DataRegistry::Get<Data::ItemsBackpackPromotions>(),
+                           DataRegistry::Get<Data::EnergyBackpackPromotions>());
+        Player& player = Root().AddChild("Player").Add<Player>(*m_Storage, DataRegistry::Tools());
+        RunFrames();
+        return player;
+    }
+
+    /// Seconds pass on the device, and so on the game clock.
+    void Pass(double seconds) {
+        m_Device.Skip(seconds);
+        RunFrames();
+    }
+
+    static int Now() { return Utils::ServerTime(); }
+
+    std::optional<Storage> m_Storage;
+    GoldAuditRecorder m_Audit;
+};
+
+}  // namespace quoffles

@@ -1,0 +1,43 @@
+// The player's counters in the real game: they load, are saved when the game is left, and come back.
+
+#include "economy/player/player.h"
+#include "economy/storage/backpack.h"
+#include "tests/play/boot_test.h"
+
+namespace quoffles {
+namespace {
+
+using EconomyTest = BootTest;
+
+TEST_F(EconomyTest, TheCountersAndTheBagOutliveARelaunchAndTheBackKey) {
+    Driver& driver = Boot();
+    Player& player = *Player::Instance();
+    EXPECT_EQ(player.Gold().Value(), 10);
+    EXPECT_EQ(player.Energy().Value(), player.MaxEnergy().Value());
+    player.Coins().Inc(250);
+    player.Energy().Dec(7);
+    player.GetStorage().AddValue("fr_pear", 4);
+    Backpack::Instance()->AddResources({"ra_coal", 3});
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    Player& again = *Player::Instance();
+    EXPECT_EQ(again.Coins().Value(), 250);
+    EXPECT_EQ(again.Gold().Value(), 10);
+    EXPECT_EQ(again.Energy().Value(), again.MaxEnergy().Value() - 7);
+    EXPECT_EQ(again.GetStorage().GetValue("fr_pear"), 4);
+    EXPECT_EQ(Backpack::Instance()->GetItems(), (std::vector<NKind>{{"ra_coal", 3}}));
+
+    // Leaving by the back key saves first.
+    again.Gold().Dec(4);
+    driver.Back();
+    driver.RunFrames(2);
+    EXPECT_FALSE(driver.IsRunning());
+    driver.Relaunch(3600);
+    WaitForTheValley();
+    EXPECT_EQ(Player::Instance()->Gold().Value(), 6);
+    EXPECT_EQ(Player::Instance()->Energy().Value(), Player::Instance()->MaxEnergy().Value());
+}
+
+}  // namespace
+}  // namespace quoffles
