@@ -6,6 +6,7 @@
 #include "economy/storage/player_storage.h"
 #include "engine/graphics/camera.h"
 #include "save/game_state/game_state_service.h"
+#include "ui/bubbles/bubble_text_manager.h"
 #include "ui/scenes/scene_director.h"
 
 namespace quoffles {
@@ -32,6 +33,7 @@ void BuildGameScene(Node& root) {
         shops.Add<ShopLocator>();
         shops.Add<GoldShop>(DataRegistry::Get<Data::GoldShopItems>());
     });
+    BubbleTextManager::AddTo(root);
 }
 
 }  // namespace quoffles

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/signal.h"
+
+namespace quoffles {
+
+/// The Port through which bubbles follow the board. It is provided while a board is loaded; without one
+/// no tap on the board closes a bubble, and the bubble layer keeps its usual scale.
+class BubbleBoard {
+public:
+    /// Raised by every tap that reaches the board itself.
+    virtual Signal<>& BoardTapped() = 0;
+    /// Raised whenever the board's mode changes.
+    virtual Signal<>& ModeChanged() = 0;
+    virtual bool IsFishing() const = 0;
+
+protected:
+    ~BubbleBoard() = default;
+};
+
+}  // namespace quoffles

@@ -1,0 +1,206 @@
+#include "ui/bubbles/bubble_text.h"
+
+#include "engine/animation/tween.h"
+#include "engine/base/port.h"
+#include "engine/graphics/camera.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/node.h"
+#include "engine/tasks/waits.h"
+#include "engine/text/label.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/widget_group.h"
+#include "ui/bubbles/bubble_board.h"
+
+namespace quoffles {
+namespace {
+
+/// Wider texts wrap.
+constexpr float kWidestText = 400;
+/// How far the arrow's base reaches into the frame, to cover its outline there.
+constexpr float kArrowOverlap = 7;
+
+struct ArrowPlace {
+    float rotation;
+    Vec2 anchor;
+    Vec2 bubblePivot;
+    Vec2 inward;  ///< From the edge into the frame.
+};
+
+/// The arrow is drawn pointing left, with its base on the right.
+ArrowPlace PlaceOf(BubbleText::ArrowMode mode) {
+    using enum BubbleText::ArrowMode;
+    switch (mode) {
+        case TOP:
+            return {-90, Spot::kTop, Spot::kTop, {0, -1}};
+        case RIGHT:
+            return {180, Spot::kRight, Spot::kRight, {-1, 0}};
+        case BOTTOM:
+            return {90, Spot::kBottom, Spot::kBottom, {0, 1}};
+        case LEFT:
+        case NONE:
+            break;
+    }
+    // The bubble stays centred on its point, so that the arrow leaves it at the left.
+    return {0, Spot::kLeft, Spot::kCenter, {1, 0}};
+}
+
+}  // namespace
+
+BubbleText::BubbleText(Image& frame, Image& arrow, Label& label)
+    : m_Frame(frame), m_Arrow(arrow), m_Label(label) {}
+
+void BubbleText::Wake() {
+    SetArrowMode(ArrowMode::NONE);
+    SetEnabled(false);
+    GetNode().Require<WidgetGroup>().SetOpacity(0);
+}
+
+void BubbleText::SetText(std::string_view text) {
+    if (m_Content) return;
+    m_Label->GetNode().SetActive(true);
+    m_Label->SetText(text);
+
+    // A bubble that changes its text keeps its size, rather than jump.
+    Box& box = m_Label->GetBox();
+    const float width = std::max(box.Width(), std::min(m_Label->PreferredWidth(), kWidestText));
+    const float height = std::max(box.Height(), m_Label->MeasureHeight(width).preferred);
+    box.SetSize({width, height});
+}
+
+std::optional<std::string> BubbleText::Text() const {
+    if (m_Content) return std::nullopt;
+    return m_Label->Text();
+}
+
+void BubbleText::SetContent(Node* content) {
+    m_Content = content;
+    m_Label->GetNode().SetActive(false);
+    if (!content) return;
+    content->SetParent(GetNode());
+    // Under the arrow, which is the last child.
+    content->SetSiblingIndex(m_Arrow->GetNode().SiblingIndex());
+}
+
+void BubbleText::SetArrowMode(ArrowMode mode) {
+    m_ArrowMode = mode;
+    Node& arrow = m_Arrow->GetNode();
+    arrow.SetActive(mode != ArrowMode::NONE);
+    if (mode == ArrowMode::NONE) return;
+
+    const ArrowPlace place = PlaceOf(mode);
+    arrow.SetRotation(place.rotation);
+    m_Arrow->GetBox()
+        .SetAnchors(place.anchor, place.anchor)
+        .SetAnchoredPosition(place.inward * kArrowOverlap);
+    GetNode().Require<Box>().SetPivot(place.bubblePivot);
+}
+
+void BubbleText::Show(const Node& owner, Vec3 offset, float delay, float hide) {
+    m_Offset = offset;
+    Show(owner.WorldPosition() + offset, delay, hide);
+}
+
+void BubbleText::Show(Vec3 position, float delay, float hide) {
+    Raise(willAppear);
+    if (options & AUTOUPDATE_POSITION) m_SavePosition = position;
+    Place(position);
+    m_CreationTime = Time::Now() + delay;
+    m_StartDelay = delay;
+    m_AutohideDelay = hide;
+
+    SetEnabled(true);
+    Node& node = GetNode();
+    if (Node* manager = node.Parent()) node.SetSiblingIndex(manager->ChildCount());
+    if (options & TAPCLOSE) StartRoutine(ListenToBoardTaps());
+}
+
+void BubbleText::Hide(bool byTap, bool instant) {
+    if (byTap && !(options & TAPCLOSE_SELF)) return;
+    if (std::exchange(m_Hiding, true)) return;
+
+    m_BoardTap.Disconnect();
+    StopAllRoutines();
+    Tween::KillAll(*this);
+    Raise(willHide);
+    if (instant) {
+        Raise(didHide);
+        return GetNode().Destroy();
+    }
+    FadeTo(0, 0, [this] {
+        Raise(didHide);
+        GetNode().Destroy();
+    });
+}
+
+void BubbleText::Start() {
+    if (!texts.empty()) {
+        StartRoutine(PlaySequence());
+        return;
+    }
+    FadeTo(1, m_StartDelay, [this] { Raise(didAppear); });
+}
+
+void BubbleText::Update() {
+    if (m_AutohideDelay > 0 && Time::Now() > m_CreationTime + m_AutohideDelay + animationDuration) {
+        m_AutohideDelay = 0;
+        return Hide(false, false);
+    }
+    if (m_SavePosition) Place(*m_SavePosition);
+}
+
+void BubbleText::OnDestroy() {
+    willAppear = didAppear = willHide = didHide = nullptr;
+}
+
+void BubbleText::Place(Vec3 position) {
+    if (options & SCREEN) {
+        if (const Camera* camera = Camera::Main()) {
+            position = Vec3(camera->ScreenToWorld(Vec2(position)), position.z);
+        } else {
+            Log::Warning("BubbleText: there is no camera to place {} on the screen", ToString());
+        }
+    }
+    GetNode().SetWorldPosition(position);
+}
+
+// Waits a frame, or the tap that opened the bubble would close it again.
+Routine BubbleText::ListenToBoardTaps() {
+    co_await Frames(1);
+    if (const auto& board = Port<BubbleBoard>::Get()) {
+        m_BoardTap = board->BoardTapped().Connect(*this, [this] { Hide(false, false); });
+    }
+}
+
+Routine BubbleText::PlaySequence() {
+    const auto count = static_cast<int>(texts.size());
+    m_CurrentTextIndex = startIndex;
+    for (;;) {
+        SetText(texts[static_cast<std::size_t>(((m_CurrentTextIndex % count) + count) % count)]);
+        FadeTo(1, 0);
+        co_await Seconds(contentDuration + animationDuration);
+        FadeTo(0, 0);
+        co_await Seconds(pauseDuration);
+        ++m_CurrentTextIndex;
+        if (m_CurrentTextIndex % count == 0 && !(options & LOOP)) co_return Hide(false, false);
+    }
+}
+
+void BubbleText::FadeTo(float opacity, float delay, std::function<void()> then) {
+    WidgetGroup& group = GetNode().Require<WidgetGroup>();
+    Tween::KillAll(*this);
+    Tween::Play(*this,
+                Motion::Sequence({
+                    Motion::Rest(delay),
+                    Motion::To<float>([&group] { return group.Opacity(); }, opacity, animationDuration,
+                                      Ease::Linear, [&group](float value) { group.SetOpacity(value); }),
+                    Motion::Call([then = std::move(then)] {
+                        if (then) then();
+                    }),
+                }));
+}
+
+void BubbleText::Raise(const Callback& callback) {
+    if (callback) Guarded([&] { callback(*this); });
+}
+
+}  // namespace quoffles

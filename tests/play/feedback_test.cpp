@@ -1,0 +1,95 @@
+#include "engine/graphics/camera.h"
+#include "engine/runtime/screen.h"
+#include "engine/text/label.h"
+#include "tests/play/boot_test.h"
+#include "ui/bubbles/bubble_text_manager.h"
+#include "ui/floating/fade_away.h"
+#include "ui/images/images.h"
+
+namespace quoffles {
+namespace {
+
+using testing::IsEmpty;
+
+/// What the game says without a dialog: floating messages, speech bubbles and the content error.
+class FeedbackTest : public BootTest {
+protected:
+    /// Whether the rectangle, in screen pixels, lies on the screen.
+    static bool OnScreen(const Rect& rect) {
+        const Rect screen = Service<Screen>().Bounds();
+        return rect.min.x >= screen.min.x && rect.min.y >= screen.min.y && rect.max.x <= screen.max.x &&
+               rect.max.y <= screen.max.y;
+    }
+
+    static Rect ScreenRectOf(const BubbleText& bubble) {
+        const Rect world = bubble.GetNode().Require<Box>().WorldRect();
+        const Camera& camera = *Camera::Main();
+        return {camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+    }
+
+    static void ExpectReadable(const Node& node) {
+        for (Label* label : node.FindAllInChildren<Label>()) {
+            EXPECT_FALSE(label->Overflows() || label->Text().starts_with('#')) << label->Text();
+        }
+    }
+};
+
+TEST_F(FeedbackTest, BubblesAndFloatingMessagesShowOverTheValleyEitherWayUp) {
+    Driver& driver = Boot();
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        driver.Resize(size);
+        driver.Wait(1);
+        BubbleTextManager& bubbles = *BubbleTextManager::Instance();
+        std::vector<Handle<BubbleText>> shown;
+        const struct {
+            const char* text;
+            Vec3 at;
+            BubbleText::ArrowMode arrow;
+        } cases[] = {{"Carrots are ready!", {-0.5f, 2.6f, 0}, BubbleText::ArrowMode::BOTTOM},
+                     {"Morning! The well is dry again, could you help?",
+                      {0.3f, -1.2f, 0},
+                      BubbleText::ArrowMode::LEFT},
+                     {"Look up here", {0, -3.5f, 0}, BubbleText::ArrowMode::TOP},
+                     {"Me?", {2.5f, 0.9f, 0}, BubbleText::ArrowMode::RIGHT}};
+        for (const auto& [text, at, arrow] : cases) {
+            BubbleText& bubble = bubbles.CreateBubble();
+            bubble.SetText(text);
+            bubble.SetArrowMode(arrow);
+            bubble.Show(at);
+            shown.emplace_back(bubble);
+        }
+        FadeAway& floating = *FadeAway::Instance();
+        floating.Message("Not enough energy", FadeAway::FontColor::RED, FadeAway::FontSize::MEDIUM);
+        const std::vector<NKind> reward{{"coins", 25}, {"exp", 10}, {"ra_wood", -3}};
+        floating.Reward(reward);
+        driver.Wait(0.6);
+
+        for (const Handle<BubbleText>& bubble : shown) {
+            EXPECT_TRUE(OnScreen(ScreenRectOf(*bubble))) << *bubble->Text();
+            ExpectReadable(bubble->GetNode());
+        }
+        Shot(fmt::format("feedback-{}", size.x));
+        for (const Handle<BubbleText>& bubble : shown) bubble->Hide(false, true);
+        driver.Wait(2);
+    }
+    EXPECT_THAT(driver.TakeUncaught(), IsEmpty());
+}
+
+TEST_F(FeedbackTest, TheContentErrorCoversTheGameAndItsButtonTriesAgain) {
+    Driver& driver = Boot();
+    Images::Instance()->evImagesCacheError.Raise();
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        driver.Resize(size);
+        driver.Wait(2);
+        ASSERT_TRUE(driver.Sees("ContentError"));
+        ExpectReadable(*driver.Find("ContentError").node);
+        Shot(fmt::format("content-error-{}", size.x));
+    }
+    driver.Tap("Retry");
+    WaitForTheValley();
+    EXPECT_FALSE(driver.Sees("ContentError"));
+    EXPECT_TRUE(Images::Instance()->IsReady());
+}
+
+}  // namespace
+}  // namespace quoffles
