@@ -30,6 +30,7 @@ SizeRange WithHint(SizeRange range, const SizeHint& hint) {
     range.preferred = hint.preferred.value_or(range.preferred);
     if (hint.limit) range.preferred = std::min(range.preferred, *hint.limit);
     range.min = hint.min.value_or(std::min(range.min, range.preferred));
+    if (hint.atLeast) range.min = std::max(range.min, *hint.atLeast);
     range.preferred = std::max(range.preferred, range.min);
     range.flexible = hint.flexible.value_or(range.flexible);
     return range;

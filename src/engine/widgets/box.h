@@ -78,6 +78,7 @@ public:
     SizeRange MeasureWidth();
     SizeRange MeasureHeight(float width);
     Box& SetHint(Axis axis, SizeHint hint);
+    const SizeHint& Hint(Axis axis) const { return m_Needs[axis].hint; }
 
     /// The layout of the parent neither places this box nor leaves room for it.
     Box& SetIgnoresLayout(bool ignores);

@@ -214,4 +214,14 @@ void Image::Paint(const PaintContext& context) {
     }
 }
 
+void PaintSlicedSprite(const PaintContext& context, const Sprite& sprite, const Rect& frame, float artScale) {
+    if (frame.IsEmpty()) return;
+    const Brush brush{context, &sprite};
+    if (sprite.HasBorder()) {
+        PaintSliced(brush, frame, kArtPixelsPerUnit * artScale);
+    } else {
+        brush.Crop(frame, frame);
+    }
+}
+
 }  // namespace quoffles

@@ -63,4 +63,9 @@ private:
     bool m_KeepsAspect = false;
 };
 
+/// Paints `sprite` over `frame` as a sliced Image with that art scale does: for frames drawn by other
+/// visuals.
+void PaintSlicedSprite(const PaintContext& context, const Sprite& sprite, const Rect& frame,
+                       float artScale = 1);
+
 }  // namespace quoffles

@@ -30,6 +30,9 @@ struct SizeHint {
     std::optional<float> flexible;
     /// Caps the preferred size: the width at which a speech bubble starts to wrap, say.
     std::optional<float> limit;
+    /// Raises the minimum, and so the preferred size, to at least this: a button that is never too small to
+    /// tap.
+    std::optional<float> atLeast;
 
     bool operator==(const SizeHint&) const = default;
 };

@@ -27,6 +27,7 @@ private:
     Shape m_Shape;
     Hue m_Hue;
     bool m_LooksLocked = false;
+    bool m_LooksPressed = false;
 };
 
 // Bind any of these to a Button or a ButtonView, to the Label of its caption, or to its node.

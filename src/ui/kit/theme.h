@@ -66,6 +66,8 @@ inline constexpr TextLook kRedLook{kRedInk};
 /// These can be read on any picture.
 inline constexpr TextLook kLightLook{.outline = kInk, .outlineWidth = 0.11f};
 inline constexpr TextLook kGoldLook{Color::Hex(0xfff3a0), Color::Hex(0xffb52e), kInk, 0.11f};
+/// A caption on a button that cannot be pressed now.
+inline constexpr TextLook kLockedCaptionLook{Color::Hex(0xf4f1ec), {}, Color::Hex(0x8c8880), 0.11f};
 inline constexpr TextLook kTitleLook{Color::White(), Color::Hex(0xffeec2), Color::Hex(0x7d1b14), 0.11f};
 
 inline constexpr TextStyle kTitleText = TextStyle::Of(62, kTitleLook);

@@ -1,0 +1,197 @@
+#include "ui/kit/element.h"
+
+#include <stdexcept>
+
+#include "engine/widgets/controls/button.h"
+#include "ui/kit/holder.h"
+#include "ui/kit/layouts.h"
+#include "ui/orientation/orientation_adjuster.h"
+#include "ui/orientation/orientation_observer.h"
+
+namespace quoffles::ui {
+
+// ---- Finding one's way
+
+Node& ContentOf(Node& node) {
+    const auto* slot = node.Get<ContentSlot>();
+    return slot ? slot->Target() : node;
+}
+
+Layout& LayoutOf(Node& node) {
+    Node& content = ContentOf(node);
+    if (Layout* layout = Layout::Of(content)) return *layout;
+    throw std::logic_error(fmt::format("'{}' arranges no children", content.Path()));
+}
+
+void OrnamentKeeper::OnChildrenChanged() {
+    if (m_Sorting) return;
+    m_Sorting = true;
+    Node& node = GetNode();
+    // Walks from the end, so that each ornament moved to the back keeps the order of those before it.
+    std::vector<Node*> ornaments;
+    for (Node* child : node.Children()) {
+        if (child->Get<Ornament>()) ornaments.push_back(child);
+    }
+    const std::size_t first = node.ChildCount() - ornaments.size();
+    for (std::size_t i = 0; i < ornaments.size(); ++i) {
+        if (ornaments[i]->SiblingIndex() != first + i) ornaments[i]->SetSiblingIndex(node.ChildCount());
+    }
+    m_Sorting = false;
+}
+
+// ---- Building
+
+Node& Element::AddTo(Node& parent) const {
+    return parent.AddChild(m_Name, *this);
+}
+
+void Element::operator()(Node& node) const {
+    node.GetOrAdd<Box>();
+    for (const Step& step : m_Steps) step(node);
+}
+
+Element Element::Then(Step step) const {
+    Element element = *this;
+    element.m_Steps.push_back(std::move(step));
+    return element;
+}
+
+Element Element::Named(std::string name) const {
+    Element element = *this;
+    element.m_Name = std::move(name);
+    return element;
+}
+
+Element Element::Bind(Handle<Node>& handle) const {
+    return Then([&handle](Node& node) { handle = node; });
+}
+
+Element Element::OnClick(const Object& owner, std::function<void()> handler) const {
+    const Object* connectedTo = &owner;
+    return Then([connectedTo, handler = std::move(handler)](Node& node) {
+        Part<Button>(node).evClicked.Connect(*connectedTo, handler);
+    });
+}
+
+// ---- Room
+
+Element Element::Suit(ByOrientation<float> value, std::function<void(Node&, float)> apply) const {
+    if (value.vertical == value.horizontal) {
+        return Then([value, apply = std::move(apply)](Node& node) { apply(node, value.vertical); });
+    }
+    return OnTurn([value, apply = std::move(apply)](Node& node, bool isVertical) {
+        apply(node, value.For(isVertical));
+    });
+}
+
+Element Element::Width(ByOrientation<float> width) const {
+    return Suit(width, [](Node& node, float value) { node.Require<Box>().SetWidth(value); });
+}
+
+Element Element::Height(ByOrientation<float> height) const {
+    return Suit(height, [](Node& node, float value) { node.Require<Box>().SetHeight(value); });
+}
+
+namespace {
+
+Element::Step Flexible(Axis axis, float weight) {
+    return [axis, weight](Node& node) {
+        Box& box = node.Require<Box>();
+        SizeHint hint = box.Hint(axis);
+        hint.flexible = weight;
+        box.SetHint(axis, hint);
+    };
+}
+
+}  // namespace
+
+Element Element::Wide() const {
+    return Then(Flexible(kHorizontal, 1));
+}
+
+Element Element::Tall() const {
+    return Then(Flexible(kVertical, 1));
+}
+
+Element Element::Share(float weight) const {
+    return Then(Flexible(kHorizontal, weight)).Then([weight](Node& node) {
+        if (auto* share = node.Get<ShareWeight>()) share->Destroy();
+        node.Add<ShareWeight>(weight);
+    });
+}
+
+// ---- For containers
+
+namespace {
+
+void SetGap(Layout& layout, float gap) {
+    if (auto* line = dynamic_cast<LineLayout*>(&layout)) line->SetGap(gap);
+    if (auto* grid = dynamic_cast<CellGrid*>(&layout)) grid->SetGap(gap);
+}
+
+}  // namespace
+
+Element Element::Gap(ByOrientation<float> gap) const {
+    return Suit(gap, [](Node& node, float value) { SetGap(LayoutOf(node), value); });
+}
+
+Element Element::Padded(Padding padding) const {
+    return Then([padding](Node& node) { LayoutOf(node).SetPadding(padding); });
+}
+
+Element Element::Align(Vec2 spot) const {
+    return Then([spot](Node& node) { LayoutOf(node).SetAlignment(spot); });
+}
+
+Element Element::Holding(std::vector<Element> children) const {
+    return Then([children = std::move(children)](Node& node) {
+        Node& content = ContentOf(node);
+        for (const Element& child : children) child.AddTo(content);
+    });
+}
+
+// ---- Showing
+
+Element Element::Hidden() const {
+    return Then([](Node& node) { node.SetActive(false); });
+}
+
+Element Element::Only(Orientation orientation) const {
+    // The node's own adjuster would stop hearing of turns while the node is off, so its parent listens.
+    return Then([orientation](Node& node) {
+        const Handle<Node> shown = node;
+        const bool upright = orientation == Orientation::Portrait;
+        node.Parent()->Add<OrientationAdjuster>([shown, upright](const OrientationObserver& screen) {
+            if (shown) shown->SetActive(screen.IsVertical() == upright);
+        });
+    });
+}
+
+Element Element::Corner(Vec2 spot, Element ornament) const {
+    return Then([spot, ornament = std::move(ornament)](Node& node) {
+        node.GetOrAdd<OrnamentKeeper>();
+        Node& added = ornament.AddTo(node);
+        added.Add<Ornament>();
+        // Astride the edge, drawn a little inward so that it does not leave the card.
+        constexpr float kInward = 14;
+        added.Require<Box>()
+            .SetIgnoresLayout(true)
+            .SetAnchors(spot, spot)
+            .SetPivot(Spot::kCenter)
+            .SetAnchoredPosition((Spot::kCenter - spot) * 2.0f * kInward);
+        added.Require<Box>().FitContent();
+        added.SetSiblingIndex(node.ChildCount());
+    });
+}
+
+// ---- Anything else
+
+Element Element::OnTurn(std::function<void(Node& node, bool isVertical)> step) const {
+    return Then([step = std::move(step)](Node& node) {
+        Node* target = &node;
+        node.Add<OrientationAdjuster>(
+            [target, step](const OrientationObserver& screen) { step(*target, screen.IsVertical()); });
+    });
+}
+
+}  // namespace quoffles::ui
