@@ -94,3 +94,19 @@ TEST_F(ToolsTest, TheGoldShopSellsByTheUnitAndAtLeastForOneGold) {
 
 }  // namespace
 }  // namespace quoffles
+
+namespace quoffles {
+namespace {
+
+TEST_F(PlayerTest, TheShippedToolsServeEveryActionFromTheFirstStart) {
+    MemoryStorage counts;
+    PlayerInventory inventory(counts, DataRegistry::Tools());
+    for (const std::string_view type : Data::Tools::kTypes) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(inventory.GetToolByType(type, true).Kind(), type);
+    }
+    EXPECT_EQ(inventory.GetUpgradableTools().size(), Data::Tools::kTypes.size());
+}
+
+}  // namespace
+}  // namespace quoffles
