@@ -5,9 +5,11 @@
 #include "app/loading_screens.h"
 #include "app/scenes/scene_builders.h"
 #include "app/tables.h"
+#include "board/level/default_level_manager.h"
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "save/game_state/save_participants.h"
 #include "sdk/settings/services_config.h"
 #include "ui/scenes/scene_director.h"
 
@@ -28,6 +30,7 @@ void RegisterScenes(Scenes& scenes) {
 Task<> Start(const LaunchOptions& options) {
     if (!options.configFile.empty()) ServicesConfig::Current().Override(options.configFile);
     RegisterTables();
+    Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();
     RegisterLoadingScreens();
     StartEmbeddedServer();

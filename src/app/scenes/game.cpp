@@ -1,10 +1,13 @@
 #include "app/scenes/scene_builders.h"
+#include "board/grid/z_keeper.h"
+#include "board/level/default_level_manager.h"
 #include "core/data/data_registry.h"
 #include "economy/player/player.h"
 #include "economy/shops/gold_shop.h"
 #include "economy/shops/shop_locator.h"
 #include "economy/storage/player_storage.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/service.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/scenes/scene_director.h"
@@ -14,9 +17,15 @@ namespace {
 
 constexpr Color kGrass = Color::Hex(0x9bd257);
 
-/// Uncovers the scene, and saves everything when the application is paused or closed.
+/// Builds the own valley, uncovers the scene, and saves everything when the application is paused or closed.
 class Valley final : public Component {
-    void Start() override { SceneDirector::FadeIn(); }
+    void Start() override {
+        DefaultLevelManager::Instance()->GetOwnLevel();
+        SceneDirector::FadeIn();
+    }
+
+    // After the updates and the board's pass, so that grounds and shadows stay where they lie.
+    void LateUpdate() override { Service<ZKeeper>().KeepZ(); }
 
     void OnPause(bool paused) override {
         if (paused) GameStateService::Instance()->SaveGameLocal(SaveFlags::ALL);
@@ -27,6 +36,7 @@ class Valley final : public Component {
 
 void BuildGameScene(Node& root) {
     root.AddChild("Camera").Add<Camera>().SetClearColor(kGrass);
+    root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
     root.AddChild("ShopLocator", [](Node& shops) {

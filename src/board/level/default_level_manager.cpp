@@ -144,25 +144,33 @@ void DefaultLevelManager::OnObjectUnregistered(BoardObject& obj) {
 DefaultLevelManager::SerializationData DefaultLevelManager::GetSerializationData(const Board& board,
                                                                                  bool dirtyOnly) {
     m_Manifest.Cleanup(m_DefaultLevelObjectIds);
-    std::vector<BoardObject*> objects;
+    SerializationData data{.removed = m_Manifest.Removed(), .modified = m_Manifest.Modified()};
+    const auto add = [&data](BoardObject& obj) {
+        if (obj.Id().empty()) return;
+        LevelObject& record = *obj.RecordPtr();
+        record.param = BoardObject::SerializeParams(obj.GetLevelObjectParams());
+        data.objects.push_back(record);
+    };
     if (dirtyOnly) {
-        for (const auto& [id, obj] : m_ModifiedObjects) objects.push_back(obj.Get());
-    } else {
-        std::unordered_map<std::string_view, BoardObject*> byId;
-        for (BoardObject& obj : board.GetBoardObjects()) byId.try_emplace(obj.Id(), &obj);
-        for (const std::string& id : m_Manifest.Modified()) {
-            if (m_Manifest.IsRemoved(id)) continue;
-            const auto found = byId.find(id);
-            objects.push_back(found == byId.end() ? nullptr : found->second);
+        for (const auto& [id, obj] : m_ModifiedObjects) {
+            if (obj) add(*obj);
         }
+        return data;
     }
 
-    SerializationData data{.removed = m_Manifest.Removed(), .modified = m_Manifest.Modified()};
-    for (BoardObject* obj : objects) {
-        if (!obj || obj->Id().empty()) continue;
-        LevelObject& record = *obj->RecordPtr();
-        record.param = BoardObject::SerializeParams(obj->GetLevelObjectParams());
-        data.objects.push_back(record);
+    // Every changed record, also one whose object has not been made: else the whole valley on the game
+    // server would name records that it lacks.
+    std::unordered_map<std::string_view, BoardObject*> objects;
+    for (BoardObject& obj : board.GetBoardObjects()) objects.try_emplace(obj.Id(), &obj);
+    std::unordered_map<std::string_view, const LevelObject*> records;
+    for (const LevelObjectPtr& record : board.LevelObjects()) records.try_emplace(record->id, record.get());
+    for (const std::string& id : m_Manifest.Modified()) {
+        if (m_Manifest.IsRemoved(id)) continue;
+        if (const auto obj = objects.find(id); obj != objects.end()) {
+            add(*obj->second);
+        } else if (const auto record = records.find(id); record != records.end()) {
+            data.objects.push_back(*record->second);
+        }
     }
     return data;
 }

@@ -4,10 +4,12 @@
 
 #include "board/grid/board.h"
 #include "board/grid/isometric.h"
+#include "board/grid/z_keeper.h"
 #include "board/objects/object_pictures.h"
 #include "engine/animation/motion.h"
 #include "engine/base/port.h"
 #include "engine/graphics/sprite_drawable.h"
+#include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 
 namespace quoffles {
@@ -17,6 +19,10 @@ namespace {
 bool PunchesWhenSelected(std::string_view kind) {
     return kind != "bl_old_fence";
 }
+
+// The depths of the world at which grounds and shadows lie, behind all that stands.
+constexpr float kGroundDepth = 0.1f;
+constexpr float kShadowDepth = 0;
 
 ObjectPictures* Pictures() {
     return Port<ObjectPictures>::Get().Get();
@@ -204,26 +210,28 @@ void BoardObject::AddAnimationFX(std::string_view name, ModeFlags flags, Vec2 of
 void BoardObject::SetGround(std::string_view animname, int frameidx, ModeFlags flags) {
     ObjectPictures* pictures = Pictures();
     if (!pictures || !m_VisualLayer) return;
+    if (Node* old = m_Ground.Get()) Service<ZKeeper>().UnregObject(*old);
     pictures->RemoveClip(*m_VisualLayer, C_GROUND);
     m_Ground = nullptr;
     if (animname.empty()) return;
     AddAnimation(animname, flags | ModeFlags::ALLOWREPLACE, C_GROUND);
     Node& ground = pictures->StopAt(*m_VisualLayer, C_GROUND, frameidx);
     m_Ground = ground;
-    // Flat on the ground, behind everything that stands on it.
-    ground.SetWorldPosition(WithZ(ground.WorldPosition(), 0.1f));
+    // Flat on the ground, behind everything that stands on it, wherever the object moves.
+    Service<ZKeeper>().RegObject(ground, kGroundDepth);
 }
 
 void BoardObject::SetShadow(std::string_view animname, int frameidx) {
     ObjectPictures* pictures = Pictures();
     if (!pictures || !m_VisualLayer) return;
+    if (Node* old = m_Shadow.Get()) Service<ZKeeper>().UnregObject(*old);
     pictures->RemoveClip(*m_VisualLayer, C_SHADOW);
     m_Shadow = nullptr;
     if (animname.empty()) return;
     AddAnimation(animname, ModeFlags::ALLOWREPLACE, C_SHADOW);
     Node& shadow = pictures->StopAt(*m_VisualLayer, C_SHADOW, frameidx);
     m_Shadow = shadow;
-    shadow.SetWorldPosition(WithZ(shadow.WorldPosition(), 0));
+    Service<ZKeeper>().RegObject(shadow, kShadowDepth);
 }
 
 void BoardObject::SetColor(Color color) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "board/grid/isometric.h"
+#include "board/objects/board_object_progress_bar.h"
+#include "engine/graphics/sprite_drawable.h"
 #include "tests/board/board_fixture.h"
 #include "tests/support/engine_test.h"
 
@@ -146,6 +148,26 @@ TEST_F(BoardObjectTest, SelectingHighlights) {
     EXPECT_TRUE(crate.Highlighted());
     crate.SetSelected(false);
     EXPECT_FALSE(crate.Highlighted());
+}
+
+}  // namespace
+}  // namespace quoffles
+
+namespace quoffles {
+namespace {
+
+class ProgressBarTest : public EngineTest {};
+
+TEST_F(ProgressBarTest, TheFillShowsWhatIsDoneAndNoMore) {
+    Node& bar = Root().AddChild("Bar");
+    SpriteDrawable& fill = bar.AddChild("Fill").Add<SpriteDrawable>();
+    fill.GetNode().SetScale({2, 0.5f});
+    BoardObjectProgressBar& progress = bar.Add<BoardObjectProgressBar>(fill);
+    for (const auto& [set, shown] : {std::pair(1.7f, 2.0f), std::pair(-0.2f, 0.0f), std::pair(0.25f, 0.5f)}) {
+        progress.SetProgress(set);
+        EXPECT_EQ(fill.GetNode().Scale(), Vec2(shown, 0.5f)) << set;
+        EXPECT_EQ(progress.Progress(), set);
+    }
 }
 
 }  // namespace
