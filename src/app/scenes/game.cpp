@@ -11,6 +11,7 @@
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/scenes/scene_director.h"
+#include "ui/sound/ambient_fx.h"
 
 namespace quoffles {
 namespace {
@@ -44,6 +45,10 @@ void BuildGameScene(Node& root) {
         shops.Add<GoldShop>(DataRegistry::Get<Data::GoldShopItems>());
     });
     BubbleTextManager::AddTo(root);
+    using enum Sound::SoundSFXVariant;
+    root.AddChild("Ambience")
+        .Add<Sound::AmbientFX>(Sound::Ambience{.effects = {nature1, nature2, nature3, nature4, nature5},
+                                               .bed = "ambience_meadow"});
 }
 
 }  // namespace quoffles

@@ -8,6 +8,7 @@
 #include "ui/loading/loading_screen.h"
 #include "ui/loading/preload_image.h"
 #include "ui/orientation/orientation_service.h"
+#include "ui/sound/sound_proxy.h"
 
 namespace quoffles {
 
@@ -25,6 +26,7 @@ void BuildPreloadScene(Node& root) {
     PreloadImage& content = boot.Add<PreloadImage>();
     PreloadScene& preload = boot.Add<PreloadScene>(BootPanels::AddTo(root), content);
     preload.evFreshInstallation.Connect(preload, [] { OrientationService::TryRandomAutorotateToPortrait(); });
+    preload.evPreloadSounds.Connect(preload, [] { SoundProxy::Instance()->SoundEngine().Preload(); });
 }
 
 }  // namespace quoffles

@@ -6,6 +6,7 @@
 #include "ui/images/failure_load_cache.h"
 #include "ui/images/images.h"
 #include "ui/scenes/curtains.h"
+#include "ui/sound/sound_proxy.h"
 
 namespace quoffles {
 namespace {
@@ -25,6 +26,7 @@ void BuildResourcesScene(Node& root) {
     Node& errors = AddWidget<ScreenCanvas>(root, "ContentErrors", Curtains::kSortOrder + 1).GetNode();
     errors.Add<FailureLoadCache>(images, AddContentErrorPanel);
     FadeAway::AddTo(root);
+    SoundProxy::AddTo(root);
 }
 
 }  // namespace quoffles

@@ -30,6 +30,14 @@ void Audio::SetLevel(AudioGroup group, float decibels) {
     Refresh();
 }
 
+void Audio::Prepare(const AudioClip& clip) {
+    try {
+        m_Backend->Prepare(clip);
+    } catch (const std::runtime_error& error) {
+        Log::Error("Cannot read '{}': {}", clip.name, error.what());
+    }
+}
+
 void Audio::Start(const Fader& fader, const AudioClipPtr& clip, Repeat repeat) {
     try {
         m_Playbacks.push_back({&fader, m_Backend->Start(clip, repeat, GainOf(fader))});

@@ -26,6 +26,9 @@ public:
     void SetLevel(AudioGroup group, float decibels);
     float Level(AudioGroup group) const { return m_Levels[static_cast<std::size_t>(group)]; }
 
+    /// Reads the clip ahead of its first play. One that cannot be read is logged, and fails again on play.
+    void Prepare(const AudioClip& clip);
+
     /// Whenever a clip begins, heard or not.
     Signal<const AudioClip&> evClipStarted;
 

@@ -26,6 +26,8 @@ public:
 
     /// Throws when the clip cannot be played.
     virtual std::unique_ptr<Channel> Start(const AudioClipPtr& clip, Repeat repeat, float gain) = 0;
+    /// Reads a clip ahead, so that its first start has nothing to read. Throws when it cannot be read.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
 };
 
 /// Makes no sound, but takes as long about it, by the frame clock, as a loudspeaker would.

@@ -103,6 +103,10 @@ public:
         return std::make_unique<MemoryChannel>(LeaseChannel(), SamplesOf(*clip), repeat, gain);
     }
 
+    void Prepare(const AudioClip& clip) override {
+        if (clip.seconds <= kLongestKept) SamplesOf(clip);
+    }
+
 private:
     std::shared_ptr<Mix_Music> OpenStream(const AudioClip& clip) {
         Mix_Music* music = Mix_LoadMUS(clip.file.c_str());

@@ -40,9 +40,14 @@ void SoundEffect::Preload() {
         if (!table.preload) continue;
         Log::Info("Preload: {}", table.rootName);
         for (const Data::SoundClipData& row : table.soundClipDataList) {
-            if (Clip& clip = m_Clips.at(table.IdOf(row)); !clip.requested) StartTask(Load(&clip));
+            if (Clip& clip = m_Clips.at(table.IdOf(row)); !clip.requested) StartLoad(clip);
         }
     }
+}
+
+bool SoundEffect::IsLoaded(std::string_view id) const {
+    const auto found = m_Clips.find(id);
+    return found != m_Clips.end() && found->second.loaded;
 }
 
 void SoundEffect::Play(std::string_view id, bool justInstantly, float volume, EndPlay endPlay) {
@@ -50,25 +55,44 @@ void SoundEffect::Play(std::string_view id, bool justInstantly, float volume, En
     if (found == m_Clips.end()) return;
     Clip& clip = found->second;
 
-    if (clip.loaded) {
-        PlayLoaded(clip, volume, std::move(endPlay));
-    } else if (justInstantly) {
+    try {
+        if (clip.loaded) return PlayLoaded(clip, volume, std::move(endPlay));
+        if (justInstantly) {
+            if (endPlay) endPlay(false);
+            if (!clip.requested) StartLoad(clip);
+            return;
+        }
+        // A clip that fails to load leaves its waiting plays unplayed, and their `endPlay` uncalled.
+        clip.waiting.emplace_back([this, &clip, volume, endPlay] {
+            try {
+                PlayLoaded(clip, volume, endPlay);
+            } catch (const std::exception& error) {
+                Log::Warning("The sound '{}' did not play: {}", clip.key, error.what());
+            }
+        });
+        if (!clip.requested) StartLoad(clip);
+    } catch (const std::exception& error) {
+        Log::Warning("The sound '{}' did not play: {}", clip.key, error.what());
         if (endPlay) endPlay(false);
-        if (!clip.requested) StartTask(Load(&clip));
-    } else {
-        StartTask(Load(&clip, [this, &clip, volume, endPlay] { PlayLoaded(clip, volume, endPlay); }));
     }
 }
 
-Routine SoundEffect::Load(Clip* clip, std::function<void()> then) {
-    clip->requested = true;
+void SoundEffect::StartLoad(Clip& clip) {
+    clip.requested = true;
+    StartTask(Load(&clip));
+}
+
+Routine SoundEffect::Load(Clip* clip) {
     try {
-        clip->loaded = co_await Service<Assets>().LoadClip(clip->address);
+        const AudioClipPtr loaded = co_await Service<Assets>().LoadClip(clip->address);
+        Service<Audio>().Prepare(*loaded);
+        clip->loaded = loaded;
     } catch (const AssetError& error) {
         Log::Warning("The sound '{}' is left out: {}", clip->key, error.what());
+        clip->waiting.clear();
         co_return;
     }
-    if (then) then();
+    for (const auto& play : std::exchange(clip->waiting, {})) play();
 }
 
 void SoundEffect::PlayLoaded(const Clip& clip, float volume, EndPlay endPlay) {
@@ -91,8 +115,8 @@ void SoundEffect::PlayLooped(AudioSourceData& source, const Clip& clip, float vo
 }
 
 void SoundEffect::PlayOnce(AudioSourceData& source, const Clip& clip, float volume) {
-    source.audioSource.SetVolume(volume);
     if (Time::Now() < source.quietUntil) return;
+    source.audioSource.SetVolume(volume);
     if (clip.loaded->seconds > kLongestOneShot) return source.audioSource.Play(clip.loaded);
 
     source.quietUntil = Time::Now() + Service<Random>().Range(kShortestGuard, kLongestGuard);
@@ -135,7 +159,9 @@ void SoundEffect::AdvanceFade(AudioSourceData& source) {
 void SoundEffect::OnPause(bool paused) {
     if (!paused) return;
     for (auto& [key, source] : m_Sources) {
-        if (source.loop) source.audioSource.Stop();
+        if (!source.loop) continue;
+        source.fade.reset();
+        source.audioSource.Stop();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
@@ -20,7 +21,10 @@ public:
     using EndPlay = std::function<void(bool played)>;
 
     /// An unknown id, or a clip that fails to load, plays nothing and never calls `endPlay`. A later play of
-    /// the same key drops this `endPlay`. With `justInstantly` a clip that is not loaded yet is skipped.
+    /// the same key drops this `endPlay`. With `justInstantly` a clip that is not loaded yet is skipped (and
+    /// `endPlay` told so at once) but starts to load; without, it plays once loaded. A looped clip keeps
+    /// running through further plays; a one-shot is not struck again within 10 to 80 ms; a clip longer than
+    /// 20 s is a track, which a further play starts over.
     void Play(std::string_view id, bool justInstantly, float volume, EndPlay endPlay = nullptr);
     void Play(std::string_view id, EndPlay endPlay = nullptr) { Play(id, false, 1, std::move(endPlay)); }
 
@@ -28,8 +32,9 @@ public:
     void Stop(std::string_view id, bool pause = false);
     void Pause(std::string_view id) { Stop(id, true); }
 
-    /// Starts to load the clips of the rows marked `preload`.
+    /// Starts to load the clips of the tables marked `preload`.
     void Preload();
+    bool IsLoaded(std::string_view id) const;
 
     /// A muted group stays silent whatever its volume, and comes back at that volume.
     bool IsMuted(AudioGroup group) const { return m_Groups[static_cast<std::size_t>(group)].muted; }
@@ -53,6 +58,8 @@ private:
         float volume;
         bool requested = false;
         AudioClipPtr loaded;
+        /// Plays that wait for the load under way.
+        std::vector<std::function<void()>> waiting;
     };
 
     struct FadeData {
@@ -80,7 +87,8 @@ private:
     void OnPause(bool paused) override;
     void OnDestroy() override;
 
-    Routine Load(Clip* clip, std::function<void()> then = nullptr);
+    void StartLoad(Clip& clip);
+    Routine Load(Clip* clip);
     void PlayLoaded(const Clip& clip, float volume, EndPlay endPlay);
     static void PlayLooped(AudioSourceData& source, const Clip& clip, float volume);
     static void PlayOnce(AudioSourceData& source, const Clip& clip, float volume);

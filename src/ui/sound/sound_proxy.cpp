@@ -1,5 +1,8 @@
 #include "ui/sound/sound_proxy.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/settings/settings.h"
 #include "engine/data/random.h"
 #include "engine/runtime/service.h"
@@ -21,7 +24,13 @@ std::string TrackId(int track) {
 }
 
 std::string RandomVariant(std::string_view id, int num) {
-    return num > 0 ? fmt::format("{}{}", id, Service<Random>().Range(0, num) + 1) : std::string(id);
+    return num > 0 ? fmt::format("{}{}", id, Service<Random>().Index(static_cast<std::size_t>(num)) + 1)
+                   : std::string(id);
+}
+
+/// A volume from the preferences may be anything at all.
+float Unit(float volume) {
+    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
 }  // namespace
@@ -72,24 +81,28 @@ void SoundProxy::PlayRandomVoice(std::span<const std::string> ids) {
 void SoundProxy::PlayMusic() {
     PlayNextTrack();
     m_SoundEngine->evMusicMuted.Connect(*this, &SoundProxy::OnMusicMuted);
-    // A track may have ended under a video.
-    m_SoundEngine->evMasterMuted.Connect(*this, [this](bool) { PlayNextTrack(); });
+    // A track that ended under a muted master, as during a video, started no other: the next one starts
+    // when the master is heard again.
+    m_SoundEngine->evMasterMuted.Connect(*this, [this](bool muted) {
+        if (!muted) PlayNextTrack();
+    });
 }
 
 void SoundProxy::PlayNextTrack() {
     if (m_CurrentTrack || MusicMuted() || m_SoundEngine->MasterMuted()) return;
     const int track = std::exchange(m_NextTrack, (m_NextTrack + 1) % kTrackCount);
     m_CurrentTrack = track;
-    m_SoundEngine->Play(TrackId(track), [self = Handle(*this), track](bool) {
+    m_SoundEngine->Play(TrackId(track), [self = Handle(*this), track](bool played) {
         // A track that was stopped reports its end too, by when another may be playing.
         if (!self || self->m_CurrentTrack != track) return;
         self->m_CurrentTrack.reset();
-        self->PlayNextTrack();
+        if (played) self->PlayNextTrack();
     });
 }
 
 void SoundProxy::OnMusicMuted(bool muted) {
-    if (const auto track = std::exchange(m_CurrentTrack, std::nullopt)) m_SoundEngine->Stop(TrackId(*track));
+    m_CurrentTrack.reset();
+    for (int track = 0; track < kTrackCount; ++track) m_SoundEngine->Stop(TrackId(track));
     m_NextTrack = 0;
     if (!muted) PlayNextTrack();
 }
@@ -122,30 +135,30 @@ void SoundProxy::SetVoiceMuted(bool muted) {
 }
 
 float SoundProxy::MusicVolume() const {
-    return Settings::Instance().MusicVolume();
+    return Unit(Settings::Instance().MusicVolume());
 }
 
 float SoundProxy::SfxVolume() const {
-    return Settings::Instance().SfxVolume();
+    return Unit(Settings::Instance().SfxVolume());
 }
 
 float SoundProxy::VoiceVolume() const {
-    return Settings::Instance().VoiceVolume();
+    return Unit(Settings::Instance().VoiceVolume());
 }
 
 void SoundProxy::SetMusicVolume(float volume) {
-    Settings::Instance().SetMusicVolume(volume);
-    m_SoundEngine->SetVolume(AudioGroup::Music, volume);
+    Settings::Instance().SetMusicVolume(Unit(volume));
+    m_SoundEngine->SetVolume(AudioGroup::Music, Unit(volume));
 }
 
 void SoundProxy::SetSfxVolume(float volume) {
-    Settings::Instance().SetSfxVolume(volume);
-    m_SoundEngine->SetVolume(AudioGroup::Effects, volume);
+    Settings::Instance().SetSfxVolume(Unit(volume));
+    m_SoundEngine->SetVolume(AudioGroup::Effects, Unit(volume));
 }
 
 void SoundProxy::SetVoiceVolume(float volume) {
-    Settings::Instance().SetVoiceVolume(volume);
-    m_SoundEngine->SetVolume(AudioGroup::Voice, volume);
+    Settings::Instance().SetVoiceVolume(Unit(volume));
+    m_SoundEngine->SetVolume(AudioGroup::Voice, Unit(volume));
 }
 
 }  // namespace quoffles

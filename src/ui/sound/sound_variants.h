@@ -19,8 +19,22 @@ enum class SoundSFXVariant {
 };
 // clang-format on
 
+/// The three tunes, in the order in which they take turns.
+enum class SoundMusicVariant { Music_1, Music_2, Music_3 };
+
+/// A voice line in one language: 277 of them, numbered from 0. The lines are in alphabetical order, each
+/// as its base name (Russian) and then with "_de", "_en", "_es", "_fr" and "_it". Four lines of rare items
+/// have no base name, and "v_speed_up" has no "_it". Read from JSON by name or by number.
+enum class SoundVoiceVariant : int {};
+
 /// For SoundProxy::PlaySFX.
 std::string_view KeyOf(SoundSFXVariant variant);
+std::string_view KeyOf(SoundMusicVariant variant);
+/// For SoundEffect::Play under "Voice/": already in its language. Throws std::out_of_range past the end.
+std::string_view KeyOf(SoundVoiceVariant variant);
+
 std::span<const EnumName<SoundSFXVariant>> EnumNames(SoundSFXVariant);
+std::span<const EnumName<SoundMusicVariant>> EnumNames(SoundMusicVariant);
+std::span<const EnumName<SoundVoiceVariant>> EnumNames(SoundVoiceVariant);
 
 }  // namespace quoffles::Sound
