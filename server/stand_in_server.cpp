@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "server/analytics/analytics_service.h"
+#include "server/content/content_bundles.h"
 #include "server/game/game_server.h"
 #include "server/http/listener.h"
 #include "server/versions/version_files.h"
@@ -16,6 +17,20 @@ namespace {
 
 constexpr std::string_view kVersionsPath = "/quillby/versions/";
 constexpr std::string_view kAnalyticsPath = "/analytics/";
+constexpr std::string_view kContentPath = "/content";
+
+/// The query's value of `name`, if it is a whole number.
+std::optional<std::size_t> IndexIn(const Request& request, const std::string& name) {
+    const auto found = request.query.find(name);
+    if (found == request.query.end() || found->second.empty() || found->second.size() > 9)
+        return std::nullopt;
+    std::size_t index = 0;
+    for (const char digit : found->second) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        index = index * 10 + static_cast<std::size_t>(digit - '0');
+    }
+    return index;
+}
 
 struct Route {
     Api api;
@@ -32,6 +47,7 @@ public:
         : game(options.folder, options.keys.gameServerSalt),
           versions(options.folder),
           analytics(options.folder, options.keys.analyticsKey),
+          content(options.folder),
           m_Clock(std::move(options.clock)),
           m_Routes(MakeRoutes()),
           m_Listener(options.port, std::bind_front(&Site::Answer, this)) {}
@@ -49,6 +65,7 @@ public:
     GameServer game;
     VersionFiles versions;
     AnalyticsService analytics;
+    ContentBundles content;
 
 private:
     std::map<std::string, Route> MakeRoutes() {
@@ -70,6 +87,18 @@ private:
                     return analytics.Record(command, request, m_Clock());
                 }};
         }
+        routes[std::string(kContentPath).append("/catalogue")] = {
+            Api::Content, "GET",
+            [this](const Request&, const Faults&) { return Reply::OfJson(content.Catalogue()); }};
+        routes[std::string(kContentPath).append("/part")] = {
+            Api::Content, "GET", [this](const Request& request, const Faults&) {
+                const auto label = request.query.find("label");
+                const std::optional<std::size_t> index = IndexIn(request, "index");
+                std::optional<Bytes> part;
+                if (label != request.query.end() && index) part = content.Part(label->second, *index);
+                if (!part) return Reply{404};
+                return Reply{200, std::move(*part), {{"Content-Type", "application/octet-stream"}}};
+            }};
         return routes;
     }
 
@@ -113,6 +142,14 @@ std::string StandInServer::Url() const {
 
 std::string StandInServer::AnalyticsUrl() const {
     return Url().append(kAnalyticsPath);
+}
+
+std::string StandInServer::ContentUrl() const {
+    return Url().append(kContentPath);
+}
+
+void StandInServer::SetContentBundle(std::string_view label, std::string_view bytes) {
+    m_Site->content.Write(label, bytes);
 }
 
 void StandInServer::SetVersionFile(std::string_view name, std::string_view text) {

@@ -28,7 +28,7 @@ struct Options {
 };
 
 /// The services that one StandInServer plays.
-enum class Api { Game, Versions, Analytics };
+enum class Api { Game, Versions, Analytics, Content };
 
 /// How a test has a service misbehave. A driven game meets its time-outs only once it has been told not to
 /// wait for background work.
@@ -41,8 +41,8 @@ struct Faults {
     bool wrongSignature = false;  ///< The game server signs its answer with another salt.
 };
 
-/// Stands in for the game server, the version host and the maker's analytics, over plain HTTP on loopback.
-/// It works on threads of its own and needs no engine. Every member is safe on any thread.
+/// Stands in for the game server, the version host, the content host and the maker's analytics, over plain
+/// HTTP on loopback. It works on threads of its own and needs no engine. Every member is safe on any thread.
 class StandInServer {
 public:
     /// Listens by the time it returns, without having touched the disk. Throws when the port cannot be had.
@@ -57,10 +57,17 @@ public:
     std::string Url() const;
     /// What an analytics command is appended to.
     std::string AnalyticsUrl() const;
+    /// Where the content that the game fetches during play is found.
+    std::string ContentUrl() const;
 
     /// Publishes "android.json", "ios.json" or "debug.json" by writing it to versions/ in the folder. One
     /// that is not there announces no update. Throws for any other name.
     void SetVersionFile(std::string_view name, std::string_view text);
+
+    /// Publishes the content of a label, in place of what was there; empty bytes withdraw it. It lies in
+    /// content/ in the folder. Throws std::invalid_argument for a label of other than letters, digits and
+    /// "_".
+    void SetContentBundle(std::string_view label, std::string_view bytes);
 
     /// The latest analytics commands, oldest first: objects of "command", "received" and "parameters".
     std::vector<Json> AnalyticsLog();

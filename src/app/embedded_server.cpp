@@ -16,7 +16,7 @@ namespace quoffles {
 void StartEmbeddedServer() {
     ServicesConfig& config = ServicesConfig::Current();
     const std::array addresses{&config.gameServerUrl, &config.backendUrl, &config.versionUrl,
-                               &config.analyticsUrl};
+                               &config.analyticsUrl, &config.contentUrl};
     if (std::ranges::none_of(addresses, &std::string::empty)) return;
 
     // Services end in the reverse order of their making, so the device outlives the server's threads.
@@ -26,8 +26,14 @@ void StartEmbeddedServer() {
     try {
         const server::StandInServer& standIn = Provide<server::StandInServer>(options);
         for (std::string* address : addresses) {
-            if (address->empty())
-                *address = address == &config.analyticsUrl ? standIn.AnalyticsUrl() : standIn.Url();
+            if (!address->empty()) continue;
+            if (address == &config.analyticsUrl) {
+                *address = standIn.AnalyticsUrl();
+            } else if (address == &config.contentUrl) {
+                *address = standIn.ContentUrl();
+            } else {
+                *address = standIn.Url();
+            }
         }
     } catch (const std::system_error& error) {
         Log::Error("The embedded server did not start: {}", error.what());

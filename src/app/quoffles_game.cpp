@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "save/game_state/save_participants.h"
 #include "sdk/settings/services_config.h"
+#include "ui/loading/remote_content.h"
 #include "ui/scenes/scene_director.h"
 
 namespace quoffles {
@@ -34,6 +35,10 @@ Task<> Start(const LaunchOptions& options) {
     AddStorageSaveParticipants();
     RegisterLoadingScreens();
     StartEmbeddedServer();
+    // Unless a test has put a source of its own in place.
+    const std::string& contentUrl = ServicesConfig::Current().contentUrl;
+    if (!FindService<ContentSource>() && !contentUrl.empty())
+        Provide<ContentSource, RemoteContentSource>(contentUrl);
 
     Scenes& scenes = Service<Scenes>();
     scenes.Kept().AddChild("FatalPanel").Add<FatalPanel>();

@@ -93,13 +93,16 @@ TEST_F(StandInTest, TheMakersAnalyticsAreAccepted) {
 
 TEST_F(StandInTest, OnlyEmptyAddressesAreFilledIn) {
     ServicesConfig& config = ServicesConfig::Current();
-    config.gameServerUrl = config.backendUrl = config.versionUrl = config.analyticsUrl = "https://far";
+    config.gameServerUrl = config.backendUrl = config.versionUrl = config.analyticsUrl = config.contentUrl =
+        "https://far";
     StartEmbeddedServer();
     EXPECT_EQ(FindService<StandInServer>(), nullptr);
 
     config.versionUrl.clear();
+    config.contentUrl.clear();
     StartEmbeddedServer();
     EXPECT_EQ(config.versionUrl, Service<StandInServer>().Url());
+    EXPECT_EQ(config.contentUrl, Service<StandInServer>().ContentUrl());
     EXPECT_EQ(config.gameServerUrl, "https://far");
 }
 

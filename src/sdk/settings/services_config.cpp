@@ -41,6 +41,7 @@ struct ConfigFile {
         Address(m, "backend_devel_url", config.backendDevelUrl);
         Key(m, "backend_key", config.backendKey);
         Address(m, "version_url", config.versionUrl);
+        Address(m, "content_url", config.contentUrl);
         Address(m, "analytics_url", config.analyticsUrl);
         Key(m, "analytics_key", config.analyticsKey);
         m("admin_devices", config.adminDevices);

@@ -37,6 +37,8 @@ struct ServicesConfig {
     std::string backendKey;
 
     std::string versionUrl;
+    /// Where the content that is fetched during play is listed and handed out.
+    std::string contentUrl;
 
     /// The maker's own analytics service.
     std::string analyticsUrl;
