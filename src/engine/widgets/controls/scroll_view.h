@@ -23,6 +23,7 @@ public:
     /// For any other. Throws unless the content's parent has a box.
     void SetContent(Box& content);
     // These two throw while there is no content.
+    bool HasContent() const { return static_cast<bool>(m_Content); }
     Box& Content() const { return *m_Content; }
     Box& Viewport() const { return m_Content->GetNode().Parent()->Require<Box>(); }
 

@@ -1,0 +1,104 @@
+#include "ui/lists/scroll_panel_base.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/display/fps.h"
+
+namespace quoffles {
+
+ScrollPanelBase::ScrollPanelBase(Axis axis, ElementTemplate element, int perLine, Handle<ScrollView> view)
+    : m_Grid{.axis = axis, .perLine = std::max(perLine, 1), .cell = element.size},
+      m_Template(std::move(element)),
+      m_View(std::move(view)) {
+    if (!m_Template.build) throw std::invalid_argument("A list needs a template for its elements");
+}
+
+ScrollView& ScrollPanelBase::ScrollRect() const {
+    if (!m_View && HasNode()) m_View = GetNode().Get<ScrollView>();
+    if (!m_View) throw std::logic_error("A list has no scroll view: " + ToString());
+    return *m_View;
+}
+
+void ScrollPanelBase::Attach() {
+    if (m_Scrolled.IsConnected()) return;
+    m_Scrolled = ScrollRect().evScrolled.Connect(*this, [this](Vec2) { RearrangeItems(); });
+}
+
+void ScrollPanelBase::SetPerLine(int perLine) {
+    perLine = std::max(perLine, 1);
+    if (std::exchange(m_Grid.perLine, perLine) == perLine) return;
+    ReleaseAll();
+    if (m_View) RearrangeItems();
+}
+
+float ScrollPanelBase::CentredPivot(int count, float contentLength, float viewLength) const {
+    const float items = static_cast<float>(count);
+    const float pivot =
+        0.5f - 0.5f * contentLength / viewLength +
+        (m_ContainerSizeDeltaY + m_Grid.leading + m_Grid.cell.y * items + m_Grid.spacing.y * (items - 1)) /
+            viewLength;
+    return std::clamp(pivot, 0.0f, 1.0f);
+}
+
+void ScrollPanelBase::ResetPosition() {
+    Box& content = Container();
+    Vec2 position = content.AnchoredPosition();
+    position[m_Grid.axis] = 0;
+    content.SetAnchoredPosition(position);
+}
+
+ScrollPanelBase::Window ScrollPanelBase::PrepareContent(int count) {
+    const Axis axis = m_Grid.axis;
+    Box& content = Container();
+    const float viewLength = Viewport().Size()[axis];
+
+    float length = m_Grid.ContentLength(count);
+    if (axis == kVertical) length += m_ContainerSizeDeltaY;
+    Vec2 delta = content.SizeDelta();
+    delta[axis] = length;
+    content.SetSizeDelta(delta);
+
+    if (axis == kVertical) {
+        const float height = content.Size().y;
+        const bool centred = m_IsCenterIfFewItems && count > 0 && height < viewLength;
+        const float pivot = centred ? CentredPivot(count, height, viewLength) : 1;
+        if (content.Pivot().y != pivot) content.SetPivot({content.Pivot().x, pivot});
+    }
+
+    const float scrolled = m_Grid.Scrolled(content.AnchoredPosition());
+    Window window{.first = m_Grid.FirstLine(scrolled), .end = m_Grid.FirstLine(scrolled)};
+    const int lines = m_Grid.Lines(count);
+    while (window.end < lines && ListGrid::Reaches(m_Grid.LineStart(window.end), scrolled, viewLength)) {
+        ++window.end;
+    }
+    window.end = std::max(window.end, window.first);
+    return window;
+}
+
+Node& ScrollPanelBase::MakeElementNode() {
+    Node& node = Container().GetNode().AddChild(m_Template.name, m_Template.build);
+    const Vec2 spot = m_Grid.ElementSpot();
+    node.GetOrAdd<Box>().SetAnchors(spot, spot).SetPivot(spot).SetSizeDelta(m_Template.size);
+    return node;
+}
+
+void ScrollPanelBase::Place(Node& element, int line, int slot) const {
+    element.Require<Box>().SetAnchoredPosition(m_Grid.SlotPosition(line, slot));
+}
+
+void ScrollPanelBase::LateUpdate() {
+    if (!m_View) return;
+    SetFastFrameRate(glm::length(m_View->Velocity()) >= kFastSpeed);
+}
+
+void ScrollPanelBase::SetFastFrameRate(bool fast) {
+    if (std::exchange(m_FastFPS, fast) == fast) return;
+    if (fast) {
+        FPS::UseMaxFPS();
+    } else {
+        FPS::UseMinFPS();
+    }
+}
+
+}  // namespace quoffles

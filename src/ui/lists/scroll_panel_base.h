@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/controls/scroll_view.h"
+#include "ui/lists/list_element.h"
+#include "ui/lists/list_grid.h"
+
+namespace quoffles {
+
+/// Lets a dialog reach the scroll view of each list in it without knowing what the list holds.
+class IScrollPanel {
+public:
+    /// Throws while the panel has none.
+    virtual ScrollView& ScrollRect() const = 0;
+
+protected:
+    ~IScrollPanel() = default;
+};
+
+/// What every scroll panel does, whatever its items: it sizes the content for them, works out which lines
+/// the viewport shows, and asks for the high frame rate while the list moves fast.
+///
+/// It sits on the node of its scroll view, or is given one. Every report of the scroll view (a drag, a
+/// glide, a move by code, a change of size) runs RearrangeItems.
+class ScrollPanelBase : public Component, public IScrollPanel {
+public:
+    /// Content units a second, at and above which the list asks for the high frame rate.
+    static constexpr float kFastSpeed = 5;
+
+    ScrollView& ScrollRect() const override;
+    Box& Container() const { return ScrollRect().Content(); }
+    Box& Viewport() const { return ScrollRect().Viewport(); }
+
+    // ---- The grid. Changes take effect at the next arrangement.
+
+    /// The rows of a horizontal list, the columns of a vertical one; at least 1. A change lays every
+    /// visible element out anew.
+    void SetPerLine(int perLine);
+    int PerLine() const { return m_Grid.perLine; }
+    /// The space before the first line.
+    void SetLeading(float leading) { m_Grid.leading = leading; }
+    /// Between columns (x) and rows (y). May be negative.
+    void SetSpacing(Vec2 spacing) { m_Grid.spacing = spacing; }
+    const ListGrid& Grid() const { return m_Grid; }
+
+    /// The content of a vertical list hangs from the top: its pivot's y is 1. With this set, one whose items
+    /// all fit into the viewport sits lower, by the pivot of CentredPivot.
+    void SetCenterIfFewItems(bool center) { m_IsCenterIfFewItems = center; }
+    /// Added to the length of the content of a vertical list.
+    void SetContainerSizeDeltaY(float extra) { m_ContainerSizeDeltaY = extra; }
+
+    /// The pivot's y for a vertical content of `contentLength` whose `count` items are all in a view of
+    /// `viewLength`. It counts items, not rows.
+    float CentredPivot(int count, float contentLength, float viewLength) const;
+
+    /// Back to the leading edge: the content's position along the axis becomes 0.
+    void ResetPosition();
+
+    /// Binds the elements to the items now in view and gives back the rest.
+    virtual void RearrangeItems() = 0;
+
+    /// Whether the panel holds a request for the high frame rate now.
+    bool HoldsFastFrameRate() const { return m_FastFPS; }
+
+protected:
+    /// Without a `view`, the panel takes the one on its own node.
+    ScrollPanelBase(Axis axis, ElementTemplate element, int perLine, Handle<ScrollView> view);
+
+    /// The lines to lay out, from `first` to before `end`.
+    struct Window {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// Sizes the content for `count` items and answers the lines that the viewport shows.
+    Window PrepareContent(int count);
+    /// A new copy of the template under the content. Throws when the copy has no `Element`.
+    Node& MakeElementNode();
+    /// Places an element in a slot.
+    void Place(Node& element, int line, int slot) const;
+
+    /// For a change of the grid that moves the slots.
+    virtual void ReleaseAll() = 0;
+
+    void Start() override { Attach(); }
+    void LateUpdate() override;
+    void OnDisable() override { SetFastFrameRate(false); }
+    void OnDestroy() override { SetFastFrameRate(false); }
+
+    /// Finds the scroll view and follows it. Throws when there is none.
+    void Attach();
+
+private:
+    void SetFastFrameRate(bool fast);
+
+    ListGrid m_Grid;
+    ElementTemplate m_Template;
+    mutable Handle<ScrollView> m_View;
+    Connection m_Scrolled;
+    float m_ContainerSizeDeltaY = 0;
+    bool m_IsCenterIfFewItems = false;
+    bool m_FastFPS = false;
+};
+
+}  // namespace quoffles
