@@ -22,16 +22,20 @@ Board::Board(std::unique_ptr<GameGrid> grid, std::vector<LevelObjectPtr> levelOb
 }
 
 Board::~Board() {
-    // Objects may outlive their board by a frame; they must not reach back.
-    for (BoardObject* obj : m_BoardObjects) {
+    // Objects may outlive their board; they must not reach back.
+    for (BoardObject* obj : m_Attached) {
         obj->m_BoardEntries.clear();
+        obj->m_Marked.clear();
         obj->m_AwaitsPass = false;
         obj->m_Board = nullptr;
     }
-    for (BoardObject* obj : m_Dirty) {
-        obj->m_AwaitsPass = false;
-        obj->m_Board = nullptr;
-    }
+}
+
+void Board::Attach(BoardObject& obj) {
+    if (obj.m_Board == this) return;
+    if (obj.m_Board) obj.m_Board->Forget(obj);
+    obj.m_Board = this;
+    m_Attached.insert(&obj);
 }
 
 // ---- Objects
@@ -42,7 +46,7 @@ void Board::AddBoardObject(BoardObject& bo, bool forceAdd) {
     } else {
         Log::Warning("RegObject: Dublicate object!!!!");
     }
-    bo.m_Board = this;
+    Attach(bo);
     SetBusy(bo, true);
     bo.OnAddedToBoard();
     evObjectRegistered.Raise(bo);
@@ -73,6 +77,8 @@ void Board::Forget(BoardObject& obj) {
     obj.m_BoardEntries.clear();
     if (obj.m_AwaitsPass) std::erase(m_Dirty, &obj);
     obj.m_AwaitsPass = false;
+    m_Attached.erase(&obj);
+    obj.m_Board = nullptr;
 }
 
 BoardObject* Board::GetBoardObject(Cell cell, bool boardObject, bool tileObject) const {

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "board/grid/game_grid.h"
@@ -126,6 +127,7 @@ public:
 
 private:
     friend class BoardObject;
+    friend class BoardObjectFactory;
 
     static BoardObject& Deref(BoardObject* o) { return *o; }
 
@@ -133,7 +135,9 @@ private:
     /// What it wrote: the rectangles of its parts, else its footprint.
     template <class Visitor>
     void ForEachCostRect(const BoardObject& obj, Visitor visit) const;
-    /// An object that is destroyed while on the board leaves it without a word.
+    /// The object belongs to this board from now on, on it or not.
+    void Attach(BoardObject& obj);
+    /// An object that is destroyed leaves its board without a word.
     void Forget(BoardObject& obj);
     void ClearLayers(const BoardObject& obj);
 
@@ -147,6 +151,8 @@ private:
     std::vector<BoardObject*> m_BoardObjectsGrid;
     std::list<BoardObject*> m_BoardObjects;
     std::vector<BoardObject*> m_Dirty;  ///< Those that wait for the next pass.
+    std::unordered_set<BoardObject*>
+        m_Attached;                     ///< All whose board this is, so that each can forget the other.
     Handle<BoardObject> m_LastPunched;  ///< Which jumped when it was last selected.
 };
 

@@ -287,6 +287,10 @@ void BoardObject::ImplSetSelected(bool value) {
 
 // ---- Life
 
+BoardObject::~BoardObject() {
+    if (m_Board) m_Board->Forget(*this);
+}
+
 void BoardObject::Start() {
     OnBoardStart();
 }

@@ -36,6 +36,9 @@ public:
     /// class says otherwise.
     static constexpr bool kTappableInFriendValleys = false;
 
+    /// Leaves its board, if OnDestroy has not: an object that never woke gets none.
+    ~BoardObject() override;
+
     /// A part of the object, such as a wing of a building. Its footprint has its own size, and its front
     /// corner lies `offset` cells before the object's position.
     struct SubObject {

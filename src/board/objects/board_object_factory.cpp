@@ -1,6 +1,7 @@
 #include "board/objects/board_object_factory.h"
 
 #include "board/animation/import_level_data.h"
+#include "board/grid/board.h"
 #include "board/grid/isometric.h"
 #include "board/objects/object_pictures.h"
 #include "engine/base/port.h"
@@ -44,7 +45,7 @@ void BoardObjectFactory::Setup(BoardObject& object, LevelObjectPtr record, Cell 
         const std::string_view clipsOf = overriddenAnimation.empty() ? kind : overriddenAnimation;
         pictures->Attach(*object.m_VisualLayer, object, m_Art ? m_Art->GetAnimations(clipsOf) : nullptr);
     }
-    object.m_Board = &m_Board;
+    m_Board.Attach(object);
     object.OnCreate();
     object.UpdateTransform();
 }

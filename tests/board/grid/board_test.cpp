@@ -182,3 +182,31 @@ TEST_F(BoardTest, AnObjectDestroyedOnTheBoardLeavesNoTrace) {
 
 }  // namespace
 }  // namespace quoffles
+
+namespace quoffles {
+namespace {
+
+class BoardLifetimeTest : public EngineTest {};
+
+TEST_F(BoardLifetimeTest, ABoardAndItsObjectsMayEndInEitherOrder) {
+    auto level = std::make_unique<BoardFixture>(Root());
+    Crate& early = level->Make("dc_crate", {1, 1});
+    level->Make("dc_crate", {2, 2}).SetPosition({3, 3});
+    Node& hidden = Root().AddChild("Hidden");
+    hidden.SetActive(false);
+    BoardObjectFactory asleep(level->board, hidden, ValleyMode::SELF);
+    asleep.Create<Crate>(
+        std::make_shared<LevelObject>(LevelObject::Create("dc_crate", {4, 4})));  // Never wakes.
+
+    early.GetNode().DestroyNow();
+    hidden.Destroy();
+    RunFrames();
+    EXPECT_EQ(std::ranges::distance(level->board.GetBoardObjects()), 1);
+    Node& parent = level->parent;
+    level.reset();
+    parent.Destroy();
+    RunFrames();  // The objects that outlived their board leave it alone.
+}
+
+}  // namespace
+}  // namespace quoffles
