@@ -63,11 +63,20 @@ void GalleryScroller::EndItems(std::size_t count, Vec2 elementSize) {
 
 void GalleryScroller::OnLayoutDone() {
     ScrollView::OnLayoutDone();
-    if (m_Ready || m_Elements.empty()) return;
+    if (m_Elements.empty()) return;
     // The first and the last element can then be brought to the middle, and no further.
     const float inset = (Viewport().Size()[m_Axis] - m_ElementSize[m_Axis]) * 0.5f;
+    const Padding padding = m_Axis == kHorizontal ? Padding{inset, inset, 0, 0} : Padding{0, 0, inset, inset};
     Layout& layout = Content().GetNode().Require<StackLayout>();
-    layout.SetPadding(m_Axis == kHorizontal ? Padding{inset, inset, 0, 0} : Padding{0, 0, inset, inset});
+    if (m_Ready) {
+        // A viewport of another size, as when the screen turns: the selected element stays in the middle.
+        if (layout.GetPadding() == padding) return;
+        layout.SetPadding(padding);
+        Content().RebuildLayout();
+        if (m_SelectedElementIndex >= 0) ScrollToItem(m_SelectedElementIndex);
+        return;
+    }
+    layout.SetPadding(padding);
     Content().RebuildLayout();
     m_Ready = true;
     if (const int pending = std::exchange(m_SelectedElementIndex, -1); pending >= 0) ScrollToItem(pending);

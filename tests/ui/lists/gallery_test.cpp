@@ -143,6 +143,18 @@ TEST_F(GalleryTest, SelectionIsAnnouncedOnlyWhenTheMiddleChanges) {
     EXPECT_THAT(selected, testing::ElementsAre(1, 2, 3));
 }
 
+TEST_F(GalleryTest, AWiderViewportKeepsTheSelectedElementInTheMiddle) {
+    gallery.ScrollToItem(1);
+    RunFrames(2);
+    gallery.GetBox().SetSize({900, 200});
+    RunFrames(2);
+    EXPECT_EQ(gallery.SelectedIndex(), 1);
+    EXPECT_NEAR(Offset(1), 0, 1e-3);
+    gallery.ScrollToItem(0);
+    RunFrames();
+    EXPECT_NEAR(Offset(0), 0, 1e-3);
+}
+
 TEST_F(GalleryTest, TappingASideElementCentresIt) {
     RunFrames(2);
     Tap({350, 100});
