@@ -11,6 +11,7 @@
 #include "engine/text/fonts.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/layout/layout.h"
 #include "sdk/lang/lang.h"
 #include "ui/kit/theme.h"
 #include "ui/orientation/orientation_adjuster.h"
@@ -89,6 +90,16 @@ std::vector<std::string> KitTest::Faults() const {
         if (label->GetLayout().size < ui::kSmallestText - 0.01f) {
             faults.push_back(fmt::format("{} is {} units high", where, label->GetLayout().size));
         }
+    }
+    for (Box* box : Ui().FindAllInChildren<Box>()) {
+        const Node& node = box->GetNode();
+        const Node* parent = node.Parent();
+        if (!parent || box->IgnoresLayout() || !Layout::Of(*parent) || !parent->Get<Box>()) continue;
+        const Rect inner = box->WorldRect();
+        const Rect outer = parent->Require<Box>().WorldRect();
+        const bool inside = inner.min.x >= outer.min.x - 1 && inner.min.y >= outer.min.y - 1 &&
+                            inner.max.x <= outer.max.x + 1 && inner.max.y <= outer.max.y + 1;
+        if (!inside) faults.push_back(node.Path() + " sticks out of " + parent->Name());
     }
     for (Control* control : Ui().FindAllInChildren<Control>()) {
         if (!control->IsLive() || !IsShown(control->GetNode())) continue;

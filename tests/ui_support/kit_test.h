@@ -35,7 +35,8 @@ protected:
     static void TapOn(const Node& node);
 
     /// What is wrong with the visible interface, one line each: a text that is cut short, sticks out of its
-    /// box or is smaller than the theme allows; anything tappable that is too small or lies off screen.
+    /// box or is smaller than the theme allows; a box that sticks out of the container that places it;
+    /// anything tappable that is too small or lies off screen.
     std::vector<std::string> Faults() const;
 
     /// When QUOFFLES_SHOTS names a folder, saves the screen there as <suite>.<test>.<name>.png.

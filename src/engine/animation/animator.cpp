@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -131,6 +132,23 @@ bool Animator::IsDue(const Transition& transition) const {
     if (!transition.trigger.empty() && Get(transition.trigger) == 0) return false;
     return std::ranges::all_of(transition.parameters,
                                [this](const auto& wanted) { return Get(wanted.first) == wanted.second; });
+}
+
+std::vector<std::string> Animator::ParameterNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : m_Parameters) names.push_back(name);
+    for (const Transition& transition : m_Transitions) {
+        if (!transition.trigger.empty()) names.push_back(transition.trigger);
+        for (const auto& [name, value] : transition.parameters) names.push_back(name);
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+bool Animator::IsTrigger(std::string_view parameter) const {
+    return std::ranges::any_of(
+        m_Transitions, [parameter](const Transition& transition) { return transition.trigger == parameter; });
 }
 
 }  // namespace quoffles

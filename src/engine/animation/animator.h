@@ -48,6 +48,10 @@ public:
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view trigger) { Set(trigger, 1); }
     void ResetParameters() { m_Parameters.clear(); }
+    /// Those that have been set and those that a transition names, sorted.
+    std::vector<std::string> ParameterNames() const;
+    /// Whether a transition uses the parameter up as its trigger.
+    bool IsTrigger(std::string_view parameter) const;
 
     /// The clip has passed one of its events.
     Signal<const std::string&> evEvent;

@@ -88,6 +88,8 @@ public:
     Box& FitContent(Axis axis, bool fit = true);
     Box& FitContent() { return FitContent(kHorizontal).FitContent(kVertical); }
     bool FitsContent(Axis axis) const { return m_Needs[axis].fit; }
+    /// Whether code has given the box a size along `axis` with SetSize, SetWidth or SetHeight.
+    bool HasGivenSize(Axis axis) const { return m_Needs[axis].given.has_value(); }
 
     /// Says that what the node measures has changed. The layouts concerned run before the next drawing.
     void InvalidateLayout();

@@ -34,7 +34,7 @@ float SheetWidth(CardSize size, bool isVertical) {
         case CardSize::Small:
             return isVertical ? 880 : 1000;
         case CardSize::Medium:
-            return isVertical ? 1000 : 1400;
+            return isVertical ? 1000 : 1600;
         case CardSize::Full:
             break;
     }

@@ -42,7 +42,14 @@ void OrnamentKeeper::OnChildrenChanged() {
 // ---- Building
 
 Node& Element::AddTo(Node& parent) const {
-    return parent.AddChild(m_Name, *this);
+    Node& node = parent.AddChild(m_Name, *this);
+    // Where no layout places it, it is still as large as its content.
+    if (Layout::Of(parent)) return node;
+    Box& box = node.Require<Box>();
+    for (const Axis axis : kAxes) {
+        if (!box.HasGivenSize(axis)) box.FitContent(axis);
+    }
+    return node;
 }
 
 void Element::operator()(Node& node) const {
@@ -85,11 +92,15 @@ Element Element::Suit(ByOrientation<float> value, std::function<void(Node&, floa
 }
 
 Element Element::Width(ByOrientation<float> width) const {
-    return Suit(width, [](Node& node, float value) { node.Require<Box>().SetWidth(value); });
+    return Suit(width, [](Node& node, float value) {
+        node.Require<Box>().FitContent(kHorizontal, false).SetWidth(value);
+    });
 }
 
 Element Element::Height(ByOrientation<float> height) const {
-    return Suit(height, [](Node& node, float value) { node.Require<Box>().SetHeight(value); });
+    return Suit(height, [](Node& node, float value) {
+        node.Require<Box>().FitContent(kVertical, false).SetHeight(value);
+    });
 }
 
 namespace {

@@ -35,7 +35,7 @@ Element Bar(Hue hue) {
         Node& track = node.AddChild("Track");
         track.Add<Box>().Stretch(Padding::All(kBarInset));
         Node& fill = track.AddChild("Fill");
-        Box& fillBox = fill.Add<Box>();
+        Box& fillBox = fill.Add<Box>().Stretch();
         fill.Add<Backdrop>(HueSprite("bar_fill", hue));
 
         const TextStyle style = kCaptionText.Sized(34);

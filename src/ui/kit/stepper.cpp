@@ -45,12 +45,12 @@ Element Stepper(int leap) {
             .Named(step < 0 ? "Less" : "More")
             .Then(
                 [step](Node& node) { Element::Part<ButtonView>(node).SetCaption(fmt::format("{:+}", step)); })
-            .Then([](Node& node) { node.Require<Box>().SetHint(kHorizontal, {.atLeast = 150}); });
+            .Then([](Node& node) { node.Require<Box>().SetHint(kHorizontal, {.atLeast = 132}); });
     };
     Element value = Element("Value", [](Node& node) {
                         node.Add<Backdrop>(KitSprite("text_field"));
                         node.Add<LineLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(kGap, 8));
-                        node.Require<Box>().SetHint(kHorizontal, {.atLeast = 180});
+                        node.Require<Box>().SetHint(kHorizontal, {.atLeast = 160});
                         node.Require<Box>().SetHint(kVertical, {.atLeast = kTapSize + 8});
                     }).Holding(Children(Verbatim("1", kHeadingText).Named("Amount")));
 
