@@ -103,8 +103,8 @@ void SoundEffect::PlayLoaded(const Clip& clip, float volume, EndPlay endPlay) {
 
 void SoundEffect::PlayLooped(AudioSourceData& source, const Clip& clip, float volume) {
     AudioSource& audio = source.audioSource;
+    // A loop under way, or one paused by a fade, fades from where it is: it never jumps up and back.
     if (audio.IsPlaying() || audio.IsPaused()) {
-        audio.SetVolume(volume);
         audio.Resume();
         source.fade = FadeData{std::clamp(clip.volume * volume, 0.0f, 1.0f)};
     } else {

@@ -134,6 +134,19 @@ TEST_F(AudioTest, TheDevicePlaysShortAndLongClipsSideBySide) {
     EXPECT_FALSE(music.IsPlaying());
 }
 
+TEST_F(AudioTest, AClipReadAheadPlaysAsAnyOtherAndOneThatCannotBeReadIsOnlyLogged) {
+    UseDevice("dummy");
+    Audio& audio = Service<Audio>();
+    const AudioClipPtr click = Service<Assets>().GetClip("SFX/button_click");
+    audio.Prepare(*click);
+    audio.Prepare(*Clip(1));
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("Cannot read 'clip'")));
+
+    AudioSource effects(AudioGroup::Effects);
+    effects.PlayOneShot(click);
+    EXPECT_TRUE(effects.IsPlaying());
+}
+
 TEST_F(AudioTest, NoDeviceOnlyMeansSilence) {
     UseDevice("none");
     EXPECT_THAT(TakeLog(LogType::Info), ElementsAre(HasSubstr("no sound")));
