@@ -24,7 +24,15 @@ char32_t FirstUtf16Unit(std::string_view text) {
     return first > 0xFFFF ? 0xD800 + ((first - 0x10000) >> 10) : first;
 }
 
+struct RotationAtLaunch {
+    std::optional<AllowedTurns> allowed;
+};
+
 }  // namespace
+
+std::optional<AllowedTurns>& OrientationService::StartedScreenSettings() {
+    return Service<RotationAtLaunch>().allowed;
+}
 
 bool OrientationService::GetAutorotateToPortrait() {
     return quoffles::GetAutorotateToPortrait();
@@ -33,11 +41,10 @@ bool OrientationService::GetAutorotateToPortrait() {
 void OrientationService::SetAutorotateToPortrait(bool enable) {
     Log::Info("!!! SetAutorotateToPortrait:{0}", enable ? "True" : "False");
     const AllowedTurns turns = TurnsFor(enable);
-    OrientationService* service = Instance().Get();
-    if (service && service->m_StartedScreenSettings) {
+    if (std::optional<AllowedTurns>& started = StartedScreenSettings()) {
         // The device's switch gives back what the player has chosen, not what was allowed at launch.
-        service->m_StartedScreenSettings = turns;
-        service->RefreshAutoRotationSettings();
+        started = turns;
+        RefreshAutoRotationSettings();
     } else {
         Allow(turns);
     }
@@ -86,9 +93,10 @@ Routine OrientationService::CountSeconds() {
 }
 
 void OrientationService::RefreshAutoRotationSettings() {
-    if (!m_StartedScreenSettings) m_StartedScreenSettings = Service<ScreenPose>().allowed;
+    std::optional<AllowedTurns>& record = StartedScreenSettings();
+    if (!record) record = Service<ScreenPose>().allowed;
     const bool on = IsDeviceAutoRotation();
-    const AllowedTurns& started = *m_StartedScreenSettings;
+    const AllowedTurns started = *record;
     Allow({.portrait = on && started.portrait,
            .portraitUpsideDown = on && started.portraitUpsideDown,
            .landscapeLeft = on && started.landscapeLeft,

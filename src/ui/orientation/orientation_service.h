@@ -47,12 +47,13 @@ private:
 
     Routine CountSeconds();
     /// What the device's switch permits, of what the game allows.
-    void RefreshAutoRotationSettings();
+    static void RefreshAutoRotationSettings();
     static void Allow(AllowedTurns turns);
 
-    /// What is allowed while the device's auto-rotate switch is on. Taken when the game first has the
-    /// screen, and kept up with the player's option.
-    std::optional<AllowedTurns> m_StartedScreenSettings;
+    /// What is allowed while the device's auto-rotate switch is on: taken when the game first has the
+    /// screen, kept up with the player's option, and kept across restarts, which may come while it is off.
+    static std::optional<AllowedTurns>& StartedScreenSettings();
+
     Routine m_Seconds;
     std::uint32_t m_SecondsGeneration = 0;
 };

@@ -197,6 +197,20 @@ TEST_F(OrientationServiceTest, TheDevicesSwitchSuspendsEveryTurnUntilItIsBackOn)
     Engine::Current().SetPaused(true);
     Engine::Current().SetPaused(false);
     EXPECT_EQ(Pose().allowed, kAll);
+
+    // A restart with the switch off must not take the locked screen for what the game allows, even with
+    // no option stored to apply again.
+    Service<Preferences>().Remove("kAutoRotationEnable");
+    Pose().autoRotates = false;
+    Engine::Current().SetPaused(true);
+    Engine::Current().SetPaused(false);
+    Root().Find("OrientationService")->DestroyNow();
+    AddService();
+    RunFrames();
+    Pose().autoRotates = true;
+    Engine::Current().SetPaused(true);
+    Engine::Current().SetPaused(false);
+    EXPECT_EQ(Pose().allowed, kAll);
 }
 
 TEST_F(OrientationServiceTest, TicksOnceASecondWhileEnabled) {
