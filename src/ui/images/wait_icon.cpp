@@ -11,6 +11,9 @@ namespace {
 constexpr float kDelay = 0.2f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kDegreesPerSecond = -240;
+constexpr float kShareOfRoom = 0.6f;
+constexpr float kSmallest = 24;
+constexpr float kLargest = 64;
 
 class WaitIcon final : public Image {
 public:
@@ -33,7 +36,9 @@ private:
 
 Node& AddWaitIcon(Node& parent) {
     WaitIcon& icon = AddWidget<WaitIcon>(parent, "WaitIcon");
-    icon.TakeNaturalSize();
+    // A small picture, such as one in a price, gets a small flower.
+    const Vec2 room = parent.Get<Box>() ? parent.Get<Box>()->Size() * kShareOfRoom : Vec2(kLargest);
+    icon.GetBox().SetIgnoresLayout(true).SetSize(Vec2(glm::clamp(glm::min(room.x, room.y), kSmallest, kLargest)));
     return icon.GetNode();
 }
 
