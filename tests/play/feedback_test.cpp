@@ -47,10 +47,10 @@ TEST_F(FeedbackTest, BubblesAndFloatingMessagesShowOverTheValleyEitherWayUp) {
             BubbleText::ArrowMode arrow;
         } cases[] = {{"Carrots are ready!", {-0.5f, 2.6f, 0}, BubbleText::ArrowMode::BOTTOM},
                      {"Morning! The well is dry again, could you help?",
-                      {0.3f, -1.2f, 0},
+                      {0.3f, -2.2f, 0},
                       BubbleText::ArrowMode::LEFT},
-                     {"Look up here", {0, -3.5f, 0}, BubbleText::ArrowMode::TOP},
-                     {"Me?", {2.5f, 0.9f, 0}, BubbleText::ArrowMode::RIGHT}};
+                     {"Look up here", {0.8f, -3.8f, 0}, BubbleText::ArrowMode::TOP},
+                     {"Me?", {2.7f, -0.6f, 0}, BubbleText::ArrowMode::RIGHT}};
         for (const auto& [text, at, arrow] : cases) {
             BubbleText& bubble = bubbles.CreateBubble();
             bubble.SetText(text);
@@ -61,7 +61,7 @@ TEST_F(FeedbackTest, BubblesAndFloatingMessagesShowOverTheValleyEitherWayUp) {
         FadeAway& floating = *FadeAway::Instance();
         floating.Message("Not enough energy", FadeAway::FontColor::RED, FadeAway::FontSize::MEDIUM);
         const std::vector<NKind> reward{{"coins", 25}, {"exp", 10}, {"ra_wood", -3}};
-        floating.Reward(reward);
+        floating.Resource(reward, false, {.position = Service<Screen>().Bounds().Size() * Vec2(0.3f, 0.55f)});
         driver.Wait(0.6);
 
         for (const Handle<BubbleText>& bubble : shown) {

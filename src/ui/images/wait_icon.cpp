@@ -38,7 +38,8 @@ Node& AddWaitIcon(Node& parent) {
     WaitIcon& icon = AddWidget<WaitIcon>(parent, "WaitIcon");
     // A small picture, such as one in a price, gets a small flower.
     const Vec2 room = parent.Get<Box>() ? parent.Get<Box>()->Size() * kShareOfRoom : Vec2(kLargest);
-    icon.GetBox().SetIgnoresLayout(true).SetSize(Vec2(glm::clamp(glm::min(room.x, room.y), kSmallest, kLargest)));
+    icon.GetBox().SetIgnoresLayout(true).SetSize(
+        Vec2(glm::clamp(glm::min(room.x, room.y), kSmallest, kLargest)));
     return icon.GetNode();
 }
 
