@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/grid/board.h"
+#include "board/grid/game_grid.h"
 #include "board/grid/isometric.h"
 #include "board/grid/z_keeper.h"
 #include "board/objects/object_pictures.h"
@@ -20,9 +21,14 @@ bool PunchesWhenSelected(std::string_view kind) {
     return kind != "bl_old_fence";
 }
 
-// The depths of the world at which grounds and shadows lie, behind all that stands.
-constexpr float kGroundDepth = 0.1f;
-constexpr float kShadowDepth = 0;
+// Grounds and shadows lie flat, so they are drawn behind all that stands, even in the farthest corner of the
+// grid, where cells lie deeper than 0. A shadow lies on the ground.
+float ShadowDepth() {
+    return Isometric::PosToScreen(Vec2(GameGrid::kDefaultGridOffset)).z;
+}
+float GroundDepth() {
+    return ShadowDepth() + 0.1f;
+}
 
 ObjectPictures* Pictures() {
     return Port<ObjectPictures>::Get().Get();
@@ -218,7 +224,7 @@ void BoardObject::SetGround(std::string_view animname, int frameidx, ModeFlags f
     Node& ground = pictures->StopAt(*m_VisualLayer, C_GROUND, frameidx);
     m_Ground = ground;
     // Flat on the ground, behind everything that stands on it, wherever the object moves.
-    Service<ZKeeper>().RegObject(ground, kGroundDepth);
+    Service<ZKeeper>().RegObject(ground, GroundDepth());
 }
 
 void BoardObject::SetShadow(std::string_view animname, int frameidx) {
@@ -231,7 +237,7 @@ void BoardObject::SetShadow(std::string_view animname, int frameidx) {
     AddAnimation(animname, ModeFlags::ALLOWREPLACE, C_SHADOW);
     Node& shadow = pictures->StopAt(*m_VisualLayer, C_SHADOW, frameidx);
     m_Shadow = shadow;
-    Service<ZKeeper>().RegObject(shadow, kShadowDepth);
+    Service<ZKeeper>().RegObject(shadow, ShadowDepth());
 }
 
 void BoardObject::SetColor(Color color) {

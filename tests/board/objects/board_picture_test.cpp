@@ -108,7 +108,9 @@ TEST_F(BoardPictureTest, APasserByIsHiddenByTheEndOfAHedgeThatIsBeforeIt) {
     EXPECT_LT(Depth(before), Depth(left)) << "lower on the screen";
     // In one piece, at the depth of its middle, the hedge would be drawn behind the fir behind it.
     EXPECT_LT(Depth(behind), hedge.VisualLayer()->Child(0).WorldPosition().z);
-    Shot("hedge");
+    Shot("hedge-540");
+    Service<Screen>().Resize({1280, 720});
+    Shot("hedge-1280");
 }
 
 }  // namespace
