@@ -69,8 +69,9 @@ bool InkStaysInBox(Label& label) {
     const Vec2 box = label.GetBox().Size();
     for (const PlacedSymbol& placed : layout.symbols) {
         if (placed.symbol.kind != Symbol::Kind::Glyph) continue;
-        const float right = placed.pen.x + placed.symbol.advance;
-        if (placed.pen.x < -kTolerance || right > box.x + kTolerance) return false;
+        const float outline = label.Look().outlineWidth * placed.symbol.size;
+        const float right = placed.pen.x + placed.symbol.advance + outline;
+        if (placed.pen.x - outline < -kTolerance || right > box.x + kTolerance) return false;
         // From the baseline to the top of the capitals; descenders may use the line's room below it.
         const float capitals = Service<Fonts>().CapHeight() * placed.symbol.size;
         if (placed.pen.y < -kTolerance || placed.pen.y + capitals > box.y + kTolerance) return false;

@@ -1,11 +1,14 @@
 #include "app/scenes/scene_builders.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/effects/fireworks.h"
+#include "ui/layout/my_font_style.h"
 
 namespace quoffles {
 
 // Each feature's routes belong here, and a sample of each request in tests/play/route_samples.cpp.
 void BuildDialogsScene(Node& root) {
+    // The letterings by role, which views switch between by the state of what they show.
+    root.AddChild("MyFontStyle").Add<MyFontStyle>();
     DialogManager::AddTo(root);
     // Over the dialogs, which a level gained or a purchase celebrates.
     FireworksCanvas::AddTo(root);

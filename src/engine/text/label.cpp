@@ -43,21 +43,38 @@ void Label::SetFormat(const TextFormat& format) {
     if (std::exchange(m_Format, format) != format) Invalidate();
 }
 
+void Label::SetLook(const TextLook& look) {
+    const bool relayout = look.outlineWidth != m_Look.outlineWidth;
+    m_Look = look;
+    if (relayout) Invalidate();
+}
+
+float Label::Margin() const {
+    return m_Text.empty() ? 0 : std::max(m_Look.outlineWidth, 0.0f) * m_Format.size;
+}
+
 SizeRange Label::MeasureWidth() {
     const float word = std::min(WidestWord(Shaped(), m_Format), kLongestProtectedWord * m_Format.size);
-    return {.min = word * m_Format.SmallestSize() / m_Format.size,
-            .preferred = MeasureText(Shaped(), m_Format).x};
+    const float margins = 2 * Margin();
+    return {.min = word * m_Format.SmallestSize() / m_Format.size + margins,
+            .preferred = MeasureText(Shaped(), m_Format).x + margins};
 }
 
 SizeRange Label::MeasureHeight(float width) {
+    const float margins = 2 * Margin();
+    width = std::max(width - margins, 0.0f);
     const float preferred = MeasureText(Shaped(), m_Format, width).y;
     const float factor = m_Format.SmallestSize() / m_Format.size;
-    return {.min = factor < 1 ? MeasureText(Shaped(), m_Format, width / factor).y * factor : preferred,
-            .preferred = preferred};
+    const float min = factor < 1 ? MeasureText(Shaped(), m_Format, width / factor).y * factor : preferred;
+    return {.min = min + margins, .preferred = preferred + margins};
 }
 
 const TextLayout& Label::GetLayout() {
-    if (!m_Layout) m_Layout = LayOutText(Shaped(), m_Format, GetBox().Size());
+    if (!m_Layout) {
+        const float margin = Margin();
+        m_Layout = LayOutText(Shaped(), m_Format, glm::max(GetBox().Size() - Vec2(2 * margin), Vec2(0)));
+        for (PlacedSymbol& placed : m_Layout->symbols) placed.pen += Vec2(margin);
+    }
     return *m_Layout;
 }
 

@@ -36,7 +36,8 @@ public:
     void SetLineSpacing(float factor) { SetInFormat(&TextFormat::lineSpacing, factor); }
 
     const TextLook& Look() const { return m_Look; }
-    void SetLook(const TextLook& look) { m_Look = look; }
+    /// A look with an outline of another width lays the text out anew, since the outline keeps to the box.
+    void SetLook(const TextLook& look);
 
     /// What the text needs at its full size: with no line wrapped, and at the box's present width.
     float PreferredWidth() { return MeasureWidth().preferred; }
@@ -44,7 +45,8 @@ public:
     SizeRange MeasureWidth() override;
     SizeRange MeasureHeight(float width) override;
 
-    /// Where everything stands in the box as it is now. Valid until the label or its box changes.
+    /// Where everything stands in the box as it is now, from its lower left corner. The outline's width is
+    /// kept clear along every edge, so that no ink leaves the box. Valid until the label or its box changes.
     const TextLayout& GetLayout();
     /// Whether the text is cut short or sticks out, even at its smallest size.
     bool Overflows() { return GetLayout().overflows; }
@@ -62,6 +64,8 @@ private:
     }
 
     void OnResized() override { m_Layout.reset(); }
+    /// What the outline takes beyond the glyphs, on each side.
+    float Margin() const;
     void Invalidate();
     const ShapedText& Shaped();
     void FetchSprites();

@@ -142,3 +142,54 @@ TEST_F(LabelTest, AFullCacheDropsOldPagesWithoutSpoilingTheText) {
 
 }  // namespace
 }  // namespace quoffles
+
+namespace quoffles {
+namespace {
+
+/// A unit is a pixel, and nothing else is on the screen.
+class LabelInkTest : public WidgetTest {
+protected:
+    /// The lit pixels outside the label's box, with one pixel to spare for filtering.
+    static int InkOutside(const Label& label) {
+        const Bitmap shot = Rasterize(Service<Renderer>().Still());
+        const Rect box = label.GetBox().WorldRect();
+        int outside = 0;
+        for (int y = 0; y < shot.Size().y; ++y) {
+            for (int x = 0; x < shot.Size().x; ++x) {
+                if (shot.At(x, y).r < 40) continue;
+                const Vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(shot.Size().y - y) - 0.5f);
+                outside += !Rect{box.min - 1.0f, box.max + 1.0f}.Contains(at);
+            }
+        }
+        return outside;
+    }
+};
+
+TEST_F(LabelInkTest, AnOutlinedWordTooWideEvenAtTheSmallestSizeKeepsItsInkInsideItsBox) {
+    const TextFormat format{.size = 44, .minSize = 32, .bold = true};
+    const TextLook look{.fill = Color::White(), .outline = Color::White(), .outlineWidth = 0.11f};
+    for (const char* text : {"Достопримечательности", "Electroencephalography", "jjj fff"}) {
+        for (const float width : {40.0f, 77.0f, 188.0f, 521.0f, 595.0f}) {
+            Label& label = AddWidget<Label>(Ui(), "label", text, format, look);
+            label.GetBox().Pin(Spot::kCenter).SetSize({width, 600});
+            RunFrames();
+            EXPECT_EQ(InkOutside(label), 0) << text << " in " << width;
+            label.GetNode().DestroyNow();
+        }
+    }
+}
+
+TEST_F(LabelInkTest, TheOutlineTakesItsRoomInWhatTheLabelMeasures) {
+    Label& label = AddWidget<Label>(Ui(), "label", "Harvest", TextFormat{.size = 40});
+    const SizeRange plain = label.MeasureWidth();
+    label.SetLook({.outlineWidth = 0.1f});
+    EXPECT_FLOAT_EQ(label.MeasureWidth().preferred, plain.preferred + 8);
+    EXPECT_FLOAT_EQ(label.MeasureWidth().min, plain.min + 8);
+    label.GetBox().FitContent();
+    RunFrames();
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_FLOAT_EQ(label.GetLayout().symbols.front().pen.x, 4);
+}
+
+}  // namespace
+}  // namespace quoffles

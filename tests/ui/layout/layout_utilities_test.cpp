@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "tests/support/widget_test.h"
 #include "ui/layout/empty_plug.h"
+#include "ui/layout/my_font_style.h"
 #include "ui/layout/rect_transform_extensions.h"
 #include "ui/layout/small_components.h"
 
@@ -173,6 +174,21 @@ TEST_F(LayoutUtilitiesTest, ActivationEventsAndAPlugThatSwallowsClicks) {
     plug.SetActive(true);
     EXPECT_THAT(heard, ElementsAre("off", "on"));
     invoker.m_OnDeactivated.DisconnectAll();
+}
+
+}  // namespace
+}  // namespace quoffles
+
+namespace quoffles {
+namespace {
+
+TEST_F(LayoutUtilitiesTest, TheFontStylesAreTheThemesLetteringsByRole) {
+    Root().AddChild("Styles").Add<MyFontStyle>();
+    const MyFontStyle& styles = *MyFontStyle::Instance();
+    EXPECT_EQ(styles.Text_Green(), ui::kGreenLook);
+    EXPECT_EQ(styles.Text_Brown(), ui::kInkLook);
+    EXPECT_EQ(styles.Header_Dialog(), ui::kTitleLook);
+    EXPECT_NE(styles.Text_Moonlight(), styles.Label_Button());
 }
 
 }  // namespace
