@@ -31,7 +31,8 @@ public:
     void PlayRandomVoice(std::string_view id, int num);
     void PlayRandomVoice(std::span<const std::string> ids);
 
-    // The setters keep the choice in Settings.
+    // The setters keep the choice in Settings. Volumes are from 0 to 1; anything else is taken as the
+    // nearer end, and what is not a number as 0.
     bool MusicMuted() const;
     bool SfxMuted() const;
     bool VoiceMuted() const;
@@ -46,7 +47,8 @@ public:
     void SetSfxVolume(float volume);
     void SetVoiceVolume(float volume);
 
-    /// For preloading, and for muting everything during a video.
+    /// For preloading, and for muting everything during a video: once the master is heard again, music that
+    /// is on goes on with the next tune if its tune ended meanwhile.
     Sound::SoundEffect& SoundEngine() const { return *m_SoundEngine; }
 
 private:
