@@ -39,5 +39,23 @@ TEST_F(EconomyTest, TheCountersAndTheBagOutliveARelaunchAndTheBackKey) {
     EXPECT_EQ(Player::Instance()->Energy().Value(), Player::Instance()->MaxEnergy().Value());
 }
 
+TEST_F(EconomyTest, TheFirstShortageOfEnergySaysSoUprightAndOnItsSide) {
+    for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
+        options.launch.size = size;
+        Driver& driver = Boot();
+        Player& player = *Player::Instance();
+        player.Energy().Set(1);
+        EXPECT_FALSE(player.TakeEnergy(3, Charge::Reserve));
+        driver.RunFrames(6);
+        EXPECT_TRUE(driver.Sees("Out of energy! Rest a little, or have a snack."));
+        Shot(fmt::format("no_energy_{}x{}", size.x, size.y));
+        driver.Wait(3);
+        EXPECT_FALSE(driver.Sees("Out of energy! Rest a little, or have a snack."));
+        EXPECT_TRUE(player.TakeEnergy(1, Charge::Now));
+        driver.RunFrames(6);
+        Shot(fmt::format("energy_spent_{}x{}", size.x, size.y));
+    }
+}
+
 }  // namespace
 }  // namespace quoffles

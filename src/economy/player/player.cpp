@@ -175,6 +175,8 @@ void Player::HandleBackKey() {
         state->SaveGameLocal(InFriendValley() ? kFriendValleySaveFlags : SaveFlags::ALL);
     }
     FS::Transaction::End();
+    // Whatever the hooks of the coming pause stage must find a transaction open.
+    FS::Transaction::Begin(false);
     Engine::Current().Quit();
 }
 
