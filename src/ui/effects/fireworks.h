@@ -44,7 +44,8 @@ namespace quoffles {
 /// Bursts all over the screen, over every dialog, for as long as it is told: a level gained, gold bought.
 class FireworksCanvas final : public Singleton<FireworksCanvas> {
 public:
-    static constexpr int kSortingOrder = 20'000;
+    /// Over the dialogs, under the floating messages and the curtains of loading.
+    static constexpr int kSortingOrder = 5'000;
     static constexpr double kBurstLifetime = 10;
 
     /// A screen canvas with the stage that the bursts play on.
