@@ -90,12 +90,13 @@ TEST_F(TweensTest, AMoveFollowsATargetThatMovesOnTheWay) {
     Node& counter = world.AddChild("counter");
     counter.SetPosition(Vec3(100, 100, 0));
     Move::CreateBezier(coin, counter, {0, 100, 0}, 0.5f);
-    Move& straight = Move::CreateLinear(world.AddChild("leaf"), {-50, 0, 2}, 0.5f);
+    Node& leaf = world.AddChild("leaf");
+    Move::CreateLinear(leaf, {-50, 0, 2}, 0.5f);
     RunSeconds(0.3);
     counter.SetPosition(Vec3(300, 50, 0));
     RunSeconds(0.3);
     EXPECT_EQ(coin.Position(), Vec3(300, 50, 0));
-    EXPECT_EQ(straight.GetNode().Position(), Vec3(-50, 0, 2)) << "a straight move keeps its depth";
+    EXPECT_EQ(leaf.Position(), Vec3(-50, 0, 2)) << "a straight move keeps its depth";
 }
 
 TEST_F(TweensTest, AScaleFollowsItsCurvePastTheTargetAndSettlesOnIt) {
