@@ -4,6 +4,7 @@
 
 #include "core/display/fps.h"
 #include "engine/runtime/engine.h"
+#include "tests/support/allocations.h"
 #include "tests/support/widget_test.h"
 
 namespace quoffles {
@@ -147,6 +148,12 @@ TEST_F(ScrollPanelTest, RowsReadFromLeftToRightAndScrollDown) {
     RunFrames();
     EXPECT_EQ(Slots(panel).rbegin()->second, 11);  // The rightmost of the top row, which is row 3.
     EXPECT_EQ(panel.VisibleCount(), 9);
+
+    // Two to a row, every element has another place.
+    panel.SetPerLine(2);
+    EXPECT_EQ((Slots(panel).at({-50, -330})), 6);
+    EXPECT_EQ((Slots(panel).at({50, -330})), 7);
+    EXPECT_EQ(panel.VisibleCount(), 6);
 }
 
 TEST_F(ScrollPanelTest, ScrollsAnItemNearTheLeadingEdge) {
@@ -223,6 +230,22 @@ TEST_F(ScrollPanelTest, ALongListKeepsAScreenOfElementsWhereverItIs) {
     }
     EXPECT_EQ(Slots(panel).begin()->second, 9'999);
     EXPECT_EQ(panel.Container().Height(), 1'200'000);
+}
+
+TEST_F(ScrollPanelTest, ADragBetweenRowsTakesNoMemory) {
+    auto& panel = AddList<ScrollPanelVertical<int>>({300, 960}, 1, {300, 120});
+    panel.UpdateItems(Numbers(1'000));
+    const auto scroll = [&](float from, float to) {
+        for (float y = from; y < to; ++y) {
+            panel.Container().SetAnchoredY(y);
+            panel.RearrangeItems();
+        }
+    };
+    scroll(0, 2401);
+    // The same rows stay in view, so only the content moves. (Switching an element's node on and off, as a
+    // row enters or leaves, is the engine's to pay for.)
+    EXPECT_EQ(CountAllocations([&] { scroll(2401, 2520); }), 0);
+    EXPECT_EQ(Slots(panel).rbegin()->second, 20);
 }
 
 TEST_F(ScrollPanelTest, ATemplateWithoutAnElementIsRefused) {
