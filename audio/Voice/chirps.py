@@ -27,8 +27,8 @@ MOODS = {
 
 
 def syllable(hertz, seconds, bend):
-    """One chirp: a rounded tone with a squeak of overtone that slides as the mouth closes."""
-    voiced = tone(seconds, hertz, glide_to=hertz * bend, partials=(1, 0.45, 0.2, 0.08))
+    """One chirp: a rounded tone with a squeak of overtone that scoops up into its note and slides on."""
+    voiced = tone(seconds, hertz * 0.88, glide_to=hertz * bend, partials=(1, 0.45, 0.2, 0.08))
     return shaped(voiced, attack=0.012, release=0.03)
 
 
@@ -43,7 +43,8 @@ def line(name, mood):
         lean = contour ** (share if mood != "curious" else share * share)
         hertz = middle * lean * chance.uniform(0.92, 1.1)
         seconds = chance.uniform(shortest, longest) * (1.6 if i == count - 1 else 1)
-        bend = chance.uniform(0.9, 1.15) * (contour ** 0.3 if i == count - 1 else 1)
+        # Each chirp leans the way of the line; its last one the most.
+        bend = chance.uniform(0.95, 1.3) * contour ** (0.8 if i == count - 1 else 0.4)
         place(sound, syllable(hertz, seconds, bend), at)
         at += seconds + chance.uniform(0.015, 0.05)
     return sound
