@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/boot/message_panel.h"
 #include "engine/scene/component.h"
+#include "ui/dialogs/message_dialog.h"
 
 namespace quoffles {
 
 /// The three messages with which boot can stop and wait for the player. Each routine shows one and ends
-/// when the player lets boot go on.
+/// when the player lets boot go on. There is no dialog manager yet, so they live on a canvas of their own.
 class BootPanels final : public Component {
 public:
     /// The boot scene's loading screen sorts here, so a panel draws above it.
@@ -23,12 +23,10 @@ public:
     Routine OfferUpdate(bool optional);
 
 private:
-    Routine ShowUntilDismissed(std::string name, MessagePanel content);
-    void Hide();
-    void Dismiss();
-
-    Handle<Node> m_Panel;
-    bool m_Dismissed = false;
+    MessageDialog& AddPanel(std::string name, std::string_view titleKey, std::string_view messageKey,
+                            MessageDialog::Avatar avatar);
+    /// Ends when the panel has closed, which also takes it away.
+    Routine ShowUntilClosed(Handle<MessageDialog> panel, DialogResult<MessageRetval> result);
 };
 
 }  // namespace quoffles

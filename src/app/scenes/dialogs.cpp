@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
 #include "ui/layout/my_font_style.h"
 
@@ -9,7 +10,8 @@ namespace quoffles {
 void BuildDialogsScene(Node& root) {
     // The letterings by role, which views switch between by the state of what they show.
     root.AddChild("MyFontStyle").Add<MyFontStyle>();
-    DialogManager::AddTo(root);
+    DialogManager& dialogs = DialogManager::AddTo(root);
+    dialogs.Route<ShowScreenLockDialog, ScreenLockDialog>();
     // Over the dialogs, which a level gained or a purchase celebrates.
     FireworksCanvas::AddTo(root);
 }

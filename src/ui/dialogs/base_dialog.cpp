@@ -79,6 +79,7 @@ void BaseDialog::DialogDidClose(bool /*dismissed*/) {
 }
 
 bool BaseDialog::IsVerticalOrientation() {
+    if (OrientationService::HasInstance()) return OrientationService::Instance()->IsVertical();
     const Vec2i size = Service<Screen>().Size();
     return size.y >= size.x;
 }

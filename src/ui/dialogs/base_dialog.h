@@ -37,7 +37,8 @@ public:
     using Factory = std::function<BaseDialog&(Node&)>;
 
     /// Makes a closed dialog on a new child of `canvas`; `add` adds the component. The game leaves this to
-    /// the DialogManager.
+    /// the DialogManager, which gives each open dialog its order. Elsewhere the dialog's order stays 0, so
+    /// `canvas` must carry its own order down to it.
     static BaseDialog& Create(Node& canvas, std::string name, const Factory& add);
 
     /// Does nothing unless the dialog is closed.

@@ -8,6 +8,7 @@
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "ui/orientation/orientation_adjuster.h"
 #include "ui/sound/sound_proxy.h"
 
 namespace quoffles {
@@ -26,7 +27,7 @@ bool Pushes(const Handle<BaseDialog>& dialog) {
 }  // namespace
 
 DialogManager& DialogManager::AddTo(Node& scene) {
-    return AddWidget<ScreenCanvas>(scene, "Dialogs", kSortOrder).GetNode().Add<DialogManager>();
+    return AddInterfaceCanvas(scene, "Dialogs", kSortOrder).Add<DialogManager>();
 }
 
 void DialogManager::Start() {

@@ -14,6 +14,8 @@
 
 namespace quoffles {
 
+class MessageDialog;
+
 /// Owns the dialogs, one of each type, and stacks the open ones. It knows none of them: a dialog is asked for
 /// by a request, a plain struct that is declared in the lowest layer that sends it and routed by the feature
 /// that owns the dialog.
@@ -58,6 +60,11 @@ public:
     static Handle<BaseDialog> GetDialogFor() {
         return Obtain(typeid(Request));
     }
+
+    /// A new message box, not shown yet. Without a title it has the default one. The caller adds buttons and
+    /// shows it once; it is destroyed kMessageLifetime seconds after it has closed. Empty without a manager.
+    static Handle<MessageDialog> CreateMessageDialog(std::optional<std::string> title, std::string message);
+    static constexpr double kMessageLifetime = 2;
 
     /// `T` is a dialog or a request that is routed to one. Builds nothing. A dialog that a PUSH dialog hides
     /// is still open.
@@ -153,6 +160,7 @@ private:
     void AddDialog(const std::type_info& type, BaseDialog::Factory add);
     void AddRoute(const std::type_info& request, const std::type_info& dialog, Delivery deliver);
     BaseDialog& Create(std::string name, const BaseDialog::Factory& add);
+    MessageDialog& AddMessageDialog(std::string title, std::string message);
 
     void Stack(BaseDialog& dialog);
     void Unstack(BaseDialog& dialog);

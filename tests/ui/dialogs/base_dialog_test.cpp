@@ -1,15 +1,18 @@
 #include "ui/dialogs/base_dialog.h"
 
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/visual.h"
 #include "tests/support/widget_test.h"
 #include "tests/ui/dialogs/trace_dialog.h"
 #include "ui/dialogs/dialog_result.h"
+#include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class BaseDialogTest : public WidgetTest {
 protected:
@@ -139,6 +142,44 @@ TEST_F(BaseDialogTest, WithoutInteractionTapsGoThroughTheOpenDialog) {
 
     dialog.EnableInteraction();
     EXPECT_EQ(HitAt({500, 500}), "card");
+}
+
+TEST_F(BaseDialogTest, AnOpenDialogRefreshesOnATurnAndItsListsAFrameLater) {
+    OrientationService& screen = Root().AddChild("OrientationService").Add<OrientationService>();
+    ScrollView& list = AddWidget<ScrollView>(dialog.GetNode(), "list");
+    list.GetBox().Stretch();
+    list.AddContent().SetHeight(5000);
+    std::vector<Vec2> heard;
+    list.evScrolled.Connect(*this, [&](Vec2 position) { heard.push_back(position); });
+    RunFrames();
+
+    screen.evOrientationChanged.Raise();  // Closed: nothing happens.
+    dialog.refreshesOnTurns = true;
+    dialog.Show();
+    RunFrames(2);
+    list.SetNormalizedPosition({0, 0.5f});
+    RunFrames(2);
+    Take();
+    heard.clear();
+
+    screen.evOrientationChanged.Raise();
+    EXPECT_EQ(Take(), "A.update ");
+    EXPECT_THAT(heard, IsEmpty());
+    RunFrames();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FLOAT_EQ(heard[0].y, 0.5f);
+
+    dialog.refreshesOnTurns = false;
+    screen.evOrientationChanged.Raise();
+    RunFrames(2);
+    EXPECT_EQ(Take(), "");
+    EXPECT_EQ(heard.size(), 1u);
+
+    dialog.Dismiss();
+    dialog.refreshesOnTurns = true;
+    Take();
+    screen.evOrientationChanged.Raise();
+    EXPECT_EQ(Take(), "");
 }
 
 TEST(DialogResultHandlerTest, AsksTheNextOnlyWhenTheFirstAgrees) {

@@ -19,8 +19,11 @@ public:
 
     /// Runs inside DialogWillClose.
     std::function<void()> onWillClose;
+    bool refreshesOnTurns = false;
 
 protected:
+    bool IsRefreshOnOrientationChanged() const override { return refreshesOnTurns; }
+
     void Note(std::string_view step) { m_Trace += fmt::format("{}.{} ", m_Label, step); }
 
     void DialogWillShow() override {

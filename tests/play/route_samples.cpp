@@ -1,0 +1,24 @@
+#include "tests/play/route_samples.h"
+
+#include "sdk/lang/lang.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/screen_lock_dialog.h"
+
+namespace quoffles {
+namespace {
+
+template <class Request>
+std::pair<const std::type_index, RouteSample> Sample(std::function<Request()> make) {
+    return {typeid(Request), [make] { return DialogManager::Open(make()); }};
+}
+
+}  // namespace
+
+const std::map<std::type_index, RouteSample>& RouteSamples() {
+    static const std::map<std::type_index, RouteSample> samples{
+        Sample<ShowScreenLockDialog>([] { return ShowScreenLockDialog{Lang::GetString("load_wait1")}; }),
+    };
+    return samples;
+}
+
+}  // namespace quoffles

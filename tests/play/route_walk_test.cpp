@@ -1,0 +1,137 @@
+// Opens every dialog that has a route, in each size and language, and looks at what the player would see.
+
+#include <cctype>
+
+#include "engine/base/type_name.h"
+#include "engine/platform/simulated_device.h"
+#include "engine/runtime/screen.h"
+#include "engine/text/label.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/image.h"
+#include "sdk/lang/lang.h"
+#include "tests/play/boot_test.h"
+#include "tests/play/route_samples.h"
+#include "ui/dialogs/board_lock.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/kit/card.h"
+
+namespace quoffles {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr Vec2i kSizes[] = {{540, 960}, {1280, 720}, {1024, 768}};
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return !glm::any(glm::lessThan(inner.min, outer.min - kSlack)) &&
+           !glm::any(glm::greaterThan(inner.max, outer.max + kSlack));
+}
+
+/// What is wrong with the dialog as it is on the screen now, one line each.
+std::vector<std::string> Faults(const BaseDialog& dialog) {
+    std::vector<std::string> faults;
+    const Rect screen = Service<Screen>().Bounds();
+    const ui::Card* card = dialog.GetNode().FindInChildren<ui::Card>();
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        Node& node = *widget.node;
+        if (!node.IsWithin(dialog.GetNode())) continue;
+        const std::string where = node.Path();
+        // All but the ribbon and the close button keep within the card's frame.
+        if (card && node.IsWithin(card->Sheet().GetNode()) && !node.IsWithin(card->Header()) &&
+            node.Get<Visual>() && !Contains(card->Sheet().WorldRect(), node.Require<Box>().WorldRect())) {
+            faults.push_back(fmt::format("{}: sticks out of the card", where));
+        }
+        if (Label* label = node.Get<Label>()) {
+            if (widget.text.starts_with('#'))
+                faults.push_back(fmt::format("{}: a missing text {}", where, widget.text));
+            if (label->Overflows())
+                faults.push_back(fmt::format("{}: \"{}\" does not fit", where, widget.text));
+            for (const std::string& sprite : label->MissingSprites()) {
+                faults.push_back(fmt::format("{}: the picture {} is missing", where, sprite));
+            }
+        }
+        if (const Image* image = node.Get<Image>(); image && image->KeepsAspect() && !image->GetSprite()) {
+            faults.push_back(fmt::format("{}: a picture without a sprite", where));
+        }
+        if (node.Get<Button>()) {
+            if (!Contains(screen, node.Require<Box>().WorldRect())) {
+                faults.push_back(fmt::format("{}: off the screen", where));
+            }
+        }
+    }
+    return faults;
+}
+
+class RouteWalkTest : public BootTest {
+protected:
+    /// Opens, looks, turns, looks again and closes with the back key.
+    void Walk(const std::string& name, const RouteSample& open) {
+        Driver& driver = GetDriver();
+        for (const Vec2i& size : kSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
+            driver.Resize(size);
+            driver.Wait(0.5);
+            const Handle<BaseDialog> dialog = open();
+            ASSERT_TRUE(dialog && dialog->IsOpen());
+            for (const Vec2i& shape : {size, Vec2i(size.y, size.x)}) {
+                driver.Resize(shape);
+                driver.Wait(1);
+                EXPECT_THAT(Faults(*dialog), IsEmpty()) << shape.x << "x" << shape.y;
+                Shot(fmt::format("{}-{}-{}x{}", Lowered(Lang::LocaleName(Lang::GetLocale())), name, shape.x,
+                                 shape.y));
+            }
+            driver.Back();
+            driver.Wait(DialogManager::kMessageLifetime + 0.5);
+            EXPECT_FALSE(dialog && dialog->IsOpen());
+            EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+            EXPECT_EQ(BoardLock::HeldCount(), 0) << "a board lock is left held";
+        }
+    }
+};
+
+/// A message box with all its parts, as features make them.
+Handle<BaseDialog> OpenMessage() {
+    const Handle<MessageDialog> dialog =
+        DialogManager::CreateMessageDialog(std::nullopt, Lang::GetString("boot_update_optional"));
+    dialog->AddOKButton().AddNOButton().AddCustomButton(Lang::GetString("bt_yes"),
+                                                        MessageRetval::RT_CUSTOM_1);
+    dialog->Show();
+    return dialog;
+}
+
+TEST_F(RouteWalkTest, EveryRoutedDialogOpensTurnsAndClosesCleanlyInEachSizeAndLanguage) {
+    Boot();
+    const std::vector<Lang::Locale> locales = Lang::ShippedLocales();
+    for (const Lang::Locale locale : locales) {
+        const std::string language = Lowered(Lang::LocaleName(locale));
+        SCOPED_TRACE(language);
+        options.prepare = [language] {
+            static_cast<SimulatedDevice&>(Service<Device>()).language = language;
+        };
+        Boot();
+        ASSERT_EQ(Lang::GetLocale(), locale);
+
+        const std::vector<const std::type_info*> routes = DialogManager::Instance()->RoutedRequests();
+        ASSERT_FALSE(routes.empty());
+        for (const std::type_info* request : routes) {
+            const auto sample = RouteSamples().find(*request);
+            if (sample == RouteSamples().end()) {
+                ADD_FAILURE() << "No sample in route_samples.cpp for " << request->name();
+                continue;
+            }
+            Walk(TypeName(*request), sample->second);
+        }
+        Walk("MessageDialog", OpenMessage);
+    }
+}
+
+}  // namespace
+}  // namespace quoffles
