@@ -73,6 +73,10 @@ TEST_F(BackpackTest, StorageAndBackpackAreSavedByTheirFlagsAndComeBackAfterALaun
     bag.AddResources({"fr_pear", 2});
     bag.UpgradeCapacityLevel();
     GameStateService::Instance()->SaveGameLocal(SaveFlags::STORAGE | SaveFlags::BACKPACK);
+    const RemoteFarmSerializationData farm =
+        GameStateService::GetSaveData(SaveFlags::STORAGE | SaveFlags::BACKPACK, false, true);
+    EXPECT_EQ(farm.backpack.Dump(), R"({"fr_pear":2,"CAPACITY_LEVEL":2})");
+    EXPECT_EQ(farm.storage["ra_coal"].Dump(), "12");
     Commit();
     RelaunchSave();
 
@@ -83,6 +87,18 @@ TEST_F(BackpackTest, StorageAndBackpackAreSavedByTheirFlagsAndComeBackAfterALaun
     const Storage again(kPath);
     EXPECT_EQ(again.GetValue("Coins"), 150);
     EXPECT_EQ(again.GetValue("Gold"), 10);
+}
+
+TEST_F(BackpackTest, AValleyFromTheServerReplacesBothTexts) {
+    AddStorageSaveParticipants();
+    RemoteFarmSerializationData farm;
+    farm.storage = Json::Parse(R"({"Gold": 99, "ra_coal": 0, "debt": -3})");
+    farm.backpack = Json::Parse(R"({"CAPACITY_LEVEL": 2})");
+    Service<SaveParticipants>().Replace(farm);
+    Commit();
+
+    EXPECT_EQ(FileCrypt::ReadAllText(kPath), "Gold:99;ra_coal:0;debt:-3");
+    EXPECT_EQ(AddBackpack().MaxCapacity().Value(), 30);
 }
 
 }  // namespace

@@ -186,6 +186,29 @@ TEST_F(PlayerTest, LittleGraphicsMemoryKeepsTheQualityLow) {
     EXPECT_EQ(player.GetControlMode(), ControlMode::FingerTouch);
 }
 
+class Valley final : public Object, public ValleyComfort {
+public:
+    int CalculateComfortPoints() const override { return points; }
+    int points = 7;
+};
+
+TEST_F(PlayerTest, ComfortIsTheValleysOnceItsLevelIsLoaded) {
+    Player& player = AddPlayer();
+    RunFrames();
+    EXPECT_EQ(player.Comfort().Value(), 0);
+
+    Valley valley;
+    Port<ValleyComfort>::Provide(valley);
+    RunFrames();
+    EXPECT_EQ(player.Comfort().Value(), 7);
+    player.AddResources(NKind{"Comfort", -2});
+    EXPECT_EQ(Port<PlayerFacts>::Get()->PlayerComfort(), 5);
+    EXPECT_FALSE(m_Storage->Contains("Comfort"));
+    valley.points = 9;
+    player.RecalculateComfort();
+    EXPECT_EQ(player.Comfort().Value(), 9);
+}
+
 TEST_F(PlayerTest, TheNextSessionBeginsASecondAfterMidnight) {
     AddPlayer();
     const int seconds = Player::SecondsBeforeNextSession();

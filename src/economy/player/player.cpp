@@ -22,6 +22,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "engine/tasks/waits.h"
 #include "save/container/transaction.h"
 #include "save/game_state/game_state_service.h"
 #include "sdk/admin/admin_service.h"
@@ -159,6 +160,17 @@ void Player::Start() {
     if (Service<Device>().GraphicsMemoryMb() < kMinGraphicsMemoryMbForHighQuality) quality = 0;
     ApplyQualityLevel(std::clamp(quality, 0, 1));
     FPS::InitFPS();
+    StartRoutine(TakeComfortOfTheValley());
+}
+
+Routine Player::TakeComfortOfTheValley() {
+    m_Comfort.Set(0);
+    co_await Until([] { return static_cast<bool>(Port<ValleyComfort>::Get()); });
+    RecalculateComfort();
+}
+
+void Player::RecalculateComfort() {
+    if (const auto& valley = Port<ValleyComfort>::Get()) m_Comfort.Set(valley->CalculateComfortPoints());
 }
 
 void Player::Update() {

@@ -90,8 +90,10 @@ public:
     /// May be above its maximum.
     ReservableIntProperty& Energy() { return *m_Energy; }
     ReservableIntProperty& FriendFarmActionPoints() { return *m_FriendFarmActionPoints; }
-    /// Not saved: the board's decorations keep it up to date.
+    /// Not saved: it starts at 0 and takes the valley's once its level is loaded (ValleyComfort).
     ObservableProperty<int>& Comfort() { return m_Comfort; }
+    /// Asks the loaded valley again, as after an area has opened. Without one it stays as it is.
+    void RecalculateComfort();
 
     /// Energy with what is reserved for queued work; any other kind as it is stored.
     int GetAvailableAmount(std::string_view kind) const;
@@ -208,6 +210,7 @@ private:
     PersistentIntProperty* FindCounter(std::string_view kind);
     void AddResources(std::span<const NKind> items, Visualize visualize, const GoldLoggerContext* context);
 
+    Routine TakeComfortOfTheValley();
     void MoveRetiredCurrency();
     void GiveInitialResources();
     void ApplyQualityLevel(int level);

@@ -24,6 +24,17 @@ public:
     virtual bool HasBoardCamera() const = 0;
 };
 
+/// Provided by the loaded level of the player's own valley. It also hands the player the comfort of each
+/// decoration and tile that comes or goes (AddResources of "Comfort"), and has it recalculated when an area
+/// opens. Without it the valley has no comfort.
+class ValleyComfort {
+public:
+    virtual ~ValleyComfort() = default;
+
+    /// The sum over the decorations and tiles that stand in unlocked areas.
+    virtual int CalculateComfortPoints() const = 0;
+};
+
 /// Provided by the audit log of gold, which checks that every change of the counter is explained once.
 /// Without it nothing is logged.
 class GoldAudit {
