@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/runtime/screen.h"
 #include "engine/runtime/service.h"
+#include "tests/support/allocations.h"
 #include "tests/support/engine_test.h"
 #include "ui/orientation/fix_orthographic_size.h"
 
@@ -101,6 +102,16 @@ TEST_F(OrientationServiceTest, AnnouncesWhenTheShapeOrTheSafeAreaChangesAndTheRe
     RunFrames();
     EXPECT_EQ(TakeChanges(), 2);
     EXPECT_EQ(service.SafeArea(), (Rect{{0, 80}, {1080, 1920}}));
+}
+
+TEST_F(OrientationServiceTest, MeasuringAnUnchangedScreenTakesNoMemory) {
+    OrientationService& service = AddService();
+    service.ToggleSimDevice();
+    RunFrames(2);
+    EXPECT_EQ(CountAllocations([&service] {
+                  for (int i = 0; i < 100; ++i) service.Observer().Tick();
+              }),
+              0);
 }
 
 TEST_F(OrientationServiceTest, SimulatesANotchedPhoneAlongTheRealScreensLongSide) {
