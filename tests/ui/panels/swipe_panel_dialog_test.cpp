@@ -105,6 +105,8 @@ TEST_F(SwipePanelDialogTest, ALongListAndAGalleryOnACardInBothShapes) {
     int answers = 0;
     dialog.Show([&](const int&) { return ++answers > 0; });
     EXPECT_EQ(board.locks, 1);
+    RunFrames(4);
+    Shot("rising");
     RunSeconds(1);
     ASSERT_TRUE(dialog.Panel().Ground()->MoveReady());
     EXPECT_EQ(dialog.gallery->SelectedIndex(), 2);
@@ -132,7 +134,10 @@ TEST_F(SwipePanelDialogTest, ALongListAndAGalleryOnACardInBothShapes) {
     // Dragged down by its title and let go, the card closes without an answer.
     const Vec2 title = ScreenRect(dialog.Card().Header()).Center();
     Drag(title, title - Vec2(0, 200), 4);
+    Shot("dragged");
     Release();
+    RunFrames(3);
+    Shot("leaving");
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(answers, 0);
     EXPECT_EQ(board.locks, 0);
