@@ -40,6 +40,36 @@ int HalvingsAt(float texelsPerPixel) {
     return halvings;
 }
 
+using Packed = DrawList::PackedVertex;
+
+Packed Between(const Packed& a, const Packed& b, float t) {
+    const auto channel = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    return {glm::mix(a.position, b.position, t),
+            glm::mix(a.uv, b.uv, t),
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+             channel(a.color.a, b.color.a)}};
+}
+
+/// What of a convex polygon lies on the inner side of `edge`.
+std::vector<Packed> CutPolygon(const std::vector<Packed>& polygon, Vec3 edge) {
+    const auto side = [edge](const Packed& vertex) {
+        return edge.x * vertex.position.x + edge.y * vertex.position.y + edge.z;
+    };
+    std::vector<Packed> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Packed& a = polygon[i];
+        const Packed& b = polygon[(i + 1) % polygon.size()];
+        const float from = side(a);
+        const float to = side(b);
+        if (from >= 0) kept.push_back(a);
+        if ((from >= 0) != (to >= 0)) kept.push_back(Between(a, b, from / (from - to)));
+    }
+    return kept;
+}
+
 }  // namespace
 
 void RequireTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
@@ -120,6 +150,77 @@ void DrawList::ExtendBatch(const TexturePtr& texture, int halvings, std::size_t 
         m_Batches.push_back({texture, halvings, m_Clip, static_cast<std::uint32_t>(m_Indices.size()), 0});
     }
     m_Batches.back().indexCount += static_cast<std::uint32_t>(indexCount);
+}
+
+bool ClipEdges::AddQuad(std::span<const Vec2, 4> corners) {
+    if (count + corners.size() > kMost) return false;
+    float area = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float turn = area >= 0 ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 along = corners[(i + 1) % corners.size()] - corners[i];
+        const Vec2 inward = Vec2(-along.y, along.x) * turn;
+        edges[count++] = {inward.x, inward.y, -glm::dot(inward, corners[i])};
+    }
+    return true;
+}
+
+bool ClipEdges::Contains(Vec2 point) const {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (edges[i].x * point.x + edges[i].y * point.y + edges[i].z < 0) return false;
+    }
+    return true;
+}
+
+DrawList::Mark DrawList::Here() const {
+    return {m_Vertices.size(), m_Indices.size(), m_Batches.size(),
+            m_Batches.empty() ? 0 : m_Batches.back().indexCount};
+}
+
+void DrawList::CutAway(const Mark& mark, const ClipEdges& edges) {
+    if (edges.IsEmpty() || m_Indices.size() == mark.indices) return;
+
+    struct Cut {
+        std::array<PackedVertex, 3> corners;
+        std::size_t batch;
+    };
+    std::vector<Cut> triangles;
+    const std::size_t firstBatch = mark.batches > 0 ? mark.batches - 1 : 0;
+    for (std::size_t b = firstBatch; b < m_Batches.size(); ++b) {
+        const Batch& batch = m_Batches[b];
+        const std::size_t from = std::max<std::size_t>(batch.firstIndex, mark.indices);
+        for (std::size_t i = from; i + 3 <= batch.firstIndex + batch.indexCount; i += 3) {
+            triangles.push_back(
+                {{m_Vertices[m_Indices[i]], m_Vertices[m_Indices[i + 1]], m_Vertices[m_Indices[i + 2]]}, b});
+        }
+    }
+    const std::vector<Batch> batches(m_Batches.begin() + static_cast<std::ptrdiff_t>(firstBatch),
+                                     m_Batches.end());
+    m_Vertices.resize(mark.vertices);
+    m_Indices.resize(mark.indices);
+    m_Batches.resize(mark.batches);
+    if (!m_Batches.empty()) m_Batches.back().indexCount = mark.lastBatchIndices;
+
+    const Rect clip = m_Clip;
+    for (const Cut& triangle : triangles) {
+        std::vector<PackedVertex> polygon(triangle.corners.begin(), triangle.corners.end());
+        for (std::size_t e = 0; e < edges.count && !polygon.empty(); ++e)
+            polygon = CutPolygon(polygon, edges.edges[e]);
+        if (polygon.size() < 3) continue;
+        const Batch& batch = batches[triangle.batch - firstBatch];
+        m_Clip = batch.clip;
+        const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+        ExtendBatch(batch.texture, batch.halvings, 3 * (polygon.size() - 2));
+        m_Vertices.insert(m_Vertices.end(), polygon.begin(), polygon.end());
+        for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) {
+            m_Indices.insert(m_Indices.end(), {first, first + i, first + i + 1});
+        }
+    }
+    m_Clip = clip;
 }
 
 }  // namespace quoffles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,7 +12,22 @@
 
 namespace quoffles {
 
+/// Up to eight straight edges, each of which keeps what lies on its inner side: the sides of turned clips.
 struct Sprite;
+
+struct ClipEdges {
+    static constexpr std::size_t kMost = 8;
+
+    /// (a, b, c) keeps the points p where a * p.x + b * p.y + c >= 0.
+    std::array<Vec3, kMost> edges{};
+    std::size_t count = 0;
+
+    /// The sides of a convex quadrilateral, from its corners in order either way round. False, and nothing
+    /// added, when there is no room left.
+    bool AddQuad(std::span<const Vec2, 4> corners);
+    bool Contains(Vec2 point) const;
+    bool IsEmpty() const { return count == 0; }
+};
 
 struct Vertex {
     Vec2 position;
@@ -55,6 +71,14 @@ public:
         Rect m_Outer;
     };
 
+    /// Where the list stood, so that what was added since can be cut.
+    struct Mark {
+        std::size_t vertices;
+        std::size_t indices;
+        std::size_t batches;
+        std::uint32_t lastBatchIndices;
+    };
+
     /// A still is looked at for long, so it gets none of the short cuts that go unseen in motion.
     enum class Purpose { Motion, Still };
 
@@ -82,6 +106,11 @@ public:
     /// Three indices make a triangle, of either winding. Throws for an index without a vertex.
     void AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                       std::span<const std::uint32_t> indices, const Affine& toScreen = {}, Color tint = {});
+
+    Mark Here() const;
+    /// Cuts what was added since `mark` down to the inner side of all `edges`, as a clip that is turned
+    /// needs: the clip rectangle can only be upright.
+    void CutAway(const Mark& mark, const ClipEdges& edges);
 
     /// The part of the screen that can be drawn on now.
     const Rect& Clip() const { return m_Clip; }

@@ -30,8 +30,7 @@ private:
     bool m_BlocksTaps = true;
 };
 
-/// What lies below its node is neither drawn nor tapped outside the box. For a box that is turned, that
-/// means outside its upright bounds.
+/// What lies below its node is neither drawn nor tapped outside the box, also when the box is turned.
 class ClipArea final : public Widget {
 public:
     void PassDown(Inherited& inherited) const override;

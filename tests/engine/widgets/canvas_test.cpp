@@ -1,5 +1,6 @@
 #include "engine/widgets/canvas/canvas.h"
 
+#include "engine/graphics/rasterizer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/widgets/canvas/canvases.h"
 #include "engine/widgets/canvas/world_canvas.h"
@@ -81,6 +82,36 @@ TEST_F(CanvasTest, ClipsNestAndBindBothPictureAndPointer) {
 
     outside.Add<Canvas>(1);
     EXPECT_EQ(HitAt({270, 270}), "outside");
+}
+
+TEST_F(CanvasTest, ATurnedClipCutsPictureAndPointerAlongItsOwnSides) {
+    // A square turned by 45 degrees about its middle, with a red plane below it that is larger still.
+    Node& clip = AddBox(Ui(), "clip")
+                     .Pin(Spot::kBottomLeft, {400, 400})
+                     .SetPivot(Spot::kCenter)
+                     .SetSize({200, 200})
+                     .GetNode();
+    clip.SetRotation(45);
+    clip.Add<ClipArea>();
+    AddWidget<Image>(clip, "plane", Color::Hex(0xff0000)).GetBox().Stretch(Padding::All(-300));
+    RunFrames();
+    const Bitmap shot = Rasterize(Service<Renderer>().Still());
+    const auto red = [&shot](Vec2 at) {
+        return shot.At(static_cast<int>(at.x), shot.Size().y - 1 - static_cast<int>(at.y)).r > 128;
+    };
+    const Vec2 middle{400, 400};
+    const float half = 100 * std::sqrt(2.0f);
+    EXPECT_TRUE(red(middle));
+    EXPECT_TRUE(red(middle + Vec2(half - 4, 0))) << "the corner that points right";
+    EXPECT_FALSE(red(middle + Vec2(half / 2 + 6, half / 2 + 6)))
+        << "inside the upright bounds, beside the square";
+    EXPECT_FALSE(red(middle + Vec2(half + 4, 0)));
+    EXPECT_EQ(HitAt(middle + Vec2(half - 4, 0)), "plane");
+    EXPECT_EQ(HitAt(middle + Vec2(half / 2 + 6, half / 2 + 6)), "");
+
+    clip.SetRotation(90);
+    RunFrames();
+    EXPECT_EQ(HitAt(middle + Vec2(95, 95)), "plane") << "a quarter turn is upright again";
 }
 
 TEST_F(CanvasTest, GroupsFadeAndLetTapsThrough) {

@@ -19,6 +19,7 @@ void Canvas::PassDown(Inherited& inherited) const {
     inherited.sortOrder = inherited.sortBase + m_SortOrder;
     if (m_CarriesNested) inherited.sortBase = inherited.sortOrder;
     inherited.clip.reset();
+    inherited.clipEdges = {};
 }
 
 float CanvasScaling::PixelsPerUnit(Vec2i screen) const {

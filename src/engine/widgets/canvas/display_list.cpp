@@ -23,6 +23,7 @@ Color ShownVisual::FinalColor() const {
 bool ShownVisual::CatchesPointer(Vec2 screenPoint) const {
     // The bounds also rule out a box that is scaled to nothing, which has no inverse transform.
     return visual->IsTapTarget() && inherited.blocksTaps && ScreenRect().Contains(screenPoint) &&
+           inherited.clipEdges.Contains(screenPoint) &&
            visual->GetBox().LocalRect().Contains(ToScreen().Inverse().Apply(screenPoint));
 }
 
@@ -57,9 +58,11 @@ void DisplayList::Paint(DrawList& list) {
         const Color color = item.FinalColor();
         if (color.a <= 0) continue;
         const DrawList::ClipScope clip(list, item.inherited.clip.value_or(list.Clip()));
+        const DrawList::Mark mark = list.Here();
         Guarded([&] {
             item.visual->Paint({list, item.inherited.flourish * item.ToScreen(), color, item.inherited.tint});
         });
+        list.CutAway(mark, item.inherited.clipEdges);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/graphics/draw_list.h"
 
 namespace quoffles {
 
@@ -22,6 +23,8 @@ struct Inherited {
     Color tint;
     /// In screen pixels.
     std::optional<Rect> clip;
+    /// The sides of the turned clips among those, which the upright rectangle only bounds.
+    ClipEdges clipEdges;
     bool blocksTaps = true;
     int sortOrder = 0;
     /// What the orders of the canvases below count from.
@@ -35,7 +38,7 @@ struct ShownVisual {
     std::uint32_t sequence;
 
     Affine ToScreen() const;
-    /// The upright bounds of its box in screen pixels, less what is clipped off.
+    /// The upright bounds of its box in screen pixels, less what the upright clip cuts off.
     Rect ScreenRect() const;
     Color FinalColor() const;
     bool CatchesPointer(Vec2 screenPoint) const;
