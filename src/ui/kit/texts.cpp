@@ -27,10 +27,9 @@ Element Verbatim(std::string markup, const TextStyle& style) {
 }
 
 Element EmptyNote(std::string_view key) {
-    return Column(Picture("glyph_info", kTapSize).Named("Icon").Then([](Node& node) {
-               node.Require<Image>().SetColor(kFadedInk.WithAlpha(0.5f));
-           }),
-                  (key.empty() ? Text(kNoteText) : Text(key, kNoteText)).Width(720))
+    const TextStyle style = kBodyText.In(kFadedLook);
+    return Column(Picture("glyph_info", kTapSize).Named("Icon"),
+                  (key.empty() ? Text(style) : Text(key, style)).Width(720))
         .Named("EmptyNote")
         .Padded(Padding::All(kLargeGap));
 }
