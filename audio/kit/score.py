@@ -68,9 +68,11 @@ class Song:
                 figure(made, _chord(chord))
             place(self.track, made, self.at(bar + offset * bars_each), gain)
 
-    def render(self, wet=0.3):
-        """The finished clip: in a soft room, with its ring faded out."""
-        return shaped(room(self.track, size=1.3, wet=wet), attack=0.01, release=1.5)
+    def render(self, wet=0.3, rest=2.5):
+        """The finished clip: in a soft room, with its ring faded out, and `rest` s of quiet after it so that
+        the next tune does not tread on its heels."""
+        return shaped(room(self.track, size=1.3, wet=wet), attack=0.01, release=1.5) + [0.0] * round(
+            rest * synth.RATE)
 
     @property
     def seconds(self):
