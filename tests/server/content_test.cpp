@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/data/crypto.h"
 #include "engine/data/encoding.h"
 #include "engine/data/json.h"
@@ -33,6 +36,24 @@ TEST_F(ServerTest, ABundleIsListedWithItsDigestAndHandedOutInParts) {
     m_Server->SetContentBundle("Music", "");
     EXPECT_EQ(Json::Parse(Send(GetText("/content/catalogue")).body)["bundles"].AsArray().size(), 1);
     EXPECT_THROW(m_Server->SetContentBundle("../secret", "x"), std::invalid_argument);
+}
+
+TEST_F(ServerTest, APartIsWholeWhileItsBundleIsReplaced) {
+    const std::string first(ContentBundles::kPartSize, '1'), second(ContentBundles::kPartSize, '2');
+    m_Server->SetContentBundle("Image", first);
+    std::vector<std::thread> clients;
+    std::atomic<int> torn = 0;
+    for (int i = 0; i < 4; ++i) {
+        clients.emplace_back([&] {
+            for (int j = 0; j < 10; ++j) {
+                const std::string part = Send(GetText("/content/part?label=Image&index=0")).body;
+                if (part != first && part != second) ++torn;
+            }
+        });
+    }
+    for (int j = 0; j < 10; ++j) m_Server->SetContentBundle("Image", j % 2 ? first : second);
+    for (std::thread& client : clients) client.join();
+    EXPECT_EQ(torn, 0);
 }
 
 }  // namespace

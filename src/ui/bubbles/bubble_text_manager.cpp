@@ -45,6 +45,7 @@ BubbleTextManager& BubbleTextManager::AddTo(Node& parent) {
 
 void BubbleTextManager::OnAwake() {
     m_Canvas = GetNode().GetOrAdd<WorldCanvas>();
+    m_Canvas->SetSortLayer(kSortLayer);
     UpdateOrientation();
 }
 

@@ -14,6 +14,9 @@ class WorldCanvas;
 /// edit mode, and tells the board whether a tap was meant for a bubble.
 class BubbleTextManager final : public Singleton<BubbleTextManager> {
 public:
+    /// The world canvas's, in front of all that stands on the board.
+    static constexpr int kSortLayer = 100;
+
     /// Adds the manager on a world canvas of its own, in front of the board.
     static BubbleTextManager& AddTo(Node& parent);
 
