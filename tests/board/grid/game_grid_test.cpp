@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/level/shipped_level.h"
+#include "engine/runtime/service.h"
 #include "tests/support/engine_test.h"
 
 namespace quoffles {
@@ -65,6 +67,15 @@ TEST_F(GameGridTest, UnlockingAnnouncesEveryTimeAndIdsWrapAtThirtyTwo) {
 TEST_F(GameGridTest, RefusesAreasThatDoNotFit) {
     EXPECT_THROW(GameGrid(std::vector<Areas>{Areas{.expansions = {{300, 0}}}}), std::invalid_argument);
     EXPECT_THROW(GameGrid(std::vector<Areas>(32)), std::invalid_argument);
+}
+
+TEST_F(GameGridTest, TheShippedValleyFitsTheGridAndItsObjectsStandInIt) {
+    const ShippedLevel& valley = Service<ShippedLevel>();
+    const GameGrid grid(valley.Areas().areas);
+    for (const LevelObject& record : valley.DefaultLevel().Data().objects) {
+        EXPECT_NE(grid.GetCellPermissions(record.pos), GameGridCell::PERM_NOT_A_CELL) << record.id;
+        EXPECT_NE(grid.GetAreaID(record.pos), 0) << record.id;
+    }
 }
 
 }  // namespace
