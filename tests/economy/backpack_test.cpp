@@ -101,5 +101,17 @@ TEST_F(BackpackTest, AValleyFromTheServerReplacesBothTexts) {
     EXPECT_EQ(AddBackpack().MaxCapacity().Value(), 30);
 }
 
+TEST_F(BackpackTest, ALevelBeyondTheTableKeepsTheBestThatItHas) {
+    FileCrypt::WriteAllText(kBackpackPath, "CAPACITY_LEVEL:9;ENERGY_LEVEL:0;ra_coal:4");
+    Commit();
+    TakeLog(LogType::Error);
+    Backpack& bag = AddBackpack();
+    EXPECT_EQ(bag.CapacityLevel(), 2);
+    EXPECT_EQ(bag.MaxCapacity().Value(), 30);
+    EXPECT_EQ(bag.EnergyLevel(), 1);
+    EXPECT_EQ(bag.ItemsCount().Value(), 4);
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre("bad CAPACITY_LEVEL='9'"));
+}
+
 }  // namespace
 }  // namespace quoffles

@@ -53,6 +53,7 @@ TEST_F(StorageTest, ABadEntryCostsOnlyItself) {
         {"a;b:;c:99999999999;d:+-1;Gold:7", {{"Gold", 7}}, 4},
         {"a:5;;c:2;", {{"a", 5}, {"c", 2}}, 0},
         {"a:1:7;b: +3 ;a:-2", {{"a", -2}, {"b", 3}}, 0},
+        {":4;b:1", {{"b", 1}}, 1},
         {" \n", {}, 0},
     };
     for (const auto& [text, loaded, reports] : cases) {
@@ -62,6 +63,15 @@ TEST_F(StorageTest, ABadEntryCostsOnlyItself) {
         EXPECT_EQ(Storage(kPath).GetSerializationData(), loaded);
         EXPECT_EQ(TakeErrorReports().size(), reports);
     }
+}
+
+TEST_F(StorageTest, AKindThatTheTextCannotHoldIsLeftOutRatherThanReadAsAnother) {
+    m_Storage.SetValue("a", 1);
+    m_Storage.SetValue("buy_cnt_x;a:50", 1);
+    Storage::Save(m_Storage.GetSerializationData(), kPath);
+    Commit();
+    EXPECT_EQ(FileCrypt::ReadAllText(kPath), "a:1");
+    EXPECT_EQ(TakeErrorReports().size(), 1);
 }
 
 TEST_F(StorageTest, SeveralKindsAreTakenAllOrNothing) {

@@ -4,15 +4,20 @@
 #include <stdexcept>
 
 #include "core/values/kinds.h"
+#include "engine/base/log.h"
 #include "engine/base/rounding.h"
 
 namespace quoffles {
 
 Backpack::Limit::Limit(const Data::BackpackPromotions& levels, const char* levelKey, const IStorage& storage)
-    : table(levels),
-      key(levelKey),
-      level(std::max(1, storage.GetValue(levelKey))),
-      max(Row(level).capacity) {}
+    : table(levels), key(levelKey), level(std::max(1, storage.GetValue(levelKey))) {
+    if (!table.FindItem(level) && TopLevel() >= 1) {
+        // A save from a version with more levels: the bag keeps the best that this one knows.
+        Log::Error("bad {0}='{1}'", key, level);
+        level = TopLevel();
+    }
+    max.Set(Row(level).capacity, Notification::Skip);
+}
 
 const Data::BackpackPromotionItem& Backpack::Limit::Row(int ofLevel) const {
     if (const Data::BackpackPromotionItem* row = table.FindItem(ofLevel)) return *row;

@@ -22,7 +22,7 @@ int Difference(int a, int b) {
 /// "kind:count", where the count may have a sign and blanks around it. Further fields are passed over.
 std::optional<NKind> ParseEntry(std::string_view entry) {
     const std::vector<std::string> fields = Split(entry, ":");
-    if (fields.size() < 2) return std::nullopt;
+    if (fields.size() < 2 || fields[0].empty()) return std::nullopt;
 
     std::string_view number = Trim(fields[1]);
     if (number.starts_with('+') && !number.starts_with("+-")) number.remove_prefix(1);
@@ -129,6 +129,11 @@ void Storage::Commit(std::string_view kind, int count) {
 void Storage::Save(const SerializationData& data, std::string_view path) {
     std::string text;
     for (const auto& [kind, count] : data) {
+        if (kind.find_first_of(":;") != std::string::npos) {
+            // It would be read back as other kinds, and change their counts.
+            Corvane::ReportError("Storage", fmt::format("Cannot save the kind '{}' in {}", kind, path));
+            continue;
+        }
         if (!text.empty()) text += ';';
         text.append(kind).append(":").append(std::to_string(count));
     }

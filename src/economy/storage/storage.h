@@ -60,7 +60,8 @@ public:
     const std::string& FilePath() const { return m_FilePath; }
     /// Stages the own text when forced or autostoring.
     void Save(bool force) const;
-    /// Stages the text in the open transaction.
+    /// Stages the text in the open transaction. A kind with a colon or a semicolon cannot be written, and
+    /// is reported and left out.
     static void Save(const SerializationData& data, std::string_view path);
 
 private:
