@@ -81,6 +81,7 @@ TEST_F(RestartTest, ARestartCommitsRenewsTheGameAndSparesOnlyTheSurvivors) {
     folder.Put("data/server/versions/debug.json", R"({"current": "999.0", "supported": "0.1"})");
     Restart();
     driver.WaitUntil([&] { return driver.Sees("Skip"); });
+    driver.Wait(1);  // The card springs up first.
     driver.Tap("Skip");
     WaitForTheValley();
 }
@@ -131,6 +132,7 @@ TEST_F(RestartTest, AnUnreadableSaveIsToldFromTheFirstFrameAndOkQuits) {
     ReadNote();
     driver.RunFrames();
     EXPECT_TRUE(driver.Sees("FatalDialog") && driver.Sees("loading_logo"));
+    driver.Wait(1);
     Shot("fatal");
 
     driver.Tap("OK");

@@ -11,6 +11,7 @@
 #include "sdk/lang/lang.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/route_samples.h"
+#include "tests/ui_support/kit_test.h"
 #include "ui/dialogs/board_lock.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/message_dialog.h"
@@ -54,6 +55,8 @@ std::vector<std::string> Faults(const BaseDialog& dialog) {
                 faults.push_back(fmt::format("{}: a missing text {}", where, widget.text));
             if (label->Overflows())
                 faults.push_back(fmt::format("{}: \"{}\" does not fit", where, widget.text));
+            if (!InkStaysInBox(*label))
+                faults.push_back(fmt::format("{}: \"{}\" leaves its box", where, widget.text));
             for (const std::string& sprite : label->MissingSprites()) {
                 faults.push_back(fmt::format("{}: the picture {} is missing", where, sprite));
             }

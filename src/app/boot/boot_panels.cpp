@@ -6,7 +6,6 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "sdk/lang/lang.h"
 #include "sdk/settings/services_config.h"
-#include "ui/kit/card.h"
 #include "ui/orientation/orientation_adjuster.h"
 
 namespace quoffles {
@@ -35,7 +34,7 @@ MessageDialog& BootPanels::AddPanel(std::string name, std::string_view titleKey,
             return node.Add<MessageDialog>(Lang::GetString(titleKey), Lang::GetString(messageKey));
         }));
     // Boot can only go on through a button.
-    panel.GetCard().WithoutCloseButton();
+    panel.KeepUntilAnswered();
     panel.SetAvatar(avatar);
     return panel;
 }

@@ -3,7 +3,6 @@
 #include "engine/base/port.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "ui/dialogs/message_dialog.h"
-#include "ui/kit/card.h"
 #include "ui/orientation/orientation_adjuster.h"
 #include "ui/scenes/curtains.h"
 
@@ -26,7 +25,7 @@ void FatalPanel::ShowFatalDialog(FS::FatalDialog dialog) {
         }));
     m_Panel = panel.GetNode();
     panel.SetAvatar(MessageDialog::Avatar::SAD_HEDGEHOG);
-    panel.GetCard().WithoutCloseButton();
+    panel.KeepUntilAnswered();
     panel.AddOKButton(dialog.okLabel).Buttons().back()->GetNode().SetName("OK");
     panel.AddCustomButton(dialog.helpLabel, MessageRetval::RT_CUSTOM_1)
         .Buttons()

@@ -5,7 +5,6 @@
 #include "ui/floating/fade_away.h"
 #include "ui/images/failure_load_cache.h"
 #include "ui/images/images.h"
-#include "ui/kit/card.h"
 #include "ui/orientation/orientation_adjuster.h"
 #include "ui/scenes/curtains.h"
 #include "ui/sound/sound_proxy.h"
@@ -21,7 +20,7 @@ Node& AddContentErrorPanel(Node& parent, std::function<void()> retry) {
                                            Lang::GetString("images_error_message"));
         }));
     panel.SetAvatar(MessageDialog::Avatar::SAD_HEDGEHOG);
-    panel.GetCard().WithoutCloseButton();
+    panel.KeepUntilAnswered();
     panel.AddOKButton(Lang::GetString("images_retry")).Buttons().back()->GetNode().SetName("Retry");
     panel.evDialogDidClose.Connect(panel, [retry = std::move(retry)](BaseDialog&) { retry(); });
     panel.Show();

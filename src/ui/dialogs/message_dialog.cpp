@@ -1,17 +1,14 @@
 #include "ui/dialogs/message_dialog.h"
 
-#include "engine/animation/tween.h"
 #include "engine/runtime/service.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/panels/swipe_panel.h"
 
 namespace quoffles {
 namespace {
-
-constexpr float kPopSeconds = 0.3f;
-constexpr Vec2 kPoppedFrom{0.86f, 0.86f};
 
 const char* AvatarSprite(MessageDialog::Avatar avatar) {
     return avatar == MessageDialog::Avatar::SAD_HEDGEHOG ? "avatar_sad_hedgehog" : "avatar_happy_beaver";
@@ -19,15 +16,10 @@ const char* AvatarSprite(MessageDialog::Avatar avatar) {
 
 }  // namespace
 
-void MessageDialog::Build() {
-    // The dim backdrop takes every tap that misses the card, so nothing behind it can be reached.
-    AddWidget<Image>(GetNode(), "Dim", ui::kDim).GetBox().Stretch();
-
-    m_Card = ui::Card::AddTo(GetNode(), ui::CardSize::Small);
-    m_Card->CloseButton().evClicked.Connect(*this, [this] { Dismiss(); });
+void MessageDialog::BuildCard(ui::Card& card) {
     // On its side the face stands beside the text, and the buttons have the whole width below both.
-    m_Card->Body(ui::Stack(ui::Portrait().Bind(m_AvatarImage), ui::Text().Bind(m_MessageLabel).Wide()),
-                 ui::Row().Named("Buttons").Bind(m_ButtonsContainer));
+    card.Body(ui::Stack(ui::Portrait().Bind(m_AvatarImage), ui::Text().Bind(m_MessageLabel).Wide()),
+              ui::Row().Named("Buttons").Bind(m_ButtonsContainer));
 }
 
 MessageDialog& MessageDialog::AddOKButton(std::optional<std::string> title) {
@@ -69,24 +61,16 @@ void MessageDialog::SetAvatar(Avatar avatar) {
     if (IsOpen()) UpdateContext();
 }
 
+void MessageDialog::KeepUntilAnswered() {
+    Card().WithoutCloseButton();
+    Panel().DisableControls(true);
+}
+
 void MessageDialog::UpdateContext() {
-    m_Card->SetTitle(m_Title);
+    UpdateTitle(m_Title);
     m_MessageLabel->SetText(m_Message);
     Images::GetImage(m_AvatarImage, AvatarSprite(m_Avatar));
     m_ButtonsContainer->SetActive(!m_Buttons.empty());
-}
-
-void MessageDialog::DialogShow() {
-    ResultDialog::DialogShow();
-    m_BoardLock = BoardLock(GetNode().Name());
-    Node& card = m_Card->GetNode();
-    card.SetScale(kPoppedFrom);
-    Tween::Play(card, Motion::ScaleTo(card, {1, 1}, kPopSeconds, Ease::OutBack));
-}
-
-void MessageDialog::DialogHide() {
-    m_BoardLock.Release();
-    ResultDialog::DialogHide();
 }
 
 // ---- Made by the manager

@@ -5,27 +5,25 @@
 #include <vector>
 
 #include "engine/widgets/controls/button.h"
-#include "ui/dialogs/board_lock.h"
 #include "ui/dialogs/dialog_result.h"
 #include "ui/kit/theme.h"
+#include "ui/panels/swipe_panel_dialog.h"
 
 namespace quoffles {
 
 class Image;
 class Label;
-namespace ui {
-class Card;
-}
 
 /// What a button of a message box answers.
 enum class MessageRetval { RT_NO = 0, RT_YES = 1, RT_CUSTOM_1 = 2, RT_CUSTOM_2 = 3, RT_CUSTOM_3 = 4 };
 
 /// The game's message box: a title, a text, a face and any number of buttons, each of which closes it with
-/// its answer. Made by DialogManager::CreateMessageDialog, it serves one showing and is then destroyed.
+/// its answer. It can also be swiped away, which answers nothing. Made by DialogManager::CreateMessageDialog,
+/// it serves one showing and is then destroyed.
 ///
 ///     const auto dialog = DialogManager::CreateMessageDialog(std::nullopt,
 ///     Lang::GetString("bad_server_answer")); dialog->AddOKButton(); dialog->Show();
-class MessageDialog final : public ResultDialog<MessageRetval> {
+class MessageDialog final : public ResultDialog<MessageRetval, SwipePanelDialog> {
 public:
     using Retval = MessageRetval;
     enum class Avatar { HAPPY_BEAVER, SAD_HEDGEHOG };
@@ -49,18 +47,18 @@ public:
     Avatar GetAvatar() const { return m_Avatar; }
     void SetAvatar(Avatar avatar);
 
-    /// For one that must not be closed but through its buttons.
-    ui::Card& GetCard() const { return *m_Card; }
     /// In the order added.
     const std::vector<Handle<Button>>& Buttons() const { return m_Buttons; }
 
     void UpdateContext() override;
 
+    /// For one that must not be closed but through its buttons: no close button, and no swiping away.
+    void KeepUntilAnswered();
+
 private:
-    void Build() override;
+    void BuildCard(ui::Card& card) override;
+    ui::CardSize Size() const override { return ui::CardSize::Small; }
     bool IsRefreshOnOrientationChanged() const override { return true; }
-    void DialogShow() override;
-    void DialogHide() override;
 
     MessageDialog& AddButton(const std::optional<std::string>& title, std::string_view defaultKey,
                              ui::Hue hue, Retval retval);
@@ -69,9 +67,7 @@ private:
     std::string m_Message;
     Avatar m_Avatar = Avatar::HAPPY_BEAVER;
     std::vector<Handle<Button>> m_Buttons;
-    BoardLock m_BoardLock;
 
-    Handle<ui::Card> m_Card;
     Handle<Label> m_MessageLabel;
     Handle<Image> m_AvatarImage;
     Handle<Node> m_ButtonsContainer;

@@ -92,14 +92,14 @@ TEST_F(MessageDialogTest, ButtonsStandInTheirOrderEitherWayUpAndCloseWithTheirAn
         answers.push_back(answer);
         return accepts;
     });
-    RunFrames(20);
+    RunSeconds(1);
     EXPECT_THAT(Faults(), IsEmpty());
-    EXPECT_EQ(dialog->GetCard().TitleLabel().PlainText(), Lang::GetString("message"));
+    EXPECT_EQ(dialog->Card().TitleLabel().PlainText(), Lang::GetString("message"));
     EXPECT_THAT(Order(*dialog), ElementsAre(0, 1, 2));
     Shot("upright");
 
     Turn({1920, 1080});
-    RunFrames(20);
+    RunSeconds(1);
     EXPECT_THAT(Faults(), IsEmpty());
     EXPECT_THAT(Order(*dialog), ElementsAre(0, 1, 2));
     Shot("sideways");
@@ -122,17 +122,17 @@ TEST_F(MessageDialogTest, LivesForOneShowingAndHoldsTheBoardOnlyWhileShown) {
     EXPECT_EQ(BoardLock::HeldCount(), 0);
 
     dialog->Show();
-    RunFrames(10);
+    RunSeconds(1);
     EXPECT_TRUE(manager.HasOpenedDialogs());
     EXPECT_EQ(BoardLock::HeldCount(), 1);
-    EXPECT_EQ(dialog->GetCard().TitleLabel().PlainText(), "Oh no");
+    EXPECT_EQ(dialog->Card().TitleLabel().PlainText(), "Oh no");
     // Without buttons only the card's own close button takes it away.
     const Node* buttons = FindNamed(dialog->GetNode(), "Buttons");
     ASSERT_NE(buttons, nullptr);
     EXPECT_FALSE(buttons->IsActiveSelf());
     EXPECT_THAT(Faults(), IsEmpty());
 
-    TapOn(dialog->GetCard().CloseButton().GetNode());
+    TapOn(dialog->Card().CloseButton().GetNode());
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(BoardLock::HeldCount(), 0);
     RunSeconds(DialogManager::kMessageLifetime - 0.2);
