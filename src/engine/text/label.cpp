@@ -1,6 +1,7 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -63,7 +64,15 @@ SizeRange Label::MeasureWidth() {
 SizeRange Label::MeasureHeight(float width) {
     const float margins = 2 * Margin();
     width = std::max(width - margins, 0.0f);
-    const float preferred = MeasureText(Shaped(), m_Format, width).y;
+    float preferred = MeasureText(Shaped(), m_Format, width).y;
+    if (m_Format.shrinksBeforeWrapping && m_Format.wrap && !m_Text.empty()) {
+        // As high as its lines are once shrunk to the width, where that is allowed.
+        const Vec2 unwrapped = MeasureText(Shaped(), m_Format);
+        const float step = std::floor(m_Format.size * std::min(width / std::max(unwrapped.x, 1.0f), 1.0f));
+        const float size = std::max(step, m_Format.SmallestSize());
+        if (unwrapped.x * size / m_Format.size <= width + 0.05f)
+            preferred = unwrapped.y * size / m_Format.size;
+    }
     const float factor = m_Format.SmallestSize() / m_Format.size;
     const float min = factor < 1 ? MeasureText(Shaped(), m_Format, width / factor).y * factor : preferred;
     return {.min = min + margins, .preferred = preferred + margins};

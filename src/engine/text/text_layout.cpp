@@ -177,11 +177,23 @@ float WidestWord(const ShapedText& text, const TextFormat& format) {
     return widest;
 }
 
-TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 box) {
-    if (text.symbols.empty()) return {.size = format.size};
+std::optional<float> OneLineFactor(const ShapedText& text, const TextFormat& format, Vec2 box) {
+    if (!format.shrinksBeforeWrapping || !format.wrap || text.symbols.empty()) return std::nullopt;
+    TextFormat unwrapped = format;
+    unwrapped.wrap = false;
+    const float factor = ShrinkFactor(text.symbols, unwrapped, box);
+    if (!BreakLines(text.symbols, unwrapped, box.x / factor).Fits(box / factor)) return std::nullopt;
+    return factor;
+}
+
+TextLayout LayOutText(const ShapedText& text, const TextFormat& given, Vec2 box) {
+    if (text.symbols.empty()) return {.size = given.size};
 
     // Shrinking the text is the same as laying it out in a larger box and scaling the result.
-    const float factor = ShrinkFactor(text.symbols, format, box);
+    TextFormat format = given;
+    std::optional<float> oneLine = OneLineFactor(text, given, box);
+    if (oneLine) format.wrap = false;
+    const float factor = oneLine ? *oneLine : ShrinkFactor(text.symbols, format, box);
     const Vec2 room = box / factor;
     const Block block = BreakLines(text.symbols, format, room.x);
     TextLayout layout{.size = format.size * factor, .overflows = !block.Fits(room)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -32,6 +33,10 @@ struct TextLayout {
 /// The smallest box, no wider than `width`, that holds the text at its full size. Zero for no text.
 Vec2 MeasureText(const ShapedText& text, const TextFormat& format,
                  float width = std::numeric_limits<float>::infinity());
+
+/// For a format that shrinks before it wraps: the factor at which the text keeps to its lines within `box`,
+/// or none when even the smallest size is too large for that.
+std::optional<float> OneLineFactor(const ShapedText& text, const TextFormat& format, Vec2 box);
 
 /// The width, at full size, of the widest piece that has no place to break.
 float WidestWord(const ShapedText& text, const TextFormat& format);

@@ -18,6 +18,9 @@ struct TextFormat {
     bool bold = false;
     /// When off, only line feeds start a new line.
     bool wrap = true;
+    /// A line that is too long first shrinks, as far as minSize, and wraps only where that is not enough:
+    /// for captions that should keep to one line, as those of buttons in a row.
+    bool shrinksBeforeWrapping = false;
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     /// A factor on the distance from one line to the next.

@@ -45,7 +45,7 @@ int TabsView::Selected() const {
 }
 
 Element Tab(std::string_view key, std::string_view sprite) {
-    const TextStyle style = kNameText.Sized(40);
+    const TextStyle style = kNameText.Sized(40).OnOneLine();
     Element tab("Tab", [](Node& node) {
         node.Add<Backdrop>(KitSprite("tab"));
         Node& chosen = node.AddChild("Chosen");

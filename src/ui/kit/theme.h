@@ -56,6 +56,12 @@ struct TextStyle {
         return style;
     }
     constexpr TextStyle In(const TextLook& other) const { return {format, other}; }
+    /// Shrinks to keep to one line, and wraps only where that is not enough: for captions.
+    constexpr TextStyle OnOneLine() const {
+        TextStyle style = *this;
+        style.format.shrinksBeforeWrapping = true;
+        return style;
+    }
 };
 
 inline constexpr TextLook kInkLook{kInk};
@@ -78,7 +84,7 @@ inline constexpr TextStyle kNameText = TextStyle::Of(40, kInkLook);
 /// What matters less: a duration, a hint.
 inline constexpr TextStyle kNoteText = TextStyle::Of(34, kFadedLook, 1.1f);
 /// On a button, a bar or a picture.
-inline constexpr TextStyle kCaptionText = TextStyle::Of(44, kLightLook);
+inline constexpr TextStyle kCaptionText = TextStyle::Of(44, kLightLook).OnOneLine();
 /// A reward, or a new level.
 inline constexpr TextStyle kPrizeText = TextStyle::Of(72, kGoldLook);
 

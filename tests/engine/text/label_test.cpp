@@ -193,3 +193,20 @@ TEST_F(LabelInkTest, TheOutlineTakesItsRoomInWhatTheLabelMeasures) {
 
 }  // namespace
 }  // namespace quoffles
+
+namespace quoffles {
+namespace {
+
+TEST_F(LabelInkTest, ACaptionAsksForOneLineAsLongAsItCanShrinkToIt) {
+    Label& label = AddWidget<Label>(Ui(), "caption", "Keep two",
+                                    TextFormat{.size = 40, .minSize = 32, .shrinksBeforeWrapping = true});
+    const float width = label.MeasureWidth().preferred;
+    EXPECT_FLOAT_EQ(label.MeasureHeight(width * 0.9f).preferred, 50 * 36.0f / 40) << "one line at 36";
+    EXPECT_FLOAT_EQ(label.MeasureHeight(width * 0.65f).preferred, 100) << "two lines at full size";
+    label.GetBox().SetSize({width * 0.9f, 45});
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_EQ(label.GetLayout().size, 36);
+}
+
+}  // namespace
+}  // namespace quoffles

@@ -152,3 +152,21 @@ TEST_F(TextLayoutTest, AnyBytesFitTheBoxThatWasMeasuredForThem) {
 
 }  // namespace
 }  // namespace quoffles
+
+namespace quoffles {
+namespace {
+
+TEST_F(TextLayoutTest, ACaptionShrinksToKeepToOneLineAndWrapsOnlyBeyondItsSmallestSize) {
+    m_Format.minSize = 20;
+    m_Format.shrinksBeforeWrapping = true;
+    const char* caption = "HH HH";
+    const float width = WidthOf(caption);
+    EXPECT_THAT(Lines(caption, {width * 0.8f, 1000}), ElementsAre("HHHH")) << "one line, without its space";
+    EXPECT_LT(LayOut(caption, {width * 0.8f, 1000}).size, 40);
+    EXPECT_THAT(Lines(caption, {width * 0.3f, 1000}), ElementsAre("HH", "HH")) << "too long even at 20";
+    m_Format.shrinksBeforeWrapping = false;
+    EXPECT_THAT(Lines(caption, {width * 0.8f, 1000}), ElementsAre("HH", "HH"));
+}
+
+}  // namespace
+}  // namespace quoffles
