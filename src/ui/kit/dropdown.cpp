@@ -13,6 +13,7 @@
 #include "ui/kit/layouts.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/texts.h"
+#include "ui/orientation/orientation_service.h"
 
 namespace quoffles::ui {
 namespace {
@@ -73,7 +74,11 @@ void DropdownView::Open() {
     // Covers everything, so that a tap beside the list closes it.
     Node& list = host.AddChild("DropdownList");
     m_List = list;
-    list.Add<Box>().Stretch();
+    const Box& cover = list.Add<Box>().Stretch();
+    // It lies where the field was, so it goes when the screen turns.
+    if (OrientationService::HasInstance()) {
+        OrientationService::Instance()->evOrientationChanged.Connect(cover, [this] { Close(); });
+    }
     list.Add<TapArea>();
     list.Add<Button>().evClicked.Connect(*this, [this] { Close(); });
 

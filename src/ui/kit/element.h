@@ -68,7 +68,8 @@ public:
 
     /// Starts switched off, and takes no room while it is.
     Element Hidden() const;
-    /// Is there in that orientation alone.
+    /// Is there in that orientation alone. It decides whether the node is switched on, so code that hides it
+    /// for other reasons hides a child of it instead.
     Element Only(Orientation orientation) const;
     /// Sets `ornament` astride a Spot of the edge, where it takes no room: a badge, a count, a help button.
     Element Corner(Vec2 spot, Element ornament) const;

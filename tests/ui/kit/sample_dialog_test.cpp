@@ -48,7 +48,11 @@ ui::Element OfferTile(const Offer& offer) {
                                           : LockedNote().Then([text = std::string(offer.locked)](Node& node) {
                                                 Element::Part<Label>(node).SetText(text);
                                             });
-    return Tile(Verbatim(std::string(offer.name), kNameText), Portrait(offer.sprite),
+    // What is locked shows faded.
+    const Color tint = offer.locked.empty() ? Color::White() : kLockedTint;
+    return Tile(Verbatim(std::string(offer.name), kNameText), Portrait(offer.sprite).Then([tint](Node& node) {
+               Element::Part<Image>(node).SetColor(tint);
+           }),
                 Verbatim(std::string(offer.time), kNoteText), action)
         .Named(std::string(offer.name))
         .Wide();

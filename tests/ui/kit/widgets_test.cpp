@@ -131,6 +131,9 @@ TEST_F(WidgetsTest, ADropdownListsItsOptionsInFrontAndClosesOnAChoiceOrBeside) {
     Tap({5, 5});
     RunFrames();
     EXPECT_EQ(Ui().Find("DropdownList"), nullptr);
+    TapOn(m_Dropdown->GetNode());
+    Turn({1280, 720});
+    EXPECT_EQ(Ui().Find("DropdownList"), nullptr) << "it would point at where the field was";
     m_Dropdown->Select(7);
     EXPECT_EQ(m_Dropdown->Selected(), 2) << "the nearest there is";
     EXPECT_THAT(chosen, ElementsAre(1));
