@@ -2,6 +2,7 @@
 #include "core/data/data_registry.h"
 #include "core/data/progression/backpack_promotions.h"
 #include "core/storage/save_path.h"
+#include "economy/gold_log/gold_logger.h"
 #include "economy/storage/backpack.h"
 #include "save/game_state/game_state_service.h"
 
@@ -14,6 +15,7 @@ void BuildSharedScene(Node& root) {
     root.AddChild("Backpack")
         .Add<Backpack>(Utils::ToSavePath(SF_BACKPACK), DataRegistry::Get<Data::ItemsBackpackPromotions>(),
                        DataRegistry::Get<Data::EnergyBackpackPromotions>());
+    root.AddChild("GoldLogger").Add<GoldLogger>();
 }
 
 }  // namespace quoffles
