@@ -14,7 +14,7 @@ MUZZLE = Ramp("#f6dfbf", "#e2b98a")
 def beaver():
     ears = [[inked(shapes.circle(x, 62, 20), rounded(BEAVER)), fill(shapes.circle(x, 62, 10), "#7a4526")]
             for x in (62, 178)]
-    head = inked(shapes.ellipse(120, 124, 76, 70), rounded(BEAVER), highlight(82, 86, 18, 9))
+    head = inked(shapes.ellipse(120, 124, 76, 70), rounded(BEAVER), highlight(66, 104, 11, 6))
     muzzle = inked(shapes.ellipse(120, 154, 44, 32), rounded(MUZZLE), width=1.6)
     teeth = inked(shapes.rect(107, 166, 26, 30, 5), WHITE, line("M120 167V195", INK, 1.5), width=1.8)
     nose = [inked(shapes.ellipse(120, 142, 15, 10), "#4a2a18", width=1.5), highlight(115, 139, 5, 2.5, opacity=0.8)]
