@@ -126,8 +126,7 @@ Element Element::Tall() const {
 
 Element Element::Share(float weight) const {
     return Then(Flexible(kHorizontal, weight)).Then([weight](Node& node) {
-        if (auto* share = node.Get<ShareWeight>()) share->Destroy();
-        node.Add<ShareWeight>(weight);
+        node.GetOrAdd<ShareWeight>().SetWeight(weight);
     });
 }
 

@@ -45,11 +45,13 @@ private:
 /// Marks a child of a row that divides the row's width with its like.
 class ShareWeight final : public Component {
 public:
-    explicit ShareWeight(float weight) : m_Weight(weight > 0 ? weight : 1) {}
+    explicit ShareWeight(float weight = 1) { SetWeight(weight); }
     float Weight() const { return m_Weight; }
+    /// What is no positive number counts as 1.
+    void SetWeight(float weight) { m_Weight = weight > 0 ? weight : 1; }
 
 private:
-    float m_Weight;
+    float m_Weight = 1;
 };
 
 /// Equal cells over the whole width, filled row by row. It takes fewer columns where the widest child's
