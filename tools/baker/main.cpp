@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "tools/baker/atlas.h"
+#include "tools/baker/clips.h"
 #include "tools/baker/contact_sheet.h"
 #include "tools/baker/records.h"
 #include "tools/baker/sound.h"
@@ -28,8 +29,10 @@ void Bake(const Options& options) {
     const std::vector<Picture> pictures = BakePictures(art, workspace);
     const std::vector<Atlas> atlases = BakeAtlases(art, pictures, workspace);
     const std::vector<Sound> sounds = BakeSounds(audio, workspace);
+    const std::string clips = BakeClips(art, pictures, workspace);
 
     // Up to here the earlier catalogue and all that it names are intact, whatever fails.
+    WriteFile(options.output / "animations.qlib", clips);
     WriteFile(options.output / "catalogue.json", CatalogueToJson(atlases, sounds, options.output));
     workspace.RemoveLeftovers();
 
