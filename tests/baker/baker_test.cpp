@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "board/animation/import_level_data.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/disk_files.h"
 #include "tests/support/engine_test.h"
@@ -222,6 +223,48 @@ TEST_F(BakerTest, ContactSheetsShowTheChosenPictures) {
     ASSERT_THAT(ListDiskFiles(m_Folder.Path("sheets")), ElementsAre("ui-1.png"));
     const Bitmap sheet = Bitmap::Decode(ReadDiskFile(m_Folder.Path("sheets/ui-1.png")));
     EXPECT_EQ(std::count(sheet.Data(), sheet.Data() + sheet.Size().x * sheet.Size().y, kRed), 20 * 20);
+}
+
+TEST_F(BakerTest, ClipsBecomeLibrariesThatTheGameReads) {
+    Put("art/board/post.svg", Svg("viewBox='0 0 10 10'"));
+    Put("art/board/flag.svg", Svg("viewBox='0 0 10 10'"));
+    Put("art/board/post.clips", R"({"bl_post": {"size": [2, 1], "clips": {
+        "stand": {"fps": 4, "icon": [0, 120], "frames": [[["post", 0, 0]], [["post", 0, 0], ["flag", 5, -30]]]},
+        "wave": {"frames": [[["post", 0, 0], ["flag", 5, -30, "mirrored"]], [["post", 0, 0]]]}}}})");
+    Put("art/items/crop.py",
+        ScriptThatWrites(
+            "crop.clips",
+            R"('{"sb_bean": {"clips": {"grow": {"frames": [[["flag", -1, 2]]]}}}, "skip": ["un_old"]}')"));
+    Bake();
+    Baked();
+    const ImportLevelData art;
+
+    EXPECT_EQ(art.GetSize("bl_post"), Vec2i(2, 1));
+    EXPECT_EQ(art.GetSize("sb_bean"), std::nullopt);
+    EXPECT_THAT(art.SkippedObjects(), ElementsAre("un_old"));
+    const AnimationSet& post = *art.GetAnimations("bl_post");
+    const VOAnimation& stand = *post.at("stand");
+    EXPECT_FLOAT_EQ(stand.frameDelay, 0.25f);
+    EXPECT_EQ(stand.iconY, 120);
+    ASSERT_THAT(stand.frames, SizeIs(2));
+    EXPECT_EQ(stand.frames[0], post.at("wave")->frames[1]) << "a frame that two clips show is kept once";
+    const VOImage& flag = stand.frames[1]->imageArray[1];
+    EXPECT_EQ(flag.sprite->name, "flag");
+    EXPECT_THAT(Vec2(flag.x, flag.y), IsAt(0.05, 0.3));
+    EXPECT_TRUE(post.at("wave")->frames[0]->imageArray[1].isFlip);
+    const VOImage& bean = art.GetAnimations("sb_bean")->at("grow")->frames[0]->imageArray[0];
+    EXPECT_NE(VOLibrary::GetPngId(bean.pid), -1);
+    EXPECT_NE(bean.pid >> VOLibrary::kIndexShift, flag.pid >> VOLibrary::kIndexShift) << "a library a folder";
+}
+
+TEST_F(BakerTest, AClipOfAPictureThatIsNotThereIsNamed) {
+    Put("art/board/post.svg", Svg("viewBox='0 0 10 10'"));
+    Put("art/board/post.clips", R"({"bl_post": {"clips": {"stand": {"frames": [[["pots", 0, 0]]]}}}})");
+    EXPECT_THAT(
+        Bake(false),
+        HasSubstr("art/board/post.clips: clip \"stand\" of \"bl_post\": there is no picture \"pots\""));
+    Put("art/board/post.clips", R"({"bl_post": {"clips": {"stand": {"frames": [[["post", 0, 40000]]]}}}})");
+    EXPECT_THAT(Bake(false), HasSubstr("y is out of range"));
 }
 
 }  // namespace
