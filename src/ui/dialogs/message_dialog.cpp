@@ -1,6 +1,5 @@
 #include "ui/dialogs/message_dialog.h"
 
-#include "engine/runtime/service.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/images/images.h"
