@@ -1,5 +1,6 @@
 #include "ui/kit/card.h"
 
+#include "engine/runtime/screen_pose.h"
 #include "tests/ui_support/kit_test.h"
 #include "ui/kit/kit.h"
 
@@ -81,6 +82,15 @@ TEST_F(CardTest, TheCloseButtonWorksAndTapsOnTheSheetReachNothingBehind) {
     card.WithoutCloseButton();
     RunFrames();
     EXPECT_FALSE(card.CloseButton().GetNode().IsActive());
+}
+
+TEST_F(CardTest, TheSheetKeepsClearOfANotch) {
+    ui::Card& card = ui::Card::AddTo(Ui(), ui::CardSize::Full).Title("shop_title");
+    Service<ScreenPose>().safeArea = Rect{{150, 0}, {1920, 1080}};
+    Turn({1920, 1080});
+    EXPECT_GE(ScreenRect(card.Sheet().GetNode()).min.x, 150);
+    EXPECT_GE(ScreenRect(card.CloseButton().GetNode()).max.x, 1700) << "the other side is not pushed in";
+    EXPECT_THAT(Faults(), IsEmpty());
 }
 
 }  // namespace

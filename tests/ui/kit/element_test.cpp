@@ -115,6 +115,24 @@ TEST_F(ElementTest, AStackTurnsAndAGridTakesItsColumnsAndFewerWhereTheyWouldNotF
     EXPECT_EQ(lefts.size(), 2u) << "three of 400 do not fit into 1000";
 }
 
+TEST_F(ElementTest, BindingAFramedPictureFindsThePictureAndTappableMakesAnythingAButton) {
+    Handle<Image> portrait;
+    Handle<Image> slotPicture;
+    Handle<Label> count;
+    Handle<Button> tile;
+    ui::Row(ui::Portrait("glyph_check").Bind(portrait), ui::Slot("glyph_lock").Bind(slotPicture).Bind(count),
+            ui::Tappable(ui::Tile(ui::Verbatim("Apple"))).Bind(tile))
+        .AddTo(Area());
+    RunFrames();
+    EXPECT_EQ(portrait->GetSprite()->name, "glyph_check");
+    EXPECT_EQ(slotPicture->GetSprite()->name, "glyph_lock");
+    EXPECT_EQ(count->GetNode().Name(), "Count");
+    int taps = 0;
+    tile->evClicked.Connect(*this, [&taps] { ++taps; });
+    TapOn(tile->GetNode());
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(ElementTest, ACornerOrnamentStaysInFrontOfLaterChildren) {
     Handle<Node> tile;
     ui::Tile(ui::Verbatim("Apple"))
