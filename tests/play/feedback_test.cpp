@@ -41,21 +41,26 @@ TEST_F(FeedbackTest, BubblesAndFloatingMessagesShowOverTheValleyEitherWayUp) {
         driver.Wait(1);
         BubbleTextManager& bubbles = *BubbleTextManager::Instance();
         std::vector<Handle<BubbleText>> shown;
+        // The view is as long on its side as upright, and so less high: the bubbles stand apart in each.
+        const bool upright = size.y > size.x;
         const struct {
             const char* text;
-            Vec3 at;
+            Vec3 upright;
+            Vec3 sideways;
             BubbleText::ArrowMode arrow;
-        } cases[] = {{"Carrots are ready!", {-0.5f, 2.6f, 0}, BubbleText::ArrowMode::BOTTOM},
-                     {"Morning! The well is dry again, could you help?",
-                      {0.3f, -2.2f, 0},
-                      BubbleText::ArrowMode::LEFT},
-                     {"Look up here", {0.8f, -3.8f, 0}, BubbleText::ArrowMode::TOP},
-                     {"Me?", {2.7f, -0.6f, 0}, BubbleText::ArrowMode::RIGHT}};
-        for (const auto& [text, at, arrow] : cases) {
+        } cases[] = {
+            {"Carrots are ready!", {-0.5f, 2.6f, 0}, {-3.0f, 1.3f, 0}, BubbleText::ArrowMode::BOTTOM},
+            {"Morning! The well is dry again, could you help?",
+             {0.3f, -2.2f, 0},
+             {2.4f, 1.7f, 0},
+             BubbleText::ArrowMode::LEFT},
+            {"Look up here", {0.8f, -3.8f, 0}, {2.6f, -0.9f, 0}, BubbleText::ArrowMode::TOP},
+            {"Me?", {2.7f, -0.6f, 0}, {4.4f, -2.3f, 0}, BubbleText::ArrowMode::RIGHT}};
+        for (const auto& each : cases) {
             BubbleText& bubble = bubbles.CreateBubble();
-            bubble.SetText(text);
-            bubble.SetArrowMode(arrow);
-            bubble.Show(at);
+            bubble.SetText(each.text);
+            bubble.SetArrowMode(each.arrow);
+            bubble.Show(upright ? each.upright : each.sideways);
             shown.emplace_back(bubble);
         }
         FadeAway& floating = *FadeAway::Instance();

@@ -1,7 +1,10 @@
+#include "engine/base/port.h"
+#include "engine/graphics/camera.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/runtime/screen_pose.h"
 #include "tests/play/boot_test.h"
+#include "ui/images/images.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
@@ -43,6 +46,26 @@ TEST_F(OrientationPlayTest, AnEvenIdAllowsPortrait) {
     Boot();
     EXPECT_EQ(StoredOption(), 255);
     EXPECT_TRUE(Service<ScreenPose>().allowed.portrait);
+}
+
+TEST_F(OrientationPlayTest, TheValleysLongSideSpansAsMuchUprightAsOnItsSide) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    const auto& level = Port<LevelImportStatus>::Get();
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->IsLevelLoaded()) << "a download now runs behind the valley, without a progress bar";
+
+    const Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const float upright = camera->Size();
+    EXPECT_FLOAT_EQ(camera->VisibleRect().Height(), 2 * upright);
+
+    driver.Resize({1280, 720});
+    driver.RunFrames(2);
+    EXPECT_FLOAT_EQ(camera->VisibleRect().Width(), 2 * upright);
+    driver.Resize({540, 960});
+    driver.RunFrames(2);
+    EXPECT_FLOAT_EQ(camera->Size(), upright);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "economy/shops/gold_shop.h"
 #include "economy/shops/shop_locator.h"
 #include "economy/storage/player_storage.h"
+#include "engine/base/port.h"
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
+#include "ui/images/images.h"
+#include "ui/orientation/fix_orthographic_size.h"
 #include "ui/scenes/scene_director.h"
 #include "ui/sound/ambient_fx.h"
 
@@ -19,7 +22,16 @@ namespace {
 constexpr Color kGrass = Color::Hex(0x9bd257);
 
 /// Builds the own valley, uncovers the scene, and saves everything when the application is paused or closed.
-class Valley final : public Component {
+/// Until the valley stands, a download of content shows its progress on the loading screen.
+class Valley final : public Component, public LevelImportStatus {
+public:
+    bool IsLevelLoaded() const override {
+        return DefaultLevelManager::HasInstance() && DefaultLevelManager::Instance()->HasLevel();
+    }
+
+private:
+    void Wake() override { Port<LevelImportStatus>::Provide(*this); }
+
     void Start() override {
         DefaultLevelManager::Instance()->GetOwnLevel();
         SceneDirector::FadeIn();
@@ -36,7 +48,10 @@ class Valley final : public Component {
 }  // namespace
 
 void BuildGameScene(Node& root) {
-    root.AddChild("Camera").Add<Camera>().SetClearColor(kGrass);
+    Node& camera = root.AddChild("Camera");
+    camera.Add<Camera>().SetClearColor(kGrass);
+    // The valley's long side spans as much of it upright as on its side.
+    camera.Add<FixOrthographicSize>();
     root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
