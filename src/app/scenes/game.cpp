@@ -2,6 +2,8 @@
 #include "board/grid/z_keeper.h"
 #include "board/level/default_level_manager.h"
 #include "core/data/data_registry.h"
+#include "core/data/events/game_events.h"
+#include "economy/drops/drop_manager.h"
 #include "economy/player/player.h"
 #include "economy/shops/gold_shop.h"
 #include "economy/shops/shop_locator.h"
@@ -9,6 +11,7 @@
 #include "engine/base/port.h"
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
+#include "engine/widgets/canvas/canvas.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/images/images.h"
@@ -59,6 +62,8 @@ void BuildGameScene(Node& root) {
         shops.Add<ShopLocator>();
         shops.Add<GoldShop>(DataRegistry::Get<Data::GoldShopItems>());
     });
+    Node& drops = AddWidget<ScreenCanvas>(root, "Drops", DropManager::kSortOrder).GetNode();
+    drops.Add<DropManager>(drops, DataRegistry::Get<Data::Drops>(), DataRegistry::Get<Data::GameEvents>());
     BubbleTextManager::AddTo(root);
     using enum Sound::SoundSFXVariant;
     root.AddChild("Ambience")
