@@ -36,7 +36,8 @@ struct TimelineItem {
     std::uint32_t count = 1;  ///< Plays left, unless it loops.
     bool playing = false;
     double nextFrameTime = 0;
-    Handle<Node> root;  ///< Parent of its sprites.
+    Handle<Node> root;     ///< Parent of its sprites, named alias + ":" + clip name.
+    bool removed = false;  ///< It waits to be taken out of the list at the next update.
     bool flat = false;
     // In cells, as for the unflipped object.
     Vec2 offset;
@@ -121,22 +122,26 @@ public:
 private:
     using Items = std::vector<std::unique_ptr<TimelineItem>>;
 
-    void Wake() override;
     void Update() override;
 
     Items::const_iterator Find(std::string_view alias) const;
     TimelineItem& Require(std::string_view alias);
     /// Swaps the axes while the owner is flipped.
     Vec2 Oriented(Vec2 cells) const;
+    void Remove(TimelineItem& item);
+    void UpdateRootPosition(TimelineItem& item);
     void ChangeFrame(TimelineItem& item, int frameIndex);
-    void Redraw(const TimelineItem& item);
-    /// Gives whether the layer goes on playing.
-    bool NextFrame(TimelineItem& item);
+    void NextFrame(TimelineItem& item);
+    void Stop(TimelineItem& item, bool pause);
+    void SwitchOn() { SetEnabled(true); }
+    Node& Shelf();
 
     const TimelineOwner* m_Owner = nullptr;
     AnimationSetPtr m_Animations;
     Items m_Items;
+    std::vector<TimelineItem*> m_Removed;
     FramesPool m_Pool;
+    Handle<Node> m_Shelf;
     Color m_Tint;
 };
 
