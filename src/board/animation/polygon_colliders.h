@@ -23,7 +23,7 @@ public:
                         bool tryFast);
 
 private:
-    std::map<std::string, Figure> m_Figures;
+    std::map<std::string, Figure, std::less<>> m_Figures;
 };
 
 /// Gives board objects their hit shapes, and builds at most one new outline in a frame.
