@@ -1,0 +1,186 @@
+#include "board/path/find_path.h"
+
+#include <mutex>
+
+#include "board/path/hedgehog_task_position.h"
+#include "board/path/walk_ports.h"
+#include "core/values/kinds.h"
+#include "engine/base/log.h"
+#include "engine/base/port.h"
+#include "engine/base/rounding.h"
+#include "engine/tasks/background.h"
+
+namespace quoffles {
+namespace {
+
+/// One lock for all finders: searches are few and short, and so is its every hold.
+std::mutex& Locker() {
+    static std::mutex locker;
+    return locker;
+}
+
+Cell RoundToCell(float x, float y) {
+    return {RoundToInt(x), RoundToInt(y)};
+}
+
+}  // namespace
+
+FindPath::~FindPath() {
+    StopWorker();
+}
+
+void FindPath::OnDestroy() {
+    StopWorker();
+}
+
+void FindPath::StopWorker() {
+    m_Stopping = true;
+    m_Interrupt = true;
+    // Cancelling waits for a worker that has begun, and drops one that has not.
+    m_Worker.CancelAll();
+}
+
+Board* FindPath::LoadedLevel(const char* where) const {
+    const auto& level = Port<LoadedBoard>::Get();
+    Board* board = level ? level->GetLoadedBoard() : nullptr;
+    if (!board) Log::Info("{}", where);
+    return board;
+}
+
+bool FindPath::CreatePath(float fromX, float fromY, float toX, float toY) {
+    Board* board = LoadedLevel("FindPath:CreatePath : ImportLevel not founded");
+    if (!board) return false;
+    m_Level = board;
+    return CreatePath(RoundToCell(fromX, fromY), RoundToCell(toX, toY));
+}
+
+bool FindPath::CreatePath(Cell from, Cell to) {
+    if (!m_Level.Get()) m_Level = LoadedLevel("FindPath:CreatePath : ImportLevel not founded");
+    const Board* board = m_Level.Get();
+    if (!board || m_Stopping) return false;
+    const Request request{&board->Grid(), from, to};
+    {
+        const std::scoped_lock lock(Locker());
+        if (m_ThreadBusy) {
+            // The running search is left alone: it only hears that another request waits.
+            if (!PathSearch::IsOpen(*request.grid, from, m_ControlLockedAreas)) return false;
+            m_Parked = request;
+            m_Interrupt = true;
+            m_Ready = false;
+            return true;
+        }
+    }
+    // No worker runs, so the search is the main thread's until the next one starts.
+    if (!PrepareForFind(request)) return false;
+    {
+        // Busy before the worker exists, so that a request right after this one is parked for it and
+        // never prepares a search under it.
+        const std::scoped_lock lock(Locker());
+        m_ThreadBusy = true;
+    }
+    m_Worker.Start(RunWorker());
+    return true;
+}
+
+bool FindPath::PrepareForFind(const Request& request) {
+    if (!m_Search.Prepare(*request.grid, request.from, request.to, m_ControlLockedAreas)) return false;
+    m_Error = false;
+    m_Ready = false;
+    return true;
+}
+
+Routine FindPath::RunWorker() {
+    co_await InBackground([this] { ThreadUpdate(); });
+}
+
+void FindPath::ThreadUpdate() {
+    for (;;) {
+        const PathSearch::Outcome outcome = m_Search.Run(m_Interrupt);
+
+        const std::scoped_lock lock(Locker());
+        if (m_Stopping) {
+            m_ThreadBusy = false;
+            return;
+        }
+        // A walk is published only when nobody waits for another, and only while not ready, so that the
+        // main thread never reads it half written.
+        if (outcome == PathSearch::Outcome::Found && !m_Parked) {
+            m_Path = m_Search.Path();
+            m_Ready = true;
+        }
+        if (m_Parked) {
+            const Request request = *std::exchange(m_Parked, std::nullopt);
+            m_Interrupt = false;
+            if (PrepareForFind(request)) continue;
+            m_Error = true;
+        } else if (!m_Ready) {
+            m_Error = true;
+        }
+        // Ending and clearing the mark in one hold: a request either reaches this worker or starts another.
+        m_ThreadBusy = false;
+        return;
+    }
+}
+
+std::deque<Cell> FindPath::GetPath() const {
+    const std::scoped_lock lock(Locker());
+    return {m_Path.begin(), m_Path.end()};
+}
+
+float FindPath::GetRealLength() const {
+    const std::scoped_lock lock(Locker());
+    return PathSearch::RealLength(m_Path);
+}
+
+// ---- Where to stand
+
+Cell FindPath::GetFreePlace(float x, float y, bool visibilityCheck) const {
+    const Board* board = LoadedLevel("FindPath: ImportLevel not founded");
+    if (!board) return {0, 0};
+    const GameGrid& grid = board->Grid();
+    const auto& visibility = Port<CellVisibility>::Get();
+    auto visible = [&](Cell cell) {
+        return !visibilityCheck || !visibility || visibility->IsCellVisible(cell);
+    };
+    auto free = [&](Cell cell) { return !board->CellOccupiedByObject(cell) && grid.IsAreaUnlocked(cell); };
+
+    const Cell center = RoundToCell(x, y);
+    if (free(center) && visible(center)) return center;
+
+    // Each ring goes right, up, left and down from its corner, and tests after every step. So it runs
+    // one cell further right and up than it began, and the three cells there beside the centre are skipped.
+    constexpr Vec2i kSides[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+    Cell tested = center;
+    for (int ring = 1; ring <= kFreePlaceRings; ++ring) {
+        Vec2i offset{-ring, ring};
+        for (const Vec2i& side : kSides) {
+            for (int step = 0; step < 2 * ring + 1; ++step) {
+                offset += side;
+                tested = center + offset;
+                if (grid.IsInGrid(tested) && free(tested) && visible(tested)) return tested;
+            }
+        }
+    }
+    return tested;
+}
+
+Cell FindPath::GetFreePlace(const BoardObject& obj) const {
+    const Cell pos = obj.Position();
+    if (Kinds::IsSeedbed(obj.Kind())) return {pos.x - 3, pos.y};
+    const Vec2i size = obj.Size();
+    return GetFreePlace(static_cast<float>(pos.x - size.x / 2), static_cast<float>(pos.y + size.y / 2),
+                        false);
+}
+
+Cell FindPath::GetWorkPlace(const BoardObject& obj) const {
+    if (const auto* building = dynamic_cast<const BuildingSite*>(&obj)) {
+        const Cell pos = obj.Position();
+        if (building->IsUnderConstruction())
+            return GetFreePlace(static_cast<float>(pos.x - 4), static_cast<float>(pos.y + 4), false);
+        if (const std::optional<Cell> offset = HedgehogTaskPosition::GetOffset(obj.Kind()))
+            return pos - *offset;
+    }
+    return GetFreePlace(obj);
+}
+
+}  // namespace quoffles
