@@ -6,6 +6,7 @@
 #include "app/scenes/scene_builders.h"
 #include "app/tables.h"
 #include "board/level/default_level_manager.h"
+#include "board/path/building_grid.h"
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,7 @@ void RegisterScenes(Scenes& scenes) {
 Task<> Start(const LaunchOptions& options) {
     if (!options.configFile.empty()) ServicesConfig::Current().Override(options.configFile);
     RegisterTables();
+    Provide<BuildingGrid>().Serve();
     Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();
     RegisterLoadingScreens();
