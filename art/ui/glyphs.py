@@ -33,6 +33,7 @@ glyph("glyph_plus", stroked(shapes.polyline((C, 13), (C, 51))), stroked(shapes.p
       line(shapes.polyline((C, 13), (C, 51)), WHITE, STROKE))
 glyph("glyph_minus", stroked(shapes.polyline((13, C), (51, C))))
 glyph("glyph_back", stroked(shapes.polyline((38, 13), (19, C), (38, 51))))
+glyph("glyph_chevron_down", stroked(shapes.polyline((14, 24), (C, 42), (50, 24))))
 for name, degrees in (("up", 0), ("right", 90), ("down", 180), ("left", 270)):
     arrow(f"glyph_arrow_{name}", degrees)
 

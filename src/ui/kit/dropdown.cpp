@@ -133,7 +133,7 @@ void DropdownView::Choose(int index) {
 Element Dropdown() {
     return ButtonOf(Hue::Cream, Picture(kIconSize).Named("Icon"),
                     Text(kNameText.Left().In(kInkLook)).Named("Caption").Wide(),
-                    Picture("glyph_arrow_down", 48).Named("Arrow"))
+                    Picture("glyph_chevron_down", 48).Named("Arrow"))
         .Named("Dropdown")
         .Wide()
         .Then([](Node& node) {
