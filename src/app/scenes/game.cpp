@@ -1,4 +1,5 @@
 #include "app/scenes/scene_builders.h"
+#include "board/animation/board_pictures.h"
 #include "board/grid/z_keeper.h"
 #include "board/level/default_level_manager.h"
 #include "core/data/data_registry.h"
@@ -55,6 +56,7 @@ void BuildGameScene(Node& root) {
     camera.Add<Camera>().SetClearColor(kGrass);
     // The valley's long side spans as much of it upright as on its side.
     camera.Add<FixOrthographicSize>();
+    root.AddChild("Pictures").Add<BoardPictures>();
     root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
