@@ -1,7 +1,7 @@
-"""The sounds of the interface: taps, dialogs, pages and refusals."""
+"""The sounds of the interface: taps, dialogs and pages."""
 
-from kit.effects import chime, pop, rustle, whoosh
-from kit.instruments import celesta, marimba, pitch
+from kit.effects import chime, rustle, whoosh
+from kit.instruments import celesta, marimba
 from kit.synth import after, louder, low_pass, mix, noise, save, struck, tone
 
 # A soft wooden pop: a rising blip over a low knock, and a tick to start it.
@@ -9,15 +9,9 @@ save("button_click", mix(struck(tone(0.09, 520, glide_to=880, partials=(1, 0.15)
                          louder(struck(tone(0.05, 240, glide_to=170)), 0.5),
                          louder(struck(low_pass(noise(0.012), 3000), attack=0.0005), 0.4)), peak=0.4)
 
-# A card slides up and settles with two light notes; closing it is the same the other way round.
+# A card slides up and settles with two light notes.
 save("dialog", mix(louder(whoosh(0.22, 400, 2200, seed=3), 0.5),
                    after(0.08, chime(("G5", "D6"), gap=0.06, instrument=marimba, ring=0.1))), peak=0.35)
-save("dialog_close", mix(louder(whoosh(0.2, 400, 2000, rising=False, seed=4), 0.5),
-                         after(0.03, chime(("D6", "G5"), gap=0.06, instrument=marimba, ring=0.1))), peak=0.3)
-
-# Not allowed: two low wooden notes, falling, never harsh.
-save("error", mix(marimba(pitch("E4"), 0.12), after(0.13, marimba(pitch("C4"), 0.2)),
-                  louder(after(0.13, pop(200, 0.1, 0.8)), 0.4)), peak=0.4)
 
 # A story opens with a page and a little music box phrase; its lines turn one page each.
 save("story", mix(louder(rustle(0.35, seed=8, low=800, high=5000), 0.5),

@@ -11,7 +11,6 @@ def chord(names, instrument, seconds, gain=1.0):
 
 save("payment", mix(jingle(5, seed=1), after(0.05, louder(chime(("E6", "B6"), gap=0.07, ring=0.2), 0.35))),
      peak=0.45)
-save("coins", jingle(3, seed=2, hertz=2600), peak=0.4)
 save("sell", mix(jingle(4, seed=3, hertz=2200), after(0.18, chime(("C6", "G6"), gap=0.08, ring=0.3))),
      peak=0.45)
 
