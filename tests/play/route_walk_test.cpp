@@ -2,12 +2,14 @@
 
 #include <cctype>
 
+#include "engine/base/port.h"
 #include "engine/base/type_name.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/runtime/screen.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
+#include "save/container/fatal_dialog.h"
 #include "sdk/lang/lang.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/route_samples.h"
@@ -98,6 +100,22 @@ protected:
             EXPECT_EQ(BoardLock::HeldCount(), 0) << "a board lock is left held";
         }
     }
+
+    /// Boots the game in each shipped language in turn and runs `walk` there.
+    void ForEachLanguage(const std::function<void()>& walk) {
+        Boot();
+        const std::vector<Lang::Locale> locales = Lang::ShippedLocales();
+        for (const Lang::Locale locale : locales) {
+            const std::string language = Lowered(Lang::LocaleName(locale));
+            SCOPED_TRACE(language);
+            options.prepare = [language] {
+                static_cast<SimulatedDevice&>(Service<Device>()).language = language;
+            };
+            Boot();
+            ASSERT_EQ(Lang::GetLocale(), locale);
+            walk();
+        }
+    }
 };
 
 /// A message box with all its parts, as features make them.
@@ -111,17 +129,7 @@ Handle<BaseDialog> OpenMessage() {
 }
 
 TEST_F(RouteWalkTest, EveryRoutedDialogOpensTurnsAndClosesCleanlyInEachSizeAndLanguage) {
-    Boot();
-    const std::vector<Lang::Locale> locales = Lang::ShippedLocales();
-    for (const Lang::Locale locale : locales) {
-        const std::string language = Lowered(Lang::LocaleName(locale));
-        SCOPED_TRACE(language);
-        options.prepare = [language] {
-            static_cast<SimulatedDevice&>(Service<Device>()).language = language;
-        };
-        Boot();
-        ASSERT_EQ(Lang::GetLocale(), locale);
-
+    ForEachLanguage([this] {
         const std::vector<const std::type_info*> routes = DialogManager::Instance()->RoutedRequests();
         ASSERT_FALSE(routes.empty());
         for (const std::type_info* request : routes) {
@@ -133,7 +141,43 @@ TEST_F(RouteWalkTest, EveryRoutedDialogOpensTurnsAndClosesCleanlyInEachSizeAndLa
             Walk(TypeName(*request), sample->second);
         }
         Walk("MessageDialog", OpenMessage);
-    }
+    });
+}
+
+// It comes up over whatever is on the screen and has no close button, so it is looked at in every size in one
+// showing and closed through its help button.
+TEST_F(RouteWalkTest, TheFatalDialogFitsEachSizeAndLanguageAndClosesThroughItsButtons) {
+    ForEachLanguage([this] {
+        Driver& driver = GetDriver();
+        int helped = 0;
+        int closed = 0;
+        Port<FS::FatalDialogHost>::Get()->ShowFatalDialog({.title = Lang::GetString("error_title"),
+                                                           .message = Lang::GetString("msg_global_error"),
+                                                           .okLabel = Lang::GetString("bt_gotit"),
+                                                           .helpLabel = Lang::GetString("bt_help"),
+                                                           .onHelp = [&helped] { ++helped; },
+                                                           .onClosed = [&closed] { ++closed; }});
+        const Node* host = Service<Scenes>().Kept().Find("FatalPanel");
+        ASSERT_TRUE(host);
+        const Handle<MessageDialog> dialog = host->FindInChildren<MessageDialog>();
+        ASSERT_TRUE(dialog && dialog->IsOpen());
+        for (const Vec2i& size : kSizes) {
+            for (const Vec2i& shape : {size, Vec2i(size.y, size.x)}) {
+                SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
+                driver.Resize(shape);
+                driver.Wait(1);
+                EXPECT_THAT(Faults(*dialog), IsEmpty());
+                Shot(fmt::format("{}-FatalDialog-{}x{}", Lowered(Lang::LocaleName(Lang::GetLocale())),
+                                 shape.x, shape.y));
+            }
+        }
+        driver.Tap("Help");
+        driver.Wait(0.5);
+        EXPECT_FALSE(dialog->IsOpen());
+        EXPECT_EQ(helped, 1);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(BoardLock::HeldCount(), 0) << "a board lock is left held";
+    });
 }
 
 }  // namespace

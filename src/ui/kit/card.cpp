@@ -26,7 +26,7 @@ constexpr float kBelowCloseButton = 76;
 /// Where the ribbon's and the close button's middles lie, from the sheet's top middle and top right corner.
 constexpr Vec2 kRibbonAt{0, -4};
 constexpr Vec2 kCloseAt{-58, -18};
-/// What the ribbon leaves of the sheet's width on either side, for the close button.
+/// What the ribbon leaves of the sheet's width on either side, for the close button when there is one.
 constexpr float kRibbonClearance = 150;
 
 float SheetWidth(CardSize size, bool isVertical) {
@@ -93,10 +93,7 @@ Card& Card::AddTo(Node& parent, CardSize size) {
             .SetPivot(Spot::kCenter)
             .SetAnchoredPosition(kCloseAt);
 
-        card.m_Sheet->evResized.Connect(card, [&card] {
-            const float room = card.m_Sheet->Width() - 2 * kRibbonClearance;
-            card.m_Ribbon->Require<Box>().SetHint(kHorizontal, {.limit = std::max(room, 0.0f)});
-        });
+        card.m_Sheet->evResized.Connect(card, [&card] { card.LimitRibbon(); });
         node.Add<OrientationAdjuster>(
             [&card](const OrientationObserver& screen) { card.Fit(screen.IsVertical()); });
     });
@@ -153,6 +150,13 @@ void Card::Fit(bool isVertical) {
     sheet.GetNode().Require<LineLayout>().SetPadding(
         {.left = kSide, .right = kSide, .top = top, .bottom = kSide});
     ContentOf(GetNode()).Require<Box>().SetHint(kVertical, {.flexible = full ? 1.0f : 0.0f});
+    LimitRibbon();
+}
+
+void Card::LimitRibbon() {
+    const float clearance = m_Close->GetNode().IsActiveSelf() ? kRibbonClearance : kSide;
+    const float room = m_Sheet->Width() - 2 * clearance;
+    m_Ribbon->Require<Box>().SetHint(kHorizontal, {.limit = std::max(room, 0.0f)});
 }
 
 }  // namespace quoffles::ui

@@ -41,6 +41,8 @@ public:
 private:
     Card& AddToBody(const std::vector<Element>& children);
     void Fit(bool isVertical);
+    /// The ribbon keeps clear of the close button, and without one may take nearly all the sheet's width.
+    void LimitRibbon();
 
     CardSize m_Size = CardSize::Medium;
     bool m_IsVertical = true;
