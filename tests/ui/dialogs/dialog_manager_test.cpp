@@ -265,6 +265,57 @@ TEST_F(DialogManagerTest, RequestsReachTheirDialogsWhichAreBuiltWhenFirstNeeded)
                 ElementsAre(&typeid(ShowA), &typeid(ShowGreeting), &typeid(PresetGreeting)));
 }
 
+// Requests whose routes do more than show: one with an event beside each showing, one whose callback the
+// owner puts behind its own, and one that opens nothing when its record is unknown.
+struct ShowCounted {
+    std::string from;
+};
+struct ShowWrapped {
+    DialogResult<int> onResult;
+};
+struct ShowIfKnown {
+    int area = 0;
+};
+
+TEST_F(DialogManagerTest, ARouteDoesAllThatItsRequestStandsFor) {
+    std::vector<std::string> sent;
+    manager.Route<ShowCounted, DialogA>([&sent](DialogA& dialog, const ShowCounted& request) {
+        dialog.Show();
+        sent.push_back(request.from);
+    });
+    manager.Route<ShowWrapped, DialogB>([](DialogB& dialog, const ShowWrapped& request) {
+        dialog.Show(DialogResultHandler::Create<int>([](const int& retval) { return retval != 0; },
+                                                     request.onResult));
+    });
+    manager.Route<ShowIfKnown, DialogC>([](DialogC& dialog, const ShowIfKnown& request) {
+        if (request.area == 7) dialog.Show();
+    });
+
+    // The event goes out again for a dialog that is open already, which is not opened twice.
+    DialogManager::Open(ShowCounted{"hud"});
+    DialogManager::Open(ShowCounted{"shop"});
+    EXPECT_THAT(sent, ElementsAre("hud", "shop"));
+    EXPECT_EQ(manager.NumberOfOpenedDialogs(), 1);
+    Get<DialogA>().Dismiss();
+
+    std::vector<int> heard;
+    DialogManager::Open(ShowWrapped{[&heard](const int& retval) {
+        heard.push_back(retval);
+        return true;
+    }});
+    Get<DialogB>().Close(0);
+    EXPECT_TRUE(Get<DialogB>().IsOpen()) << "the owner's handler refused";
+    Get<DialogB>().Close(2);
+    EXPECT_THAT(heard, ElementsAre(2));
+    EXPECT_FALSE(Get<DialogB>().IsOpen());
+
+    DialogManager::Open(ShowIfKnown{3});
+    EXPECT_FALSE(DialogManager::IsDialogOpen<ShowIfKnown>());
+    EXPECT_FALSE(manager.HasOpenedDialogs());
+    DialogManager::Open(ShowIfKnown{7});
+    EXPECT_TRUE(DialogManager::IsDialogOpen<ShowIfKnown>());
+}
+
 TEST_F(DialogManagerTest, AMissingRouteOrDialogIsToldAndOpensNothing) {
     struct Unrouted {};
     struct Unregistered : TraceDialog {
