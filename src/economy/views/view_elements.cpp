@@ -1,0 +1,119 @@
+#include "economy/views/view_elements.h"
+
+#include <stdexcept>
+
+#include "economy/views/amount_views.h"
+#include "economy/views/nkind_view.h"
+#include "economy/views/timer_view.h"
+#include "engine/text/label.h"
+#include "engine/widgets/image.h"
+#include "ui/effects/shake.h"
+#include "ui/kit/kit.h"
+
+namespace quoffles::Views {
+namespace {
+
+using namespace ui;
+
+constexpr float kStrokeWidth = 4;
+constexpr float kPipSize = 36;
+
+/// The first node of that name below `node`, at any depth.
+Node* Descendant(const Node& node, std::string_view name) {
+    for (Node* child : node.Children()) {
+        if (child->Name() == name) return child;
+        if (Node* found = Descendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node& Named(const Node& node, std::string_view name) {
+    Node* found = Descendant(node, name);
+    if (!found) throw std::logic_error(fmt::format("A view's layout has no {0}", name));
+    return *found;
+}
+
+Label& LabelAt(const Node& node, std::string_view name) {
+    return Element::Part<Label>(Named(node, name));
+}
+
+Image& ImageAt(const Node& node, std::string_view name) {
+    return Element::Part<Image>(Named(node, name));
+}
+
+/// A line through the middle of an old price.
+void AddStrike(Node& label) {
+    Node& line = label.AddChild("Strike");
+    line.Add<Box>().SetIgnoresLayout(true);
+    line.Add<Image>(kRedInk)
+        .GetBox()
+        .SetAnchors({-0.05f, 0.5f}, {1.05f, 0.5f})
+        .SetSizeDelta({0, kStrokeWidth});
+}
+
+}  // namespace
+
+Element NKindSlot() {
+    return Slot(kPortraitSize).Then([](Node& node) {
+        node.Add<NKindView>(Element::Part<Image>(node), LabelAt(node, "Count"));
+    });
+}
+
+Element AvailabilitySlot() {
+    return Column(Slot().Named("Icon"), Text(kNameText).Named("Amount"),
+                  IconButton("glyph_plus", Hue::Green).Named("More").Hidden())
+        .Gap(kStrokeWidth)
+        .Then([](Node& node) {
+            node.Add<Shake>();
+            auto& view = node.Add<NKindAvailabilityView>();
+            view.m_Icon = ImageAt(node, "Icon");
+            view.m_AmountLabel = LabelAt(node, "Amount");
+            view.m_AvailableAmountMaterial = kGreenLook;
+            view.m_UnavailableAmountMaterial = kRedLook;
+            view.m_AuxButton = Named(node, "More");
+            view.m_AuxButtonVisibility = AuxButtonVisibility::VisibleWhenUnavailable;
+        });
+}
+
+Element PriceButton() {
+    return Column(Text(kNoteText).Named("Crossed").Hidden().Then(AddStrike), PriceFrame().Named("Price"))
+        .Then([](Node& node) {
+            auto& view = node.Add<PriceView>();
+            const Node& price = Named(node, "Price");
+            view.m_Icon = ImageAt(price, "Icon");
+            view.m_Label = LabelAt(price, "Amount");
+            view.m_CrossedLabel = LabelAt(node, "Crossed");
+        });
+}
+
+Element Timer() {
+    return TimerPlate().Then(
+        [](Node& node) { node.Add<TimerView>().m_TimerLabel = Element::Part<Label>(node); });
+}
+
+Element PurchaseRow() {
+    return Row(Slot().Named("Item"), Column(Text(kNameText).Named("Name"), Text(kNoteText).Named("Amount")),
+               Picture().Named("Resource"), Text(kNameText).Named("ResourceName"))
+        .Then([](Node& node) {
+            auto& view = node.Add<PurchaseView>();
+            view.m_ItemIcon = ImageAt(node, "Item");
+            view.m_ItemName = LabelAt(node, "Name");
+            view.m_PurchasedAmount = LabelAt(node, "Amount");
+            view.m_ResourceIcon = ImageAt(node, "Resource");
+            view.m_ResourceName = LabelAt(node, "ResourceName");
+        });
+}
+
+Element ActionPoints(int pips) {
+    std::vector<Element> row;
+    for (int i = 0; i < pips; ++i) {
+        row.push_back(Picture("glyph_check", kPipSize).Named(fmt::format("Pip{0}", i)));
+    }
+    return Row().Holding(std::move(row)).Then([pips](Node& node) {
+        auto& view = node.Add<ActionPointsView>();
+        for (int i = 0; i < pips; ++i)
+            view.m_ActionPointImages.emplace_back(Named(node, fmt::format("Pip{0}", i)));
+    });
+}
+
+}  // namespace quoffles::Views

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/kit/element.h"
+
+// The views as the kit builds them. Each element puts its view on its root node, wired to its parts, so a
+// dialog binds the view: `PriceButton().Bind(m_Price)`.
+
+namespace quoffles::Views {
+
+/// An item in a frame, with its count below: an NKindView.
+ui::Element NKindSlot();
+/// What the player has of an item against what is needed: an NKindAvailabilityView.
+ui::Element AvailabilitySlot();
+/// A green button with the coin and the amount, and room above for an old price crossed out: a PriceView.
+ui::Element PriceButton();
+/// A clock and the time left: a TimerView.
+ui::Element Timer();
+/// What a purchase gave: the item, its name, and what came with it: a PurchaseView.
+ui::Element PurchaseRow();
+/// A row of `pips` points: an ActionPointsView.
+ui::Element ActionPoints(int pips);
+
+}  // namespace quoffles::Views
