@@ -1,6 +1,7 @@
 #include "app/scenes/scene_builders.h"
 #include "board/animation/board_pictures.h"
 #include "board/grid/z_keeper.h"
+#include "board/ground/valley_dressing.h"
 #include "board/level/default_level_manager.h"
 #include "core/data/data_registry.h"
 #include "core/data/events/game_events.h"
@@ -57,6 +58,8 @@ void BuildGameScene(Node& root) {
     // The valley's long side spans as much of it upright as on its side.
     camera.Add<FixOrthographicSize>();
     root.AddChild("Pictures").Add<BoardPictures>();
+    camera.SetPosition(Vec3(ValleyHome(), camera.Position().z));
+    root.AddChild("Ground", DressValley);
     root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());

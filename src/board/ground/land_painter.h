@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/ground/valley_land.h"
+#include "engine/graphics/mesh_drawable.h"
+#include "engine/scene/component.h"
+
+namespace quoffles {
+
+/// The land's shapes in the world, in the order in which they are painted over the grass: lighter meadows,
+/// sandy banks, water with its foam, snow, paths, and the faces of cliffs. One mesh a shape, so that each is
+/// culled on its own; the colours are the vertices' own.
+std::vector<Mesh> MakeLandMeshes(const ValleyLand& land);
+
+/// Paints a ValleyLand over the grass, and scatters flowers, tufts and pebbles over the open meadow in
+/// `cells` (the board's cells from `first`, `size` of them), the same on every launch.
+class LandPainter final : public Component {
+public:
+    /// The little pictures strewn over the grass, and one for how many cells.
+    static constexpr int kScatterEvery = 23;
+    /// Scattered pictures are gathered in meshes of this many cells a side.
+    static constexpr int kScatterBlock = 24;
+
+    explicit LandPainter(ValleyLand land, Vec2i first, Vec2i size);
+
+    const ValleyLand& Land() const { return m_Land; }
+
+private:
+    void Start() override;
+    void Scatter();
+
+    ValleyLand m_Land;
+    Vec2i m_First;
+    Vec2i m_Size;
+};
+
+}  // namespace quoffles

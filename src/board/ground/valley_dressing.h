@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace quoffles {
+
+class Node;
+struct LevelAreasData;
+
+/// The board's cells that the valley's areas reach, as the rectangle around them.
+struct CellSpan {
+    Vec2i first{};
+    Vec2i size{};
+};
+CellSpan SpanOf(const LevelAreasData& areas);
+
+/// The world rectangle that a span of cells covers on screen.
+Rect WorldBoundsOf(const CellSpan& span);
+
+/// Lays the valley's grass, its land and its edge with the clouds under `root`: the shipped valley's ground
+/// and land (content/levels/valley.land.json), at the look of the valley scene.
+void DressValley(Node& root);
+
+/// Where the view of the valley opens: over the shipped house, or the middle of the valley without one.
+Vec2 ValleyHome();
+
+}  // namespace quoffles

@@ -1,0 +1,126 @@
+#include "board/ground/valley_land.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/bytes.h"
+#include "engine/base/text.h"
+#include "engine/data/json_members.h"
+#include "engine/platform/shipped_files.h"
+#include "engine/runtime/service.h"
+
+namespace quoffles {
+namespace {
+
+constexpr int kEdgePoints = 48;
+
+/// The share by which the edge strays at `angle`: two waves, so that no patch looks like another.
+float Stray(const LandPatch& patch, float angle) {
+    const auto phase = static_cast<float>(patch.seed);
+    return 1 +
+           patch.wobble * (0.6f * std::sin(3 * angle + phase) + 0.4f * std::sin(5 * angle + 2.3f * phase));
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const float length2 = glm::dot(way, way);
+    const float along = length2 > 0 ? std::clamp(glm::dot(point - from, way) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(point - (from + along * way));
+}
+
+void RequireLine(std::string_view file, std::string_view what, std::size_t index, std::size_t points) {
+    if (points < 2)
+        throw FormatError(fmt::format("{}: {} {} needs two points at least", file, what, index + 1));
+}
+
+}  // namespace
+
+void LandPatch::Members(JsonMembers& m) {
+    m.Required("center", center);
+    m.Required("radius", radius);
+    m("wobble", wobble);
+    m("seed", seed);
+}
+
+std::vector<Vec2> LandPatch::Edge() const {
+    std::vector<Vec2> edge;
+    edge.reserve(kEdgePoints);
+    for (int i = 0; i < kEdgePoints; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kEdgePoints;
+        edge.push_back(center + radius * Stray(*this, angle) * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return edge;
+}
+
+bool LandPatch::Contains(Vec2 point) const {
+    if (radius.x <= 0 || radius.y <= 0) return false;
+    const Vec2 scaled = (point - center) / radius;
+    return glm::length(scaled) <= Stray(*this, std::atan2(scaled.y, scaled.x));
+}
+
+void LandBand::Members(JsonMembers& m) {
+    m.Required("points", points);
+    m.Required("width", width);
+}
+
+bool LandBand::Contains(Vec2 point) const {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (DistanceToSegment(point, points[i - 1], points[i]) <= width / 2) return true;
+    }
+    return false;
+}
+
+void LandCliff::Members(JsonMembers& m) {
+    m.Required("points", points);
+    m("height", height);
+}
+
+void ValleyLand::Members(JsonMembers& m) {
+    m("meadows", meadows);
+    m("snow", snow);
+    m("lakes", lakes);
+    m("rivers", rivers);
+    m("paths", paths);
+    m("cliffs", cliffs);
+}
+
+ValleyLand ValleyLand::Read(std::string_view file, std::string_view text) {
+    ValleyLand land;
+    try {
+        land = FromJsonText<ValleyLand>(text, JsonMode::Strict);
+    } catch (const JsonError& error) {
+        throw FormatError(fmt::format("{}: {}", file, error.what()));
+    }
+    for (std::size_t i = 0; i < land.rivers.size(); ++i)
+        RequireLine(file, "river", i, land.rivers[i].points.size());
+    for (std::size_t i = 0; i < land.paths.size(); ++i)
+        RequireLine(file, "path", i, land.paths[i].points.size());
+    for (std::size_t i = 0; i < land.cliffs.size(); ++i)
+        RequireLine(file, "cliff", i, land.cliffs[i].points.size());
+    return land;
+}
+
+ValleyLand ValleyLand::Shipped(std::string_view name) {
+    const std::string file = fmt::format("content/levels/{}.land.json", name);
+    const Bytes bytes = Service<ShippedFiles>().Read(file);
+    return Read(file, std::string_view(ByteView(bytes)));
+}
+
+bool ValleyLand::IsWater(Vec2 point) const {
+    for (const LandPatch& lake : lakes) {
+        if (lake.Contains(point)) return true;
+    }
+    for (const LandBand& river : rivers) {
+        if (river.Contains(point)) return true;
+    }
+    return false;
+}
+
+bool ValleyLand::IsPath(Vec2 point) const {
+    for (const LandBand& path : paths) {
+        if (path.Contains(point)) return true;
+    }
+    return false;
+}
+
+}  // namespace quoffles

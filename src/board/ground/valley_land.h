@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace quoffles {
+
+class JsonMembers;
+
+/// A rounded patch of land, an ellipse in cells whose edge swells and dips a little.
+struct LandPatch {
+    Vec2 center{};
+    Vec2 radius{1, 1};
+    float wobble = 0;  ///< How far the edge strays, as a share of the radius.
+    int seed = 0;      ///< Which way it strays.
+
+    void Members(JsonMembers& m);
+    /// The edge as board points, at least 8 of them, going round once.
+    std::vector<Vec2> Edge() const;
+    bool Contains(Vec2 point) const;
+};
+
+/// A band along a line of board points, `width` cells across.
+struct LandBand {
+    std::vector<Vec2> points;
+    float width = 1;
+
+    void Members(JsonMembers& m);
+    bool Contains(Vec2 point) const;
+};
+
+/// A drop along a line of board points, seen from its foot: the ground beyond the line lies higher.
+struct LandCliff {
+    std::vector<Vec2> points;
+    float height = 0.5f;  ///< World units.
+
+    void Members(JsonMembers& m);
+};
+
+/// The shape of the valley's land over its grass: where the water, the sand, the paths, the snow and the
+/// cliffs lie, in board cells. It is read from content/levels/<name>.land.json.
+struct ValleyLand {
+    std::vector<LandPatch> meadows;  ///< Lighter grass.
+    std::vector<LandPatch> snow;
+    std::vector<LandPatch> lakes;
+    std::vector<LandBand> rivers;
+    std::vector<LandBand> paths;
+    std::vector<LandCliff> cliffs;
+
+    void Members(JsonMembers& m);
+
+    /// Throws FormatError naming `file` for a damaged text or a band or cliff of fewer than two points.
+    static ValleyLand Read(std::string_view file, std::string_view text);
+    /// The shipped one, from content/levels/<name>.land.json.
+    static ValleyLand Shipped(std::string_view name);
+
+    bool IsWater(Vec2 point) const;
+    bool IsPath(Vec2 point) const;
+};
+
+}  // namespace quoffles

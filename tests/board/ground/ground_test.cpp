@@ -1,0 +1,149 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "board/grid/isometric.h"
+#include "board/ground/ground_memory_control.h"
+#include "board/ground/land_painter.h"
+#include "board/ground/valley_dressing.h"
+#include "board/ground/visual_area_mask.h"
+#include "core/level/shipped_level.h"
+#include "engine/assets/assets.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_drawable.h"
+#include "engine/graphics/rasterizer.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_drawable.h"
+#include "engine/runtime/screen.h"
+#include "tests/support/engine_test.h"
+
+namespace quoffles {
+namespace {
+
+using testing::Each;
+using testing::Eq;
+
+class GroundTest : public EngineTest {
+protected:
+    static std::vector<std::string> Names(const std::vector<SpritePtr>& tiles) {
+        std::vector<std::string> names;
+        for (const SpritePtr& tile : tiles) names.push_back(tile->name);
+        return names;
+    }
+
+    static void Shot(const std::string& name) {
+        const char* folder = std::getenv("QUOFFLES_SHOTS");
+        if (!folder || !*folder) return;
+        std::filesystem::create_directories(folder);
+        RunFrames();
+        const std::string png = Rasterize(Service<Renderer>().Still()).EncodePng();
+        std::ofstream(std::filesystem::path(folder) / ("GroundTest." + name + ".png"), std::ios::binary)
+            << png;
+    }
+};
+
+TEST_F(GroundTest, LowMemoryDropsToTheSmallTilesOnceAndTheQualityBringsTheDetailBack) {
+    auto& ground = Root().AddChild("Grass").Add<GroundMemoryControl>();
+    ground.Configure({"ground_grass_0", "ground_grass_1"}, {"ground_grass_low"},
+                     {.step = 1, .offset = 0.5f, .startPosition = {0, 0}, .endPosition = {12, 10}});
+    RunFrames(2);
+    ASSERT_FALSE(ground.UseLowMode());
+    ASSERT_EQ(ground.PaintedTiles().size(), 13u * 10u);
+    const std::vector<std::string> detailed = Names(ground.PaintedTiles());
+    EXPECT_THAT(std::set(detailed.begin(), detailed.end()),
+                testing::ElementsAre("ground_grass_0", "ground_grass_1"));
+    const auto blocks = [&] {
+        RunFrames(2);
+        return ground.GetNode().Children().size();
+    };
+    const std::size_t detailedBlocks = blocks();
+
+    Engine::Current().ReportLowMemory();
+    RunFrames(2);
+    EXPECT_TRUE(ground.UseLowMode());
+    EXPECT_THAT(Names(ground.PaintedTiles()), Each(Eq("ground_grass_low")));
+    const std::size_t smallBlocks = blocks();
+    Engine::Current().ReportLowMemory();
+    EXPECT_EQ(blocks(), smallBlocks);
+
+    ground.QualityLevel(7);
+    RunFrames(2);
+    EXPECT_TRUE(ground.UseLowMode());
+    ground.QualityLevel(1);
+    RunFrames(2);
+    EXPECT_FALSE(ground.UseLowMode());
+    EXPECT_EQ(Names(ground.PaintedTiles()), detailed) << "the same tiles fall on the same quads";
+    EXPECT_EQ(blocks(), detailedBlocks);
+}
+
+TEST_F(GroundTest, ASetThatFailsToLoadLeavesTheGroundAsItWas) {
+    auto& ground = Root().AddChild("Grass").Add<GroundMemoryControl>();
+    ground.Configure({"ground_grass_0"}, {"ground_grass_0", "no_such_tile"},
+                     {.step = 1, .offset = 0, .startPosition = {0, 0}, .endPosition = {3, 3}});
+    RunFrames(2);
+    ground.QualityLevel(0);
+    RunFrames(2);
+    EXPECT_THAT(Names(ground.PaintedTiles()), Each(Eq("ground_grass_0")));
+    EXPECT_EQ(ground.GetNode().Children().size(), 1u);
+}
+
+TEST_F(GroundTest, TheMaskFramesTheBoardAndItsCloudsDriftBesideIt) {
+    Node& edge = Root().AddChild("Edge");
+    auto& mask = edge.AddChild("Mask").Add<VisualAreaMask>();
+    mask.Configure({}, {}, {1, 1}, {0, 1.6f, 0.75f},
+                   [](Node& cloud) { cloud.Add<SpriteDrawable>(Service<Assets>().GetSprite("cloud")); });
+    RunFrames();
+    ASSERT_NE(mask.Frame(), nullptr);
+    EXPECT_EQ(mask.Frame()->GetMesh().indices.size(), 144u);
+    ASSERT_EQ(mask.Clouds().size(), 11u);
+    EXPECT_EQ(edge.Children().size(), 12u) << "the clouds stand beside the mask";
+    for (const VisualAreaMask::CloudData& cloud : mask.Clouds()) {
+        const Vec3 rest = cloud.motion.baseOffset;
+        const Vec3 at = cloud.tr->Position();
+        EXPECT_LE(glm::length(Vec2(at) - Vec2(rest.x, rest.z + rest.y)), FrameGeometry::kCloudCircle + 1e-4f);
+        EXPECT_GE(cloud.tr->Scale().x, FrameGeometry::kCloudSmallest);
+        EXPECT_LE(cloud.tr->Scale().x, FrameGeometry::kCloudSmallest + FrameGeometry::kCloudSwell);
+        EXPECT_GE(cloud.motion.stepAngle, 0.01f);
+        EXPECT_LE(cloud.motion.stepAngle, 0.2f);
+        EXPECT_GE(cloud.motion.timeScaleStep, 0.01f);
+        EXPECT_LE(cloud.motion.timeScaleStep, 0.05f);
+    }
+    const Vec3 before = mask.Clouds()[0].tr->Position();
+    RunSeconds(3);
+    EXPECT_NE(mask.Clouds()[0].tr->Position(), before);
+}
+
+/// The valley as the game dresses it, with a few things standing on it.
+TEST_F(GroundTest, TheValleyIsDressedAroundItsHome) {
+    Service<Screen>().Resize({1280, 720});
+    Node& dressing = Root().AddChild("Ground");
+    DressValley(dressing);
+    Camera& camera = Root().AddChild("Camera").Add<Camera>();
+    camera.SetClearColor(Color::Hex(0x9bd257));
+    camera.SetSize(3.5f);
+    camera.GetNode().SetPosition(Vec3(ValleyHome() + Vec2(0, -0.6f), -50));
+    const struct {
+        const char* sprite;
+        Vec2 cell;
+    } standing[] = {{"fir", {96, 80}},  {"tree", {112, 104}}, {"bush", {104, 102}}, {"fir", {82, 88}},
+                    {"fir", {120, 84}}, {"bush", {96, 110}},  {"tree", {76, 104}}};
+    for (const auto& [sprite, cell] : standing) {
+        Node& thing = Root().AddChild(sprite);
+        thing.SetPosition(Isometric::PosToScreen(cell));
+        thing.Add<SpriteDrawable>(Service<Assets>().GetSprite(sprite));
+    }
+    RunFrames(3);
+
+    const auto* land = dressing.Find("Land")->Get<LandPainter>();
+    ASSERT_NE(land, nullptr);
+    EXPECT_GT(dressing.Find("Grass")->Children().size(), 1u);
+    EXPECT_GT(dressing.Find("Land")->Children().size(), land->Land().lakes.size());
+    Shot("home-1280");
+    Service<Screen>().Resize({540, 960});
+    Shot("home-540");
+}
+
+}  // namespace
+}  // namespace quoffles
