@@ -29,7 +29,7 @@ TEST_F(OwnValleyTest, AMovedHouseIsWhereItWasPutAfterARelaunch) {
     Driver& driver = Boot();
     Board& board = DefaultLevelManager::Instance()->GetOwnLevel().Board();
     const Cell shipped = PositionOf("house");
-    EXPECT_EQ(PositionOf("mailbox"), Cell(14, 11));
+    const Cell mailbox = PositionOf("mailbox");
 
     Node& parent = Service<Scenes>().Active().AddChild("Objects");
     BoardObjectFactory factory(board, parent, ValleyMode::SELF);
@@ -46,7 +46,7 @@ TEST_F(OwnValleyTest, AMovedHouseIsWhereItWasPutAfterARelaunch) {
     driver.Relaunch(5);
     WaitForTheValley();
     EXPECT_EQ(PositionOf("house"), shipped + Cell(2, 1));
-    EXPECT_EQ(PositionOf("mailbox"), Cell(14, 11));
+    EXPECT_EQ(PositionOf("mailbox"), mailbox);
 }
 
 }  // namespace

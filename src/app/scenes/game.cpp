@@ -58,7 +58,6 @@ void BuildGameScene(Node& root) {
     // The valley's long side spans as much of it upright as on its side.
     camera.Add<FixOrthographicSize>();
     root.AddChild("Pictures").Add<BoardPictures>();
-    camera.SetPosition(Vec3(ValleyHome(), camera.Position().z));
     root.AddChild("Ground", DressValley);
     root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();

@@ -1,7 +1,9 @@
 #include "board/ground/land_painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 
@@ -129,11 +131,14 @@ Mesh Snow(const LandPatch& patch) {
     return mesh;
 }
 
-Mesh Path(const LandBand& path) {
-    Mesh mesh;
-    AddBand(mesh, path.points, path.width, kPathEdge);
-    AddBand(mesh, path.points, path.width * 0.8f, kPath);
-    return mesh;
+/// All paths' edges lie under all their middles, so that where two paths meet they flow into one.
+std::vector<Mesh> Paths(const std::vector<LandBand>& paths) {
+    std::vector<Mesh> meshes(2);
+    for (const LandBand& path : paths) {
+        AddBand(meshes[0], path.points, path.width, kPathEdge);
+        AddBand(meshes[1], path.points, path.width * 0.8f, kPath);
+    }
+    return meshes;
 }
 
 /// The face hangs below the line in the world, with a shadow on the grass at its foot and a lip of grass on
@@ -178,7 +183,7 @@ std::vector<Mesh> MakeLandMeshes(const ValleyLand& land) {
     for (const LandPatch& lake : land.lakes) meshes.push_back(Lake(lake));
     for (const LandBand& river : land.rivers) meshes.push_back(River(river));
     for (const LandPatch& snow : land.snow) meshes.push_back(Snow(snow));
-    for (const LandBand& path : land.paths) meshes.push_back(Path(path));
+    if (!land.paths.empty()) std::ranges::move(Paths(land.paths), std::back_inserter(meshes));
     for (const LandCliff& cliff : land.cliffs) meshes.push_back(Cliff(cliff));
     return meshes;
 }

@@ -83,12 +83,4 @@ void DressValley(Node& root) {
         });
 }
 
-Vec2 ValleyHome() {
-    const ShippedLevel& valley = Service<ShippedLevel>();
-    for (const LevelObject& record : valley.DefaultLevel().Data().objects) {
-        if (record.id == "house") return Vec2(Isometric::PosToScreen(Vec2(record.pos)));
-    }
-    return WorldBoundsOf(SpanOf(valley.Areas())).Center();
-}
-
 }  // namespace quoffles

@@ -21,7 +21,4 @@ Rect WorldBoundsOf(const CellSpan& span);
 /// and land (content/levels/valley.land.json), at the look of the valley scene.
 void DressValley(Node& root);
 
-/// Where the view of the valley opens: over the shipped house, or the middle of the valley without one.
-Vec2 ValleyHome();
-
 }  // namespace quoffles

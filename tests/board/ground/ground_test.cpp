@@ -33,6 +33,15 @@ protected:
         return names;
     }
 
+    /// Over the shipped house.
+    static Vec2 Home() {
+        for (const LevelObject& record : Service<ShippedLevel>().DefaultLevel().Data().objects) {
+            if (record.id == "house") return Vec2(Isometric::PosToScreen(Vec2(record.pos)));
+        }
+        ADD_FAILURE() << "the valley has no house";
+        return {};
+    }
+
     static void Shot(const std::string& name) {
         const char* folder = std::getenv("QUOFFLES_SHOTS");
         if (!folder || !*folder) return;
@@ -123,7 +132,7 @@ TEST_F(GroundTest, TheValleyIsDressedAroundItsHome) {
     Camera& camera = Root().AddChild("Camera").Add<Camera>();
     camera.SetClearColor(Color::Hex(0x9bd257));
     camera.SetSize(3.5f);
-    camera.GetNode().SetPosition(Vec3(ValleyHome() + Vec2(0, -0.6f), -50));
+    camera.GetNode().SetPosition(Vec3(Home() + Vec2(0, -0.6f), -50));
     const struct {
         const char* sprite;
         Vec2 cell;
