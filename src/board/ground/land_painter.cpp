@@ -24,6 +24,7 @@ constexpr Color kShallow = Color::Hex(0x8fd8f2);
 constexpr Color kDeep = Color::Hex(0x4fb0e2);
 constexpr Color kSnow = Color::Hex(0xfbfdff);
 constexpr Color kSnowEdge = Color::Hex(0xdcecf8);
+constexpr Color kSnowShade = Color::Hex(0xc4dcef);
 constexpr Color kPathEdge = Color::Hex(0xd9bf7e);
 constexpr Color kPath = Color::Hex(0xf0dca6);
 constexpr Color kRockTop = Color::Hex(0xc89a6c);
@@ -33,8 +34,19 @@ constexpr Color kCliffShade = Color::Hex(0x2f5a1c, 0.35f);
 
 constexpr float kBankWidth = 1.6f;  // Cells.
 constexpr float kFoamWidth = 0.45f;
-constexpr float kSnowFade = 2.5f;
+constexpr float kSnowFade = 1.5f;
+constexpr float kSnowRim = 0.6f;
+constexpr float kCellsPerDrift = 40;
 constexpr int kJointPoints = 12;
+constexpr float kFacetWidth = 0.35f;  // World units.
+
+std::uint32_t CellHash(int x, int y) {
+    auto mixed = static_cast<std::uint32_t>(x) * 0x27d4eb2du ^ static_cast<std::uint32_t>(y) * 0x165667b1u;
+    mixed ^= mixed >> 15;
+    mixed *= 0x85ebca6bu;
+    mixed ^= mixed >> 13;
+    return mixed;
+}
 
 Vec2 World(Vec2 point) {
     return Vec2(Isometric::Project(point));
@@ -126,8 +138,23 @@ Mesh River(const LandBand& river) {
 Mesh Snow(const LandPatch& patch) {
     Mesh mesh;
     const std::vector<Vec2> edge = patch.Edge();
-    AddRing(mesh, edge, Grown(edge, patch.center, kSnowFade), kSnowEdge, kSnowEdge.WithAlpha(0));
-    AddFan(mesh, patch.center, edge, kSnow, kSnowEdge);
+    const std::vector<Vec2> rim = Grown(edge, patch.center, kSnowRim);
+    AddRing(mesh, rim, Grown(rim, patch.center, kSnowFade), kSnowEdge, kSnowEdge.WithAlpha(0));
+    AddRing(mesh, edge, rim, kSnowShade, kSnowShade);
+    AddFan(mesh, patch.center, edge, kSnow, kSnow);
+    // Soft drifts, strewn by the patch's seed, so that the snow has some shape.
+    const auto drifts = static_cast<int>(patch.radius.x * patch.radius.y / kCellsPerDrift);
+    for (int i = 0; i < drifts; ++i) {
+        const std::uint32_t hash = CellHash(patch.seed, i);
+        const float angle = static_cast<float>(hash % 628) / 100.0f;
+        const float reach = 0.75f * std::sqrt(static_cast<float>((hash >> 10) % 100) / 100.0f);
+        const Vec2 at = patch.center + patch.radius * reach * Vec2(std::cos(angle), std::sin(angle));
+        const LandPatch drift{.center = at,
+                              .radius = Vec2(2.5f + static_cast<float>((hash >> 20) % 4), 1.6f),
+                              .wobble = 0.15f,
+                              .seed = static_cast<int>(hash % 7)};
+        AddFan(mesh, drift.center, drift.Edge(), kSnowShade.WithAlpha(0.55f), kSnowShade.WithAlpha(0));
+    }
     return mesh;
 }
 
@@ -142,32 +169,32 @@ std::vector<Mesh> Paths(const std::vector<LandBand>& paths) {
 }
 
 /// The face hangs below the line in the world, with a shadow on the grass at its foot and a lip of grass on
-/// top.
+/// top. It is cut into narrow facets of alternating light, so that it reads as rock.
 Mesh Cliff(const LandCliff& cliff) {
     Mesh mesh;
     const Vec2 drop{0, -cliff.height};
     const Vec2 lip{0, 0.03f};
     const Vec2 shade{0, -0.12f};
+    const auto vertex = [](Vec2 position, Color color) { return Vertex{position, {}, color}; };
+    int facet = 0;
     for (std::size_t i = 1; i < cliff.points.size(); ++i) {
-        const Vec2 a = World(cliff.points[i - 1]), b = World(cliff.points[i]);
-        const auto vertex = [](Vec2 position, Color color) { return Vertex{position, {}, color}; };
-        mesh.AddQuad(vertex(a + drop, kCliffShade), vertex(b + drop, kCliffShade),
-                     vertex(b + drop + shade, kCliffShade.WithAlpha(0)),
-                     vertex(a + drop + shade, kCliffShade.WithAlpha(0)));
-        mesh.AddQuad(vertex(a, kRockTop), vertex(b, kRockTop), vertex(b + drop, kRockFoot),
-                     vertex(a + drop, kRockFoot));
-        mesh.AddQuad(vertex(a + lip, kCliffLip), vertex(b + lip, kCliffLip), vertex(b - lip, kCliffLip),
-                     vertex(a - lip, kCliffLip));
+        const Vec2 from = World(cliff.points[i - 1]), to = World(cliff.points[i]);
+        const int pieces = std::max(1, static_cast<int>(glm::length(to - from) / kFacetWidth));
+        for (int piece = 0; piece < pieces; ++piece, ++facet) {
+            const Vec2 a = glm::mix(from, to, static_cast<float>(piece) / pieces);
+            const Vec2 b = glm::mix(from, to, static_cast<float>(piece + 1) / pieces);
+            const float light = (facet % 3 == 0) ? 0.12f : (facet % 3 == 1 ? 0.0f : 0.06f);
+            const Color top = Lerp(kRockTop, Color::White(), light),
+                        foot = Lerp(kRockFoot, Color::White(), light);
+            mesh.AddQuad(vertex(a + drop, kCliffShade), vertex(b + drop, kCliffShade),
+                         vertex(b + drop + shade, kCliffShade.WithAlpha(0)),
+                         vertex(a + drop + shade, kCliffShade.WithAlpha(0)));
+            mesh.AddQuad(vertex(a, top), vertex(b, top), vertex(b + drop, foot), vertex(a + drop, foot));
+            mesh.AddQuad(vertex(a + lip, kCliffLip), vertex(b + lip, kCliffLip), vertex(b - lip, kCliffLip),
+                         vertex(a - lip, kCliffLip));
+        }
     }
     return mesh;
-}
-
-std::uint32_t CellHash(int x, int y) {
-    auto mixed = static_cast<std::uint32_t>(x) * 0x27d4eb2du ^ static_cast<std::uint32_t>(y) * 0x165667b1u;
-    mixed ^= mixed >> 15;
-    mixed *= 0x85ebca6bu;
-    mixed ^= mixed >> 13;
-    return mixed;
 }
 
 constexpr std::array kScattered{"ground_tuft",         "ground_tuft",        "ground_flower_white",

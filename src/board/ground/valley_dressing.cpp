@@ -26,7 +26,8 @@ constexpr Color kHazeLow = Color::Hex(0xd9eec4);
 constexpr float kFade = 4;
 constexpr float kSolid = 30;
 constexpr Vec3 kCloudLift{0, 0.6f, 0};
-constexpr float kCloudSpacing = 7;  // World units between clouds, where the frame's own spacing is 0.7.
+constexpr float kCloudSpacing = 7;
+constexpr float kCloudSize = 2.2f;  // World units between clouds, where the frame's own spacing is 0.7.
 
 }  // namespace
 
@@ -77,9 +78,12 @@ void DressValley(Node& root) {
          .extSize = (half + kFade) / unit,
          .intSize = half / unit},
         {.top = kHaze, .leftRight = kHaze, .bottom = kHazeLow}, half / unit, kCloudLift / unit,
-        [](Node& cloud) {
-            auto& sprite = cloud.Add<SpriteDrawable>(Service<Assets>().GetSprite("cloud"));
-            sprite.SetSortLayer(GroundLayers::kClouds);
+        [unit](Node& cloud) {
+            // The ring is scaled up to the valley; the clouds only to their own size.
+            Node& puffs = cloud.AddChild("Puffs");
+            puffs.SetScale(Vec2(kCloudSize / unit));
+            puffs.Add<SpriteDrawable>(Service<Assets>().GetSprite("cloud"))
+                .SetSortLayer(GroundLayers::kClouds);
         });
 }
 

@@ -152,6 +152,14 @@ TEST_F(GroundTest, TheValleyIsDressedAroundItsHome) {
     Shot("home-1280");
     Service<Screen>().Resize({540, 960});
     Shot("home-540");
+
+    // The snowy corner at the top, framed and under clouds.
+    camera.SetSize(9);
+    camera.GetNode().SetPosition(Vec3(Vec2(Isometric::Project({-20, -30})), -50));
+    RunSeconds(2);
+    Shot("corner-540");
+    Service<Screen>().Resize({1280, 720});
+    Shot("corner-1280");
 }
 
 }  // namespace
