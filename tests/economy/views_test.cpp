@@ -1,12 +1,17 @@
 #include "core/clock/game_clock.h"
+#include "core/data/production/crafts.h"
+#include "core/data/production/tools.h"
 #include "economy/views/amount_views.h"
+#include "economy/views/hint_panels.h"
 #include "economy/views/image_view.h"
 #include "economy/views/nkind_view.h"
 #include "economy/views/timer_view.h"
+#include "economy/views/ui_events_handler.h"
 #include "economy/views/view_elements.h"
 #include "engine/assets/assets.h"
 #include "engine/runtime/service.h"
 #include "sdk/lang/lang.h"
+#include "tests/support/tables.h"
 #include "tests/ui_support/kit_test.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
@@ -86,6 +91,40 @@ TEST_F(ViewsTest, AnIngredientIsShortOnlyWhileFewerAreAtHand) {
     EXPECT_FALSE(view.auxButton()->IsActive());
     view.PlayUnavailableEffect();
     EXPECT_TRUE(view.auxButton()->IsActive());
+}
+
+struct KeyProvider : Component, Skinnables::IKeyProvider {
+    Skinnables::KeyData& Key() override { return key; }
+    Skinnables::KeyData key;
+};
+
+/// Notes the keys that it is told to take, and ignores its provider's own.
+struct SkinRecorder : Skinnables::Skinnable {
+    void Refresh(const Skinnables::KeyChangedArgs& args) override {
+        if (args.IsForceManualCall) keys.push_back(args.Key + " or " + args.CustomDefaultKey);
+    }
+    bool IsManualCallRefresh() const override { return true; }
+    std::vector<std::string> keys;
+};
+
+TEST_F(ViewsTest, ASkinnedAmountTakesTheLookOfItsKeyAndState) {
+    Node& dialog = Ui().AddChild("Dialog");
+    KeyProvider& provider = dialog.Add<KeyProvider>();
+    Node& node = dialog.AddChild("Need");
+    node.SetActive(false);
+    auto& recorder = node.Add<SkinRecorder>();
+    auto& view = node.Add<NKindAvailabilityView>();
+    view.m_IsSkinnableAmountLabel = true;
+    view.m_AmountLabelSkinnables = {recorder};
+    node.SetActive(true);
+    RunFrames();
+
+    view.SetData("ra_coal", 5, 5);  // No key yet: nothing to take.
+    provider.key.SetValue("festival");
+    view.SetData("ra_coal", 5, 4);
+    EXPECT_THAT(recorder.keys, ElementsAre("festival_available or default_available",
+                                           "festival_unavailable or default_unavailable"));
+    EXPECT_THAT(TakeLog(LogType::Warning), IsEmpty());
 }
 
 TEST_F(ViewsTest, APriceCrossesOutOnlyADifferentOldPrice) {
@@ -172,6 +211,53 @@ TEST_F(ViewsTest, AnImageByNameShowsOnceItsPictureIsOnIt) {
     EXPECT_THAT(TakeLog(LogType::Error),
                 ElementsAre(testing::StartsWith("unexpected spriteAccessType='Unset'")));
     EXPECT_EQ(image.GetColor(), Color::Hex(0x336699));
+}
+
+struct CraftHelpRecorder : Object, CraftHelpRoute {
+    CraftHelpRecorder() { Port<CraftHelpRoute>::Provide(*this); }
+    void CraftHelp(std::string_view kind) override { asked.emplace_back(kind); }
+    std::vector<std::string> asked;
+};
+
+TEST_F(ViewsTest, HintsNameTheMissingItemOrTool) {
+    UseTable<Data::Crafts>(R"([{"kind": "ra_coal", "building": "ra_wood"}])");
+    Node& node = Ui().AddChild("Hint");
+    auto& kick = node.Add<RequiredKickPricePanel>();
+    kick.m_TitleLabel = AddWidget<Label>(node, "Title");
+    kick.m_CraftBuildingName = AddWidget<Label>(node, "Where");
+    kick.SetKickPrice({"ra_coal", 2});
+    EXPECT_EQ(Text(kick.m_TitleLabel), "Needed: Coal");
+    EXPECT_EQ(Text(kick.m_CraftBuildingName), "Made in the Wood");
+    EXPECT_THROW(kick.SetKickPrice({"ra_iron", 1}), std::invalid_argument);
+
+    kick.OnCraftButtonClick();  // Nobody to ask.
+    CraftHelpRecorder help;
+    kick.OnCraftButtonClick();
+    EXPECT_THAT(help.asked, ElementsAre("ra_coal"));
+
+    auto& tool = node.Add<RequiredToolPanel>();
+    tool.m_ToolEffectText = AddWidget<Label>(node, "Effect");
+    tool.m_ToolRequiredText = AddWidget<Label>(node, "Required");
+    Data::ToolItem axe;
+    axe.kind = "axe";
+    axe.type = "axe";
+    axe.period = 4;
+    tool.SetTool(axe);
+    EXPECT_EQ(Text(tool.m_ToolEffectText), "Every 4 chops, one more comes free.");
+    EXPECT_EQ(Text(tool.m_ToolRequiredText), "You need the Axe for this");
+}
+
+TEST_F(ViewsTest, ARelayPassesOnlyTheEventsThatItHas) {
+    auto& relay = Ui().AddChild("Relay").Add<UIEventsHandler>();
+    std::vector<std::string> heard;
+    relay.evPointerClick.Connect(*this, [&](const PointerEvent&) { heard.push_back("click"); });
+    const PointerEvent event;
+    relay.OnPointerDown(event);
+    EXPECT_FALSE(relay.AcceptsDrag(event));
+    relay.evPointerDown.emplace().Connect(*this, [&](const PointerEvent&) { heard.push_back("down"); });
+    relay.OnPointerDown(event);
+    relay.OnClick(event);
+    EXPECT_THAT(heard, ElementsAre("down", "click"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/args.h>
 
+#include "engine/base/log.h"
 #include "engine/widgets/image.h"
 #include "sdk/lang/lang.h"
 #include "ui/effects/shake.h"
@@ -27,8 +28,12 @@ void NKindAvailabilityView::SetData(std::string kind, int required, int availabl
          m_AuxButtonVisibility == AuxButtonVisibility::AlwaysVisible ||
              (m_AuxButtonVisibility == AuxButtonVisibility::VisibleWhenUnavailable && IsUnavailable()));
     Images::GetImage(m_Icon, m_Kind);
-    if (m_AmountLabel) {
+    if (m_IsSkinnableAmountLabel) {
+        RefreshSkinnedLabel();
+    } else if (m_AmountLabel) {
         m_AmountLabel->SetLook(IsUnavailable() ? m_UnavailableAmountMaterial : m_AvailableAmountMaterial);
+    }
+    if (m_AmountLabel) {
         const std::string needed = std::to_string(required);
         if (needed.size() >= 4) {
             m_AmountLabel->SetText(needed);
@@ -40,6 +45,59 @@ void NKindAvailabilityView::SetData(std::string kind, int required, int availabl
     }
     const auto& event = IsUnavailable() ? m_OnUnavailable : m_OnAvailable;
     if (event) event();
+}
+
+Skinnables::KeyHolder& NKindAvailabilityView::GetKeyHolder() {
+    if (!m_KeyHolder) {
+        m_KeyHolder.emplace(GetNode());
+        Log::Warning("created {0}, but it should have already been created, this={1}", "m_KeyHolder",
+                     ToString());
+    }
+    return *m_KeyHolder;
+}
+
+void NKindAvailabilityView::RefreshSkinnedLabel() {
+    const std::string state = IsUnavailable() ? "unavailable" : "available";
+    for (const Handle<Skinnables::Skinnable>& skinnable : m_AmountLabelSkinnables) {
+        const Skinnables::KeyData* key = GetKeyHolder().GetOrInitKey();
+        if (!key || key->Value().empty()) {
+            Log::Info("skip {0}='{1}' because null {2}, this={3}", "amountLabelSkinnable",
+                      skinnable ? skinnable->ToString() : "null", "key", ToString());
+            continue;
+        }
+        if (skinnable) {
+            skinnable->OnKeyChanged({.Key = key->Value() + "_" + state,
+                                     .IsForceManualCall = true,
+                                     .CustomDefaultKey = "default_" + state});
+        }
+    }
+}
+
+void NKindAvailabilityView::OnKeyChanged(const Skinnables::KeyChangedArgs& /*args*/) {
+    RefreshSkinnedLabel();
+}
+
+void NKindAvailabilityView::OnEnable() {
+    if (!m_IsSkinnableAmountLabel) return;
+    if (!m_KeyHolder) m_KeyHolder.emplace(GetNode());
+    m_KeySubscription =
+        m_KeyHolder->AddKeyChangedListener(*this, [this](const std::string&) { RefreshSkinnedLabel(); });
+}
+
+void NKindAvailabilityView::OnDisable() {
+    if (!m_IsSkinnableAmountLabel) return;
+    if (!m_KeyHolder) Log::Error("OnDisable: null {0}, this={1}", "m_KeyHolder", ToString());
+    m_KeySubscription.Disconnect();
+}
+
+void NKindAvailabilityView::OnDestroy() {
+    if (!m_IsSkinnableAmountLabel) return;
+    if (!m_KeyHolder) {
+        Log::Error("OnDestroy: null {0}, this={1}", "m_KeyHolder", ToString());
+        return;
+    }
+    m_KeyHolder->ResetKey();
+    m_KeyHolder.reset();
 }
 
 void NKindAvailabilityView::PlayUnavailableEffect() {

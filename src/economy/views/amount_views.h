@@ -10,6 +10,8 @@
 #include "core/values/price.h"
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
+#include "ui/skins/key_data.h"
+#include "ui/skins/skinnable.h"
 
 namespace quoffles {
 
@@ -20,9 +22,15 @@ namespace Views {
 enum class AuxButtonVisibility { AlwaysVisible = 0, VisibleWhenUnavailable = 1, Hidden = 2 };
 
 /// How much of an ingredient the player has against what is needed: "3/5", in red while it is short.
-class NKindAvailabilityView final : public Component, public IKindable {
+/// With skin keys, the label's look comes from the key of the nearest provider above: k_available or
+/// k_unavailable, else default_available or default_unavailable.
+class NKindAvailabilityView final : public Component, public IKindable, public Skinnables::ISkinnable {
 public:
     static constexpr std::string_view s_DefaultFormat = "{0}/{1}";
+
+    /// Takes the label's look from skin keys instead of the two looks below. Set it before the view is shown.
+    bool m_IsSkinnableAmountLabel = false;
+    std::vector<Handle<Skinnables::Skinnable>> m_AmountLabelSkinnables;
 
     Handle<Image> m_Icon;
     Handle<Label> m_AmountLabel;
@@ -44,9 +52,22 @@ public:
     int required() const { return m_Required; }
     int available() const { return m_Available; }
     Node* auxButton() const { return m_AuxButton.Get(); }
+    bool IsUseSkinnables() const { return m_IsSkinnableAmountLabel; }
+
+    void OnKeyChanged(const Skinnables::KeyChangedArgs& args) override;
+    bool IsManualCallRefresh() const override { return false; }
 
 private:
     bool IsUnavailable() const { return m_Available < m_Required; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void RefreshSkinnedLabel();
+    Skinnables::KeyHolder& GetKeyHolder();
+
+    std::optional<Skinnables::KeyHolder> m_KeyHolder;
+    Connection m_KeySubscription;
 
     std::string m_Kind;
     int m_Required = 0;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/values/nkind.h"
+#include "engine/scene/component.h"
+
+namespace quoffles {
+
+class Image;
+class Label;
+
+namespace Data {
+struct ToolItem;
+}
+
+/// Provided by the quests' help, which knows the way to make an item. Without it the craft button does
+/// nothing.
+class CraftHelpRoute {
+public:
+    virtual ~CraftHelpRoute() = default;
+
+    /// Opens the crafting route to that item.
+    virtual void CraftHelp(std::string_view kind) = 0;
+};
+
+namespace Views {
+
+/// Says which rare item an object needs and where it is made. Only for kinds that have a recipe.
+class RequiredKickPricePanel final : public Component {
+public:
+    Handle<Image> m_PriceIcon;
+    Handle<Label> m_TitleLabel;
+    Handle<Label> m_CraftBuildingName;
+
+    /// Throws std::invalid_argument for a kind without a recipe.
+    void SetKickPrice(const NKind& kickPrice);
+    /// For the panel's craft button.
+    void OnCraftButtonClick() const;
+
+    const NKind& KickPrice() const { return m_KickPrice; }
+
+private:
+    NKind m_KickPrice;
+};
+
+/// Says which hand tool an object needs, and what the tool does.
+class RequiredToolPanel final : public Component {
+public:
+    Handle<Image> m_ToolIcon;
+    Handle<Label> m_ToolEffectText;
+    Handle<Label> m_ToolRequiredText;
+
+    void SetTool(const Data::ToolItem& item);
+};
+
+}  // namespace Views
+}  // namespace quoffles
