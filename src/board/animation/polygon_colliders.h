@@ -14,6 +14,14 @@ namespace quoffles {
 /// The outlines of board objects that have been built so far. A Service.
 class PolygonColliderData {
 public:
+    /// Null for a key whose outline has not been built.
+    Figure GetData(std::string_view key) const {
+        const auto found = m_Figures.find(key);
+        return found == m_Figures.end() ? nullptr : found->second;
+    }
+    /// In place of an earlier outline of the key.
+    void SetData(std::string key, Figure figure) { m_Figures[std::move(key)] = std::move(figure); }
+
     /// Gives the HitShape of `collisionLayer`, which it adds if need be, the outline of the sprites below its
     /// sibling `visualLayer`. Objects with one `cacheKey` share an outline while they show the same clips.
     ///

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/animation/board_pictures.h"
+#include "board/animation/import_level_data_3d.h"
 #include "engine/graphics/sprite_drawable.h"
 #include "engine/runtime/service.h"
 #include "tests/support/engine_test.h"
@@ -95,6 +96,23 @@ TEST_F(PolygonCollidersTest, AnObjectStillLoadingWaitsWithoutHoldingUpTheRestAnd
     RunFrames();
     EXPECT_TRUE(Hit(loading, {0.1f, 0}));
     EXPECT_FALSE(Hit(loading, {0.3f, 0}));
+}
+
+TEST_F(PolygonCollidersTest, CachedOutlinesAndSceneTemplatesAreFoundByKeyAndTheLaterOneWins) {
+    PolygonColliderData& data = Service<PolygonColliderData>();
+    EXPECT_EQ(data.GetData("rock"), nullptr);
+    const Figure small = FigureOf(Rect::FromSize(Vec2(0), Vec2(1)));
+    data.SetData("rock", FigureOf(Rect::FromSize(Vec2(0), Vec2(9))));
+    data.SetData("rock", small);
+    EXPECT_EQ(data.GetData("rock"), small);
+
+    int built = 0;
+    const ImportLevelData3D scenes(
+        {{"Maelstrom", [&](Node&) { built = 1; }}, {"Maelstrom", [&](Node&) { built = 2; }}});
+    EXPECT_EQ(scenes.GetObject("Whirl"), nullptr);
+    ASSERT_NE(scenes.GetObject("Maelstrom"), nullptr);
+    scenes.GetObject("Maelstrom")(Root());
+    EXPECT_EQ(built, 2);
 }
 
 }  // namespace
