@@ -58,10 +58,11 @@ void BuildGameScene(Node& root) {
     // The valley's long side spans as much of it upright as on its side.
     camera.Add<FixOrthographicSize>();
     root.AddChild("Pictures").Add<BoardPictures>();
-    root.AddChild("Ground", DressValley);
     root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
+    // After the player, whose choice of quality it follows; it lies under all by its sort layers.
+    root.AddChild("Ground", DressValley);
     root.AddChild("ShopLocator", [](Node& shops) {
         shops.Add<ShopLocator>();
         shops.Add<GoldShop>(DataRegistry::Get<Data::GoldShopItems>());
