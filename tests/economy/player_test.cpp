@@ -40,6 +40,8 @@ TEST_F(PlayerTest, ATakeIsAllOrNothingAndCountersPayThroughThemselves) {
     std::vector<NKind> missing;
     EXPECT_FALSE(player.TryTake(std::vector<NKind>{{"Coins", 5}, {"ra_wood", 3}}, &missing));
     EXPECT_THAT(missing, ElementsAre(NKind{"Coins", 3}));
+    EXPECT_FALSE(player.TryTake(std::vector<NKind>{{"Exp", 1}, {"Gold", 99}, {"Coins", 5}}, &missing));
+    EXPECT_THAT(missing, ElementsAre(NKind{"Coins", 3}, NKind{"Gold", 89}, NKind{"Exp", 1}));
     EXPECT_FALSE(player.TryTake(std::vector<NKind>{{"Energy", 30}, {"Exp", 1}, {"ra_coal", 5}}, &missing));
     EXPECT_THAT(missing, ElementsAre(NKind{"Exp", 1}));
     EXPECT_FALSE(player.TryTake(std::vector<NKind>{{"Energy", 30}, {"ra_coal", 5}}, &missing));
@@ -141,6 +143,10 @@ TEST_F(PlayerTest, TheFirstShortageOfEnergyIsOnlyMentioned) {
 
 TEST_F(PlayerTest, ChecksReadTheCountersWhereTheyMust) {
     Player& player = AddPlayer();
+    // No key holds a new player's start values yet.
+    ASSERT_FALSE(m_Storage->Contains("kcal"));
+    EXPECT_TRUE(player.CheckPrice(Price("kcal", 50)));
+    EXPECT_TRUE(player.CheckCost(std::vector<NKind>{{"kcal", 50}, {"MaxEnergy", 100}}));
     player.Energy().Reserve(-30);
     NKind available;
     EXPECT_FALSE(player.CheckPrice(Price("Energy", 80), available));

@@ -18,6 +18,9 @@ TEST_F(EconomyTest, TheCountersAndTheBagOutliveARelaunchAndTheBackKey) {
     player.Energy().Dec(7);
     player.GetStorage().AddValue("fr_pear", 4);
     Backpack::Instance()->AddResources({"ra_coal", 3});
+    player.ActivateEnergyInfinite(600, Visualize::No);
+    // Queued work that the run did not finish costs nothing.
+    EXPECT_TRUE(player.TakeEnergy(5, Charge::Reserve));
 
     driver.Relaunch(5);
     WaitForTheValley();
@@ -25,6 +28,9 @@ TEST_F(EconomyTest, TheCountersAndTheBagOutliveARelaunchAndTheBackKey) {
     EXPECT_EQ(again.Coins().Value(), 250);
     EXPECT_EQ(again.Gold().Value(), 10);
     EXPECT_EQ(again.Energy().Value(), again.MaxEnergy().Value() - 7);
+    EXPECT_TRUE(again.IsEnergyInfiniteActive());
+    EXPECT_LE(again.GetEnergyInfiniteRemainingTime(), 595);
+    EXPECT_GE(again.GetEnergyInfiniteRemainingTime(), 580);
     EXPECT_EQ(again.GetStorage().GetValue("fr_pear"), 4);
     EXPECT_EQ(Backpack::Instance()->GetItems(), (std::vector<NKind>{{"ra_coal", 3}}));
 
@@ -37,6 +43,7 @@ TEST_F(EconomyTest, TheCountersAndTheBagOutliveARelaunchAndTheBackKey) {
     WaitForTheValley();
     EXPECT_EQ(Player::Instance()->Gold().Value(), 6);
     EXPECT_EQ(Player::Instance()->Energy().Value(), Player::Instance()->MaxEnergy().Value());
+    EXPECT_FALSE(Player::Instance()->IsEnergyInfiniteActive());
 }
 
 TEST_F(EconomyTest, TheFirstShortageOfEnergySaysSoUprightAndOnItsSide) {

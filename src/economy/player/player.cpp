@@ -35,6 +35,12 @@
 namespace quoffles {
 namespace {
 
+/// The kinds that a counter of the player holds, in the order in which a payment names them when short.
+constexpr std::string_view kCounterOrder[] = {
+    Kinds::kCoins,  Kinds::kGold, Kinds::kKcal,       Kinds::kRag,
+    Kinds::kEnergy, Kinds::kExp,  Player::MAX_ENERGY, Player::FF_ACTION_POINTS,
+};
+
 /// Seconds after which a session counts as a new visit.
 constexpr int kVisitGap = 900;
 constexpr int kSecondsPerDay = 86'400;
@@ -210,11 +216,24 @@ PersistentIntProperty* Player::FindCounter(std::string_view kind) {
     return nullptr;
 }
 
+const PersistentIntProperty* Player::FindCounter(std::string_view kind) const {
+    return const_cast<Player*>(this)->FindCounter(kind);
+}
+
+int Player::CommittedAmount(std::string_view kind) const {
+    // Not the storage's: a counter whose key was never written holds its start value, as kcal and energy
+    // of a new player do.
+    const PersistentIntProperty* counter = FindCounter(kind);
+    if (!counter) return m_Storage->GetValue(kind, 0);
+    const auto* reservable = dynamic_cast<const ReservableIntProperty*>(counter);
+    return reservable ? reservable->Commited() : counter->Value();
+}
+
 int Player::GetAvailableAmount(std::string_view kind) const {
     if (kind == Kinds::kCoins) return m_Coins->Value();
     if (kind == Kinds::kGold) return m_Gold->Value();
     if (kind == Kinds::kEnergy) return m_Energy->Value();
-    return m_Storage->GetValue(kind, 0);
+    return CommittedAmount(kind);
 }
 
 bool Player::CheckCost(std::span<const NKind> cost, std::vector<NKind>* available) const {
@@ -231,7 +250,7 @@ bool Player::CheckCost(std::span<const NKind> cost, std::vector<NKind>* availabl
 bool Player::CheckPrice(const Price& price) const {
     if (price.IsCoins()) return m_Coins->Value() >= price.Value();
     if (price.IsGold()) return m_Gold->Value() >= price.Value();
-    return m_Storage->HasValue(price.Currency(), price.Value());
+    return CommittedAmount(price.Currency()) >= price.Value();
 }
 
 bool Player::CheckPrice(const Price& price, NKind& available) const {
@@ -382,6 +401,10 @@ bool Player::TryTake(std::span<const NKind> items, std::vector<NKind>* missing) 
         }
     }
 
+    // Short counters are named in one order, whatever the order of the price.
+    std::ranges::sort(counters, {}, [](const Wanted& wanted) {
+        return std::ranges::find(kCounterOrder, wanted.counter->Key()) - std::begin(kCounterOrder);
+    });
     std::vector<NKind> shortfalls;
     for (const auto& [counter, count] : counters) {
         if (count > 0 && count > counter->Value())

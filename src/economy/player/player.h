@@ -99,7 +99,7 @@ public:
     int GetAvailableAmount(std::string_view kind) const;
     /// `available` gets what the player has of each kind of the cost, in order.
     bool CheckCost(std::span<const NKind> cost, std::vector<NKind>* available = nullptr) const;
-    /// Coins and gold by their counters, anything else, energy too, as it is stored.
+    /// Coins and gold by their counters, anything else, energy too, as it is stored: without reservations.
     bool CheckPrice(const Price& price) const;
     /// Coins, gold and energy by their counters, energy with what is reserved.
     bool CheckPrice(const Price& price, NKind& available) const;
@@ -208,6 +208,9 @@ private:
 
     /// Null for a kind that lives in the storage alone.
     PersistentIntProperty* FindCounter(std::string_view kind);
+    const PersistentIntProperty* FindCounter(std::string_view kind) const;
+    /// What is stored of the kind, reservations left out.
+    int CommittedAmount(std::string_view kind) const;
     void AddResources(std::span<const NKind> items, Visualize visualize, const GoldLoggerContext* context);
 
     Routine TakeComfortOfTheValley();
