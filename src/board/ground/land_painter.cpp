@@ -39,6 +39,7 @@ constexpr float kSnowRim = 0.6f;
 constexpr float kCellsPerDrift = 40;
 constexpr int kJointPoints = 12;
 constexpr float kFacetWidth = 0.35f;  // World units.
+constexpr float kClearOfLip = 0.12f;
 
 std::uint32_t CellHash(int x, int y) {
     auto mixed = static_cast<std::uint32_t>(x) * 0x27d4eb2du ^ static_cast<std::uint32_t>(y) * 0x165667b1u;
@@ -197,6 +198,20 @@ Mesh Cliff(const LandCliff& cliff) {
     return mesh;
 }
 
+/// Whether a world point lies on the face of a cliff, or just over its lip.
+bool OnCliffFace(const std::vector<LandCliff>& cliffs, Vec2 at) {
+    for (const LandCliff& cliff : cliffs) {
+        for (std::size_t i = 1; i < cliff.points.size(); ++i) {
+            Vec2 a = World(cliff.points[i - 1]), b = World(cliff.points[i]);
+            if (a.x > b.x) std::swap(a, b);
+            if (at.x < a.x || at.x > b.x || a.x == b.x) continue;
+            const float lip = glm::mix(a.y, b.y, (at.x - a.x) / (b.x - a.x));
+            if (at.y <= lip + kClearOfLip && at.y >= lip - cliff.height - kClearOfLip) return true;
+        }
+    }
+    return false;
+}
+
 constexpr std::array kScattered{"ground_tuft",         "ground_tuft",        "ground_flower_white",
                                 "ground_flower_pink",  "ground_tuft",        "ground_flower_yellow",
                                 "ground_flower_white", "ground_tuft",        "ground_flower_white",
@@ -244,7 +259,7 @@ void LandPainter::Scatter() {
                     const Vec2 spot = Vec2(x, y) + Vec2((hash >> 8) % 100, (hash >> 16) % 100) / 100.0f;
                     bool covered = m_Land.IsWater(spot) || m_Land.IsPath(spot);
                     for (const LandPatch& snow : m_Land.snow) covered = covered || snow.Contains(spot);
-                    if (covered) continue;
+                    if (covered || OnCliffFace(m_Land.cliffs, World(spot))) continue;
                     const SpritePtr& sprite = sprites[(hash >> 24) % sprites.size()];
                     auto& [texture, mesh] = meshes[sprite->texture.get()];
                     texture = sprite->texture;
