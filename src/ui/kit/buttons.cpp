@@ -14,7 +14,6 @@ namespace {
 constexpr float kSink = 7;
 /// The lip at the foot of an oblong button, below its face.
 constexpr float kLip = 11;
-constexpr float kButtonHeight = 108;
 constexpr float kButtonWidth = 240;
 constexpr float kRoundSize = 112;
 
@@ -72,7 +71,7 @@ void ButtonView::Restyle() {
 
 Element ButtonOf(Hue hue) {
     return Face("Button", ButtonView::Shape::Oblong, hue).Then([](Node& node) {
-        node.Add<LineLayout>(kHorizontal, kSmallGap)
+        node.Add<StackLayout>(kHorizontal, kSmallGap)
             .SetPadding({.left = 40, .right = 40, .top = 12, .bottom = 12 + kLip});
         Box& box = node.Require<Box>();
         box.SetHint(kHorizontal, {.atLeast = kButtonWidth});

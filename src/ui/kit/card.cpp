@@ -54,17 +54,17 @@ Card& Card::AddTo(Node& parent, CardSize size) {
         Node& safe = node.AddChild("Safe");
         safe.Add<Box>().Stretch();
         safe.Add<SafeArea>();
-        safe.Add<LineLayout>(kVertical, 0);
+        safe.Add<StackLayout>(kVertical, 0);
 
         Node& sheet = safe.AddChild("Sheet");
         card.m_Sheet = sheet.Add<Box>();
         sheet.Add<Backdrop>(KitSprite("card"));
         sheet.Add<EmptyPlug>();
-        sheet.Add<LineLayout>(kVertical, 0);
+        sheet.Add<StackLayout>(kVertical, 0);
 
         Node& body = sheet.AddChild("Body");
         body.Add<Box>().SetHint(kHorizontal, {.flexible = 1});
-        body.Add<LineLayout>(kVertical, kGap);
+        body.Add<StackLayout>(kVertical, kGap);
         node.Add<ContentSlot>(body);
 
         Node& header = sheet.AddChild("Header");
@@ -79,7 +79,7 @@ Card& Card::AddTo(Node& parent, CardSize size) {
             .SetAnchoredPosition(kRibbonAt);
         ribbon.Require<Box>().FitContent();
         ribbon.Add<Backdrop>(KitSprite("ribbon"));
-        ribbon.Add<LineLayout>(kHorizontal, 0)
+        ribbon.Add<StackLayout>(kHorizontal, 0)
             .SetPadding({.left = 100, .right = 100, .top = 16, .bottom = 24});
         TextStyle title = kTitleText;
         title.format.wrap = false;
@@ -133,7 +133,7 @@ Card& Card::AddToBody(const std::vector<Element>& children) {
 void Card::Fit(bool isVertical) {
     m_IsVertical = isVertical;
     Node& safe = m_Sheet->GetNode().Parent()->Require<Box>().GetNode();
-    safe.Require<LineLayout>().SetPadding(isVertical ? kUprightMargins : kSidewaysMargins);
+    safe.Require<StackLayout>().SetPadding(isVertical ? kUprightMargins : kSidewaysMargins);
 
     const bool full = m_Size == CardSize::Full;
     Box& sheet = *m_Sheet;
@@ -147,7 +147,7 @@ void Card::Fit(bool isVertical) {
     const bool hasRibbon = m_Ribbon->IsActiveSelf();
     const bool hasClose = m_Close->GetNode().IsActiveSelf();
     const float top = hasRibbon ? kBelowRibbon : hasClose ? kBelowCloseButton : kSide;
-    sheet.GetNode().Require<LineLayout>().SetPadding(
+    sheet.GetNode().Require<StackLayout>().SetPadding(
         {.left = kSide, .right = kSide, .top = top, .bottom = kSide});
     ContentOf(GetNode()).Require<Box>().SetHint(kVertical, {.flexible = full ? 1.0f : 0.0f});
     LimitRibbon();

@@ -11,14 +11,14 @@ namespace quoffles::ui {
 namespace {
 
 Element Line(std::string name, Axis axis, float gap = kGap) {
-    return Element(std::move(name), [axis, gap](Node& node) { node.Add<LineLayout>(axis, gap); });
+    return Element(std::move(name), [axis, gap](Node& node) { node.Add<StackLayout>(axis, gap); });
 }
 
 /// A container on a surface. Its layout speaks for it, so the surface adds nothing to what it measures.
 Element Surface(std::string name, std::string_view sprite, Axis axis, Padding padding, float gap) {
     return Element(std::move(name), [sprite = std::string(sprite), axis, padding, gap](Node& node) {
         node.Add<Backdrop>(KitSprite(sprite));
-        node.Add<LineLayout>(axis, gap).SetPadding(padding);
+        node.Add<StackLayout>(axis, gap).SetPadding(padding);
     });
 }
 
@@ -34,7 +34,7 @@ Element Column() {
 
 Element Stack() {
     return Line("Stack", kVertical).OnTurn([](Node& node, bool isVertical) {
-        node.Require<LineLayout>().SetAxis(isVertical ? kVertical : kHorizontal);
+        node.Require<StackLayout>().SetAxis(isVertical ? kVertical : kHorizontal);
     });
 }
 
@@ -54,13 +54,16 @@ Element Scroll() {
     return Element("Scroll", [](Node& node) {
         Box& content = node.Add<ScrollView>(kVertical).AddContent();
         content.FitContent(kVertical);
-        content.GetNode().Add<LineLayout>(kVertical).SetPadding(Padding::Symmetric(0, kSmallGap));
+        content.GetNode().Add<StackLayout>(kVertical, kGap).SetPadding(Padding::Symmetric(0, kSmallGap));
         node.Add<ContentSlot>(content.GetNode());
     });
 }
 
 Element Tile() {
-    return Surface("Tile", "tile", kVertical, Padding::Symmetric(kGap, kGap), kSmallGap);
+    // Tiles side by side start at the top, so that their names line up whatever each holds below.
+    return Surface("Tile", "tile", kVertical, Padding::Symmetric(kGap, kGap), kSmallGap).Then([](Node& node) {
+        node.Require<StackLayout>().SetAlignment(Spot::kTop);
+    });
 }
 
 Element Well() {

@@ -91,7 +91,7 @@ void DropdownView::Open() {
     arrow.SetActive(false);
     Node& content = panel.AddChild("Content");
     Box& contentBox = content.Add<Box>().FitContent();
-    content.Add<LineLayout>(kVertical, 4);
+    content.Add<StackLayout>(kVertical, 4);
     auto& panelView = panel.Add<BaseInterface::ListPanel>(background, arrowBox, contentBox, NodeTemplate{});
 
     const Box& field = GetNode().Require<Box>();

@@ -135,7 +135,7 @@ Element Element::Share(float weight) const {
 namespace {
 
 void SetGap(Layout& layout, float gap) {
-    if (auto* line = dynamic_cast<LineLayout*>(&layout)) line->SetGap(gap);
+    if (auto* line = dynamic_cast<StackLayout*>(&layout)) line->SetSpacing(gap);
     if (auto* grid = dynamic_cast<CellGrid*>(&layout)) grid->SetGap(gap);
 }
 

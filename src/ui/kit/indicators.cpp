@@ -57,7 +57,7 @@ void BadgeView::SetText(std::string_view markup) {
 Element Badge(std::string markup) {
     return Element("Badge", [markup](Node& node) {
         node.Add<Backdrop>(KitSprite("badge"));
-        node.Add<LineLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(16, 6));
+        node.Add<StackLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(16, 6));
         const TextStyle style = TextStyle::Of(kSmallestText, kLightLook);
         TextFormat format = style.format;
         format.wrap = false;

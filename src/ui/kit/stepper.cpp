@@ -49,7 +49,7 @@ Element Stepper(int leap) {
     };
     Element value = Element("Value", [](Node& node) {
                         node.Add<Backdrop>(KitSprite("text_field"));
-                        node.Add<LineLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(kGap, 8));
+                        node.Add<StackLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(kGap, 8));
                         node.Require<Box>().SetHint(kHorizontal, {.atLeast = 160});
                         node.Require<Box>().SetHint(kVertical, {.atLeast = kTapSize + 8});
                     }).Holding(Children(Verbatim("1", kHeadingText).Named("Amount")));

@@ -52,7 +52,7 @@ Element Tab(std::string_view key, std::string_view sprite) {
         chosen.Add<Box>().Stretch();
         chosen.Add<Backdrop>(KitSprite("tab_chosen"));
         // The face is marked by the chosen look; the tab's content lies above both.
-        node.Add<LineLayout>(kHorizontal, kSmallGap).SetPadding(Padding::Symmetric(kGap, 10));
+        node.Add<StackLayout>(kHorizontal, kSmallGap).SetPadding(Padding::Symmetric(kGap, 10));
         chosen.Require<Box>().SetIgnoresLayout(true);
         node.Require<Box>().SetHint(kVertical, {.atLeast = kTabHeight});
         node.Require<Box>().SetHint(kHorizontal, {.atLeast = kTapSize});

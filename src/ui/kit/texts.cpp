@@ -38,8 +38,8 @@ Element LockedNote(std::string_view key) {
     return Element("Locked",
                    [](Node& node) {
                        node.Add<Backdrop>(KitSprite("plate_locked"));
-                       node.Add<LineLayout>(kHorizontal, kSmallGap).SetPadding(Padding::Symmetric(kGap, 10));
-                       node.Require<Box>().SetHint(kVertical, {.atLeast = kTapSize});
+                       node.Add<StackLayout>(kHorizontal, kSmallGap).SetPadding(Padding::Symmetric(kGap, 10));
+                       node.Require<Box>().SetHint(kVertical, {.atLeast = kButtonHeight});
                    })
         .Holding(Children(Picture("glyph_lock", kGlyphSize).Named("Lock").Then([](Node& node) {
             node.Require<Image>().SetColor(kFadedInk);

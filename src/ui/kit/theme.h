@@ -24,6 +24,8 @@ inline constexpr float kLargeGap = 44;
 /// Nothing that can be tapped is smaller, and no text.
 inline constexpr float kTapSize = 96;
 inline constexpr float kSmallestText = 32;
+/// An oblong button, and what stands in for one, is no lower.
+inline constexpr float kButtonHeight = 108;
 
 /// For a picture beside a text, in a slot, on a tile, and as the subject of a card.
 inline constexpr float kIconSize = 64;

@@ -51,6 +51,28 @@ TEST_F(LayoutTest, RowHandsOutMinimumThenPreferredThenFlexible) {
     }
 }
 
+TEST_F(LayoutTest, SharingChildrenOfARowDivideItByWeightWhateverEachHolds) {
+    Node& row = Place(Ui(), {{0, 0}, {100, 20}});
+    row.Add<RowLayout>(10);
+    Box& small = AddBox(row, "small").SetHint(kHorizontal, {.min = 10, .preferred = 30});
+    small.GetNode().Add<ShareWeight>();
+    Box& large = AddBox(row, "large").SetHint(kHorizontal, {.min = 20, .preferred = 200});
+    large.GetNode().Add<ShareWeight>(2);
+    Box& plain = AddFixed(row, {40, 20});
+
+    // Per weight the neediest asks for 100 and at least 10; the plain child keeps its own width.
+    EXPECT_EQ(row.Require<RowLayout>().MeasureWidth(),
+              (SizeRange{10 + 20 + 40 + 20, 100 + 200 + 40 + 20, 3}));
+    for (const float width : {430.0f, 790.0f}) {
+        row.Require<Box>().SetWidth(width);
+        RunFrames();
+        const float perWeight = (width - 60) / 3;
+        EXPECT_THAT(small.WorldRect(), IsRect(0, 10, perWeight, 0)) << width;
+        EXPECT_THAT(large.WorldRect(), IsRect(perWeight + 10, 10, 2 * perWeight, 0)) << width;
+        EXPECT_THAT(plain.WorldRect(), IsRect(3 * perWeight + 20, 0, 40, 20)) << width;
+    }
+}
+
 TEST_F(LayoutTest, ColumnAlignsAndLeavesOutWhatIsOffOrIgnored) {
     Node& column = Place(Ui(), {{0, 0}, {200, 300}});
     auto& layout = column.Add<ColumnLayout>(10);

@@ -26,7 +26,7 @@ protected:
         Node& node = Place(Ui(), Rect::FromSize({900, 500}, {10, 10}), "Panel");
         Box& arrow = AddBox(node, "Arrow").SetSize({44, 30});
         Box& content = AddBox(node, "Content").FitContent();
-        content.GetNode().Add<ui::LineLayout>(kVertical, 0);
+        content.GetNode().Add<StackLayout>(kVertical, 0);
         NodeTemplate separator = [](Node& built) { built.Add<Box>().SetSize({300, 4}); };
         auto& panel = node.Add<BaseInterface::ListPanel>(node.Require<Box>(), arrow, content, separator);
         return {&panel, &node};

@@ -15,7 +15,7 @@ protected:
     Node& Area() {
         if (m_Area) return *m_Area;
         m_Area = AddBox(Ui(), "Area").Pin(Spot::kCenter).SetSize({1000, 1600}).GetNode();
-        m_Area->Add<ui::LineLayout>(kVertical, ui::kGap);
+        m_Area->Add<StackLayout>(kVertical, ui::kGap);
         return *m_Area;
     }
 

@@ -3,6 +3,7 @@
 #include "tests/ui_support/kit_test.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/layouts.h"
 
 namespace quoffles {
 namespace {
@@ -70,7 +71,30 @@ void BuildShop(ui::Card& card, const Words& words) {
     card.Body(Tabs(tabs), Scroll(Grid({2, 4}, tiles)).Fill());
 }
 
-class SampleDialogTest : public KitTest {};
+class SampleDialogTest : public KitTest {
+protected:
+    /// Every tile's name stands as far below the tile's top, and its button or lock as far above its foot,
+    /// so that tiles side by side line up whether or not one of them is locked.
+    static void ExpectTilesLineUp(ui::Card& card, std::string_view firstTile, std::string_view where) {
+        std::vector<ui::CellGrid*> grids = card.GetNode().FindAllInChildren<ui::CellGrid>(Search::All);
+        std::erase_if(grids, [firstTile](const ui::CellGrid* grid) {
+            const std::vector<Node*> cells = grid->GetNode().Children();
+            return cells.empty() || cells.front()->Name() != firstTile;
+        });
+        ASSERT_EQ(grids.size(), 1u) << where;
+        // How far the name's top is below the tile's, and the action's foot above the tile's.
+        const auto insets = [](const Node& tile) {
+            const Rect outer = tile.Require<Box>().WorldRect();
+            return Vec2{outer.max.y - tile.Children().front()->Require<Box>().WorldRect().max.y,
+                        tile.Children().back()->Require<Box>().WorldRect().min.y - outer.min.y};
+        };
+        const std::vector<Node*> tiles = grids[0]->GetNode().Children();
+        for (const Node* tile : tiles) {
+            EXPECT_NEAR(insets(*tile).x, insets(*tiles.front()).x, 0.5f) << tile->Name() << where;
+            EXPECT_NEAR(insets(*tile).y, insets(*tiles.front()).y, 0.5f) << tile->Name() << where;
+        }
+    }
+};
 
 TEST_F(SampleDialogTest, AShopLooksRightInEachShapeAndLanguageAndSurvivesTurning) {
     for (const auto& [language, words] : {std::pair{"en", kEnglish}, std::pair{"ru", kRussian}}) {
@@ -80,7 +104,9 @@ TEST_F(SampleDialogTest, AShopLooksRightInEachShapeAndLanguageAndSurvivesTurning
         RunFrames(3);
         for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{540, 960}}) {
             Turn(size);
-            EXPECT_THAT(Faults(), IsEmpty()) << language << " at " << size.x << "x" << size.y;
+            const std::string where = fmt::format(" {} at {}x{}", language, size.x, size.y);
+            EXPECT_THAT(Faults(), IsEmpty()) << where;
+            ExpectTilesLineUp(card, words.offers.front().name, where);
             Shot(fmt::format("{}-{}x{}", language, size.x, size.y));
         }
         card.GetNode().Destroy();

@@ -26,7 +26,19 @@ float EqualShare(std::vector<SizeRange> ranges, float room) {
     return share;
 }
 
+float WeightOf(const Box& box) {
+    const auto* share = box.GetNode().Get<ShareWeight>();
+    return share ? share->Weight() : 0;
+}
+
 }  // namespace
+
+void StackLayout::SetAxis(Axis axis) {
+    if (axis == m_Axis) return;
+    m_Axis = axis;
+    InvalidateLayout();
+    for (Box* child : Children()) child->InvalidateLayout();
+}
 
 SizeRange StackLayout::MeasureWidth() {
     return Total(kHorizontal, Widths(Children()));
@@ -46,9 +58,25 @@ void StackLayout::Arrange() {
     }
 }
 
-StackLayout::Ranges StackLayout::Widths(const std::vector<Box*>& children) {
+StackLayout::Ranges StackLayout::Widths(const std::vector<Box*>& children) const {
     Ranges widths(children.size());
     std::ranges::transform(children, widths.begin(), &Box::MeasureWidth);
+    if (m_Axis != kHorizontal) return widths;
+
+    // Those that share ask for as much per weight as the neediest of them.
+    float min = 0;
+    float preferred = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (const float weight = WeightOf(*children[i]); weight > 0) {
+            min = std::max(min, widths[i].min / weight);
+            preferred = std::max(preferred, widths[i].preferred / weight);
+        }
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (const float weight = WeightOf(*children[i]); weight > 0) {
+            widths[i] = {min * weight, preferred * weight, weight};
+        }
+    }
     return widths;
 }
 
