@@ -136,6 +136,8 @@ void DefaultLevelManager::OnObjectModified(BoardObject& obj) {
 void DefaultLevelManager::OnObjectUnregistered(BoardObject& obj) {
     m_Manifest.RegisterRemoved(obj.Id());
     m_ModifiedObjects.erase(obj.Id());
+    // Else a cancelled transaction would bring it back as a change, and its record would be written again.
+    m_StagedObjects.erase(obj.Id());
     obj.evObjectModified.Disconnect(*this);
 }
 

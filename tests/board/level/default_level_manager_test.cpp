@@ -138,19 +138,31 @@ TEST_F(DefaultLevelManagerTest, ACancelledSaveIsMadeAgain) {
     FS::Transaction::Cancel();
     FS::Transaction::Begin();
     EXPECT_THAT(m_Manager->GetSerializationData(Board(), true).objects, IsEmpty());
+
+    // What was removed while its save was open stays removed when that save is cancelled.
+    Object("box").SetPosition({8, 1});
+    SaveLocally();
+    EXPECT_THAT(m_Manager->GetManifest().Modified(), testing::Contains("box"));
+    Board().RemoveBoardObject(Object("box"));
+    FS::Transaction::Cancel();
+    FS::Transaction::Begin();
+    SaveLocally();
+    Commit();
+    EXPECT_FALSE(FileCrypt::Exists("save/objects/box.json"));
+    EXPECT_EQ(Text("save/manifest.json"), R"({"modified":["bush","house"],"removed":["box"]})");
     TakeLog(LogType::Error);
 }
 
 TEST_F(DefaultLevelManagerTest, AnIdThatLeadsOutOfTheFolderIsNeverAPath) {
-    DefaultLevelManager::SerializationData farm{.removed = {"../../x"},
-                                                .modified = {"house", "../evil", "a\\b"}};
+    DefaultLevelManager::SerializationData farm{
+        .removed = {"../../x"}, .modified = {"house", "../evil", "a\\b", std::string("a\0b", 3)}};
     farm.objects.push_back(LevelObject::Create("bl_house", {7, 2}, {}, false, "house"));
     farm.objects.push_back(LevelObject::Create("bl_house", {7, 2}, {}, false, "../evil"));
     DefaultLevelManager::Replace(farm);
     Commit();
     EXPECT_EQ(Text("save/manifest.json"), R"({"modified":["house"],"removed":[]})");
     EXPECT_FALSE(FS::Transaction::Contains("save/objects/../evil.json"));
-    EXPECT_EQ(TakeLog(LogType::Warning).size(), 4u);
+    EXPECT_EQ(TakeLog(LogType::Warning).size(), 5u);
 
     // And from a manifest that holds one anyway.
     FileCrypt::WriteAllText("save/manifest.json", R"({"modified":["house","../../../x"],"removed":["/x"]})");
