@@ -7,7 +7,7 @@ so only the grass and the little things scattered on it are pictures.
 import random
 
 from kit import shapes
-from kit.paint import fill, highlight, inked, rounded
+from kit.paint import fill, highlight, inked, line, rounded
 from kit.palette import GRASS, LEAVES, STONE, WHITE, mix
 from kit.plants import flower, tuft
 from kit.svg import group, save
@@ -69,3 +69,7 @@ for name, color in (("white", WHITE), ("pink", "#ffb3c7"), ("yellow", "#ffe66b")
 save("ground_tuft", group(tuft((-5, 0), 11), tuft((5, 1), 9)), outline=[])
 save("ground_pebbles", inked(shapes.ellipse(-5, -4, 7, 4.5), rounded(STONE)),
      inked(shapes.ellipse(6, -2, 4.5, 3), rounded(STONE)), highlight(-7, -6, 2.5, 1.2), outline=[])
+
+# Little waves that glint on open water.
+save("ground_ripple", line(shapes.curve((-9, 0), (-4.5, -4), (0, 0)) + shapes.curve((0, 0), (4.5, -4), (9, 0)),
+                           WHITE, 1.6, opacity=0.8), outline=[])

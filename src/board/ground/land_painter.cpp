@@ -40,6 +40,8 @@ constexpr float kCellsPerDrift = 40;
 constexpr int kJointPoints = 12;
 constexpr float kFacetWidth = 0.35f;  // World units.
 constexpr float kClearOfLip = 0.12f;
+/// Of the scattered spots that fall on water, one in so many glints.
+constexpr std::uint32_t kRippleEvery = 3;
 
 std::uint32_t CellHash(int x, int y) {
     auto mixed = static_cast<std::uint32_t>(x) * 0x27d4eb2du ^ static_cast<std::uint32_t>(y) * 0x165667b1u;
@@ -248,6 +250,7 @@ void LandPainter::Scatter() {
     Assets& assets = Service<Assets>();
     std::vector<SpritePtr> sprites;
     for (const char* name : kScattered) sprites.push_back(assets.GetSprite(name));
+    const SpritePtr ripple = assets.GetSprite("ground_ripple");
 
     for (int by = 0; by < m_Size.y; by += kScatterBlock) {
         for (int bx = 0; bx < m_Size.x; bx += kScatterBlock) {
@@ -257,10 +260,11 @@ void LandPainter::Scatter() {
                     const std::uint32_t hash = CellHash(x, y);
                     if (hash % kScatterEvery != 0) continue;
                     const Vec2 spot = Vec2(x, y) + Vec2((hash >> 8) % 100, (hash >> 16) % 100) / 100.0f;
-                    bool covered = m_Land.IsWater(spot) || m_Land.IsPath(spot);
+                    const bool water = m_Land.IsWater(spot);
+                    bool covered = m_Land.IsPath(spot) || (water && (hash >> 24) % kRippleEvery != 0);
                     for (const LandPatch& snow : m_Land.snow) covered = covered || snow.Contains(spot);
                     if (covered || OnCliffFace(m_Land.cliffs, World(spot))) continue;
-                    const SpritePtr& sprite = sprites[(hash >> 24) % sprites.size()];
+                    const SpritePtr& sprite = water ? ripple : sprites[(hash >> 24) % sprites.size()];
                     auto& [texture, mesh] = meshes[sprite->texture.get()];
                     texture = sprite->texture;
                     const Rect quad = sprite->QuadIn(sprite->Frame());
