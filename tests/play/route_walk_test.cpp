@@ -7,7 +7,7 @@
 #include "engine/platform/simulated_device.h"
 #include "engine/runtime/screen.h"
 #include "engine/text/label.h"
-#include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/control.h"
 #include "engine/widgets/image.h"
 #include "save/container/fatal_dialog.h"
 #include "sdk/lang/lang.h"
@@ -66,7 +66,8 @@ std::vector<std::string> Faults(const BaseDialog& dialog) {
         if (const Image* image = node.Get<Image>(); image && image->KeepsAspect() && !image->GetSprite()) {
             faults.push_back(fmt::format("{}: a picture without a sprite", where));
         }
-        if (node.Get<Button>()) {
+        // Buttons, toggles and sliders alike.
+        if (node.Get<Control>()) {
             if (!Contains(screen, node.Require<Box>().WorldRect())) {
                 faults.push_back(fmt::format("{}: off the screen", where));
             }

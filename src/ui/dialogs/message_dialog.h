@@ -21,8 +21,9 @@ enum class MessageRetval { RT_NO = 0, RT_YES = 1, RT_CUSTOM_1 = 2, RT_CUSTOM_2 =
 /// its answer. It can also be swiped away, which answers nothing. Made by DialogManager::CreateMessageDialog,
 /// it serves one showing and is then destroyed.
 ///
-///     const auto dialog = DialogManager::CreateMessageDialog(std::nullopt,
-///     Lang::GetString("bad_server_answer")); dialog->AddOKButton(); dialog->Show();
+///     const auto dialog = DialogManager::CreateMessageDialog(std::nullopt, text);
+///     dialog->AddOKButton();
+///     dialog->Show();
 class MessageDialog final : public ResultDialog<MessageRetval, SwipePanelDialog> {
 public:
     using Retval = MessageRetval;
