@@ -22,6 +22,7 @@ Board::Board(std::unique_ptr<GameGrid> grid, std::vector<LevelObjectPtr> levelOb
 }
 
 Board::~Board() {
+    evClosing.Raise();
     // Objects may outlive their board; they must not reach back.
     for (BoardObject* obj : m_Attached) {
         obj->m_BoardEntries.clear();

@@ -120,6 +120,9 @@ public:
     // ---- Events
 
     Signal<> evBusyGridUpdate;
+    /// Raised as the board goes, while its grid is still whole: whatever reads the grid on another thread
+    /// lets go of it before returning.
+    Signal<> evClosing;
     Signal<BoardObject&> evObjectRegistered;
     Signal<BoardObject&> evObjectUnregistered;
     /// Calls `handler` with every registered object at once, and then with every one that comes.

@@ -47,15 +47,41 @@ Board* FindPath::LoadedLevel(const char* where) const {
     return board;
 }
 
+void FindPath::SetLevel(Board* board) {
+    if (!board || board == m_Level.Get()) return;
+    m_Level = board;
+    // Kept when the finder moves on: its worker may still be on this board's grid for a step.
+    board->evClosing.Connect(*this, [this, grid = &board->Grid()] { LetGoOf(*grid); });
+}
+
+void FindPath::LetGoOf(const GameGrid& grid) {
+    {
+        const std::scoped_lock lock(Locker());
+        if (!m_ThreadBusy) return;
+        const bool parkedThere = m_Parked && m_Parked->grid == &grid;
+        const bool searchingThere = m_Search.Grid() == &grid;
+        if (!parkedThere && !searchingThere) return;
+        // A request parked for another board is still taken up, and waited for.
+        if (parkedThere) m_Parked.reset();
+        if (searchingThere) m_Interrupt = true;
+    }
+    // Waits for a worker that has begun; one that has not is dropped, and then nobody clears its mark.
+    m_Worker.CancelAll();
+    const std::scoped_lock lock(Locker());
+    m_ThreadBusy = false;
+    m_Interrupt = false;
+    if (!m_Ready) m_Error = true;
+}
+
 bool FindPath::CreatePath(float fromX, float fromY, float toX, float toY) {
     Board* board = LoadedLevel("FindPath:CreatePath : ImportLevel not founded");
     if (!board) return false;
-    m_Level = board;
+    SetLevel(board);
     return CreatePath(RoundToCell(fromX, fromY), RoundToCell(toX, toY));
 }
 
 bool FindPath::CreatePath(Cell from, Cell to) {
-    if (!m_Level.Get()) m_Level = LoadedLevel("FindPath:CreatePath : ImportLevel not founded");
+    if (!m_Level.Get()) SetLevel(LoadedLevel("FindPath:CreatePath : ImportLevel not founded"));
     const Board* board = m_Level.Get();
     if (!board || m_Stopping) return false;
     const Request request{&board->Grid(), from, to};
@@ -71,6 +97,7 @@ bool FindPath::CreatePath(Cell from, Cell to) {
         }
     }
     // No worker runs, so the search is the main thread's until the next one starts.
+    m_Interrupt = false;
     if (!PrepareForFind(request)) return false;
     {
         // Busy before the worker exists, so that a request right after this one is parked for it and

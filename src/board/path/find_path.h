@@ -20,7 +20,7 @@ namespace quoffles {
 ///
 /// At most one worker runs for each finder. A request made while it runs is parked, and the worker drops
 /// its search at the next step and takes the newest request up. The worker ends before the finder goes.
-/// The board's grid must outlive the finder's searches: a board is unloaded with the scene of its walkers.
+/// A board that goes while it is searched stops the search first, which then fails.
 class FindPath final : public Component {
 public:
     /// How far around a point a free cell is looked for.
@@ -71,6 +71,10 @@ private:
 
     /// The board of the loaded level, which becomes the one searched. Logs `where` without one.
     Board* LoadedLevel(const char* where) const;
+    /// Makes `board` the one searched, and stops any search of it before it goes.
+    void SetLevel(Board* board);
+    /// Ends the search of `grid`, running or parked, and waits for the worker to leave it.
+    void LetGoOf(const GameGrid& grid);
     /// Starts a search; `ready` and the error are cleared when it could.
     bool PrepareForFind(const Request& request);
     /// The worker's body: searches, and takes up parked requests until none is left.

@@ -53,6 +53,8 @@ public:
     const std::vector<Cell>& Path() const { return m_Path; }
     const std::vector<Point>& Points() const { return m_Points; }
     Cell Destination() const { return m_Destination; }
+    /// The grid of the last search begun, if any.
+    const GameGrid* Grid() const { return m_Grid; }
 
     /// The sum of the straight distances between the cells that follow each other.
     static float RealLength(const std::vector<Cell>& path);

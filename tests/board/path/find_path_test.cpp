@@ -179,6 +179,29 @@ TEST_F(FindPathTest, FindersSearchSideBySideAndStopWithTheirCharacters) {
     EXPECT_TRUE(finders[2]->IsError());
 }
 
+TEST_F(FindPathTest, ABoardThatGoesMidSearchIsLetGoOfFirst) {
+    FindPath& finder = Finder();
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        std::unique_ptr<Board> wide = WideBoard();
+        m_Valley.board = wide.get();
+        Enclose(wide->Grid(), {200, 200});
+        ASSERT_TRUE(finder.CreatePath(0, 0, 200, 200));
+        // Its search parked, or running; the worker begun, or not yet.
+        if (round >= 2) ASSERT_TRUE(finder.CreatePath(Cell(1, 0), Cell(200, 200)));
+        RunFrames(round % 2);
+        m_Valley.board = nullptr;
+        wide.reset();
+        EXPECT_TRUE(finder.IsError());
+
+        // The next board is searched as ever.
+        m_Valley.board = &m_Level.board;
+        ASSERT_TRUE(finder.CreatePath(0, 0, 3, 2));
+        ASSERT_TRUE(Finish(finder));
+        EXPECT_EQ(finder.GetPath().back(), Cell(3, 2));
+    }
+}
+
 TEST_F(FindPathTest, AFreePlaceIsLookedForInRings) {
     FindPath& finder = Finder();
     const Cell c{10, 10};
