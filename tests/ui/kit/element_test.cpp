@@ -89,6 +89,17 @@ TEST_F(ElementTest, SharesDivideARowEvenlyWhateverEachHolds) {
     EXPECT_THAT(a * 2 + 100 + 2 * ui::kGap, FloatNear(1000, 0.1f));
 }
 
+TEST_F(ElementTest, ASpacerInAStackTakesTheRoomAlongWhicheverWayItRuns) {
+    Node& stack = ui::Stack(ui::Picture().Named("P"), ui::Spacer().Named("Gap"), ui::Picture().Named("Q"))
+                      .AddTo(Area());
+    RunFrames();
+    EXPECT_GT(SizeOf(*stack.Find("Gap")).y, 1000);
+    EXPECT_FLOAT_EQ(SizeOf(*stack.Find("Gap")).x, 0);
+    Turn({1920, 1080});
+    EXPECT_GT(SizeOf(*stack.Find("Gap")).x, 500) << "it measures again when the stack turns";
+    EXPECT_FLOAT_EQ(SizeOf(*stack.Find("Gap")).y, 0);
+}
+
 TEST_F(ElementTest, AStackTurnsAndAGridTakesItsColumnsAndFewerWhereTheyWouldNotFit) {
     Node& stack = ui::Stack(ui::Picture().Named("P"), ui::Picture().Named("Q")).AddTo(Area());
     std::vector<ui::Element> cells(5, ui::Picture(100));
