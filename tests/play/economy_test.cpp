@@ -1,6 +1,7 @@
 // The player's counters in the real game: they load, are saved when the game is left, and come back.
 
 #include "economy/player/player.h"
+#include "economy/shops/shop_locator.h"
 #include "economy/storage/backpack.h"
 #include "tests/play/boot_test.h"
 
@@ -14,6 +15,7 @@ TEST_F(EconomyTest, TheCountersAndTheBagOutliveARelaunchAndTheBackKey) {
     Player& player = *Player::Instance();
     EXPECT_EQ(player.Gold().Value(), 10);
     EXPECT_EQ(player.Energy().Value(), player.MaxEnergy().Value());
+    EXPECT_EQ(ShopLocator::Instance()->FindShop(ShopLocator::GoldShop).ShopName(), ShopLocator::GoldShop);
     player.Coins().Inc(250);
     player.Energy().Dec(7);
     player.GetStorage().AddValue("fr_pear", 4);
