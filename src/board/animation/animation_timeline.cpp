@@ -263,8 +263,9 @@ void VOAnimationTimeline::UpdateRootPosition(TimelineItem& item) {
     const Vec2 zOffset = Oriented(item.zOffset);
     const Vec3 at = Isometric::PosToScreen(offset, zOffset);
     root->SetPosition(Vec3(at.x, at.y, at.z - static_cast<float>(item.layer) * kLayerDepth));
-    // A flipped object shows its pictures mirrored.
-    root->SetScale(Vec2(m_Owner && m_Owner->IsFlipped() ? -1.0f : 1.0f, 1.0f));
+    // The mirror of a flipped object is its node's, which this timeline lies under; mirroring here too
+    // would cancel it.
+    root->SetScale(Vec2(1, 1));
 }
 
 void VOAnimationTimeline::ChangeFrame(TimelineItem& item, int frameIndex) {
@@ -292,7 +293,8 @@ void VOAnimationTimeline::ChangeFrame(TimelineItem& item, int frameIndex) {
     for (std::size_t i = 0; i < frame.imageArray.size(); ++i) {
         const VOImage& image = frame.imageArray[i];
         if (!image.sprite) continue;
-        const Vec3 at = Isometric::ImagePosition(Vec2(0), drawnFor, Vec2(image.x, image.y));
+        // Placed for the footprint as the object stands; the node's mirror then turns the picture round.
+        const Vec3 at = Isometric::ImagePosition(Vec2(0), size, Vec2(image.x, image.y));
         const Rect box = image.sprite->Frame();
         for (int c = 0; c < columns; ++c) {
             SpriteDrawable& sprite =

@@ -165,12 +165,43 @@ TEST_F(AnimationTimelineTest, FlippingMirrorsEveryLayerWithoutAddingItAgain) {
     EXPECT_EQ(m_Timeline.GetItem("body")->offset, Vec2(-1.5f, -0.5f)) << "kept as for the unflipped object";
     EXPECT_NEAR(root.Position().x, -before.x, 1e-5f);
     EXPECT_NEAR(root.Position().y, before.y, 1e-5f);
-    EXPECT_EQ(root.Scale(), Vec2(-1, 1));
     EXPECT_EQ(root.ChildCount(), 3u) << "an oblong picture stands in a column a cell";
 
     // An object that is flipped already gives its offsets as it stands.
     m_Timeline.AddAnimation("still", ModeFlags::NONE, {-0.5f, -1.5f}, {0, -1}, "top");
     EXPECT_EQ(m_Timeline.GetItem("top")->offset, Vec2(-1.5f, -0.5f));
+}
+
+TEST_F(AnimationTimelineTest, AFlippedObjectsMirrorTurnsItsPicturesRoundInPlace) {
+    // Under the object's node, which a flip mirrors, as a board object's pictures lie.
+    Node& object = Root().AddChild("Object");
+    VOAnimationTimeline& timeline = object.AddChild("Pictures").Add<VOAnimationTimeline>();
+    Owner owner;
+    owner.size = {3, 1};
+    timeline.SetOwner(owner);
+    auto clips = std::make_shared<AnimationSet>();
+    const AnimationPtr still = Clip("still", {2});
+    (*clips)["still"] = still;
+    timeline.SetAnimations(clips);
+    const Vec2 offset = -Vec2(owner.size) / 2.0f;
+    timeline.AddAnimation("still", ModeFlags::NONE, offset, offset, "body");
+    const auto sprites = [&] {
+        return timeline.GetAnimationRootObject("body")->FindAllInChildren<SpriteDrawable>();
+    };
+    std::vector<Affine> before;
+    for (const SpriteDrawable* sprite : sprites()) before.push_back(sprite->GetNode().LocalToWorld());
+
+    owner.flipped = true;
+    object.SetScale(Vec2(-1, 1));
+    timeline.ReloadAllAnimation();
+    const auto after = sprites();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const Affine& world = after[i]->GetNode().LocalToWorld();
+        EXPECT_NEAR(world.xAxis.x, -before[i].xAxis.x, 1e-5f) << "picture " << i << " is drawn mirrored";
+        EXPECT_NEAR(world.origin.x, -before[i].origin.x, 1e-5f) << "and stands mirrored about the node";
+        EXPECT_NEAR(world.origin.y, before[i].origin.y, 1e-5f);
+    }
 }
 
 TEST_F(AnimationTimelineTest, HighlightsOutlineAllButTheShadowAndTheBaseNameStandsForItsKin) {
