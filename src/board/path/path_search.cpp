@@ -88,9 +88,9 @@ PathSearch::Outcome PathSearch::Run(const std::atomic<bool>& interrupt) {
             std::ranges::reverse(m_Path);
             return Outcome::Found;
         }
-        // Opened while still queued, so that no neighbour takes its mass.
-        OpenPoint(first->second);
+        const int index = first->second;
         m_Open.erase(first);
+        OpenPoint(index);
         ++expansions;
     }
     return Outcome::Failed;

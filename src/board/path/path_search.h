@@ -72,8 +72,10 @@ private:
     std::vector<Point> m_Points;
     /// One mark for each cell of the grid, set when a point is made there.
     std::vector<std::uint8_t> m_Visited;
-    /// The queue, least mass first. A mass that is already waiting keeps its point.
-    std::map<float, int> m_Open;
+    /// The queue, least mass first; points of equal mass wait in the order they were made. Every point made
+    /// waits here: dropping one whose mass ties with another's would leave its cell marked reached and never
+    /// entered, and lose routes as short as two cells along a row.
+    std::multimap<float, int> m_Open;
     std::vector<Cell> m_Path;
 };
 

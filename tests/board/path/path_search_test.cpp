@@ -79,9 +79,8 @@ TEST(PathSearchTest, MassesAddTheChainTheDistanceAndTheLastStep) {
     EXPECT_FLOAT_EQ(at({2, -1}).mass, (0 + 2.0f) + std::sqrt(2.0f) + 1.41f);
 }
 
-TEST(PathSearchTest, APointOfAMassAlreadyQueuedIsNeverOpened) {
-    // (1, -1) and (1, 1) lie alike towards (3, 0). The first step tried is queued, its twin is not, so
-    // the way below is lost while the one above leads on.
+TEST(PathSearchTest, PointsOfEqualMassAreAllOpened) {
+    // (1, -1) and (1, 1) lie alike towards (3, 0): whichever way is open below or above, it is found.
     auto above = Maze({{0, 0}, {1, -1}, {1, 1}, {2, -1}, {3, 0}});
     auto below = Maze({{0, 0}, {1, -1}, {1, 1}, {2, 1}, {3, 0}});
     PathSearch search;
@@ -90,9 +89,22 @@ TEST(PathSearchTest, APointOfAMassAlreadyQueuedIsNeverOpened) {
     EXPECT_THAT(search.Path(), ElementsAre(Cell(0, 0), Cell(1, -1), Cell(2, -1), Cell(3, 0)));
 
     ASSERT_TRUE(search.Prepare(*below, {0, 0}, {3, 0}));
+    ASSERT_EQ(search.Run(), PathSearch::Outcome::Found);
+    EXPECT_THAT(search.Path(), ElementsAre(Cell(0, 0), Cell(1, 1), Cell(2, 1), Cell(3, 0)));
+
+    // A straight step towards the goal ties with the point it was made from.
+    auto open = OpenGrid({30, 30}, {0, 0});
+    for (const int length : {1, 2, 3, 5, 8}) {
+        ASSERT_TRUE(search.Prepare(*open, {10, 10}, {10 + length, 10}));
+        ASSERT_EQ(search.Run(), PathSearch::Outcome::Found) << length;
+        ExpectWalk(*open, search.Path(), {10, 10}, {10 + length, 10});
+        EXPECT_EQ(search.Path().size(), static_cast<std::size_t>(length + 1)) << length;
+    }
+
+    auto walled = Maze({{0, 0}, {1, 0}, {3, 0}});
+    ASSERT_TRUE(search.Prepare(*walled, {0, 0}, {3, 0}));
     EXPECT_EQ(search.Run(), PathSearch::Outcome::Failed);
-    EXPECT_THAT(search.Path(), ElementsAre(Cell(0, 0), Cell(1, -1), Cell(2, -1), Cell(3, 0)))
-        << "a failure keeps the walk found before";
+    EXPECT_EQ(search.Path().back(), Cell(10 + 8, 10)) << "a failure keeps the walk found before";
 }
 
 TEST(PathSearchTest, StartAndGoal) {
