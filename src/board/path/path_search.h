@@ -13,7 +13,7 @@ namespace quoffles {
 /// A best-first search for a walk over a grid's cells. Its order is its own, not that of the shortest
 /// walk: a point's mass is its cell's cost, plus the cost and one for each point before it on its chain,
 /// plus its straight distance to the goal, plus the cost of the step that reached it. Points of equal mass
-/// are queued once only, which the order of steps below decides.
+/// are opened in the order they were made, which the order of steps below decides.
 ///
 /// It only reads the grid, through its const functions, so it may run on another thread while the main
 /// thread changes walking costs. One search object is used by one thread at a time.
