@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/files.h"
+#include "bench/no_disk.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/service.h"
 #include "save/container/transaction.h"
@@ -8,22 +8,6 @@
 
 namespace quoffles {
 namespace {
-
-/// Takes everything and keeps nothing.
-class NoDisk final : public Files {
-public:
-    NoDisk() : Files("/data") {}
-
-    bool Exists(const std::string&) override { return false; }
-    std::uint64_t Size(const std::string&) override { return 0; }
-    Bytes Read(const std::string&) override { return {}; }
-    std::vector<std::string> List(const std::string&) override { return {}; }
-    void CreateFolder(const std::string&) override {}
-    void Write(const std::string&, ByteView, WriteMode) override {}
-    void Sync(const std::string&) override {}
-    void Rename(const std::string&, const std::string&) override {}
-    void Remove(const std::string&) override {}
-};
 
 const std::string kObjectText(200, 'x');
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/layout/layout.h"
 #include "sdk/lang/lang.h"
+#include "tests/support/screen_shot.h"
 #include "ui/kit/theme.h"
 #include "ui/orientation/orientation_adjuster.h"
 #include "ui/orientation/orientation_service.h"
@@ -116,14 +117,8 @@ std::vector<std::string> KitTest::Faults() const {
 }
 
 void KitTest::Shot(const std::string& name) {
-    const char* shots = std::getenv("QUOFFLES_SHOTS");
-    if (!shots || !*shots) return;
     RunFrames();
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string file = fmt::format("{}.{}.{}.png", test.test_suite_name(), test.name(), name);
-    std::filesystem::create_directories(shots);
-    std::ofstream out(std::filesystem::path(shots) / ReplaceAll(file, "/", "."), std::ios::binary);
-    out << Rasterize(Service<Renderer>().Still()).EncodePng();
+    SaveScreenShot(name);
 }
 
 }  // namespace quoffles

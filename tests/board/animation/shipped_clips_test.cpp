@@ -17,6 +17,7 @@
 #include "engine/runtime/service.h"
 #include "tests/board/board_fixture.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/screen_shot.h"
 
 namespace quoffles {
 namespace {
@@ -41,14 +42,7 @@ protected:
         return object;
     }
 
-    static void Shot(const std::string& name) {
-        const char* folder = std::getenv("QUOFFLES_SHOTS");
-        if (!folder || !*folder) return;
-        std::filesystem::create_directories(folder);
-        const std::string png = Rasterize(Service<Renderer>().Still()).EncodePng();
-        std::ofstream(std::filesystem::path(folder) / ("ShippedClipsTest." + name + ".png"), std::ios::binary)
-            << png;
-    }
+    static void Shot(const std::string& name) { SaveScreenShot(name); }
 
     BoardPictures& m_Pictures = Root().AddChild("Pictures").Add<BoardPictures>();
     const ImportLevelData m_Art;

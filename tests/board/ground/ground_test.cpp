@@ -18,6 +18,7 @@
 #include "engine/graphics/sprite_drawable.h"
 #include "engine/runtime/screen.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/screen_shot.h"
 
 namespace quoffles {
 namespace {
@@ -43,13 +44,8 @@ protected:
     }
 
     static void Shot(const std::string& name) {
-        const char* folder = std::getenv("QUOFFLES_SHOTS");
-        if (!folder || !*folder) return;
-        std::filesystem::create_directories(folder);
         RunFrames();
-        const std::string png = Rasterize(Service<Renderer>().Still()).EncodePng();
-        std::ofstream(std::filesystem::path(folder) / ("GroundTest." + name + ".png"), std::ios::binary)
-            << png;
+        SaveScreenShot(name);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/runtime/screen.h"
 #include "tests/board/board_fixture.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/screen_shot.h"
 
 namespace quoffles {
 namespace {
@@ -80,13 +81,8 @@ protected:
     }
 
     static void Shot(const std::string& name) {
-        const char* folder = std::getenv("QUOFFLES_SHOTS");
-        if (!folder || !*folder) return;
-        std::filesystem::create_directories(folder);
         RunFrames();
-        const std::string png = Rasterize(Service<Renderer>().Still()).EncodePng();
-        std::ofstream(std::filesystem::path(folder) / ("BoardPictureTest." + name + ".png"), std::ios::binary)
-            << png;
+        SaveScreenShot(name);
     }
 
     BoardFixture m_Level{Root()};

@@ -13,6 +13,7 @@
 #include "engine/runtime/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/stage_view.h"
+#include "tests/support/screen_shot.h"
 #include "tests/support/widget_test.h"
 #include "ui/effects/fade.h"
 #include "ui/effects/fireworks.h"
@@ -28,15 +29,7 @@ using testing::ElementsAre;
 class ScreenEffectsTest : public WidgetTest {
 protected:
     /// When QUOFFLES_SHOTS names a folder, saves the screen there.
-    static void Shot(const std::string& name) {
-        const char* folder = std::getenv("QUOFFLES_SHOTS");
-        if (!folder || !*folder) return;
-        std::filesystem::create_directories(folder);
-        const std::string png = Rasterize(Service<Renderer>().Still()).EncodePng();
-        std::ofstream(std::filesystem::path(folder) / ("ScreenEffectsTest." + name + ".png"),
-                      std::ios::binary)
-            << png;
-    }
+    static void Shot(const std::string& name) { SaveScreenShot(name); }
 
     static std::size_t Bursts(const FireworksCanvas& canvas) {
         return canvas.GetNode().Find("Stage")->Require<StageView>().Content().ChildCount();
