@@ -93,8 +93,14 @@ protected:
 TEST_F(GoldLoggerTest, EveryChangeOfGoldIsExplainedInItsFrameOrReported) {
     Root().AddChild("Analytics").Add<HalvornAnalytics>();
     GoldLogger& logger = AddBoth();
-    TakeErrorReports();
+    // A new player's first gold is explained too.
+    EXPECT_THAT(TakeErrorReports(), IsEmpty());
+    EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
+    ASSERT_THAT(logger.Entries(), SizeIs(1));
+    EXPECT_EQ(logger.Entries()[0].gold, 10);
+    EXPECT_EQ(logger.Entries()[0].reason, (GoldLogger::LogReason{"initial", "", 1}));
     TakeEvents();
+    const int actionsBefore = CommonActions();
 
     // A gain: logged, reported to the analytics, and no spending event.
     GetPlayer().Gold().Inc(10);
@@ -102,7 +108,7 @@ TEST_F(GoldLoggerTest, EveryChangeOfGoldIsExplainedInItsFrameOrReported) {
     RunFrames();
     EXPECT_THAT(TakeErrorReports(), IsEmpty());
     EXPECT_THAT(TakeEvents("SpentCredits"), IsEmpty());
-    EXPECT_EQ(CommonActions(), 1);
+    EXPECT_EQ(CommonActions(), actionsBefore + 1);
 
     // Spending 5 on two coal.
     GetPlayer().Gold().Dec(5);
@@ -133,9 +139,16 @@ TEST_F(GoldLoggerTest, EveryChangeOfGoldIsExplainedInItsFrameOrReported) {
     RunFrames();
     EXPECT_THAT(TakeErrorReports(), IsEmpty());
 
+    // A reward of gold in several items is one change, explained by one entry of their sum.
+    const std::vector<NKind> reward = {{"Gold", 2}, {"ra_coal", 1}, {"Gold", 3}};
+    GetPlayer().AddResources(reward, Visualize::No, {.Action = "quest_reward", .Arg = {"q2", 1}});
+    RunFrames();
+    EXPECT_THAT(TakeErrorReports(), IsEmpty());
+    EXPECT_EQ(logger.Entries().back().gold, 5);
+
     // An entry is written even when it explains nothing.
     TakeLog(LogType::Error);
-    EXPECT_THAT(logger.Entries(), SizeIs(6));
+    EXPECT_THAT(logger.Entries(), SizeIs(8));
 }
 
 TEST_F(GoldLoggerTest, TheLogIsKeptInItsSaveTextAcrossALaunch) {

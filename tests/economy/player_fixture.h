@@ -29,6 +29,8 @@ public:
     void LogLevelup(int golds, int level) override {
         entries.push_back(fmt::format("levelup {} {}", golds, level));
     }
+    void LogInitial(int golds) override { entries.push_back(fmt::format("initial {}", golds)); }
+    void Follow(PersistentIntProperty&) override {}
 
     std::vector<std::string> Take() { return std::exchange(entries, {}); }
 
@@ -51,7 +53,7 @@ protected:
         m_Storage.emplace(kPath);
     }
 
-    /// Wakes the player, and starts it with a frame.
+    /// Wakes the player, and starts it with a frame. What its start tells the audit is left out of it.
     Player& AddPlayer() {
         Root()
             .AddChild("Backpack")
@@ -59,6 +61,7 @@ protected:
                            DataRegistry::Get<Data::EnergyBackpackPromotions>());
         Player& player = Root().AddChild("Player").Add<Player>(*m_Storage, DataRegistry::Tools());
         RunFrames();
+        m_Audit.Take();
         return player;
     }
 

@@ -49,7 +49,7 @@ TEST_F(StandInTest, AValleyMakesTheRoundTripAndOutlastsTheRun) {
     Await(SaveUserValley(auth, head + "\xff\"}"));
     EXPECT_THAT([&] { Await(SaveUserValley(auth, R"({"desc":{"level":2}})")); },
                 ThrowsMessage<ServerRefusal>("client user level incorrect"));
-    Await(Service<Http>().Send(GetRequest(CMD_GOLD_LOG, auth, R"([{"id": 1}])")));
+    Await(RequestGoldLog(auth, R"([{"id": 1}])"));
 
     Relaunch([this] { m_Device.Skip(3600); });
     UseDiskAndNetwork();

@@ -16,9 +16,7 @@
 #include "engine/runtime/service.h"
 #include "engine/tasks/waits.h"
 #include "save/container/transaction.h"
-#include "save/remote/exchanges.h"
 #include "save/remote/remoting_api.h"
-#include "save/remote/requests.h"
 #include "save/texts/file_crypt.h"
 #include "sdk/facade/corvane.h"
 
@@ -181,12 +179,8 @@ void GoldLogger::OnAwake() {
 }
 
 void GoldLogger::Start() {
-    Watch();
+    if (Player::HasInstance()) Follow(Player::Instance()->Gold());
     StartRoutine(Upload());
-}
-
-void GoldLogger::Update() {
-    Watch();
 }
 
 void GoldLogger::LateUpdate() {
@@ -204,15 +198,12 @@ void GoldLogger::OnDestroy() {
     Singleton::OnDestroy();
 }
 
-void GoldLogger::Watch() {
-    PersistentIntProperty* gold = Player::HasInstance() ? &Player::Instance()->Gold() : nullptr;
-    if (gold == m_WatchedGold.Get()) return;
+void GoldLogger::Follow(PersistentIntProperty& gold) {
+    if (&gold == m_WatchedGold.Get()) return;
     m_GoldConnection.Disconnect();
-    m_WatchedGold = gold;
-    if (gold) {
-        m_GoldConnection =
-            gold->evValueChanged.Connect(*this, [this](int old, int now) { OnGoldChanged(old, now); });
-    }
+    m_WatchedGold = &gold;
+    m_GoldConnection =
+        gold.evValueChanged.Connect(*this, [this](int old, int now) { OnGoldChanged(old, now); });
 }
 
 void GoldLogger::OnGoldChanged(int old, int now) {
@@ -253,10 +244,8 @@ Routine GoldLogger::Upload() {
         m_InFlight = std::exchange(m_Entries, {});
         std::string error;
         try {
-            const AuthInfo auth = AuthInfo::Load();
-            const std::string data = ToJson(m_InFlight).DumpIndented();
-            const RemotingAPI::ServerResponseData reply = co_await RemotingAPI::RunRequest(
-                [auth, data] { return RemotingAPI::GetRequest(RemotingAPI::CMD_GOLD_LOG, auth, data); }, 0);
+            const RemotingAPI::ServerResponseData reply =
+                co_await RemotingAPI::RequestGoldLog(AuthInfo::Load(), ToJson(m_InFlight).DumpIndented());
             quoffles::Log::Info("Gold log synced: {0}", ToJsonText(reply));
         } catch (const std::exception& failure) {
             // No reply, a refusal, an unreadable or unsigned reply: all leave the batch unconfirmed.

@@ -17,7 +17,8 @@ class PersistentIntProperty;
 /// frame; the explained changes are kept in "glog.json" and go up to the game server, and whatever stays
 /// unexplained at the end of the frame is reported as an error.
 ///
-/// It lives as long as the shared scene and follows whichever Player is loaded.
+/// It lives as long as the shared scene and follows whichever Player is loaded: the one that is there when it
+/// starts, and each that wakes later.
 class GoldLogger final : public Singleton<GoldLogger>, public GoldAudit {
 public:
     static constexpr std::string_view SAVE_FILE = "glog.json";
@@ -53,6 +54,8 @@ public:
     void LogSell(int gold, const NKind& item) override;
     void LogBuy(int gold, const NKind& item) override;
     void LogLevelup(int gold, int level) override;
+    void LogInitial(int gold) override;
+    void Follow(PersistentIntProperty& gold) override;
     void LogInappPurchase(int gold, std::string_view productId);
     void LogSpeedup(int gold, std::string_view subject);
     void LogFishingReward(int gold, std::string_view fish);
@@ -65,7 +68,6 @@ public:
     void LogNewsOfferCost(int gold, int offerId);
     void LogQuestReward(int gold, std::string_view questName);
     void LogTailorsCompetitionReward(int gold);
-    void LogInitial(int gold);
     void LogAdminChange(int gold);
 
     /// Forgets the log, as the admin's reset of the player does.
@@ -77,14 +79,11 @@ public:
 private:
     void OnAwake() override;
     void Start() override;
-    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
     void Load();
     void Save() const;
-    /// Follows the gold of the Player that is loaded now, if any.
-    void Watch();
     void OnGoldChanged(int old, int now);
     Routine Upload();
     /// A failed batch goes back in front of what came while it was away.

@@ -112,6 +112,7 @@ void Player::OnAwake() {
     m_Experience.emplace(storage, Kinds::kExp, 0);
     m_Coins.emplace(storage, Kinds::kCoins, 0);
     m_Gold.emplace(storage, Kinds::kGold, 0);
+    if (GoldAudit* audit = Audit()) audit->Follow(*m_Gold);
     m_Kcal.emplace(storage, Kinds::kKcal, 50);
     m_Rag.emplace(storage, Kinds::kRag, 0);
     m_Comfort.Set(0, Notification::Skip);
@@ -125,7 +126,6 @@ void Player::OnAwake() {
     });
 
     MoveRetiredCurrency();
-    GiveInitialResources();
     Port<PlayerFacts>::Provide(*this);
 }
 
@@ -139,12 +139,16 @@ void Player::MoveRetiredCurrency() {
 void Player::GiveInitialResources() {
     Preferences& preferences = Service<Preferences>();
     if (preferences.Has(k_InitialResourcesGiven) || m_Experience->Value() != 0) return;
-    m_Gold->Inc(10);
+    constexpr int kInitialGold = 10;
+    m_Gold->Inc(kInitialGold);
+    if (GoldAudit* audit = Audit()) audit->LogInitial(kInitialGold);
     m_Storage->AddValue("fe_fast_grown100", 20);
     preferences.SetInt(k_InitialResourcesGiven, 1);
 }
 
 void Player::Start() {
+    // Not at wake: its gold is logged, and the log is saved, which a scene may do only once it starts.
+    GiveInitialResources();
     if (const auto& sessions = SessionService::Instance()) {
         sessions->WatchSessions(*this, [this](const Session& session) {
             if (const auto& analytics = HalvornAnalytics::Instance()) {
@@ -356,13 +360,16 @@ void Player::AddResources(std::span<const NKind> items, Visualize visualize,
     for (const NKind& item : items) {
         if (item.kind == Kinds::kComfort) {
             m_Comfort.Set(m_Comfort.Value() + item.count);
+        } else if (item.kind == Kinds::kGold) {
+            golds += item.count;
         } else if (PersistentIntProperty* counter = FindCounter(item.kind)) {
             counter->Inc(item.count);
-            if (item.kind == Kinds::kGold) golds += item.count;
         } else {
             stored.push_back(item);
         }
     }
+    // One change of the counter for all the gold, so that one entry of the audit explains it.
+    if (golds != 0) m_Gold->Inc(golds);
     if (!stored.empty()) m_Storage->AddValues(stored);
     if (context && golds != 0) {
         if (GoldAudit* audit = Audit()) {

@@ -10,6 +10,8 @@
 
 namespace quoffles {
 
+class PersistentIntProperty;
+
 namespace Data {
 struct ISaleItem;
 }
@@ -41,11 +43,16 @@ class GoldAudit {
 public:
     virtual ~GoldAudit() = default;
 
+    /// From now on each change of `gold` must be explained. The player hands its counter over as it wakes,
+    /// before anything can change it.
+    virtual void Follow(PersistentIntProperty& gold) = 0;
+
     /// `amount` is the change of gold; `kind` and `count` say what it was for.
     virtual void Log(int amount, std::string_view action, std::string_view kind, int count) = 0;
     virtual void LogBuy(int golds, const NKind& item) = 0;
     virtual void LogSell(int golds, const NKind& item) = 0;
     virtual void LogLevelup(int golds, int level) = 0;
+    virtual void LogInitial(int golds) = 0;
 };
 
 /// A building that makes tools, for BeginToolProduction.

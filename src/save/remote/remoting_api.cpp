@@ -66,8 +66,8 @@ Task<ServerResponseData> CompleteXsollaPayments(AuthInfo auth, std::string data,
     return CommonAction(CMD_COMPLETE_XSOLLA_PAYMENTS, std::move(auth), std::move(data), false, delay);
 }
 
-Task<ServerResponseData> RequestGoldLog(AuthInfo auth) {
-    return CommonAction(CMD_GOLD_LOG, std::move(auth), "[]", false, 0);
+Task<ServerResponseData> RequestGoldLog(AuthInfo auth, std::string entries) {
+    return CommonAction(CMD_GOLD_LOG, std::move(auth), std::move(entries), false, 0);
 }
 
 Task<TailorCompetition> JoinTailorsCopmetition(AuthInfo auth, int level, std::string nickname, Outfit outfit,

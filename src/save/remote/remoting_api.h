@@ -47,8 +47,9 @@ Task<ServerResponseData> GetValleyById(AuthInfo auth, std::string valleyId, floa
 
 /// `data` is a JSON array of transaction ids, and the reply's an array of CompleteXsollaPaymentResult.
 Task<ServerResponseData> CompleteXsollaPayments(AuthInfo auth, std::string data, float delay = 0);
-/// The reply's `data` is a JSON array of the gold changes that the server has logged.
-Task<ServerResponseData> RequestGoldLog(AuthInfo auth);
+/// `entries` is a JSON array of changes of gold for the server to keep. Sent without any, the call only
+/// reads: the reply's `data` is then a JSON array of the changes that the server has logged.
+Task<ServerResponseData> RequestGoldLog(AuthInfo auth, std::string entries = "[]");
 
 // These also fail with JsonError, for a competition that cannot be decoded.
 Task<TailorCompetition> JoinTailorsCopmetition(AuthInfo auth, int level, std::string nickname, Outfit outfit,
