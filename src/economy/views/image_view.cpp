@@ -52,8 +52,10 @@ void ImageView::RefreshSprite() {
             return;
         case SpriteAccessType::GetImageBySpriteName:
             if (!Images::HasInstance()) {
-                Log::Warning("can not load the sprite because no instance of Images, {0}='{1}', this={2}",
-                             "spriteAccessData", access->ToString(), ToString());
+                Log::Warning(
+                    "can not load the sprite because no instance of Images, {0}='{1}', this={2}, "
+                    "hierarchy={3}",
+                    "spriteAccessData", access->ToString(), ToString(), GetNode().Path());
                 return;
             }
             m_Image->SetEnabled(false);
