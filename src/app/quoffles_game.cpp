@@ -3,9 +3,11 @@
 #include "app/boot/fatal_panel.h"
 #include "app/embedded_server.h"
 #include "app/loading_screens.h"
+#include "app/object_kinds.h"
 #include "app/scenes/scene_builders.h"
 #include "app/tables.h"
 #include "board/level/default_level_manager.h"
+#include "board/objects/board_object_factory.h"
 #include "board/path/building_grid.h"
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
@@ -32,6 +34,7 @@ void RegisterScenes(Scenes& scenes) {
 Task<> Start(const LaunchOptions& options) {
     if (!options.configFile.empty()) ServicesConfig::Current().Override(options.configFile);
     RegisterTables();
+    RegisterObjectKinds(Service<BoardObjectKinds>());
     Provide<BuildingGrid>().Serve();
     Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();
