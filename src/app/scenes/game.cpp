@@ -5,6 +5,7 @@
 #include "board/level/default_level_manager.h"
 #include "core/data/data_registry.h"
 #include "core/data/events/game_events.h"
+#include "core/level/shipped_level.h"
 #include "economy/drops/drop_manager.h"
 #include "economy/player/player.h"
 #include "economy/shops/gold_shop.h"
@@ -14,10 +15,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "play/camera/area_manager.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/images/images.h"
-#include "ui/orientation/fix_orthographic_size.h"
 #include "ui/scenes/scene_director.h"
 #include "ui/sound/ambient_fx.h"
 
@@ -38,7 +39,11 @@ private:
     void Wake() override { Port<LevelImportStatus>::Provide(*this); }
 
     void Start() override {
-        DefaultLevelManager::Instance()->GetOwnLevel();
+        Level& level = DefaultLevelManager::Instance()->GetOwnLevel();
+        AreaManager& view = *AreaManager::Instance();
+        view.SetBoard(level.Board());
+        view.ShowHome();
+        view.Init();
         SceneDirector::FadeIn();
     }
 
@@ -54,9 +59,10 @@ private:
 
 void BuildGameScene(Node& root) {
     Node& camera = root.AddChild("Camera");
-    camera.Add<Camera>().SetClearColor(kGrass);
-    // The valley's long side spans as much of it upright as on its side.
-    camera.Add<FixOrthographicSize>();
+    Camera& lens = camera.Add<Camera>();
+    lens.SetClearColor(kGrass);
+    // It also catches the board's pointers, behind the interface.
+    root.AddChild("Board").Add<AreaManager>(lens, WorldBoundsOf(SpanOf(Service<ShippedLevel>().Areas())));
     root.AddChild("Pictures").Add<BoardPictures>();
     root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();

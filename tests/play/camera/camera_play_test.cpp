@@ -1,0 +1,47 @@
+#include "board/grid/isometric.h"
+#include "engine/graphics/camera.h"
+#include "play/camera/area_manager.h"
+#include "tests/play/boot_test.h"
+
+namespace quoffles {
+namespace {
+
+using CameraPlayTest = BootTest;
+
+Cell PointedCell() {
+    return Isometric::ScreenToPos(Vec2(AreaManager::Instance()->PointPosition()));
+}
+
+TEST_F(CameraPlayTest, TheValleyOpensOverTheHouseAndPansAndZoomsByHandEitherWayUp) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        options.launch.size = size;
+        Driver& driver = Boot();
+        EXPECT_EQ(PointedCell(), AreaManager::kHomeCell);
+        Shot("home");
+        const Camera& camera = *Camera::Main();
+
+        // Dragging up shows what lay below, and the fling carries on a little after the finger lifts.
+        const Vec3 before = AreaManager::Instance()->CameraPosition();
+        const Vec2 middle = Vec2(size) / 2.0f;
+        driver.Drag(middle, middle + Vec2(0, 200));
+        const Vec3 released = AreaManager::Instance()->CameraPosition();
+        EXPECT_LT(released.y, before.y - 1);
+        driver.Wait(1);
+        EXPECT_LT(AreaManager::Instance()->CameraPosition().y, released.y);
+
+        const float zoom = camera.Size();
+        driver.Pinch(middle, 1.5f);
+        driver.Wait(1);
+        EXPECT_LT(camera.Size(), zoom);
+        const float pinched = camera.Size();
+        driver.Wheel(-2);
+        driver.Wait(1);
+        EXPECT_GT(camera.Size(), pinched);
+        EXPECT_GE(camera.Size(), AreaManager::Instance()->MinZoom());
+        EXPECT_LE(camera.Size(), AreaManager::Instance()->MaxZoom());
+        Shot("panned");
+    }
+}
+
+}  // namespace
+}  // namespace quoffles
