@@ -56,11 +56,13 @@ TEST_F(FeedbackTest, BubblesAndFloatingMessagesShowOverTheValleyEitherWayUp) {
              BubbleText::ArrowMode::LEFT},
             {"Look up here", {0.8f, -3.8f, 0}, {2.6f, -0.9f, 0}, BubbleText::ArrowMode::TOP},
             {"Me?", {2.7f, -0.6f, 0}, {4.4f, -2.3f, 0}, BubbleText::ArrowMode::RIGHT}};
+        // The places are taken from the middle of the view.
+        const Vec3 view(Camera::Main()->VisibleRect().Center(), 0);
         for (const auto& each : cases) {
             BubbleText& bubble = bubbles.CreateBubble();
             bubble.SetText(each.text);
             bubble.SetArrowMode(each.arrow);
-            bubble.Show(upright ? each.upright : each.sideways);
+            bubble.Show(view + (upright ? each.upright : each.sideways));
             shown.emplace_back(bubble);
         }
         FadeAway& floating = *FadeAway::Instance();
