@@ -1,5 +1,6 @@
 #include "tests/play/route_samples.h"
 
+#include "features/expansion/expansion_dialogs.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
@@ -17,6 +18,8 @@ std::pair<const std::type_index, RouteSample> Sample(std::function<Request()> ma
 const std::map<std::type_index, RouteSample>& RouteSamples() {
     static const std::map<std::type_index, RouteSample> samples{
         Sample<ShowScreenLockDialog>([] { return ShowScreenLockDialog{Lang::GetString("load_wait1")}; }),
+        // The area with the longest list.
+        Sample<ShowExpansionUnlockedDialog>([] { return ShowExpansionUnlockedDialog{3}; }),
     };
     return samples;
 }

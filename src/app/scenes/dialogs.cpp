@@ -1,4 +1,5 @@
 #include "app/scenes/scene_builders.h"
+#include "features/expansion/expansion_dialogs.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
@@ -12,6 +13,8 @@ void BuildDialogsScene(Node& root) {
     root.AddChild("MyFontStyle").Add<MyFontStyle>();
     DialogManager& dialogs = DialogManager::AddTo(root);
     dialogs.Route<ShowScreenLockDialog, ScreenLockDialog>();
+    dialogs.Route<ShowExpansionUnlockedDialog, ExpansionUnlockedDialog>();
+    root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // Over the dialogs, which a level gained or a purchase celebrates.
     FireworksCanvas::AddTo(root);
 }
