@@ -77,7 +77,38 @@ def packet(crop, band):
             seed((50, 35), 25), seed((33, 50), -50), seed((49, 51), 80)]
 
 
+APPLE = Ramp("#ff8f6b", "#c8232c")
+TULIP = Ramp("#ff9ac1", "#d83a7c")
+
+
+def apple():
+    body = "M0-30C18-44 50-36 50-2C50 30 26 50 8 46Q0 44-8 46C-26 50-50 30-50-2C-50-36-18-44 0-30Z"
+    return [solid(body, rounded(APPLE), line("M-30 26Q-14 40 4 40", APPLE.light, 4, opacity=0.5),
+                  highlight(-28, -14, 10, 6, rotate=-50)),
+            stalk("M0-28Q2-44 8-54", BARK.at(0.4), 5),
+            leaf((6, -42), 32, 62, 14)]
+
+
+def tulip(at, rotate, shade):
+    petals = Ramp(TULIP.light, TULIP.dark).toward("#ffd24a", shade)
+    head = "M-14-4C-18-20-14-34-12-38L-6-26L0-42L6-26L12-38C14-34 18-20 14-4C10 6-10 6-14-4Z"
+    return group(stalk("M0 0Q-3 40 0 80", LEAVES.at(0.45), 5),
+                 solid(head, petals, line("M0-26V2M-6-20Q-4-6 0 2M6-20Q4-6 0 2", petals.edge, 1.6, opacity=0.5),
+                       highlight(-7, -18, 3, 7, rotate=-10)),
+                 at=at, rotate=rotate)
+
+
+def tulips():
+    """A small bunch tied with a ribbon."""
+    return group(leaf((-10, 26), 44, -34, 14), leaf((10, 26), 44, 34, 14),
+            tulip((-22, -22), -18, 0), tulip((22, -22), 18, 0.45), tulip((0, -30), 0, 0.15),
+            solid("M-13 28Q0 22 13 28L11 40Q0 36-11 40Z", rounded(GOLD)),
+            solid("M0 32L-16 52L-8 54ZM0 32L16 52L8 54Z", GOLD.dark, width=2), at=(0, 6), scale=0.86)
+
+
 for name, picture, color in (("carrot", carrot(), LEAVES), ("tomato", tomato(), GOLD),
                              ("strawberry", strawberry(), WATER), ("pumpkin", pumpkin(), Ramp("#c9a2f2", "#8a5cc9"))):
     save_icon(f"fr_{name}", picture)
     save_icon(f"pl_{name}", packet(picture, color))
+save_icon("fr_apple", apple())
+save_icon("fr_tulip", tulips())

@@ -28,6 +28,18 @@ bool BoardPictures::HasClip(const Node& visualLayer, std::string_view name) cons
     return TimelineOf(visualLayer).ContainsAnimation(name);
 }
 
+AnimationPtr BoardPictures::FindClip(const Node& visualLayer, std::string_view name) const {
+    return TimelineOf(visualLayer).FindAnimation(name);
+}
+
+void BoardPictures::AddClips(Node& visualLayer, const AnimationSet& clips) {
+    TimelineOf(visualLayer).AddClips(clips);
+}
+
+void BoardPictures::RemoveClips(Node& visualLayer, const AnimationSet& clips) {
+    TimelineOf(visualLayer).RemoveClips(clips);
+}
+
 void BoardPictures::AddClip(Node& visualLayer, std::string_view name, ModeFlags flags, Vec2 offset,
                             Vec2 zOffset, std::string_view alias, std::uint32_t count) {
     TimelineOf(visualLayer).AddAnimation(name, flags, offset, zOffset, alias, count);

@@ -12,6 +12,9 @@ class BoardPictures final : public Singleton<BoardPictures>, public ObjectPictur
 public:
     void Attach(Node& visualLayer, const TimelineOwner& owner, AnimationSetPtr clips) override;
     bool HasClip(const Node& visualLayer, std::string_view name) const override;
+    AnimationPtr FindClip(const Node& visualLayer, std::string_view name) const override;
+    void AddClips(Node& visualLayer, const AnimationSet& clips) override;
+    void RemoveClips(Node& visualLayer, const AnimationSet& clips) override;
     void AddClip(Node& visualLayer, std::string_view name, ModeFlags flags, Vec2 offset, Vec2 zOffset,
                  std::string_view alias, std::uint32_t count) override;
     void RemoveClip(Node& visualLayer, std::string_view alias) override;

@@ -208,6 +208,37 @@ void BoardObject::AddAnimation(std::string_view name, ModeFlags flags, Vec2 offs
     }
 }
 
+bool BoardObject::HasAnimation(std::string_view name) const {
+    ObjectPictures* pictures = Pictures();
+    return pictures && m_VisualLayer && pictures->HasClip(*m_VisualLayer, name);
+}
+
+AnimationPtr BoardObject::FindAnimation(std::string_view name) const {
+    ObjectPictures* pictures = Pictures();
+    return pictures && m_VisualLayer ? pictures->FindClip(*m_VisualLayer, name) : nullptr;
+}
+
+AnimationPtr BoardObject::AnimationOf(std::string_view alias) const {
+    ObjectPictures* pictures = Pictures();
+    return pictures && m_VisualLayer ? pictures->ClipOf(*m_VisualLayer, alias) : nullptr;
+}
+
+void BoardObject::RemoveAnimation(std::string_view alias) {
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->RemoveClip(*m_VisualLayer, alias);
+}
+
+void BoardObject::GotoAndStop(std::string_view alias, int frame) {
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->StopAt(*m_VisualLayer, alias, frame);
+}
+
+void BoardObject::AddClips(const AnimationSet& clips) {
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->AddClips(*m_VisualLayer, clips);
+}
+
+void BoardObject::RemoveClips(const AnimationSet& clips) {
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->RemoveClips(*m_VisualLayer, clips);
+}
+
 void BoardObject::AddAnimationFX(std::string_view name, ModeFlags flags, Vec2 offset, std::string_view alias,
                                  std::uint32_t count) {
     AddAnimation(name, flags, offset, Vec2(0), alias, count);

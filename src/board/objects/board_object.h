@@ -143,6 +143,19 @@ public:
                       std::uint32_t count = 1);
     void AddAnimation(std::string_view name, ModeFlags flags, Vec2 offset, Vec2 zOffset,
                       std::string_view alias = {}, std::uint32_t count = 1);
+    /// Whether it has a clip of that name; false without pictures.
+    bool HasAnimation(std::string_view name) const;
+    /// Null for a clip that it lacks, or without pictures.
+    AnimationPtr FindAnimation(std::string_view name) const;
+    /// The clip shown under `alias`; null for none.
+    AnimationPtr AnimationOf(std::string_view alias) const;
+    /// Does nothing for an alias that is not shown.
+    void RemoveAnimation(std::string_view alias);
+    /// Holds the layer of `alias` at `frame`.
+    void GotoAndStop(std::string_view alias, int frame);
+    /// Clips for this object alone, beside those of its kind.
+    void AddClips(const AnimationSet& clips);
+    void RemoveClips(const AnimationSet& clips);
     /// Shows an effect from the object's node.
     void AddAnimationFX(std::string_view name, ModeFlags flags, Vec2 offset = Vec2(0),
                         std::string_view alias = {}, std::uint32_t count = 1);

@@ -20,6 +20,11 @@ public:
     virtual void Attach(Node& visualLayer, const TimelineOwner& owner, AnimationSetPtr clips) = 0;
 
     virtual bool HasClip(const Node& visualLayer, std::string_view name) const = 0;
+    /// Null for a clip that the object lacks.
+    virtual AnimationPtr FindClip(const Node& visualLayer, std::string_view name) const = 0;
+    /// Clips for this object alone, as a seedbed takes on and gives up those of its crop.
+    virtual void AddClips(Node& visualLayer, const AnimationSet& clips) = 0;
+    virtual void RemoveClips(Node& visualLayer, const AnimationSet& clips) = 0;
     /// Throws std::out_of_range for a clip that the object lacks.
     virtual void AddClip(Node& visualLayer, std::string_view name, ModeFlags flags, Vec2 offset, Vec2 zOffset,
                          std::string_view alias, std::uint32_t count) = 0;

@@ -1,0 +1,56 @@
+"""Seedbeds with the crops that grow in them, the apple tree and the tulip bed, and their clips.
+
+The clips are written beside the pictures, into crops.clips. A seedbed shows its soil as its ground in five
+frames: clean, then lightly and thickly overgrown, two of each so that neighbouring beds differ. A crop's kind
+has the clips "step1" to "step3", which a bed takes on while the crop grows in it. The apple tree's "stand" is
+empty, growing and ripe, then its ground and its shadow; the tulip bed's "step1" to "step7" each show the
+bed's state over its ring of pebbles, which lies on the ground as its shadow.
+"""
+
+import json
+import os
+from pathlib import Path
+
+from board._garden import (BED, CROPS, TREE, WEED_FRAMES, apple_tree, at, bed_rim, flowerbed, placed,
+                           seedbed_soil, tree_ground, weeds)
+from kit.paint import soft_shadow
+from kit.svg import group, save
+
+save("seedbed_soil", seedbed_soil())
+for frame, (count, seed) in WEED_FRAMES.items():
+    save(f"seedbed_weeds_{frame}", weeds(count, seed))
+for name, (draw, spots) in CROPS.items():
+    for step in (1, 2, 3):
+        save(f"crop_{name}_{step}", placed(BED, spots, lambda index, u, v: draw(step)))
+for state, name in enumerate(("empty", "growing", "ripe")):
+    save(f"apple_tree_{name}", apple_tree(state))
+save("apple_tree_ground", tree_ground())
+save("apple_tree_shadow", group(soft_shadow(56), at=at(TREE, 1, 1)), outline=[])
+save("flowerbed_rim", bed_rim())
+for iteration in range(1, 8):
+    save(f"flowerbed_{iteration}", flowerbed(iteration))
+
+
+def still(*sprites):
+    return [[sprite, 0, 0] for sprite in sprites]
+
+
+BED_ICON = [0, 70]
+clips = {
+    "sb_seedbed": {"size": list(BED), "clips": {
+        "stand": {"icon": BED_ICON, "frames": [still("seedbed_soil")] +
+                  [still("seedbed_soil", f"seedbed_weeds_{frame}") for frame in WEED_FRAMES]},
+    }},
+    "te_apple": {"size": list(TREE), "clips": {
+        "stand": {"icon": [0, 170], "frames": [still(f"apple_tree_{name}") for name in
+                                               ("empty", "growing", "ripe", "ground", "shadow")]},
+    }},
+    "fl_tulips": {"size": list(BED), "clips": {
+        f"step{iteration}": {"icon": BED_ICON, "frames": [still(f"flowerbed_{iteration}"), still("flowerbed_rim")]}
+        for iteration in range(1, 8)
+    }},
+}
+for name in CROPS:
+    clips[f"pl_{name}"] = {"clips": {f"step{step}": {"icon": BED_ICON, "frames": [still(f"crop_{name}_{step}")]}
+                                     for step in (1, 2, 3)}}
+Path(os.environ["QUOFFLES_BAKE_DIR"], "crops.clips").write_text(json.dumps(clips, indent=1), encoding="utf-8")
