@@ -224,19 +224,23 @@ AnimationPtr BoardObject::AnimationOf(std::string_view alias) const {
 }
 
 void BoardObject::RemoveAnimation(std::string_view alias) {
-    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->RemoveClip(*m_VisualLayer, alias);
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer)
+        pictures->RemoveClip(*m_VisualLayer, alias);
 }
 
 void BoardObject::GotoAndStop(std::string_view alias, int frame) {
-    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->StopAt(*m_VisualLayer, alias, frame);
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer)
+        pictures->StopAt(*m_VisualLayer, alias, frame);
 }
 
 void BoardObject::AddClips(const AnimationSet& clips) {
-    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->AddClips(*m_VisualLayer, clips);
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer)
+        pictures->AddClips(*m_VisualLayer, clips);
 }
 
 void BoardObject::RemoveClips(const AnimationSet& clips) {
-    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer) pictures->RemoveClips(*m_VisualLayer, clips);
+    if (ObjectPictures* pictures = Pictures(); pictures && m_VisualLayer)
+        pictures->RemoveClips(*m_VisualLayer, clips);
 }
 
 void BoardObject::AddAnimationFX(std::string_view name, ModeFlags flags, Vec2 offset, std::string_view alias,

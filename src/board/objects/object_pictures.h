@@ -20,11 +20,14 @@ public:
     virtual void Attach(Node& visualLayer, const TimelineOwner& owner, AnimationSetPtr clips) = 0;
 
     virtual bool HasClip(const Node& visualLayer, std::string_view name) const = 0;
-    /// Null for a clip that the object lacks.
-    virtual AnimationPtr FindClip(const Node& visualLayer, std::string_view name) const = 0;
-    /// Clips for this object alone, as a seedbed takes on and gives up those of its crop.
-    virtual void AddClips(Node& visualLayer, const AnimationSet& clips) = 0;
-    virtual void RemoveClips(Node& visualLayer, const AnimationSet& clips) = 0;
+    /// Null for a clip that the object lacks, and from a provider that keeps no clips.
+    virtual AnimationPtr FindClip(const Node& /*visualLayer*/, std::string_view /*name*/) const {
+        return nullptr;
+    }
+    /// Clips for this object alone, as a seedbed takes on and gives up those of its crop. A provider that
+    /// keeps no clips ignores them.
+    virtual void AddClips(Node& /*visualLayer*/, const AnimationSet& /*clips*/) {}
+    virtual void RemoveClips(Node& /*visualLayer*/, const AnimationSet& /*clips*/) {}
     /// Throws std::out_of_range for a clip that the object lacks.
     virtual void AddClip(Node& visualLayer, std::string_view name, ModeFlags flags, Vec2 offset, Vec2 zOffset,
                          std::string_view alias, std::uint32_t count) = 0;
