@@ -18,7 +18,7 @@ std::pair<const std::type_index, RouteSample> Sample(std::function<Request()> ma
 const std::map<std::type_index, RouteSample>& RouteSamples() {
     static const std::map<std::type_index, RouteSample> samples{
         Sample<ShowScreenLockDialog>([] { return ShowScreenLockDialog{Lang::GetString("load_wait1")}; }),
-        // The area with the longest list.
+        Sample<ShowExpansionLockedDialog>([] { return ShowExpansionLockedDialog{2}; }),
         Sample<ShowExpansionUnlockedDialog>([] { return ShowExpansionUnlockedDialog{3}; }),
     };
     return samples;

@@ -13,6 +13,7 @@ void BuildDialogsScene(Node& root) {
     root.AddChild("MyFontStyle").Add<MyFontStyle>();
     DialogManager& dialogs = DialogManager::AddTo(root);
     dialogs.Route<ShowScreenLockDialog, ScreenLockDialog>();
+    dialogs.Route<ShowExpansionLockedDialog, ExpansionLockedDialog>();
     dialogs.Route<ShowExpansionUnlockedDialog, ExpansionUnlockedDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // Over the dialogs, which a level gained or a purchase celebrates.

@@ -37,8 +37,8 @@ ui::Element ContentLine(const std::string& kind) {
 
 // ---- A locked area
 
-void ExpansionLockedDialog::OpenForArea(int areaID) {
-    const Data::ExpansionItem* area = FindArea(areaID);
+void ExpansionLockedDialog::Open(const ShowExpansionLockedDialog& request) {
+    const Data::ExpansionItem* area = FindArea(request.area);
     if (!area) return;
     m_Kind = area->unlockDetails;
     Show();

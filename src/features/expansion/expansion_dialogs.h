@@ -5,6 +5,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "play/camera/camera_ports.h"
 #include "ui/panels/swipe_panel_dialog.h"
 
 namespace quoffles {
@@ -26,7 +27,7 @@ struct ShowExpansionUnlockedDialog {
 class ExpansionLockedDialog final : public SwipePanelDialog {
 public:
     /// Nothing opens for an area that the tables do not know.
-    void OpenForArea(int areaID);
+    void Open(const ShowExpansionLockedDialog& request);
 
     /// The unlock details shown: a kind whose picture, name and description say what opens the area.
     const std::string& Kind() const { return m_Kind; }

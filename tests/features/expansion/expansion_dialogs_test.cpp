@@ -82,10 +82,10 @@ protected:
 
 TEST_F(ExpansionDialogsTest, ALockedAreaTellsWhatOpensIt) {
     auto& dialog = Add<ExpansionLockedDialog>("Locked");
-    dialog.OpenForArea(9);
+    dialog.Open({9});
     EXPECT_FALSE(dialog.IsOpen());
 
-    dialog.OpenForArea(2);
+    dialog.Open({2});
     RunSeconds(1);
     EXPECT_EQ(dialog.Kind(), "ex_bridge");
     const std::string texts = Texts(dialog);
@@ -105,7 +105,7 @@ TEST_F(ExpansionDialogsTest, ALockedAreaTellsWhatOpensIt) {
     RunSeconds(1);
     EXPECT_FALSE(dialog.IsOpen());
     where.friendValley = true;
-    dialog.OpenForArea(3);
+    dialog.Open({3});
     RunSeconds(1);
     EXPECT_EQ(Caption(dialog, "Ok"), Lang::GetString("bt_cool"));
 }
