@@ -184,7 +184,7 @@ void ActiveObject::AssignTask(const std::shared_ptr<IAssignableTask<ActiveObject
     SetDirty(DirtyFlags::HINT | DirtyFlags::PROGRESS);
 }
 
-void ActiveObject::AssignTask(const std::shared_ptr<InstantTask>& task) {
+void ActiveObject::AssignInstantTask(const std::shared_ptr<InstantTask>& task) {
     if (!task) return;
     task->evTaskDidComplete.Connect(*this, &ActiveObject::OnActiveObjectTaskComplete);
     m_BoundTasks.push_back(task);

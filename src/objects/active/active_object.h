@@ -9,13 +9,13 @@
 #include "core/values/nkind.h"
 #include "core/values/progress.h"
 #include "engine/assets/sprite.h"
+#include "objects/tasks/instant_task.h"
 
 namespace quoffles {
 
 class BoardObjectProgressBar;
 class HandTool;
 class IActiveObjectTask;
-class InstantTask;
 class ITask;
 struct PlayerDrop;
 template <class T>
@@ -78,7 +78,11 @@ public:
     /// Binds the task: it takes the place of the assigned task when it is an IActiveObjectTask. Null clears.
     void AssignTask(const std::shared_ptr<IAssignableTask<ActiveObject>>& task);
     /// Runs the task at once; the assigned task stays.
-    void AssignTask(const std::shared_ptr<InstantTask>& task);
+    void AssignInstantTask(const std::shared_ptr<InstantTask>& task);
+    template <std::derived_from<InstantTask> T>
+    void AssignTask(const std::shared_ptr<T>& task) {
+        AssignInstantTask(task);
+    }
     void UnassignTask(IAssignableTask<ActiveObject>& task);
     /// Cancels the unexecuted steps of the assigned task. A task that has executed steps stays assigned
     /// unless `forceUnassign`. False when the task refused.
