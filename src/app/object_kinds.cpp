@@ -1,11 +1,16 @@
 #include "app/object_kinds.h"
 
 #include "board/objects/board_object_factory.h"
+#include "objects/garbage/garbage.h"
+#include "objects/gifts/gift_box.h"
 
 namespace quoffles {
 
 // A class of board objects joins with a line here, which registers the prefixes of its kinds:
 // RegisterSeedbedKinds(kinds);
-void RegisterObjectKinds([[maybe_unused]] BoardObjectKinds& kinds) {}
+void RegisterObjectKinds(BoardObjectKinds& kinds) {
+    RegisterGarbageKinds(kinds);
+    RegisterGiftKinds(kinds);
+}
 
 }  // namespace quoffles
