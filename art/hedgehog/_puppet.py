@@ -1,0 +1,335 @@
+"""The drawing of the hedgehog on the board: a puppet of parts, seen from the front and from the back, facing right.
+
+Each part is drawn with its pivot on its joint, in art pixels from the point between his feet. The two
+rigs written beside the pictures, clips "front" and "back" of the kind "un_hedgehog", place every part
+there, from back to front; the game moves the parts by keyframes and mirrors the whole to face left.
+
+A part's name says where it hangs: a hat on the head, a vest on the body, a boot on its foot and a tool
+in the near paw. Clothes are named after their kinds.
+"""
+
+from kit import faces, shapes
+from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways, soft_shadow
+from kit.palette import ALERT, BLUSH, GOLD, INK, STONE, WATER, WHITE, WOOD, Ramp
+from kit.svg import group
+
+FUR = Ramp("#fff3de", "#f0c48e")
+QUILLS = Ramp("#a8703f", "#5e3820")
+DENIM = Ramp("#72c4f7", "#2f7fd0")
+NOSE = "#3a2114"
+EAR_INSIDE = "#ffab9c"
+STEEL = Ramp("#eef3f6", "#93a3ad")
+HANDLE = Ramp("#e0a565", "#9c5f2b")
+
+# Joints, from the point between the feet, y down.
+HIPS = (0, -10)
+NECK = (3, -31)
+SHOULDER_NEAR = (1, -25)
+SHOULDER_FAR = (12, -27)
+PAW = (7, -14)  # where the near paw holds a tool
+FOOT_NEAR = (-4, -4)
+FOOT_FAR = (7, -5)
+BACK_SHOULDER_NEAR = (-10, -24)
+BACK_PAW = (-13, -13)
+BACK_SHOULDER_FAR = (12, -25)
+
+THIN = 1.4  # the ink of small details
+
+
+def at_joint(joint, *children):
+    """Drawn where it stands on the whole puppet, moved so that `joint` is the origin."""
+    return group(*children, at=(-joint[0], -joint[1]))
+
+
+def quill_fan(center, radius, angles, ramp, length=9):
+    """Spines around a centre, the longest at the back."""
+    spines = []
+    for angle in angles:
+        base_left = shapes.polar(radius - 3, angle - 11, center)
+        base_right = shapes.polar(radius - 3, angle + 11, center)
+        tip = shapes.polar(radius + length, angle - 4, center)
+        spines.append(f"M{base_left[0]:.2f} {base_left[1]:.2f}Q{tip[0] - 1:.2f} {tip[1]:.2f} {tip[0]:.2f} {tip[1]:.2f}"
+                      f"Q{tip[0] + 1:.2f} {tip[1] + 1:.2f} {base_right[0]:.2f} {base_right[1]:.2f}Z")
+    mass = shapes.circle(*center, radius)
+    outline = "".join(spines) + mass
+    ribs = [line(shapes.curve(shapes.polar(radius - 2, angle, center), shapes.polar(radius + 3, angle - 3, center),
+                              shapes.polar(radius + length - 3, angle - 4, center)), ramp.lit(0.35).light, 1, 0.6)
+            for angle in angles[::2]]
+    return inked(outline, rounded(ramp), ribs)
+
+
+# ---- Front, facing right and down
+
+def front_quills():
+    return [quill_fan((-5, -31), 19, range(-175, 41, 24), QUILLS.shaded(0.2), 10),
+            quill_fan((-4, -33), 15, range(-160, 31, 27), QUILLS, 8)]
+
+
+def front_torso():
+    body = shapes.blob((-13, -8), (-15, -30), (0, -40), (15, -30), (14, -8), (0, -4))
+    overalls = "M-20-19Q-6-16 4-18Q10-19 20-22V0H-20Z"
+    bib = "M1-17V-27H13V-19Q8-17 1-17Z"
+    straps = "M3-27L-1-36M12-26L14-35"
+    return inked(body, rounded(FUR),
+                 glow(6, -26, 8, 6, WHITE, 0.5),
+                 inked(overalls, linear(DENIM, (0.2, 0), (0.8, 1)), width=1),
+                 inked(bib, DENIM.lit(0.2), ink=DENIM.edge, width=0.8),
+                 line(straps, DENIM.edge, 3.2), line(straps, DENIM.at(0.3), 2),
+                 fill(shapes.circle(4, -25, 1.2), GOLD.light), fill(shapes.circle(11, -25, 1.2), GOLD.light),
+                 line("M-4-9Q2-7 8-9", DENIM.edge, 0.8, 0.7))
+
+
+def front_head():
+    crown = quill_fan((-1, -44), 10, range(-150, 1, 30), QUILLS, 6)
+    shape = ("M-6-40C-8-50-2-56 5-56C12-56 15-51 16-47C19-45 23-44 25-43"
+             "C27-39 22-35 16-33C8-30-5-31-6-40Z")
+    face = inked(shape, rounded(FUR), glow(12, -38, 9, 4, WHITE, 0.5), faces.cheek(9, -37, 3),
+                 line("M15-35Q19-33 22-35", INK, 1.1))
+    nose = [inked(shapes.ellipse(25.5, -43, 2.8, 2.5), NOSE, width=0.8), highlight(24.6, -44, 1, 0.6, opacity=0.8)]
+    fringe = fill("M-5-46Q0-52 6-55Q1-55-4-50Z", QUILLS.at(0.3))
+    return [crown, face, fringe, nose]
+
+
+def ear(center, radius):
+    return [inked(shapes.circle(*center, radius), rounded(FUR), width=1.2),
+            fill(shapes.circle(center[0] + 0.3, center[1] + 0.3, radius * 0.55), EAR_INSIDE)]
+
+
+def front_eyes():
+    return [faces.eye(8, -45, 3.3), faces.eye(15.5, -45.5, 2.9)]
+
+
+def front_eyelids():
+    lids = [fill(shapes.ellipse(8, -45, 3.1, 3.6), FUR.at(0.25)), fill(shapes.ellipse(15.5, -45.5, 2.7, 3.2), FUR.at(0.3))]
+    return [lids, faces.eye(8, -45, 3.3, closed=True), faces.eye(15.5, -45.5, 2.9, closed=True)]
+
+
+def front_mouth_open():
+    return inked("M14-36Q18-34 22-36Q21-31 18-31Q15-31 14-36Z", ALERT.edge,
+                 fill(shapes.ellipse(18, -31.5, 2.4, 1.6), ALERT.light), width=0.8)
+
+
+def arm(shoulder, paw, shade=0.0):
+    ramp = FUR.shaded(shade) if shade else FUR
+    path = shapes.curve(shoulder, (shoulder[0] - 1, paw[1] + 2), paw)
+    return [line(path, INK, 7.6), line(path, ramp.at(0.45), 4.8),
+            inked(shapes.circle(*paw, 3.3), rounded(ramp), width=1.1)]
+
+
+def foot(center, length, shade=0.0):
+    ramp = FUR.shaded(0.15 + shade)
+    return [inked(shapes.ellipse(center[0] + 2, center[1], length, 3.3), rounded(ramp), width=1.1),
+            line(f"M{center[0] + length - 1} {center[1] - 1}v2", INK, 0.7, 0.6)]
+
+
+# ---- Back, facing right and up
+
+def back_torso():
+    body = shapes.blob((-13, -8), (-15, -30), (0, -38), (15, -30), (14, -8), (0, -4))
+    overalls = "M-20-20Q0-16 20-20V0H-20Z"
+    straps = "M-6-20L4-36M6-20L-4-36"
+    return inked(body, rounded(FUR.shaded(0.1)),
+                 inked(overalls, linear(DENIM.shaded(0.1), (0.2, 0), (0.8, 1)), width=1),
+                 line(straps, DENIM.edge, 3.2), line(straps, DENIM.at(0.4), 2),
+                 inked(shapes.rect(-4, -16, 8, 6, 2), DENIM.at(0.3), ink=DENIM.edge, width=0.8))
+
+
+def back_quills():
+    return [quill_fan((-1, -28), 15, range(-140, 141, 28), QUILLS.shaded(0.25), 8),
+            quill_fan((0, -30), 11, range(-110, 111, 36), QUILLS.shaded(0.1), 6)]
+
+
+def back_head():
+    snout = inked("M8-44Q16-46 18-41Q17-37 10-37Z", rounded(FUR), width=1)
+    cheek = inked(shapes.ellipse(9, -40, 5, 4), rounded(FUR.shaded(0.05)), width=1)
+    crown = quill_fan((2, -44), 10, range(-160, 161, 32), QUILLS, 6)
+    return [snout, fill(shapes.circle(18, -41.5, 1.7), NOSE), cheek, crown]
+
+
+# ---- Clothes, named after their kinds
+
+HAT = Ramp("#ffe08a", "#d9a441")
+VEST = Ramp("#ff9d7a", "#d4553a")
+BOOTS = Ramp("#b07a4a", "#6e4322")
+
+
+def straw_hat(center, back=False):
+    x, y = center
+    brim = shapes.ellipse(x, y, 15, 4.6)
+    crown = f"M{x - 8} {y}Q{x - 9} {y - 10} {x} {y - 10.5}Q{x + 9} {y - 10} {x + 8} {y}Q{x} {y + 2.5} {x - 8} {y}Z"
+    weave = line(f"M{x - 7} {y - 5}Q{x} {y - 3} {x + 7} {y - 5}", HAT.edge, 0.8, 0.5)
+    band = line(f"M{x - 8} {y - 1.6}Q{x} {y + 0.8} {x + 8} {y - 1.6}", ALERT.dark if not back else ALERT.at(0.7), 2.4)
+    return [inked(brim, linear(HAT, (0, 0), (0.8, 1)), line(f"M{x - 12} {y + 1}Q{x} {y + 4} {x + 12} {y + 1}",
+                                                           HAT.edge, 0.7, 0.5), width=1.2),
+            inked(crown, rounded(HAT), weave, band, width=1.2), highlight(x - 3.5, y - 7, 2.4, 1.3)]
+
+
+def vest(back=False):
+    if back:
+        shape = "M-15-10Q-16-26-10-34Q0-37 10-34Q16-26 15-10Q0-6-15-10Z"
+        return inked(shape, linear(VEST, (0, 0), (1, 1)), line("M-10-22Q0-19 10-22", VEST.edge, 0.9, 0.6),
+                     highlight(-8, -28, 3, 1.6), width=1.2)
+    left = "M-15-10Q-16-26-8-35L0-33Q-3-22 2-11Q-6-8-15-10Z"
+    right = "M9-11Q13-21 11-33L14-32Q17-22 15-12Z"
+    buttons = [inked(shapes.circle(1.5, y, 1.1), GOLD, width=0.6) for y in (-27, -21, -15)]
+    return [inked(left, linear(VEST, (0, 0), (1, 1)), line(shapes.rect(-10, -19, 6, 4, 1), VEST.edge, 0.8),
+                  highlight(-9, -29, 2.6, 1.4), width=1.2),
+            inked(right, VEST.shaded(0.15), width=1.2), buttons]
+
+
+def boot(center, length):
+    x, y = center
+    shape = f"M{x - 4} {y - 6}H{x + 3}V{y - 2.5}Q{x + length + 2} {y - 3} {x + length + 2} {y + 1}V{y + 3}H{x - 4.5}Z"
+    return [inked(shape, linear(BOOTS, (0, 0), (1, 1)), line(f"M{x - 4} {y + 1.5}H{x + length + 2}", INK, 1.1),
+                  width=1.1),
+            inked(shapes.rect(x - 5, y - 7.5, 9, 3, 1.4), BOOTS.lit(0.25), width=0.9)]
+
+
+# ---- Tools, each held at its grip
+
+def stick(start, end, width=2.6, ramp=HANDLE):
+    path = shapes.polyline(start, end)
+    return [line(path, INK, width + 2.2), line(path, ramp.at(0.3), width)]
+
+
+def axe():
+    head = "M-1-19Q7-22 10-16Q11-12 9-9Q6-13-1-12Z"
+    return [stick((0, 5), (0, -19)), inked(head, sideways(STEEL), line("M9-16Q10-12 8.5-9.5", WHITE, 0.8), width=1.1)]
+
+
+def saw():
+    blade = "M3-4L25-6L25 0Q14 1 3 2Z"
+    teeth = "".join(f"M{x} 1l1.5 2l1.5-2" for x in range(5, 24, 3))
+    return [inked(blade, linear(STEEL, (0, 0), (0, 1)), width=1), line(teeth, INK, 0.8),
+            inked(shapes.rect(-4, -5, 8, 8, 2.5), rounded(ALERT), width=1.1),
+            fill(shapes.rect(-1.5, -2.5, 3, 3, 1.2), ALERT.dark)]
+
+
+def pickaxe():
+    head = "M-12-17Q0-24 12-17Q0-20-12-17Z"
+    return [stick((0, 5), (0, -19)), inked(head, sideways(STEEL), width=1.3)]
+
+
+def jackhammer():
+    body = shapes.rect(-4, -4, 8, 14, 2)
+    grip = "M-8-6H8"
+    return [line(grip, INK, 4.4), line(grip, STONE.dark, 2.4),
+            inked(body, sideways(Ramp("#ffd45e", "#e08a1c")), line("M-4 0H4M-4 4H4", INK, 0.7, 0.5), width=1.1),
+            stick((0, 10), (0, 18), 1.8, STEEL)]
+
+
+def shovel():
+    blade = "M-4 14Q-5 20 0 23Q5 20 4 14Z"
+    return [stick((0, -10), (0, 15), 2.2), inked(blade, rounded(STEEL), width=1.1),
+            line("M-3-10H3", INK, 3.4), line("M-3-10H3", HANDLE.dark, 1.6)]
+
+
+def cultivator():
+    prongs = "M-4 8Q-5 13-3 15M0 8V16M4 8Q5 13 3 15"
+    return [stick((0, -5), (0, 8), 2.2), line("M-4 8H4", INK, 2.6), line(prongs, INK, 2.6), line(prongs, STEEL.light, 1.2)]
+
+
+def hammer():
+    head = shapes.rect(-6, -16, 12, 5, 1.5)
+    return [stick((0, 4), (0, -12), 2.2), inked(head, sideways(STEEL), width=1.1)]
+
+
+def basket():
+    body = "M-8 3H8L6 12Q0 14-6 12Z"
+    weave = "M-7 6H7M-6.5 9H6.5M-3 3.5L-2 13M2 3.5L2 13"
+    return [line("M-7 3Q0-7 7 3", INK, 2.6), line("M-7 3Q0-7 7 3", WOOD.light, 1.2),
+            inked(body, linear(WOOD, (0, 0), (0, 1)), line(weave, WOOD.edge, 0.7, 0.8), width=1.1),
+            [inked(shapes.circle(x, 2, 2.2), rounded(ALERT), width=0.7) for x in (-3, 1.5, 5)]]
+
+
+def pan():
+    return [stick((0, 0), (-8, 0), 2.2, Ramp("#5a5a5a", "#333333")),
+            inked(shapes.ellipse(4, 1, 8, 3), rounded(STONE.shaded(0.2)), fill(shapes.ellipse(4, 0.6, 6, 2), "#8a8a8a"),
+                  [fill(shapes.circle(x, 0.5, 0.9), GOLD.light) for x in (2, 5, 7)], width=1)]
+
+
+def rod():
+    pole = shapes.curve((0, 4), (8, -14), (22, -26))
+    return [line(pole, INK, 3.2), line(pole, WOOD.dark, 1.5),
+            line("M22-26Q26-14 25 2", "#f5f5f5", 0.6, 0.8), inked(shapes.circle(-1, -1, 2), STONE.dark, width=0.6)]
+
+
+def watering_can():
+    body = shapes.rect(-7, -2, 11, 10, 2.5)
+    spout = "M4 2L13-4"
+    return [line(spout, INK, 3.4), line(spout, WATER.dark, 1.6), inked(body, sideways(WATER), width=1.1),
+            line("M-7 1Q-11 3-7 6", INK, 1.6), highlight(-4, 0, 1.6, 1)]
+
+
+def crate():
+    box = shapes.rect(-10, -18, 20, 14, 2)
+    return inked(box, linear(WOOD, (0, 0), (1, 1)), line("M-10-11H10M-3-18V-4M4-18V-4", WOOD.edge, 0.9, 0.8),
+                 highlight(-6, -15, 2.4, 1.2), width=1.1)
+
+
+TOOLS = {"axe": axe, "saw": saw, "pickaxe": pickaxe, "jackhammer": jackhammer, "shovel": shovel,
+         "cultivator": cultivator, "hammer": hammer, "basket": basket, "pan": pan, "rod": rod,
+         "watering_can": watering_can, "crate": crate}
+
+
+BACK_FOOT_NEAR = (-5, -4)
+BACK_FOOT_FAR = (6, -4)
+
+#: Every part: its joint, and its drawing on the whole puppet.
+PARTS = {
+    "shadow": ((0, 0), lambda: soft_shadow(17)),
+    "front_quills": (HIPS, front_quills),
+    "front_torso": (HIPS, front_torso),
+    "front_head": (NECK, front_head),
+    "front_ear_far": (NECK, lambda: ear((11, -54), 2.8)),
+    "front_ear_near": (NECK, lambda: ear((1, -54), 3.4)),
+    "front_eyes": (NECK, front_eyes),
+    "front_eyelids": (NECK, front_eyelids),
+    "front_mouth_open": (NECK, front_mouth_open),
+    "front_arm_far": (SHOULDER_FAR, lambda: arm(SHOULDER_FAR, (17, -17), 0.15)),
+    "front_arm_near": (SHOULDER_NEAR, lambda: arm(SHOULDER_NEAR, PAW)),
+    "front_foot_far": (FOOT_FAR, lambda: foot(FOOT_FAR, 5.5, 0.1)),
+    "front_foot_near": (FOOT_NEAR, lambda: foot(FOOT_NEAR, 6)),
+    "back_torso": (HIPS, back_torso),
+    "back_quills": (HIPS, back_quills),
+    "back_head": (NECK, back_head),
+    "back_ear_far": (NECK, lambda: ear((9, -54), 3)),
+    "back_ear_near": (NECK, lambda: ear((-5, -53), 3.4)),
+    "back_arm_far": (BACK_SHOULDER_FAR, lambda: arm(BACK_SHOULDER_FAR, (15, -15), 0.15)),
+    "back_arm_near": (BACK_SHOULDER_NEAR, lambda: arm(BACK_SHOULDER_NEAR, BACK_PAW)),
+    "back_foot_far": (BACK_FOOT_FAR, lambda: foot((5, -3), 4.5, 0.2)),
+    "back_foot_near": (BACK_FOOT_NEAR, lambda: foot((-6, -3), 4.5, 0.2)),
+    "front_hat_ct_common_hat": (NECK, lambda: straw_hat((3, -55))),
+    "back_hat_ct_common_hat": (NECK, lambda: straw_hat((2, -55), back=True)),
+    "front_vest_ct_common_vest": (HIPS, vest),
+    "back_vest_ct_common_vest": (HIPS, lambda: vest(back=True)),
+    "front_bootfar_ct_common_boots": (FOOT_FAR, lambda: boot(FOOT_FAR, 5)),
+    "front_bootnear_ct_common_boots": (FOOT_NEAR, lambda: boot(FOOT_NEAR, 5.5)),
+    "back_bootfar_ct_common_boots": (BACK_FOOT_FAR, lambda: boot((5, -3), 3)),
+    "back_bootnear_ct_common_boots": (BACK_FOOT_NEAR, lambda: boot((-6, -3), 3)),
+}
+PARTS.update({f"tool_{name}": ((0, 0), draw) for name, draw in TOOLS.items()})
+
+#: The parts of each view from back to front, each with where its pivot stands. Tools are held at the paw.
+FRONT = ["shadow", "front_quills", "front_arm_far", "front_ear_far", "front_foot_far",
+         "front_bootfar_ct_common_boots", "front_torso", "front_vest_ct_common_vest", "front_foot_near",
+         "front_bootnear_ct_common_boots", "front_head", "front_eyes", "front_eyelids", "front_mouth_open",
+         "front_ear_near", "front_hat_ct_common_hat", *(f"tool_{name}" for name in TOOLS), "front_arm_near"]
+BACK = ["shadow", *(f"tool_{name}" for name in TOOLS), "back_arm_near", "back_foot_far",
+        "back_bootfar_ct_common_boots", "back_foot_near", "back_bootnear_ct_common_boots", "back_torso",
+        "back_vest_ct_common_vest", "back_arm_far", "back_quills", "back_head", "back_ear_far", "back_ear_near",
+        "back_hat_ct_common_hat"]
+
+
+def stands_at(name, view):
+    """Where a part's pivot stands in a view."""
+    if name.startswith("tool_"):
+        return PAW if view == "front" else BACK_PAW
+    return PARTS[name][0]
+
+
+def drawn(name, view):
+    """A part as it stands on the whole puppet."""
+    joint, draw = PARTS[name]
+    place = stands_at(name, view)
+    return group(draw(), at=place) if name.startswith("tool_") else draw()
