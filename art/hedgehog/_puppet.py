@@ -1,7 +1,7 @@
 """The drawing of the hedgehog on the board: a puppet of parts, seen from the front and from the back, facing right.
 
 Each part is drawn with its pivot on its joint, in art pixels from the point between his feet. The two
-rigs written beside the pictures, clips "front" and "back" of the kind "un_hedgehog", place every part
+rigs written beside the pictures, clips "front" and "back" of the kind "hedgehog", place every part
 there, from back to front; the game moves the parts by keyframes and mirrors the whole to face left.
 
 A part's name says where it hangs: a hat on the head, a vest on the body, a boot on its foot and a tool

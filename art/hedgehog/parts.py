@@ -12,5 +12,5 @@ for name, (joint, draw) in PARTS.items():
 
 rigs = {view: {"frames": [[[f"hh_{name}", *stands_at(name, view)] for name in parts]]}
         for view, parts in (("front", FRONT), ("back", BACK))}
-clips = {"un_hedgehog": {"size": [1, 1], "clips": rigs}}
+clips = {"hedgehog": {"size": [1, 1], "clips": rigs}}
 Path(os.environ["QUOFFLES_BAKE_DIR"], "hedgehog.clips").write_text(json.dumps(clips, indent=1), encoding="utf-8")

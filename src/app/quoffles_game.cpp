@@ -12,6 +12,7 @@
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "objects/hedgehog/hedgehog.h"
 #include "save/game_state/save_participants.h"
 #include "sdk/settings/services_config.h"
 #include "ui/loading/remote_content.h"
@@ -38,6 +39,7 @@ Task<> Start(const LaunchOptions& options) {
     Provide<BuildingGrid>().Serve();
     Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();
+    Service<SaveParticipants>().Add(SF_HEDGEHOG, SaveParticipant::Of<Hedgehog>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

@@ -15,6 +15,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
@@ -67,6 +68,7 @@ void BuildGameScene(Node& root) {
     root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("Valley").Add<Valley>();
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
+    Hedgehog::AddTo(root, ValleyMode::SELF);
     // After the player, whose choice of quality it follows; it lies under all by its sort layers.
     root.AddChild("Ground", DressValley);
     root.AddChild("ShopLocator", [](Node& shops) {

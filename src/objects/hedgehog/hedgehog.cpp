@@ -71,23 +71,26 @@ void Hedgehog::SerializationData::Members(JsonMembers& m) {
     m("boots", boots);
 }
 
+Node& BuildHedgehogModel(Node& parent) {
+    Node& model = parent.AddChild("Model");
+    model.Add<DrawGroup>();
+    HedgehogPuppet& puppet = model.Add<HedgehogPuppet>();
+    puppet.Build(Rig());
+    AddBodyClips(model.Add<Animator>(), puppet);
+    model.Add<DisableByEvent>();
+    puppet.Dress(model.Add<HedgehogClothes>());
+    Animator& face = puppet.JointNode(Joint::Head).Add<Animator>();
+    AddFaceClips(face, puppet);
+    model.Add<HedgehogEmotion>(face);
+    if (Node* rod = puppet.Tool("rod")) AddRodClips(rod->Add<Animator>());
+    return model;
+}
+
 Hedgehog& Hedgehog::AddTo(Node& parent, ValleyMode mode) {
     Hedgehog* made = nullptr;
     parent.AddChild("Hedgehog", [&](Node& node) {
         node.Add<FindPath>();
-        Node& model = node.AddChild("Model");
-        model.Add<DrawGroup>();
-        HedgehogPuppet& puppet = model.Add<HedgehogPuppet>();
-        puppet.Build(Rig());
-        Animator& body = model.Add<Animator>();
-        AddBodyClips(body, puppet);
-        model.Add<DisableByEvent>();
-        HedgehogClothes& clothes = model.Add<HedgehogClothes>();
-        puppet.Dress(clothes);
-        Animator& face = puppet.JointNode(Joint::Head).Add<Animator>();
-        AddFaceClips(face, puppet);
-        model.Add<HedgehogEmotion>(face);
-        if (Node* rod = puppet.Tool("rod")) AddRodClips(rod->Add<Animator>());
+        Node& model = BuildHedgehogModel(node);
         AddHedgehogEffects(node.AddChild("Effects").Add<HedgehogEffect>(), model);
         made = &node.Add<Hedgehog>(mode);
     });
@@ -98,6 +101,7 @@ Hedgehog& Hedgehog::AddTo(Node& parent, ValleyMode mode) {
 
 void Hedgehog::OnAwake() {
     Port<HedgehogEffects>::Provide(*this);
+    Port<WorkQueue>::Provide(*this);
     Node& node = GetNode();
     m_FindPath = node.Get<FindPath>();
     if (Node* model = node.Find("Model")) {
@@ -113,7 +117,8 @@ void Hedgehog::OnAwake() {
     m_DefaultSpawnPosition = node.WorldPosition();
     if (SceneDirector::HasInstance()) {
         SceneDirector::Instance()->evWillUloadScene.Connect(*this, [this](const std::string& scene) {
-            if (scene == SceneDirector::SCENE_GAME || scene == SceneDirector::SCENE_FRIEND_FARM) CancelActions();
+            if (scene == SceneDirector::SCENE_GAME || scene == SceneDirector::SCENE_FRIEND_FARM)
+                CancelActions();
         });
     }
 }
@@ -137,9 +142,8 @@ Routine Hedgehog::StartRoutineBody() {
     });
     if (m_ValleyMode == ValleyMode::FRIEND) show();
     if (const auto& loaded = Port<LoadedBoard>::Get()) {
-        if (Board* board = loaded->GetLoadedBoard()) m_BusyGrid = board->evBusyGridUpdate.Connect(*this, [this] {
-            OnBusyGridUpdated();
-        });
+        if (Board* board = loaded->GetLoadedBoard())
+            m_BusyGrid = board->evBusyGridUpdate.Connect(*this, [this] { OnBusyGridUpdated(); });
     }
 }
 
@@ -193,7 +197,8 @@ void Hedgehog::SetPosition(Cell cell) {
 void Hedgehog::GoToPlace(Vec2 position, bool userControl) {
     if (!m_ActionObject.empty() && userControl) return;
     Stop(true);
-    const Cell cell(static_cast<int>(std::nearbyint(position.x)), static_cast<int>(std::nearbyint(position.y)));
+    const Cell cell(static_cast<int>(std::nearbyint(position.x)),
+                    static_cast<int>(std::nearbyint(position.y)));
     if (!m_FindPath || !m_FindPath->CreatePath(m_CurrentPosition, cell)) {
         WarpTo(cell, userControl);
         StartAction();
@@ -205,8 +210,9 @@ void Hedgehog::GoToPlace(Vec2 position, bool userControl) {
 void Hedgehog::WarpTo(Cell cell, bool userControl) {
     if (!m_ActionObject.empty() && userControl) return;
     Stop(userControl);
-    const Cell free = m_FindPath ? m_FindPath->GetFreePlace(static_cast<float>(cell.x), static_cast<float>(cell.y), false)
-                                 : cell;
+    const Cell free =
+        m_FindPath ? m_FindPath->GetFreePlace(static_cast<float>(cell.x), static_cast<float>(cell.y), false)
+                   : cell;
     SetPosition(free);
     if (m_Animator) m_Animator->SetTrigger(kShow);
 }
@@ -278,7 +284,8 @@ void Hedgehog::UpdateIdle(float deltaTime) {
         m_TestEndPosition = false;
         // Hidden behind something drawn in front of him: walk back into the view.
         const auto& visibility = Port<CellVisibility>::Get();
-        if (Camera* camera = Camera::Main(); camera && visibility && !visibility->IsCellVisible(m_CurrentPosition)) {
+        if (Camera* camera = Camera::Main();
+            camera && visibility && !visibility->IsCellVisible(m_CurrentPosition)) {
             m_TestEndPosition = true;
             if (m_AllowWalkingWhileIdle && m_FindPath) {
                 const Cell view = Isometric::ScreenToPos(Vec2(camera->GetNode().WorldPosition()));
@@ -397,7 +404,8 @@ void Hedgehog::StopAnimationAction(std::string_view name) {
     const AnimationActionData* data = FindAction(name);
     if (!data || !m_Animator || m_Animator->Get(name) == 0) return;
     if (data->loop && SoundProxy::HasInstance()) {
-        for (const Sound::SoundSFXVariant sound : data->sfx) SoundProxy::Instance()->StopSFX(Sound::KeyOf(sound));
+        for (const Sound::SoundSFXVariant sound : data->sfx)
+            SoundProxy::Instance()->StopSFX(Sound::KeyOf(sound));
     }
     m_Animator->Set(name, 0);
     if (data->device) {

@@ -11,10 +11,10 @@
 #include "core/level/cell.h"
 #include "engine/animation/tween.h"
 #include "engine/base/geometry.h"
-#include "engine/base/signal.h"
 #include "engine/data/json_members.h"
 #include "engine/scene/singleton.h"
 #include "objects/hedgehog/animation_action_data.h"
+#include "objects/tasks/work_queue.h"
 #include "ui/effects/scene_effects.h"
 
 namespace quoffles {
@@ -26,26 +26,31 @@ class HedgehogClothes;
 class HedgehogEffect;
 class HedgehogPuppet;
 
+/// The hedgehog's figure below `parent`, as a node "Model": a HedgehogPuppet with the body's Animator
+/// and its clips, a HedgehogClothes, and the face with its own animator and HedgehogEmotion. Friends'
+/// hedgehogs and portraits are made of it too.
+Node& BuildHedgehogModel(Node& parent);
+
 /// The player's character on the board. Objects whose tasks have scheduled steps are queued with him; he
 /// walks to each (or jumps there when it is far), plays the task's work clip and executes one step every
 /// half second while steps remain, then goes on to the next. Between jobs he idles, blinks and wanders
 /// back into view. His cell, his world position and his clothes are kept in "hedgehog.sv".
 ///
 /// One lives in each valley's scene, own or a friend's. He moves only while his body plays "walk".
-class Hedgehog final : public Singleton<Hedgehog>, public HedgehogEffects {
+class Hedgehog final : public Singleton<Hedgehog>, public HedgehogEffects, public WorkQueue {
 public:
     // ---- The body's clips and parameters
 
     static constexpr std::string_view kWalkClip = "walk";
-    static constexpr std::string_view kMove = "Move";              ///< bool
-    static constexpr std::string_view kStartMove = "StartMove";    ///< trigger
-    static constexpr std::string_view kShow = "Show";              ///< trigger
-    static constexpr std::string_view kIdle = "Idle";              ///< bool
-    static constexpr std::string_view kIdleType = "IdleType";      ///< 0 or 1
-    static constexpr std::string_view kGreeting = "Greeting";      ///< bool
-    static constexpr std::string_view kFishing = "fishing";        ///< bool
-    static constexpr std::string_view kFishCast = "fish_cast";     ///< trigger
-    static constexpr std::string_view kFishPull = "fish_pull";     ///< trigger
+    static constexpr std::string_view kMove = "Move";            ///< bool
+    static constexpr std::string_view kStartMove = "StartMove";  ///< trigger
+    static constexpr std::string_view kShow = "Show";            ///< trigger
+    static constexpr std::string_view kIdle = "Idle";            ///< bool
+    static constexpr std::string_view kIdleType = "IdleType";    ///< 0 or 1
+    static constexpr std::string_view kGreeting = "Greeting";    ///< bool
+    static constexpr std::string_view kFishing = "fishing";      ///< bool
+    static constexpr std::string_view kFishCast = "fish_cast";   ///< trigger
+    static constexpr std::string_view kFishPull = "fish_pull";   ///< trigger
     /// A work clip N has the bool N and the trigger N + kBeginSuffix.
     static constexpr std::string_view kBeginSuffix = "_begin";
 
@@ -77,16 +82,11 @@ public:
 
     ValleyMode GetValleyMode() const { return m_ValleyMode; }
 
-    /// Work has been queued on an idle hedgehog: the game scene shows its button that cancels it.
-    Signal<> evShowCancelActions;
-    /// The work is over or cancelled: the game scene hides that button again.
-    Signal<> evHideCancelActions;
-
     // ---- The work queue
 
     /// Queues an object whose task has a newly scheduled step. An object already queued or being worked
     /// on is not queued twice; the running work takes its new steps.
-    void AddAction(ActiveObject& object);
+    void AddAction(ActiveObject& object) override;
     /// Cancels the queued work and the running one.
     void CancelActions();
     /// Objects are queued, the walk leads to one, or one is being worked on.

@@ -33,12 +33,14 @@ JointPose At(const std::vector<Key>& keys, float time) {
     if (next == keys.begin()) return keys.front().pose;
     if (next == keys.end()) return keys.back().pose;
     const Key& last = next[-1];
-    return Blend(last.pose, next->pose, Eased(Ease::InOutSine, (time - last.time) / (next->time - last.time)));
+    return Blend(last.pose, next->pose,
+                 Eased(Ease::InOutSine, (time - last.time) / (next->time - last.time)));
 }
 
 /// The clips of the body leave the face's joints alone, which the face's own animator moves.
 void ResetBody(HedgehogPuppet& puppet) {
-    for (const Joint joint : {Whole, Torso, Head, ArmFar, ArmNear, Grip, FootFar, FootNear}) puppet.Pose(joint, {});
+    for (const Joint joint : {Whole, Torso, Head, ArmFar, ArmNear, Grip, FootFar, FootNear})
+        puppet.Pose(joint, {});
     puppet.Pose(MouthOpen, {.scaleX = 0, .scaleY = 0});
 }
 
@@ -88,8 +90,12 @@ struct Work {
 Tracks Chop(float wind, float strike, float grip, float land, float lean) {
     constexpr float kLength = 0.5f;
     return {
-        {ArmNear, {{0, {.rotation = wind}}, {land - 0.12f, {.rotation = wind + 10}}, {land, {.rotation = strike}},
-                   {land + 0.06f, {.rotation = strike + 4}}, {kLength, {.rotation = wind}}}},
+        {ArmNear,
+         {{0, {.rotation = wind}},
+          {land - 0.12f, {.rotation = wind + 10}},
+          {land, {.rotation = strike}},
+          {land + 0.06f, {.rotation = strike + 4}},
+          {kLength, {.rotation = wind}}}},
         {Grip, {{0, {.rotation = grip}}}},
         {ArmFar, Swing(kLength, {.rotation = -10}, {.rotation = -35}, land)},
         {Torso, Swing(kLength, {.rotation = -3}, {.y = 0.5f, .rotation = lean}, land)},
@@ -100,19 +106,31 @@ Tracks Chop(float wind, float strike, float grip, float land, float lean) {
 std::vector<Work> Works() {
     std::vector<Work> works;
     works.push_back({"axe", "axe", {axe1, axe2, axe3}, false, 0.5f, Chop(150, -40, 140, 0.38f, 7), {0.38f}});
-    works.push_back(
-        {"pickaxe", "pickaxe", {pickaxe1, pickaxe2, pickaxe3}, false, 0.5f, Chop(150, -35, 135, 0.38f, 9), {0.38f}});
+    works.push_back({"pickaxe",
+                     "pickaxe",
+                     {pickaxe1, pickaxe2, pickaxe3},
+                     false,
+                     0.5f,
+                     Chop(150, -35, 135, 0.38f, 9),
+                     {0.38f}});
     works.push_back({"hammer", "hammer", {hammer1}, false, 0.5f, Chop(110, -30, 110, 0.36f, 5), {0.36f}});
-    works.push_back({"saw", "saw", {pre_sawing1}, true, 0.5f,
-                     {
-                         {ArmNear, Swing(0.5f, {.x = -2, .rotation = -70}, {.x = 2.5f, .rotation = -78}, 0.25f)},
-                         {Grip, Swing(0.5f, {.rotation = 72}, {.rotation = 80}, 0.25f)},
-                         {ArmFar, Swing(0.5f, {.rotation = -50}, {.rotation = -58}, 0.25f)},
-                         {Torso, Swing(0.5f, {.rotation = 2}, {.x = 1, .rotation = 6}, 0.25f)},
-                     },
-                     {0}});
-    Tracks drill{{ArmNear, {{0, {.rotation = -20}}}}, {Grip, {{0, {.rotation = 20}}}},
-                 {ArmFar, {{0, {.rotation = -30}}}}, {Head, {{0, {.rotation = 6}}}}};
+    works.push_back(
+        {"saw",
+         "saw",
+         {pre_sawing1},
+         true,
+         0.5f,
+         {
+             {ArmNear, Swing(0.5f, {.x = -2, .rotation = -70}, {.x = 2.5f, .rotation = -78}, 0.25f)},
+             {Grip, Swing(0.5f, {.rotation = 72}, {.rotation = 80}, 0.25f)},
+             {ArmFar, Swing(0.5f, {.rotation = -50}, {.rotation = -58}, 0.25f)},
+             {Torso, Swing(0.5f, {.rotation = 2}, {.x = 1, .rotation = 6}, 0.25f)},
+         },
+         {0}});
+    Tracks drill{{ArmNear, {{0, {.rotation = -20}}}},
+                 {Grip, {{0, {.rotation = 20}}}},
+                 {ArmFar, {{0, {.rotation = -30}}}},
+                 {Head, {{0, {.rotation = 6}}}}};
     Track shudder{Whole, {}};
     Track jolt{Torso, {}};
     for (int i = 0; i <= 10; ++i) {
@@ -128,11 +146,18 @@ std::vector<Work> Works() {
     const auto dig = [](float speed) {
         const float length = 0.5f / speed;
         return Tracks{
-            {ArmNear, {{0, {.rotation = -30}}, {0.2f / speed, {.rotation = -8}}, {0.38f / speed, {.rotation = -62}},
-                       {length, {.rotation = -30}}}},
-            {Grip, {{0, {.rotation = -20}}, {0.2f / speed, {.rotation = -12}}, {0.38f / speed, {.rotation = 14}},
-                    {length, {.rotation = -20}}}},
-            {ArmFar, {{0, {.rotation = -30}}, {0.2f / speed, {.rotation = -10}}, {length, {.rotation = -30}}}},
+            {ArmNear,
+             {{0, {.rotation = -30}},
+              {0.2f / speed, {.rotation = -8}},
+              {0.38f / speed, {.rotation = -62}},
+              {length, {.rotation = -30}}}},
+            {Grip,
+             {{0, {.rotation = -20}},
+              {0.2f / speed, {.rotation = -12}},
+              {0.38f / speed, {.rotation = 14}},
+              {length, {.rotation = -20}}}},
+            {ArmFar,
+             {{0, {.rotation = -30}}, {0.2f / speed, {.rotation = -10}}, {length, {.rotation = -30}}}},
             {Torso, Swing(length, {.rotation = 3}, {.y = 1, .rotation = 10}, 0.2f / speed)},
             {Head, Swing(length, {.rotation = 2}, {.rotation = 10}, 0.2f / speed)},
             {FootNear, Swing(length, {}, {.x = 1, .y = -1.5f}, 0.12f / speed)},
@@ -147,27 +172,47 @@ std::vector<Work> Works() {
     }
     works.push_back({"cultivator", "cultivator", {pre_cultivator1}, true, 0.5f, std::move(scratch), {0.1f}});
 
-    works.push_back({"basket", "basket", {harvest1, harvest2, harvest3}, false, 0.5f,
+    works.push_back({"basket",
+                     "basket",
+                     {harvest1, harvest2, harvest3},
+                     false,
+                     0.5f,
                      {
                          {ArmNear, {{0, {.rotation = -12}}}},
                          {Grip, {{0, {.rotation = 12}}}},
-                         {ArmFar, {{0, {.rotation = -40}}, {0.18f, {.rotation = -165}}, {0.26f, {.rotation = -160}},
-                                   {0.42f, {.rotation = -20}}, {0.5f, {.rotation = -40}}}},
+                         {ArmFar,
+                          {{0, {.rotation = -40}},
+                           {0.18f, {.rotation = -165}},
+                           {0.26f, {.rotation = -160}},
+                           {0.42f, {.rotation = -20}},
+                           {0.5f, {.rotation = -40}}}},
                          {Head, Swing(0.5f, {.rotation = 0}, {.rotation = -12}, 0.22f)},
                          {Torso, Swing(0.5f, {}, {.y = -1.5f, .rotation = -3, .scaleY = 1.04f}, 0.22f)},
                      },
                      {0.42f}});
-    works.push_back({"assemble", "", {assemble1, assemble2, assemble3}, false, 0.5f,
+    works.push_back({"assemble",
+                     "",
+                     {assemble1, assemble2, assemble3},
+                     false,
+                     0.5f,
                      {
                          {ArmNear, Swing(0.5f, {.rotation = -55}, {.rotation = -15}, 0.25f)},
                          {ArmFar, Swing(0.5f, {.rotation = -15}, {.rotation = -55}, 0.25f)},
                          {Torso, Swing(0.5f, {.rotation = 8}, {.y = 0.5f, .rotation = 12}, 0.25f)},
                          {Head, Swing(0.5f, {.rotation = 8}, {.rotation = 12}, 0.25f)},
-                         {FootNear, {{0, {}}, {0.16f, {.x = -1, .y = -1}}, {0.25f, {.x = 5, .y = -2.5f, .rotation = -25}},
-                                     {0.36f, {}}, {0.5f, {}}}},
+                         {FootNear,
+                          {{0, {}},
+                           {0.16f, {.x = -1, .y = -1}},
+                           {0.25f, {.x = 5, .y = -2.5f, .rotation = -25}},
+                           {0.36f, {}},
+                           {0.5f, {}}}},
                      },
                      {0.25f}});
-    works.push_back({"pan", "pan", {pan1}, false, 0.5f,
+    works.push_back({"pan",
+                     "pan",
+                     {pan1},
+                     false,
+                     0.5f,
                      {
                          {ArmNear, Swing(0.5f, {.x = -1, .rotation = -55}, {.x = 1, .rotation = -48}, 0.25f)},
                          {Grip, Swing(0.5f, {.rotation = 47}, {.rotation = 62}, 0.25f)},
@@ -176,7 +221,11 @@ std::vector<Work> Works() {
                          {Head, {{0, {.rotation = 10}}}},
                      },
                      {0.25f}});
-    works.push_back({"water", "watering_can", {}, false, 1.0f,
+    works.push_back({"water",
+                     "watering_can",
+                     {},
+                     false,
+                     1.0f,
                      {
                          {ArmNear, Swing(1.0f, {.rotation = -60}, {.rotation = -66}, 0.5f)},
                          {Grip, Swing(1.0f, {.rotation = 95}, {.rotation = 110}, 0.5f)},
@@ -185,7 +234,11 @@ std::vector<Work> Works() {
                          {Head, {{0, {.rotation = 8}}}},
                      },
                      {}});
-    works.push_back({"carry", "crate", {}, false, 0.6f,
+    works.push_back({"carry",
+                     "crate",
+                     {},
+                     false,
+                     0.6f,
                      {
                          {ArmNear, {{0, {.rotation = -168}}}},
                          {ArmFar, {{0, {.rotation = -160}}}},
@@ -218,9 +271,11 @@ void AddWorkClips(Animator& body, HedgehogPuppet& puppet) {
         }
         body.AddState(begin, std::move(lead));
         body.AddState(name, std::move(loop));
-        Connect(body, "", begin, {}, begin);
+        // Not from "show", which plays its hop to the end first.
+        for (const char* from : {"stand", "idle_0", "idle_1", "greeting"})
+            Connect(body, from, begin, {}, begin);
         Connect(body, begin, name, {{name, 1}}, {}, true);
-        Connect(body, begin, std::string(kStand), {{name, 0}}, {}, true);
+        Connect(body, begin, std::string(kStand), {{name, 0}});
         Connect(body, name, std::string(kStand), {{name, 0}});
     }
 }
@@ -237,63 +292,96 @@ void AddBodyClips(Animator& body, HedgehogPuppet& puppet) {
                                {ArmFar, Swing(2.4f, {}, {.rotation = -3}, 1.3f)}}));
     // Looking about: up, and over to the other side.
     body.AddState("idle_0", Clip(puppet, 2.0f, false,
-                                 {{Head, {{0, {}}, {0.4f, {.rotation = -12}}, {0.9f, {.rotation = -12}},
-                                          {1.3f, {.x = -1, .rotation = 9}}, {1.7f, {.rotation = 9}}, {2.0f, {}}}},
+                                 {{Head,
+                                   {{0, {}},
+                                    {0.4f, {.rotation = -12}},
+                                    {0.9f, {.rotation = -12}},
+                                    {1.3f, {.x = -1, .rotation = 9}},
+                                    {1.7f, {.rotation = 9}},
+                                    {2.0f, {}}}},
                                   {Torso, Swing(2.0f, {}, {.rotation = -3, .scaleY = 1.02f}, 0.6f)},
                                   {ArmNear, Swing(2.0f, {}, {.rotation = 10}, 1.2f)}}));
     // A stretch and a yawn.
-    body.AddState("idle_1", Clip(puppet, 2.4f, false,
-                                 {{ArmNear, {{0, {}}, {0.6f, {.rotation = -165}}, {1.6f, {.rotation = -170}}, {2.2f, {}}}},
-                                  {ArmFar, {{0, {}}, {0.6f, {.rotation = -155}}, {1.6f, {.rotation = -160}}, {2.2f, {}}}},
-                                  {Torso, {{0, {}}, {0.6f, {.y = -1, .scaleY = 1.07f}}, {1.6f, {.y = -1, .scaleY = 1.08f}},
-                                           {2.2f, {}}}},
-                                  {Head, {{0, {}}, {0.6f, {.rotation = -10}}, {1.6f, {.rotation = -8}}, {2.2f, {}}}},
-                                  {MouthOpen, {{0, {.scaleX = 0, .scaleY = 0}}, {0.55f, {.scaleX = 0, .scaleY = 0}},
-                                               {0.7f, {}}, {1.5f, {}}, {1.7f, {.scaleX = 0, .scaleY = 0}}}}}));
+    body.AddState(
+        "idle_1",
+        Clip(puppet, 2.4f, false,
+             {{ArmNear, {{0, {}}, {0.6f, {.rotation = -165}}, {1.6f, {.rotation = -170}}, {2.2f, {}}}},
+              {ArmFar, {{0, {}}, {0.6f, {.rotation = -155}}, {1.6f, {.rotation = -160}}, {2.2f, {}}}},
+              {Torso,
+               {{0, {}}, {0.6f, {.y = -1, .scaleY = 1.07f}}, {1.6f, {.y = -1, .scaleY = 1.08f}}, {2.2f, {}}}},
+              {Head, {{0, {}}, {0.6f, {.rotation = -10}}, {1.6f, {.rotation = -8}}, {2.2f, {}}}},
+              {MouthOpen,
+               {{0, {.scaleX = 0, .scaleY = 0}},
+                {0.55f, {.scaleX = 0, .scaleY = 0}},
+                {0.7f, {}},
+                {1.5f, {}},
+                {1.7f, {.scaleX = 0, .scaleY = 0}}}}}));
     // He pops up where he lands.
-    body.AddState("show", Clip(puppet, 0.5f, false,
-                               {{Whole, {{0, {.y = -14, .scaleX = 0.3f, .scaleY = 0.3f}},
-                                         {0.22f, {.scaleX = 1.18f, .scaleY = 0.82f}},
-                                         {0.34f, {.y = -3, .scaleX = 0.94f, .scaleY = 1.08f}}, {0.5f, {}}}}}));
-    body.AddState("start_move", Clip(puppet, 0.15f, false,
-                                     {{Torso, Swing(0.15f, {}, {.y = 1, .scaleX = 1.05f, .scaleY = 0.9f}, 0.08f)},
-                                      {ArmNear, {{0, {}}, {0.15f, {.rotation = 20}}}},
-                                      {ArmFar, {{0, {}}, {0.15f, {.rotation = -20}}}}}));
+    body.AddState("show", Clip(puppet, 0.28f, false,
+                               {{Whole,
+                                 {{0, {.y = -14, .scaleX = 0.3f, .scaleY = 0.3f}},
+                                  {0.12f, {.scaleX = 1.18f, .scaleY = 0.82f}},
+                                  {0.2f, {.y = -3, .scaleX = 0.94f, .scaleY = 1.08f}},
+                                  {0.28f, {}}}}}));
+    body.AddState("start_move",
+                  Clip(puppet, 0.15f, false,
+                       {{Torso, Swing(0.15f, {}, {.y = 1, .scaleX = 1.05f, .scaleY = 0.9f}, 0.08f)},
+                        {ArmNear, {{0, {}}, {0.15f, {.rotation = 20}}}},
+                        {ArmFar, {{0, {}}, {0.15f, {.rotation = -20}}}}}));
     // A waddle: the body rocks from foot to foot as each steps forward.
-    body.AddState(walk, Clip(puppet, 0.5f, true,
-                             {{Torso, {{0, {.rotation = -5}}, {0.125f, {.y = -1.6f}}, {0.25f, {.rotation = 5}},
-                                       {0.375f, {.y = -1.6f}}, {0.5f, {.rotation = -5}}}},
-                              {Head, {{0, {.rotation = 2}}, {0.25f, {.rotation = -2}}, {0.5f, {.rotation = 2}}}},
-                              {FootNear, {{0, {.x = -2}}, {0.125f, {.x = 1, .y = -3}}, {0.25f, {.x = 3}},
-                                          {0.5f, {.x = -2}}}},
-                              {FootFar, {{0, {.x = 3}}, {0.25f, {.x = -2}}, {0.375f, {.x = 1, .y = -3}},
-                                         {0.5f, {.x = 3}}}},
-                              {ArmNear, {{0, {.rotation = 22}}, {0.25f, {.rotation = -22}}, {0.5f, {.rotation = 22}}}},
-                              {ArmFar, {{0, {.rotation = -18}}, {0.25f, {.rotation = 18}}, {0.5f, {.rotation = -18}}}}}));
-    body.AddState("greeting", Clip(puppet, 0.8f, true,
-                                   {{ArmNear, {{0, {.rotation = -150}}, {0.2f, {.rotation = -118}}, {0.4f, {.rotation = -150}},
-                                               {0.6f, {.rotation = -118}}, {0.8f, {.rotation = -150}}}},
-                                    {Head, Swing(0.8f, {.rotation = -6}, {.rotation = -3}, 0.4f)},
-                                    {Torso, Swing(0.8f, {.rotation = -3}, {.rotation = -1, .scaleY = 1.02f}, 0.4f)},
-                                    {MouthOpen, {{0, {}}}}}));
+    body.AddState(
+        walk,
+        Clip(puppet, 0.5f, true,
+             {{Torso,
+               {{0, {.rotation = -5}},
+                {0.125f, {.y = -1.6f}},
+                {0.25f, {.rotation = 5}},
+                {0.375f, {.y = -1.6f}},
+                {0.5f, {.rotation = -5}}}},
+              {Head, {{0, {.rotation = 2}}, {0.25f, {.rotation = -2}}, {0.5f, {.rotation = 2}}}},
+              {FootNear, {{0, {.x = -2}}, {0.125f, {.x = 1, .y = -3}}, {0.25f, {.x = 3}}, {0.5f, {.x = -2}}}},
+              {FootFar, {{0, {.x = 3}}, {0.25f, {.x = -2}}, {0.375f, {.x = 1, .y = -3}}, {0.5f, {.x = 3}}}},
+              {ArmNear, {{0, {.rotation = 22}}, {0.25f, {.rotation = -22}}, {0.5f, {.rotation = 22}}}},
+              {ArmFar, {{0, {.rotation = -18}}, {0.25f, {.rotation = 18}}, {0.5f, {.rotation = -18}}}}}));
+    body.AddState("greeting",
+                  Clip(puppet, 0.8f, true,
+                       {{ArmNear,
+                         {{0, {.rotation = -150}},
+                          {0.2f, {.rotation = -118}},
+                          {0.4f, {.rotation = -150}},
+                          {0.6f, {.rotation = -118}},
+                          {0.8f, {.rotation = -150}}}},
+                        {Head, Swing(0.8f, {.rotation = -6}, {.rotation = -3}, 0.4f)},
+                        {Torso, Swing(0.8f, {.rotation = -3}, {.rotation = -1, .scaleY = 1.02f}, 0.4f)},
+                        {MouthOpen, {{0, {}}}}}));
     // The rod is held out over the water, cast from behind the head and pulled back with a jerk.
-    const Tracks hold{{ArmNear, {{0, {.rotation = -45}}}}, {Grip, {{0, {.rotation = 35}}}},
+    const Tracks hold{{ArmNear, {{0, {.rotation = -45}}}},
+                      {Grip, {{0, {.rotation = 35}}}},
                       {ArmFar, {{0, {.rotation = -40}}}}};
     Tracks fishing = hold;
     fishing.push_back({Torso, Swing(2.0f, {}, {.y = -0.3f, .scaleY = 1.03f}, 1.0f)});
     body.AddState("fishing", Clip(puppet, 2.0f, true, std::move(fishing)));
-    body.AddState("cast", Clip(puppet, 0.6f, false,
-                               {{ArmNear, {{0, {.rotation = -45}}, {0.22f, {.rotation = 120}}, {0.36f, {.rotation = -70}},
-                                           {0.6f, {.rotation = -45}}}},
-                                {Grip, {{0, {.rotation = 35}}}},
-                                {Torso, {{0, {}}, {0.22f, {.rotation = -8}}, {0.36f, {.rotation = 8}}, {0.6f, {}}}}}));
-    body.AddState("pull", Clip(puppet, 0.6f, false,
-                               {{ArmNear, {{0, {.rotation = -45}}, {0.15f, {.rotation = 50}}, {0.6f, {.rotation = -45}}}},
-                                {Grip, {{0, {.rotation = 35}}}},
-                                {ArmFar, {{0, {.rotation = -40}}, {0.15f, {.rotation = 30}}, {0.6f, {.rotation = -40}}}},
-                                {Torso, {{0, {}}, {0.15f, {.x = -1, .rotation = -10}}, {0.6f, {}}}},
-                                {MouthOpen, {{0, {.scaleX = 0, .scaleY = 0}}, {0.1f, {}}, {0.5f, {}},
-                                             {0.6f, {.scaleX = 0, .scaleY = 0}}}}}));
+    body.AddState(
+        "cast", Clip(puppet, 0.6f, false,
+                     {{ArmNear,
+                       {{0, {.rotation = -45}},
+                        {0.22f, {.rotation = 120}},
+                        {0.36f, {.rotation = -70}},
+                        {0.6f, {.rotation = -45}}}},
+                      {Grip, {{0, {.rotation = 35}}}},
+                      {Torso, {{0, {}}, {0.22f, {.rotation = -8}}, {0.36f, {.rotation = 8}}, {0.6f, {}}}}}));
+    body.AddState(
+        "pull",
+        Clip(puppet, 0.6f, false,
+             {{ArmNear, {{0, {.rotation = -45}}, {0.15f, {.rotation = 50}}, {0.6f, {.rotation = -45}}}},
+              {Grip, {{0, {.rotation = 35}}}},
+              {ArmFar, {{0, {.rotation = -40}}, {0.15f, {.rotation = 30}}, {0.6f, {.rotation = -40}}}},
+              {Torso, {{0, {}}, {0.15f, {.x = -1, .rotation = -10}}, {0.6f, {}}}},
+              {MouthOpen,
+               {{0, {.scaleX = 0, .scaleY = 0}},
+                {0.1f, {}},
+                {0.5f, {}},
+                {0.6f, {.scaleX = 0, .scaleY = 0}}}}}));
 
     const std::string move(Hedgehog::kMove);
     Connect(body, "", "show", {}, std::string(Hedgehog::kShow));
@@ -333,11 +421,16 @@ void AddFaceClips(Animator& face, HedgehogPuppet& puppet) {
     };
     face.AddState("open", Clip(puppet, 1.0f, true, {}, resetFace));
     face.AddState("blink", Clip(puppet, 0.16f, false, {{Eyelids, {{0, {}}}}}, resetFace));
-    face.AddState("ears", Clip(puppet, 0.45f, false,
-                               {{EarNear, {{0, {}}, {0.08f, {.rotation = -18}}, {0.2f, {.rotation = 10}},
-                                           {0.32f, {.rotation = -6}}, {0.45f, {}}}},
-                                {EarFar, {{0, {}}, {0.1f, {.rotation = 14}}, {0.24f, {.rotation = -8}}, {0.45f, {}}}}},
-                               resetFace));
+    face.AddState(
+        "ears", Clip(puppet, 0.45f, false,
+                     {{EarNear,
+                       {{0, {}},
+                        {0.08f, {.rotation = -18}},
+                        {0.2f, {.rotation = 10}},
+                        {0.32f, {.rotation = -6}},
+                        {0.45f, {}}}},
+                      {EarFar, {{0, {}}, {0.1f, {.rotation = 14}}, {0.24f, {.rotation = -8}}, {0.45f, {}}}}},
+                     resetFace));
     Connect(face, "", "blink", {}, std::string(HedgehogEmotion::kFaceBlink));
     Connect(face, "", "ears", {}, std::string(HedgehogEmotion::kFaceEars));
     Connect(face, "blink", "open", {}, {}, true);

@@ -42,8 +42,8 @@ constexpr std::array<JointInfo, kJoints> kSkeleton{{
 
 constexpr std::string_view JointName(Joint joint) {
     constexpr std::array<std::string_view, kJoints> kNames{
-        "Whole", "Torso", "Head", "EarFar", "EarNear", "ArmFar", "ArmNear", "Grip",
-        "FootFar", "FootNear", "Eyes", "Eyelids", "MouthOpen",
+        "Whole", "Torso",   "Head",     "EarFar", "EarNear", "ArmFar",    "ArmNear",
+        "Grip",  "FootFar", "FootNear", "Eyes",   "Eyelids", "MouthOpen",
     };
     return kNames[Index(joint)];
 }
@@ -213,7 +213,8 @@ void HedgehogPuppet::SetShown(bool shown) {
 }
 
 Node& HedgehogPuppet::JointNode(Joint joint) const {
-    if (joint == Joint::Count || !m_Joints[Index(joint)]) throw std::out_of_range("The hedgehog has no such joint");
+    if (joint == Joint::Count || !m_Joints[Index(joint)])
+        throw std::out_of_range("The hedgehog has no such joint");
     return *m_Joints[Index(joint)];
 }
 

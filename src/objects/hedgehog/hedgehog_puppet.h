@@ -46,13 +46,13 @@ struct JointPose {
 JointPose Blend(const JointPose& from, const JointPose& to, float t);
 
 /// The layered puppet of the hedgehog: parts on joints, seen from the front or from the back and mirrored
-/// to face left. Its rigs come from the art, as the clips "front" and "back" of the kind "un_hedgehog",
+/// to face left. Its rigs come from the art, as the clips "front" and "back" of the kind "hedgehog",
 /// which place every part from back to front; without them it has its joints and shows nothing.
 ///
 /// Clothes pieces, tools and the face's extras start hidden; whoever owns them shows them.
 class HedgehogPuppet final : public Component {
 public:
-    static constexpr std::string_view kRigKind = "un_hedgehog";
+    static constexpr std::string_view kRigKind = "hedgehog";
 
     enum class View { Front, Back };
 

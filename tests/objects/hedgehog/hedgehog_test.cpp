@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "board/grid/isometric.h"
+#include "board/path/find_path.h"
+#include "core/storage/save_path.h"
+#include "engine/animation/animator.h"
+#include "objects/hedgehog/hedgehog_clips.h"
+#include "objects/hedgehog/hedgehog_clothes.h"
+#include "save/game_state/save_flags.h"
+#include "save/texts/file_crypt.h"
+#include "tests/objects/hedgehog/hedgehog_fixture.h"
+
+namespace quoffles {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(HedgehogTest, WalksToANearObjectOnlyWhileHeWalksAndWorksItsStepsHalfASecondApart) {
+    Hedgehog& hedgehog = Make();
+    hedgehog.SetPosition({0, 0});
+    WorkSite& site = Site({9, 6});
+    const Cell place = hedgehog.GetNode().Require<FindPath>().GetWorkPlace(site);
+    site.Tap();
+    site.Tap();  // while he is on his way: nothing new is queued
+    EXPECT_TRUE(hedgehog.IsInAction());
+    EXPECT_EQ(m_CancelShown, 1);
+
+    // Starting to walk is a clip of its own, during which he keeps his place.
+    const Vec3 start = hedgehog.WorldPosition();
+    ASSERT_TRUE(RunUntil([&] { return hedgehog.IsMoving(); }));
+    while (hedgehog.Body().CurrentState() != Hedgehog::kWalkClip) {
+        EXPECT_EQ(Vec2(hedgehog.WorldPosition()), Vec2(start));
+        RunFrames();
+    }
+    ASSERT_TRUE(RunUntil([&] { return site.Task().executedAt.size() == 2; }));
+    EXPECT_EQ(hedgehog.CurrentPosition(), place);
+    const std::vector<double>& at = site.Task().executedAt;
+    EXPECT_NEAR(at[1] - at[0], Hedgehog::kStepSeconds, kStep * 1.5);
+
+    RunFrames(3);
+    EXPECT_FALSE(hedgehog.IsInAction());
+    EXPECT_EQ(hedgehog.Body().CurrentState(), "stand");
+    EXPECT_EQ(m_CancelHidden, 1);
+}
+
+TEST_F(HedgehogTest, JumpsStraightToAnObjectWhoseTaskAsksHimTo) {
+    Hedgehog& hedgehog = Make();
+    hedgehog.SetPosition({0, 0});
+    WorkSite& site = Site({20, 15});
+    site.m_Task = std::make_shared<CountingTask>(3, "saw", true);
+    site.Tap();
+    site.Tap();
+    EXPECT_EQ(hedgehog.CurrentPosition(), hedgehog.GetNode().Require<FindPath>().GetWorkPlace(site));
+    EXPECT_FALSE(hedgehog.IsMoving());
+    // He lands with a hop, and then saws.
+    RunFrames();
+    EXPECT_EQ(hedgehog.Body().CurrentState(), "show");
+    RunSeconds(0.4);
+    EXPECT_THAT(std::string(hedgehog.Body().CurrentState()), HasSubstr("saw"));
+}
+
+TEST_F(HedgehogTest, CancellingGivesBackTheStepsOfAllQueuedWorkAndHidesTheButtonOnce) {
+    Hedgehog& hedgehog = Make();
+    hedgehog.SetPosition({0, 0});
+    WorkSite& first = Site({6, 6});
+    WorkSite& second = Site({12, 2});
+    first.Tap();
+    first.Tap();
+    second.Tap();
+    EXPECT_TRUE(hedgehog.ContainsAction(second));
+    RunFrames(5);
+    hedgehog.CancelActions();
+    EXPECT_FALSE(hedgehog.IsInAction());
+    EXPECT_EQ(first.Task().Scheduled(), first.Task().Count());
+    EXPECT_EQ(second.Task().Scheduled(), 0);
+    RunSeconds(2);
+    EXPECT_TRUE(first.Task().executedAt.empty());
+    EXPECT_EQ(m_CancelShown, 1);
+    EXPECT_EQ(m_CancelHidden, 1);
+}
+
+TEST_F(HedgehogTest, ThePlayersOwnOrdersWaitWhileWorkIsQueuedButNotOtherwise) {
+    Hedgehog& hedgehog = Make();
+    hedgehog.SetPosition({0, 0});
+    hedgehog.WarpTo({3, 3}, true);
+    EXPECT_EQ(hedgehog.CurrentPosition(), Cell(3, 3));
+
+    WorkSite& site = Site({10, 10});
+    site.m_Task = std::make_shared<CountingTask>(3, "axe", true);
+    site.Tap();
+    Site({14, 4}).Tap();
+    const Cell working = hedgehog.CurrentPosition();
+    hedgehog.WarpTo({1, 1}, true);
+    hedgehog.GoToPlace({2, 2}, true);
+    RunFrames(3);
+    EXPECT_EQ(hedgehog.CurrentPosition(), working);
+    EXPECT_FALSE(hedgehog.IsMoving());
+}
+
+TEST_F(HedgehogTest, AFailedStepEndsTheWorkAndLeavesTheButtonToTheFailure) {
+    Hedgehog& hedgehog = Make();
+    WorkSite& site = Site({4, 4});
+    site.m_Task = std::make_shared<CountingTask>(3, "dance", true);
+    site.m_Task->m_Fails = true;
+    site.Tap();
+    RunSeconds(1);
+    EXPECT_FALSE(hedgehog.IsInAction());
+    EXPECT_EQ(m_CancelHidden, 0);
+    EXPECT_THAT(TakeLog(LogType::Warning), testing::Contains("Animation dance is unknown"));
+}
+
+TEST_F(HedgehogTest, AWorkClipShowsItsToolUntilItStopsAndEveryClipHasItsStart) {
+    Hedgehog& hedgehog = Make();
+    Animator& body = hedgehog.Body();
+    RunSeconds(0.6);  // his hop as he appears
+    for (const std::string_view name : WorkClipNames()) {
+        hedgehog.StartAnimationAction(name);
+        RunFrames(10);
+        EXPECT_EQ(body.CurrentState(), name);
+        hedgehog.StopAnimationAction(name);
+        RunFrames(2);
+        EXPECT_NE(body.CurrentState(), name);
+        EXPECT_EQ(body.Get(name), 0) << name;
+    }
+    hedgehog.StartAnimationAction("axe");
+    RunFrames();
+    Node& axe = *hedgehog.Root().Find("Mirror/Whole/Torso/ArmNear/Grip/tool_axe");
+    EXPECT_TRUE(axe.IsActiveSelf());
+    hedgehog.StopAnimationAction("axe");
+    EXPECT_FALSE(axe.IsActiveSelf());
+}
+
+TEST_F(HedgehogTest, WearsOneItemOfEachTypeAndIgnoresWhatHeHasNoPiecesOf) {
+    Hedgehog& hedgehog = Make();
+    HedgehogClothes& clothes = hedgehog.Clothes();
+    ASSERT_GE(clothes.Entries().size(), 3u) << "the art dresses him in a hat, a vest and boots";
+    hedgehog.SetClothes("ct_common_hat");
+    hedgehog.SetClothes("ct_common_boots");
+    hedgehog.SetClothes("ct_unknown_cape");
+    EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Hat), "ct_common_hat");
+    EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Boots), "ct_common_boots");
+    EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Vest), std::nullopt);
+    for (const HedgehogClothes::Entry& entry : clothes.Entries()) {
+        const bool worn = entry.name != "ct_common_vest";
+        for (const Handle<Node>& piece : entry.pieces) EXPECT_EQ(piece->IsActiveSelf(), worn) << entry.name;
+    }
+    clothes.ClearClothes();
+    EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Hat), std::nullopt);
+}
+
+TEST_F(HedgehogTest, ShowsTheBackpackThatSuitsItsFill) {
+    HedgehogClothes& clothes = Root().AddChild("Clothes").Add<HedgehogClothes>();
+    std::vector<Node*> packs;
+    for (int i = 0; i < 4; ++i) {
+        packs.push_back(&Root().AddChild("Pack"));
+        clothes.AddBackpack(*packs.back());
+    }
+    for (const auto& [fill, shown] :
+         {std::pair{0.0f, 0}, {0.24f, 0}, {0.5f, 2}, {0.99f, 3}, {1.0f, 3}, {7.0f, 3}}) {
+        clothes.SetBackpackSize(fill);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(packs[i]->IsActiveSelf(), i == shown) << fill;
+    }
+}
+
+TEST_F(HedgehogTest, KeepsHisCellAndClothesAcrossALaunch) {
+    Hedgehog& hedgehog = Make();
+    hedgehog.SetPosition({7, 3});
+    hedgehog.SetClothes("ct_common_hat");
+    hedgehog.SetClothes("ct_common_vest");
+    Hedgehog::Save(hedgehog.GetSerializationData());
+    Commit();
+    const std::string text = FileCrypt::ReadAllText(Utils::ToSavePath(SF_HEDGEHOG));
+    EXPECT_THAT(text,
+                testing::MatchesRegex(R"(\{"position":\[.*\],"tilePosition":\[7,3\],"vest":"ct_common_vest",)"
+                                      R"("hat":"ct_common_hat","boots":null\})"));
+
+    RelaunchSave();
+    Cell cell;
+    EXPECT_TRUE(Hedgehog::LoadPosition(cell));
+    EXPECT_EQ(cell, Cell(7, 3));
+    Hedgehog& again = Make();
+    EXPECT_EQ(again.CurrentPosition(), Cell(7, 3));
+    EXPECT_EQ(Vec2(again.WorldPosition()), Vec2(Isometric::PosToScreen(Vec2(7, 3))));
+    EXPECT_EQ(again.GetClothes(Data::ClothesType::Vest), "ct_common_vest");
+    EXPECT_EQ(again.GetClothes(Data::ClothesType::Hat), "ct_common_hat");
+}
+
+TEST_F(HedgehogTest, AnOldRecordWithoutACellPutsHimAtItsWorldPointAndABadOneIsPassedOver) {
+    FileCrypt::WriteAllText(
+        Utils::ToSavePath(SF_HEDGEHOG),
+        R"({"position":[1.5,-2,0],"tilePosition":[0,0],"vest":null,"hat":"ct_common_hat"})");
+    Commit();
+    Hedgehog& hedgehog = Make();
+    EXPECT_EQ(Vec2(hedgehog.WorldPosition()), Vec2(1.5f, -2));
+    EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Hat), "ct_common_hat");
+
+    FileCrypt::WriteAllText(Utils::ToSavePath(SF_HEDGEHOG), "[not a record");
+    Commit();
+    Cell cell{4, 4};
+    EXPECT_FALSE(Hedgehog::LoadPosition(cell));
+    EXPECT_EQ(cell, Cell(0, 0));
+    TakeLog(LogType::Warning);
+}
+
+TEST_F(HedgehogTest, AFriendsValleyKeepsNoRecordOfHim) {
+    Hedgehog& hedgehog = Make(ValleyMode::FRIEND);
+    Hedgehog::Save(hedgehog.GetSerializationData());
+    EXPECT_FALSE(FileCrypt::Exists(Utils::ToSavePath(SF_HEDGEHOG)));
+    EXPECT_TRUE(hedgehog.Root().IsActiveSelf()) << "shown once the level is loaded";
+}
+
+}  // namespace
+}  // namespace quoffles
