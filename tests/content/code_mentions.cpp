@@ -35,6 +35,7 @@ constexpr Taker kTakers[] = {
     {"Text", 0, Role::TextKey},
     {"ui::Text", 0, Role::TextKey},
     {"TextButton", 0, Role::TextKey},
+    {"MenuButton", 2, Role::TextKey},
     {"ui::TextButton", 0, Role::TextKey},
     {"EmptyNote", 0, Role::TextKey},
     {"ui::EmptyNote", 0, Role::TextKey},

@@ -17,6 +17,7 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
+#include "play/modes/mode_manager.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/images/images.h"
@@ -78,6 +79,7 @@ void BuildGameScene(Node& root) {
     Node& drops = AddWidget<ScreenCanvas>(root, "Drops", DropManager::kSortOrder).GetNode();
     drops.Add<DropManager>(drops, DataRegistry::Get<Data::Drops>(), DataRegistry::Get<Data::GameEvents>());
     BubbleTextManager::AddTo(root);
+    ModeManager::AddTo(root);
     using enum Sound::SoundSFXVariant;
     root.AddChild("Ambience")
         .Add<Sound::AmbientFX>(Sound::Ambience{.effects = {nature1, nature2, nature3, nature4, nature5},

@@ -17,6 +17,7 @@
 #include "play/camera/camera_ports.h"
 #include "play/camera/centre_pointer.h"
 #include "play/camera/free_place.h"
+#include "play/modes/mode_manager.h"
 #include "sdk/admin/admin_service.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/orientation/orientation_service.h"
@@ -80,6 +81,8 @@ void AreaManager::Start() {
         player.evControlModeChanged.Connect(*this, &AreaManager::UpdateControlMode);
         UpdateControlMode(player.GetControlMode());
     }
+    if (ModeManager::HasInstance())
+        ModeManager::Instance()->evChangeMode.Connect(*this, [this](ModeManager::Mode) { OnModeChanged(); });
     if (OrientationService::HasInstance()) {
         OrientationService::Instance()->evOrientationChanged.Connect(*this,
                                                                      &AreaManager::OnOrientationChanged);
@@ -281,6 +284,10 @@ void AreaManager::OnHelpActionClick() {
     if (BoardObject* selected = taps->LastSelectObject()) taps->UpdateClick(Vec2(selected->Position()));
 }
 
+void AreaManager::OnModeChanged() {
+    if (ModeManager::Instance()->mode() == ModeManager::Mode::MOVE_OBJECT) SetArrowShown(false);
+}
+
 void AreaManager::SetArrowShown(bool shown) {
     if (const auto& arrow = Port<HedgehogArrow>::Get()) arrow->SetArrowShown(shown);
 }
@@ -309,6 +316,10 @@ void AreaManager::OnDialogDidOpen() {
         m_SavedHelpShown = help && help->IsHelpShown();
         if (hints) hints->SetHintShown(false);
         if (help) help->HideHelp();
+    }
+    // Fishing goes on under its own dialogs; every other mode ends.
+    if (ModeManager::HasInstance() && ModeManager::Instance()->mode() != ModeManager::Mode::FISHING) {
+        ModeManager::Instance()->ExitCurrentMode();
     }
 }
 

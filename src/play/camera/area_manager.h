@@ -177,12 +177,7 @@ private:
     void RebuildColliders(int area);
     void OnAdminFeatures(bool on);
     void SetArrowShown(bool shown);
-
-    // The interaction modes that change what a tap means.
-    static constexpr int kModeNone = 0;
-    static constexpr int kModeGrowGarbageFertilize = 2;
-    static constexpr int kModeMoveObject = 6;
-    int m_Mode = kModeNone;
+    void OnModeChanged();
 
     Handle<Camera> m_Camera;
     Rect m_MapSize;

@@ -15,6 +15,7 @@
 #include "play/camera/board_taps.h"
 #include "play/camera/camera_ports.h"
 #include "play/camera/centre_pointer.h"
+#include "play/modes/mode_manager.h"
 #include "sdk/facade/corvane.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -23,6 +24,10 @@ namespace {
 
 BoardTaps* Taps() {
     return Port<BoardTaps>::Get().Get();
+}
+
+ModeManager::Mode CurrentMode() {
+    return ModeManager::HasInstance() ? ModeManager::Instance()->mode() : ModeManager::Mode::NONE;
 }
 
 }  // namespace
@@ -81,8 +86,8 @@ void AreaManager::ClickAt(Vec2 world) {
         return;
     }
     if (!CursorEnabled() || m_EvShowTarget) return;
-    const int mode = m_Mode;
-    if (control == ControlMode::IconTouch || mode == kModeGrowGarbageFertilize) {
+    const ModeManager::Mode mode = CurrentMode();
+    if (control == ControlMode::IconTouch || mode == ModeManager::Mode::GROW_GARBAGE_FERTILIZE) {
         // The view point acts, wherever the finger tapped.
         BoardObject* selected = taps ? taps->LastSelectObject() : nullptr;
         const Cell cell = selected ? selected->Position() : CellAt(Vec2(PointPosition()));
@@ -93,7 +98,7 @@ void AreaManager::ClickAt(Vec2 world) {
         }
         return;
     }
-    if (mode != kModeNone) {
+    if (mode != ModeManager::Mode::NONE) {
         if (taps) taps->UpdateClick(Vec2(tapped));
         return;
     }
@@ -213,7 +218,7 @@ void AreaManager::UpdateTilePosition() {
                 const std::optional<Vec2> hedgehog = arrow ? arrow->HedgehogPosition() : std::nullopt;
                 if (!hedgehog || glm::distance(*hedgehog, Vec2(PointPosition())) > 5) {
                     if (pointer) pointer->SetCancel(true);
-                    if (m_Mode != kModeMoveObject) SetArrowShown(true);
+                    if (CurrentMode() != ModeManager::Mode::MOVE_OBJECT) SetArrowShown(true);
                 }
             }
             if (taps) taps->UpdateChangePosition(Vec2(c), finger || m_BlockChangeSelected);

@@ -1,0 +1,94 @@
+#include "play/modes/mode_panel.h"
+
+#include <fmt/format.h>
+
+#include "economy/views/nkind_view.h"
+#include "engine/animation/motion.h"
+#include "engine/text/label.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/image.h"
+#include "ui/images/images.h"
+#include "ui/kit/kit.h"
+
+namespace quoffles {
+
+ModePanel& ModePanel::AddTo(Node& canvas) {
+    using namespace ui;
+    Handle<Image> icon, priceIcon;
+    Handle<Label> counter, priceAmount;
+    Handle<Node> pricePanel;
+    Handle<Button> close;
+    Node& node = Plate(Picture(kSlotSize * 0.6f).Named("Icon").Bind(icon),
+                       Text(kHeadingText).Named("Count").Bind(counter),
+                       Row(Picture(kIconSize).Named("PriceIcon").Bind(priceIcon),
+                           Text(kHeadingText).Named("PriceAmount").Bind(priceAmount))
+                           .Named("Price")
+                           .Gap(kSmallGap)
+                           .Hidden()
+                           .Bind(pricePanel),
+                       ui::CloseButton().Bind(close))
+                     .Named("ModePanel")
+                     .Gap(kGap)
+                     .AddTo(canvas);
+    node.Require<Box>().SetAnchors({0.5f, 1}, {0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -200});
+    ModePanel& panel = node.Add<ModePanel>();
+    panel.m_Icon = icon;
+    panel.m_CounterLabel = counter;
+    panel.m_PricePanel = pricePanel;
+    panel.m_Price = pricePanel->Add<Views::NKindView>(*priceIcon, *priceAmount);
+    panel.m_CloseButton = close;
+    node.SetScale({0, 0});
+    return panel;
+}
+
+void ModePanel::Start() {
+    GetNode().SetScale({0, 0});
+}
+
+void ModePanel::SetIcon(std::string_view iconName) {
+    Images::GetImage(*m_Icon, iconName);
+}
+
+void ModePanel::UpdateCount(int count) {
+    m_CounterLabel->GetNode().SetActive(true);
+    m_PricePanel->SetActive(false);
+    m_CounterLabel->SetText(fmt::format("x{0}", count));
+}
+
+void ModePanel::UpdatePrice(const Price& price) {
+    m_CounterLabel->GetNode().SetActive(false);
+    m_PricePanel->SetActive(true);
+    m_Price->SetNKind(price.ToNKind());
+}
+
+void ModePanel::UpdateAvailableAmount(int available, const std::optional<Price>& price) {
+    m_CounterLabel->GetNode().SetActive(true);
+    m_PricePanel->SetActive(false);
+    if (available > 0) {
+        UpdateCount(available);
+    } else if (price) {
+        UpdatePrice(*price);
+    }
+}
+
+void ModePanel::Show() {
+    m_Shown = true;
+    m_Scale.Kill();
+    m_Scale = Tween::Play(*this, Motion::ScaleTo(GetNode(), {1, 1}, 0.3f, Ease::OutBack));
+}
+
+void ModePanel::Hide() {
+    m_Shown = false;
+    m_Scale.Kill();
+    m_Scale = Tween::Play(*this, Motion::ScaleTo(GetNode(), {0, 0}, 0.3f, Ease::InBack));
+}
+
+std::string ModePanel::CounterText() const {
+    return m_CounterLabel->GetNode().IsActiveSelf() ? std::string(m_CounterLabel->Text()) : std::string();
+}
+
+bool ModePanel::ShowsPrice() const {
+    return m_PricePanel->IsActiveSelf();
+}
+
+}  // namespace quoffles

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/values/price.h"
+#include "play/modes/mode_manager.h"
+
+// The interaction modes, each a step-by-step answer to the player's taps while it is current.
+
+namespace quoffles {
+
+class Storage;
+
+namespace ModeSupport {
+
+/// What the player's storage holds of `kind`; 0 without a player.
+int StorageCount(std::string_view kind);
+/// Speech bubbles, the quest list and the top HUD step aside while the valley is rearranged.
+void HideBubbles();
+void ShowHiddenBubbles();
+void SetQuestListShown(bool shown);
+void SetTopHudShown(bool shown);
+void PlayVoiceDecor();
+/// Takes a new object that could not be paid for off the board again.
+void Unplace(BoardObject& obj);
+
+}  // namespace ModeSupport
+
+/// A seed in hand: tapping a seedbed that is ready plants it.
+class ModePlant final : public AbstractMode {
+public:
+    ModePlant(ModeManager& manager, const Data::PlantItem& plant) : AbstractMode(manager), m_Plant(&plant) {}
+
+    void Enter() override;
+    void Exit() override;
+    void OnStorageChange(std::string_view kind, int vold, int vnew) override;
+    ModeManager::Payload ContextPayload() const override { return m_Plant; }
+
+private:
+    const Data::PlantItem* m_Plant;
+};
+
+/// A fertiliser in hand: one that hastens growing things, or one that lets garbage grow (`garbage`), which
+/// shows the patch it will cover.
+class ModeFertilize final : public AbstractMode {
+public:
+    ModeFertilize(ModeManager& manager, const Data::FertilizerItem& fertilizer, bool garbage)
+        : AbstractMode(manager), m_Fertilizer(&fertilizer), m_Garbage(garbage) {}
+
+    void Enter() override;
+    void Exit() override;
+    void OnStorageChange(std::string_view kind, int vold, int vnew) override;
+    ModeManager::Payload ContextPayload() const override { return m_Fertilizer; }
+
+private:
+    const Data::FertilizerItem* m_Fertilizer;
+    bool m_Garbage;
+};
+
+/// Rearranging the valley: a tap selects a movable object and the next lifts it.
+class ModeMoveObject final : public AbstractMode {
+public:
+    using AbstractMode::AbstractMode;
+
+    void Enter() override;
+    void Exit() override;
+    void OnObjectBeginMove(BoardObject& o) override;
+    void OnObjectEndMove(BoardObject& o) override;
+
+private:
+    bool m_Moving = false;
+};
+
+/// A tap selects an object that can go to storage and the next stores it.
+class ModePutToStorage final : public AbstractMode {
+public:
+    using AbstractMode::AbstractMode;
+
+    void Enter() override;
+    void Exit() override;
+};
+
+/// Places items one after another, from storage or bought with `price` while there are none.
+class ModePlaceStorageItem final : public AbstractMode {
+public:
+    /// `item` may be null, for a kind that has no storage item.
+    ModePlaceStorageItem(ModeManager& manager, std::string kind, const Data::StorageItem* item,
+                         std::optional<Price> price)
+        : AbstractMode(manager), m_Kind(std::move(kind)), m_Price(std::move(price)), m_Item(item) {}
+
+    void Enter() override;
+    void Exit() override;
+    void OnStorageChange(std::string_view kind, int vold, int vnew) override;
+    void OnObjectEndMove(BoardObject& o) override;
+    ModeManager::Payload ContextPayload() const override { return m_Kind; }
+
+private:
+    void StartPlacing();
+    bool Pay(const BoardObject& o);
+
+    std::string m_Kind;
+    std::optional<Price> m_Price;
+    bool m_Purchasing = false;
+    Handle<BoardObject> m_Object;
+    const Data::StorageItem* m_Item;
+};
+
+/// Places a gift box bought in the shop, paid for once it stands.
+class ModePlaceGiftbox final : public AbstractMode {
+public:
+    static constexpr char kGiftBoxKind[] = "gb_gift_box";
+
+    ModePlaceGiftbox(ModeManager& manager, const Data::ShopTreasureItem& giftbox, Price price)
+        : AbstractMode(manager), m_Giftbox(&giftbox), m_GiftboxPrice(std::move(price)) {}
+
+    void Enter() override;
+    void Exit() override;
+    void OnObjectEndMove(BoardObject& o) override;
+    ModeManager::Payload ContextPayload() const override { return m_Giftbox; }
+
+    /// What the player pays: the price after a running sale.
+    Price DiscountedPrice() const;
+
+private:
+    void StartPlacing();
+
+    const Data::ShopTreasureItem* m_Giftbox;
+    Price m_GiftboxPrice;  ///< In full; the purchase applies the sale itself.
+    Handle<BoardObject> m_Object;
+};
+
+}  // namespace quoffles

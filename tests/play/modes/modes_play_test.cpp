@@ -1,0 +1,169 @@
+#include "board/grid/board.h"
+#include "core/data/items/shop_entries.h"
+#include "economy/player/player.h"
+#include "play/modes/edit_mode_menu.h"
+#include "play/modes/mode_manager.h"
+#include "play/modes/mode_panel.h"
+#include "tests/play/boot_test.h"
+#include "tests/play/modes/placing_fakes.h"
+
+namespace quoffles {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using Mode = ModeManager::Mode;
+
+using ModesPlayTest = BootTest;
+
+/// Halves every price.
+class HalfPrices final : public Component, public SalePrices {
+public:
+    Price DiscountedPrice(const Price& price, const Data::ISaleItem& /*item*/) const override {
+        return {price.Currency(), price.Value() / 2};
+    }
+
+private:
+    void Wake() override { Port<SalePrices>::Provide(*this); }
+};
+
+/// The real game, with objects that the modes place made and moved by stand-ins.
+class PlacingTest : public BootTest {
+protected:
+    void SetUp() override {
+        options.launch.size = {540, 960};
+        Boot();
+        Node& scene = *AreaManager::Instance()->GetNode().Parent();
+        Node& stand = scene.AddChild("StandIns");
+        objects = stand.Add<FakeNewObjects>();
+        moves = stand.Add<FakeMoves>();
+        ThePlayer().Coins().Set(10);
+        deeds.emplace();
+        GetDriver().RunFrames();
+    }
+
+    static ModeManager& Modes() { return *ModeManager::Instance(); }
+    static Player& ThePlayer() { return *Player::Instance(); }
+    static Board& TheBoard() { return *AreaManager::Instance()->GetBoard(); }
+    static int CountOnBoard(std::string_view kind) {
+        return static_cast<int>(std::ranges::distance(TheBoard().GetBoardObjects(kind)));
+    }
+
+    /// Puts the lifted object down.
+    void Place() {
+        objects->BeginPendingMoves();
+        ASSERT_NE(moves->MovingObject(), nullptr);
+        moves->EndMove(false);
+        GetDriver().RunFrames();
+    }
+
+    Handle<FakeNewObjects> objects;
+    Handle<FakeMoves> moves;
+    std::optional<DeedLog> deeds;
+};
+
+TEST_F(PlacingTest, ItemsFromStorageArePlacedOneAfterAnotherUntilNoneIsLeft) {
+    ThePlayer().GetStorage().AddValue("dc_bench", 3);
+    Modes().EnterPlaceStorageItemMode("dc_bench");
+    EXPECT_EQ(Modes().mode(), Mode::PLACE_STORAGE_ITEM);
+    EXPECT_EQ(Modes().Panel()->CounterText(), "x3");
+    for (int placed = 1; placed <= 3; ++placed) {
+        Place();
+        EXPECT_EQ(CountOnBoard("dc_bench"), placed);
+        EXPECT_EQ(ThePlayer().GetStorage().GetValue("dc_bench"), 3 - placed);
+    }
+    EXPECT_EQ(Modes().mode(), Mode::NONE);
+    EXPECT_THAT(deeds->deeds,
+                ElementsAre("ac_place_decor dc_bench", "ac_place_decor dc_bench", "ac_place_decor dc_bench"));
+}
+
+TEST_F(PlacingTest, ABoughtDecorationIsReportedBoughtOnce) {
+    const int coins = ThePlayer().Coins().Value();
+    Modes().EnterPlaceStorageItemMode("dc_bench", Price("Coins", 1));
+    EXPECT_TRUE(Modes().Panel()->ShowsPrice());
+    Place();
+    EXPECT_EQ(ThePlayer().Coins().Value(), coins - 1);
+    EXPECT_THAT(deeds->deeds, ElementsAre("ac_buy_decor dc_bench", "ac_place_decor dc_bench"));
+    // The next one is offered while the player can pay.
+    EXPECT_EQ(Modes().mode(), Mode::PLACE_STORAGE_ITEM);
+    Modes().ExitCurrentMode();
+    EXPECT_EQ(objects->cancelled, 1);
+}
+
+TEST_F(PlacingTest, WhatCannotBePaidOnceItStandsIsTakenOffTheBoardAgain) {
+    const int coins = ThePlayer().Coins().Value();
+    ASSERT_GT(coins, 0);
+    Modes().EnterPlaceStorageItemMode("dc_bench", Price("Coins", coins));
+    ASSERT_EQ(Modes().mode(), Mode::PLACE_STORAGE_ITEM);
+    ThePlayer().Coins().Set(0);
+    Place();
+    EXPECT_EQ(CountOnBoard("dc_bench"), 0);
+    EXPECT_THAT(deeds->deeds, IsEmpty());
+    EXPECT_EQ(Modes().mode(), Mode::NONE);
+    EXPECT_THAT(GetDriver().TakeUncaught(), IsEmpty());
+}
+
+TEST_F(PlacingTest, LeavingBeforeTheMoveBeginsDropsTheNewObject) {
+    ThePlayer().GetStorage().AddValue("dc_bench", 1);
+    Modes().EnterPlaceStorageItemMode("dc_bench");
+    ASSERT_EQ(objects->pending.size(), 1u);
+    const Handle<BoardObject> made = objects->pending.front();
+    Modes().ExitCurrentMode();
+    EXPECT_EQ(objects->cancelled, 1);
+    objects->BeginPendingMoves();
+    EXPECT_EQ(moves->MovingObject(), nullptr);
+    GetDriver().RunFrames();
+    EXPECT_FALSE(made);
+    EXPECT_EQ(ThePlayer().GetStorage().GetValue("dc_bench"), 1);
+}
+
+TEST_F(PlacingTest, AGiftBoxOnSaleIsOfferedAtTheSalePriceAndBoughtAtIt) {
+    Node& scene = *AreaManager::Instance()->GetNode().Parent();
+    scene.AddChild("Sales").Add<HalfPrices>();
+    Data::ShopTreasureItem box;
+    box.kind = "tr_gift_hat";
+    box.origin = "gb_gift_box";
+    box.param = "ct_hat";
+    ThePlayer().Coins().Set(5);
+    Modes().EnterPlaceGiftboxMode(box, Price("Coins", 10));
+    ASSERT_EQ(Modes().mode(), Mode::PLACE_STORAGE_ITEM);
+    EXPECT_TRUE(Modes().Panel()->ShowsPrice());
+    Place();
+    EXPECT_EQ(ThePlayer().Coins().Value(), 0);
+    EXPECT_EQ(CountOnBoard("gb_gift_box"), 1);
+    EXPECT_THAT(deeds->deeds, Contains("ac_buy_event_gift gb_gift_box"));
+    EXPECT_EQ(Modes().mode(), Mode::NONE);
+
+    // Without the sale the same box is more than the player has.
+    ThePlayer().Coins().Set(5);
+    scene.Find("Sales")->Destroy();
+    GetDriver().RunFrames();
+    Modes().EnterPlaceGiftboxMode(box, Price("Coins", 10));
+    EXPECT_EQ(Modes().mode(), Mode::NONE);
+}
+
+TEST_F(ModesPlayTest, TheEditButtonOpensTheMenuAndItsDoneButtonClosesItEitherWayUp) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        SCOPED_TRACE(size.x);
+        options.launch.size = size;
+        Driver& driver = Boot();
+        ModeManager& modes = *ModeManager::Instance();
+        driver.Tap("EditMode");
+        driver.Wait(1);
+        EXPECT_EQ(modes.mode(), Mode::MOVE_OBJECT);
+        EXPECT_TRUE(modes.Menu()->IsVisible());
+        EXPECT_TRUE(driver.Sees("Done"));
+        Shot("menu");
+        driver.Tap("Done");
+        driver.Wait(1);
+        EXPECT_EQ(modes.mode(), Mode::NONE);
+        EXPECT_FALSE(modes.Menu()->IsVisible());
+        EXPECT_FALSE(driver.Sees("Done"));
+        EXPECT_TRUE(driver.Sees("EditMode"));
+    }
+}
+
+}  // namespace
+}  // namespace quoffles
