@@ -12,6 +12,7 @@
 #include "engine/runtime/service.h"
 #include "objects/gifts/clothes.h"
 #include "objects/gifts/gift_box.h"
+#include "objects/hedgehog/hedgehog.h"
 
 namespace quoffles {
 namespace {
@@ -90,6 +91,7 @@ bool PickupClothesTask::ImplExecute() {
     Clothes& clothes = *m_Clothes;
     const std::string kind = clothes.Kind().ToString();
     if (Player::HasInstance()) Player::Instance()->AddResources(NKind{kind, 1}, Visualize::No);
+    if (Hedgehog::HasInstance()) Hedgehog::Instance()->SetClothes(kind);
     clothes.CreateDrop(DropFor(QuestAction::AC_CUT_GIFT, kind));
     Clear(clothes);
     return true;
