@@ -1,6 +1,7 @@
 #include "app/object_kinds.h"
 
 #include "board/objects/board_object_factory.h"
+#include "objects/buildings/building_factory.h"
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/gift_box.h"
 
@@ -11,6 +12,7 @@ namespace quoffles {
 void RegisterObjectKinds(BoardObjectKinds& kinds) {
     RegisterGarbageKinds(kinds);
     RegisterGiftKinds(kinds);
+    RegisterBuildingKinds(kinds);
 }
 
 }  // namespace quoffles

@@ -29,8 +29,8 @@ protected:
         Service<Screen>().Resize({540, 960});
         Camera& camera = Root().AddChild("Camera").Add<Camera>();
         camera.SetClearColor(Color::Hex(0x9bd257));
-        camera.SetSize(2.6f);
-        camera.GetNode().SetPosition(Vec3(Vec2(Isometric::PosToScreen(Cell(8, 8))) + Vec2(0, 0.4f), -50));
+        camera.SetSize(3.2f);
+        camera.GetNode().SetPosition(Vec3(Vec2(Isometric::PosToScreen(Cell(10, 12))) + Vec2(0, 0.6f), -50));
         m_Level.board.Grid().SetAreaUnlocked(1, true);
     }
 
@@ -50,23 +50,25 @@ protected:
 };
 
 TEST_F(ShippedClipsTest, TheHouseSmokesTheMailboxRaisesItsFlagAndBothArePickedByTheirOutlines) {
-    ASSERT_EQ(m_Art.GetSize("bl_house"), Vec2i(5, 4));
-    BoardObject& house = Put("bl_house", {10, 10});
-    BoardObject& mailbox = Put("bl_mailbox", {15, 12});
-    house.AddAnimation("stand", ModeFlags::AUTOPLAY | ModeFlags::LOOP, BoardObject::C_MAIN);
-    mailbox.AddAnimation("stand", ModeFlags::ALLOWREPLACE, BoardObject::C_MAIN);
+    ASSERT_EQ(m_Art.GetSize("bl_house"), Vec2i(9, 14));
+    ASSERT_EQ(m_Art.GetSize("bl_mailbox"), Vec2i(4, 4));
+    BoardObject& house = Put("bl_house", {14, 18});
+    BoardObject& mailbox = Put("bl_mailbox", {18, 20});
+    house.AddAnimation("complete", ModeFlags::ALLOWREPLACE, BoardObject::C_MAIN);
+    house.AddAnimation("complete_above", ModeFlags::AUTOPLAY | ModeFlags::LOOP, "above");
+    mailbox.AddAnimation("complete", ModeFlags::ALLOWREPLACE, BoardObject::C_MAIN);
     // As an object does once it shows what it is.
     house.SetDirty(DirtyFlags::COLLIDER);
     mailbox.SetDirty(DirtyFlags::COLLIDER);
     RunFrames(3);
 
-    // The roof is the house's, the grass beside it nobody's, and the mailbox stands in front.
-    const Vec2 roof = Vec2(house.GetNode().WorldPosition()) + Vec2(-0.4f, 1.2f);
-    const Vec2 beside = Vec2(house.GetNode().WorldPosition()) + Vec2(1.2f, 1.5f);
+    // The roof is the house's, the grass before its yard nobody's, and the mailbox stands in front.
+    const Vec2 roof = Vec2(house.GetNode().WorldPosition()) + Vec2(0.8f, 1.9f);
+    const Vec2 before = Vec2(house.GetNode().WorldPosition()) + Vec2(1.5f, 0.2f);
     EXPECT_TRUE(house.CollisionLayer()->Require<HitShape>().Touches(roof));
-    EXPECT_FALSE(house.CollisionLayer()->Require<HitShape>().Touches(beside));
+    EXPECT_FALSE(house.CollisionLayer()->Require<HitShape>().Touches(before));
     EXPECT_TRUE(mailbox.CollisionLayer()->Require<HitShape>().Touches(
-        Vec2(mailbox.GetNode().WorldPosition()) + Vec2(0, 0.5f)));
+        Vec2(mailbox.GetNode().WorldPosition()) + Vec2(0, 0.9f)));
     EXPECT_LT(mailbox.VisualLayer()->Child(0).WorldPosition().z,
               house.VisualLayer()->Child(0).WorldPosition().z)
         << "nearer";
@@ -80,7 +82,7 @@ TEST_F(ShippedClipsTest, TheHouseSmokesTheMailboxRaisesItsFlagAndBothArePickedBy
             puffs.insert(sprite->GetSprite()->name);
         Shot(fmt::format("house-540-{}", step));
     }
-    EXPECT_THAT(puffs, testing::IsSupersetOf({"house", "house_smoke_0", "house_smoke_3"}))
+    EXPECT_THAT(puffs, testing::IsSupersetOf({"bl_house_body", "bl_house_smoke_0", "bl_house_smoke_3"}))
         << "it rises and grows";
     // The raise played once and ended where it began; the object then shows the flag up.
     mailbox.AddAnimation("flag_up", ModeFlags::NONE, BoardObject::C_MAIN);

@@ -1,0 +1,235 @@
+"""The hedgehog's house in its yard, and the mailbox by the path.
+
+The house stands on a yard of 9 by 14 cells: its body, the fences along the two back edges, the storage
+chest before the gable and a bed of flowers, each where the parts table puts it. Both kinds have their
+ruins as well as their finished look. See _yard for the frame the pictures are drawn in.
+"""
+
+from board.buildings._yard import (Footprint, face, ground_shadow, main_clip, panel, plank, roof_along_v, rubble,
+                                   still, stones, walls, worn_patch, write_clips)
+from kit import iso, shapes
+from kit.iso import project
+from kit.paint import fill, glow, highlight, inked, line, rounded, sideways
+from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WHITE, WOOD, Ramp
+from kit.plants import flower, foliage, leaf, tuft
+from kit.svg import group, save
+
+YARD = Footprint((9, 14))
+#: The parts table's rectangles: (offset, size).
+BODY = ((2, 4), (4, 9))
+FENCE_BACK_LEFT = ((8, 0), (1, 10))
+FENCE_BACK_RIGHT = ((1, 13), (7, 1))
+CHEST = ((3, 0), (3, 4))
+FLOWERS = ((0, 10), (2, 2))
+
+ROOF = Ramp("#ff8a5e", "#d64a32")
+SMOKE = Ramp("#fbfaf6", "#c9c4bd")
+PINK = "#ffb9d4"
+SACK = Ramp("#f3e2b8", "#c9a76a")
+
+
+def body_block():
+    u, v = YARD.rect(*BODY)
+    return iso.Block(u + 0.25, v + 0.3, BODY[1][0] - 0.5, BODY[1][1] - 0.6, 8)
+
+
+def flower_box(x, y):
+    return [foliage([(x - 7, y - 3, 4.5), (x + 7, y - 3, 4.5), (x, y - 4, 5)]),
+            [flower((x + dx, y - 6 + dx % 3), 3.2, color) for dx, color in ((-8, PINK), (0, WHITE), (8, PINK))],
+            inked(shapes.rect(x - 13, y - 2, 26, 6, 1.5), WOOD, width=1.2)]
+
+
+def house():
+    base = body_block()
+    wall = base.above(50)
+    beams = "".join(shapes.polyline((x, 0), (x, -50)) for x in (-74, -26, 26, 74))
+    side = [line(beams, WOOD.dark, 4), iso.door(-50, 27, 40),
+            glow(-28, -30, 8, 8, GOLD.light, 0.8), inked(shapes.rect(-31, -34, 6, 8, 2), GOLD, width=1.2),
+            [[iso.window(x, -27, 18, 18), flower_box(x, -15)] for x in (2, 50)]]
+    gable = [line("M-30 0V-50M30 0V-50", WOOD.dark, 4), iso.window(0, -27, 20, 20), flower_box(0, -15)]
+    joints = line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-80, 81, 11)), STONE.edge, 1, 0.5)
+    attic = wall.above(46)
+    attic_window = inked(shapes.circle(0, -20, 7), Ramp("#c9f3ff", "#3fa9dc"), line("M-7-20H7M0-27V-13", WHITE, 1.4),
+                         width=1.5)
+    chimney = iso.Block(base.u + 1.1, base.v + 1.6, 0.8, 0.8, 30, 92)
+    step = iso.Block(base.u + base.length, base.v + base.depth * 0.62, 0.7, 1.6, 5)
+    return YARD.place(
+        iso.box(base, STONE, joints, joints), walls(wall, PAPER, gable, side),
+        roof_along_v(wall, 46, ROOF, PAPER), attic.on_left(attic_window),
+        iso.box(chimney, STONE, iso.courses(chimney, 7), iso.courses(chimney, 7)),
+        iso.box(chimney.grown(0.12).above(4), STONE.shaded(0.15)),
+        fill(chimney.above(4).face((0.1, 0.1, 1), (0.9, 0.1, 1), (0.9, 0.9, 1), (0.1, 0.9, 1)), INK),
+        iso.box(step, STONE))
+
+
+def house_ruins():
+    """The stone base, stumps of walls, bare rafters and the tiles that fell."""
+    base = body_block()
+    wall = base.above(50)
+    joints = line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-80, 81, 11)), STONE.edge, 1, 0.5)
+    u, v, length, depth = wall.u, wall.v, wall.length, wall.depth
+    z0 = wall.z
+
+    def jagged(points):
+        """A broken wall along (u, v) points, each with its remaining height."""
+        outline = [project(u, v, z0) for u, v, _ in points[:1]]
+        outline += [project(pu, pv, z0 + h) for pu, pv, h in points]
+        outline += [project(pu, pv, z0) for pu, pv, _ in points[-1:]]
+        return shapes.polygon(*outline)
+
+    front_left = [(u + length * s, v + depth, h) for s, h in ((0, 38), (0.2, 30), (0.35, 18), (0.5, 24), (0.7, 10),
+                                                             (0.85, 16), (1, 22))]
+    front_right = [(u + length, v + depth * (1 - s), h) for s, h in ((0, 22), (0.15, 14), (0.3, 26), (0.45, 8),
+                                                                   (0.6, 20), (0.8, 34), (1, 40))]
+    back = [(u + length * s, v, h) for s, h in ((0, 50), (0.4, 44), (0.7, 50), (1, 40))]
+    rafters = [plank((u + 0.2, v + depth * s, z0 + 42), (u + length * 0.5, v + depth * s, z0 + 78), 4)
+               for s in (0.08, 0.45)]
+    return YARD.place(
+        iso.box(base, STONE.shaded(0.1), joints, joints),
+        inked(jagged(back), PAPER.shaded(0.25)),
+        [plank((u + 0.15, v + 0.2, z0), (u + 0.15, v + 0.2, z0 + 50), 5)],
+        rafters,
+        inked(jagged(front_left), PAPER.shaded(0.05)),
+        inked(jagged(front_right), PAPER.shaded(0.3)),
+        plank((u + length, v + depth, z0), (u + length, v + depth, z0 + 40), 5),
+        plank((u + length * 0.4, v + depth + 0.6, 2), (u + length + 0.8, v + depth * 0.55, 10), 4),
+        rubble([(u + length + 0.7, v + depth * 0.3), (u + length * 0.3, v + depth + 0.8),
+                (u + length + 0.9, v + depth * 0.75)], seed=3),
+        [inked(shapes.polygon((x - 7, y), (x - 2, y - 5), (x + 7, y - 3), (x + 3, y + 2)), ROOF.shaded(0.1), width=1.2)
+         for x, y in (project(u + length + 1.4, v + depth * 0.5), project(u + length * 0.6, v + depth + 1.3),
+                      project(u + length + 0.6, v + depth * 0.15))])
+
+
+def house_ground():
+    u, v = YARD.rect(*BODY)
+    return YARD.place(worn_patch(u - 0.2, v + 0.2, 4.6, 9.6, seed=5, opacity=0.55),
+                      worn_patch(u + 4.1, v + 5.4, 3.0, 1.6, seed=6),
+                      stones([(u + 4.8 + i * 0.9, v + 6.1 + (i % 2) * 0.3) for i in range(5)], seed=2))
+
+
+def house_shadow():
+    u, v = YARD.rect(*BODY)
+    return YARD.place(ground_shadow(u, v, 4, 9, reach=2.2))
+
+
+def fence(start, along, posts, seed=0):
+    """A white picket fence from (u, v) `start`, along "u" or "v"."""
+    pickets = []
+    for i in range(posts):
+        pu = start[0] + (i if along == "u" else 0)
+        pv = start[1] + (i if along == "v" else 0)
+        x, y = iso.project(pu, pv)
+        pickets.append(group(inked("M-3.5 0V-22L0-27L3.5-22V0Z", sideways(PAPER), width=1.3), at=(x, y)))
+    end = (start[0] + (posts - 1 if along == "u" else 0), start[1] + (posts - 1 if along == "v" else 0))
+    rails = []
+    for z in (7, 17):
+        a, b = iso.project(*start, z), iso.project(*end, z)
+        rails += [line(shapes.polyline(a, b), INK, 6), line(shapes.polyline(a, b), PAPER.dark, 3.4)]
+    tufts = [tuft(iso.project(start[0] + (i if along == "u" else 0) + 0.3, start[1] + (i if along == "v" else 0) + 0.4),
+                  8) for i in range(0, posts - 1, 3)]
+    return YARD.place(rails, pickets, tufts)
+
+
+def fence_back_left():
+    u, v = YARD.rect(*FENCE_BACK_LEFT)
+    return fence((u + 0.5, v + 0.5), "v", 10)
+
+
+def fence_back_right():
+    u, v = YARD.rect(*FENCE_BACK_RIGHT)
+    return fence((u + 0.5, v + 0.5), "u", 7)
+
+
+def chest():
+    """The storage chest with a sack and a barrel beside it."""
+    u, v = YARD.rect(*CHEST)
+    box = iso.Block(u + 0.6, v + 0.8, 1.8, 1.3, 20)
+    lid = box.above(7)
+    bands = line("M-20 0V-20M20 0V-20", INK, 3, opacity=0.55)
+    lock = [inked(shapes.rect(-4, -24, 8, 9, 2), GOLD, width=1.2), fill(shapes.circle(0, -20, 1.4), INK)]
+    barrel_at = iso.project(u + 1.0, v + 2.9)
+    barrel = group(inked("M-11 0Q-14-14-11-28H11Q14-14 11 0Q0 4-11 0Z", sideways(WOOD),
+                         line("M-13-8Q0-4 13-8M-13-21Q0-17 13-21", BARK.dark, 2.4)),
+                   inked(shapes.ellipse(0, -28, 11, 4), WOOD.lit(0.2)), at=barrel_at)
+    sack_at = iso.project(u + 2.6, v + 2.7)
+    sack = group(inked("M-11 0Q-15-12-8-19Q-10-24-4-26Q0-22 4-26Q10-24 8-19Q15-12 11 0Q0 4-11 0Z", rounded(SACK),
+                       line("M-6-19Q0-16 6-19", SACK.edge, 1.4)), at=sack_at)
+    return YARD.place(ground_shadow(u + 0.6, v + 0.8, 1.8, 1.3, reach=0.8, opacity=0.2),
+                      walls(box, WOOD, bands, bands), walls(lid, WOOD.shaded(0.1)),
+                      box.on_left(lock), barrel, sack)
+
+
+def flower_bed():
+    u, v = YARD.rect(*FLOWERS)
+    frame = iso.Block(u + 0.2, v + 0.2, 1.6, 1.6, 5)
+    soil = frame.grown(-0.15).face((0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1))
+    blooms = [(0.5, 0.5, ALERT.light), (1.2, 0.6, PINK), (0.7, 1.2, GOLD.light), (1.3, 1.3, WHITE), (1.0, 0.9, PINK)]
+    return YARD.place(walls(frame, STONE), inked(soil, Ramp("#9a6238", "#6e4224"), width=1),
+                      [[leaf(iso.project(u + 0.2 + a, v + 0.2 + b, 5), 10, turn) for turn in (-35, 35)]
+                       + [group(flower((0, -11), 4.2, color), at=iso.project(u + 0.2 + a, v + 0.2 + b, 5))]
+                       for a, b, color in blooms])
+
+
+def puff(radius):
+    lobes = [(-radius * 0.45, radius * 0.1, radius * 0.7), (radius * 0.4, radius * 0.15, radius * 0.65),
+             (0, -radius * 0.3, radius * 0.8)]
+    body = "".join(shapes.circle(x, y, r) for x, y, r in lobes)
+    return [inked(body, rounded(SMOKE), ink=SMOKE.edge, width=1.4),
+            highlight(-radius * 0.3, -radius * 0.55, radius * 0.28, radius * 0.16)]
+
+
+# ---- The mailbox, on a patch of 4 by 4 cells that one may walk around.
+
+POST = Footprint((4, 4))
+HINGE = (11, -56)
+
+
+def mailbox_body(flag_step=0):
+    x, y = POST.at(2, 2)
+    post = shapes.rect(x - 2.5, y - 47, 5, 40, 1.5)
+    box = shapes.rect(x - 13, y - 64, 26, 17, 7)
+    slot = shapes.rect(x - 8, y - 58, 12, 2.4, 1.2)
+    parcels = [iso.box(iso.Block(2.6, 0.9, 0.9, 0.7, 12), Ramp("#e9c58f", "#b98a4e"),
+                       line("M0 0V-12", ALERT.dark, 2)),
+               iso.box(iso.Block(2.75, 1.0, 0.6, 0.5, 8, 12), Ramp("#f6d9a8", "#c99d5e"),
+                       line("M0 0V-8", "#3d6fc2", 2))]
+    sign = POST.place(group(line("M0 0V-30", BARK.dark, 4), at=iso.project(0.9, 2.9)),
+                      group(inked(shapes.rect(-10, -36, 20, 10, 2), WOOD, width=1.2),
+                            inked("M-5-33H5L0-29Z", WHITE, width=0.6), at=iso.project(0.9, 2.9)))
+    return [POST.place(parcels), sign,
+            inked(shapes.ellipse(x, y - 5, 10, 5), STONE.shaded(0.1), width=1.2),
+            inked(post, sideways(WOOD)), inked(box, rounded(Ramp("#7fb8f0", "#3d6fc2")), line(slot, INK, 2)),
+            highlight(x - 7, y - 60, 4, 2), group(flag(90 * flag_step / 2), at=(x + HINGE[0], y + HINGE[1]))]
+
+
+def flag(degrees):
+    """The flag on its arm, turned up from lying along the box by `degrees`."""
+    arm = shapes.rect(-1.5, -18, 3, 19, 1.5)
+    banner = shapes.polygon((1, -18), (12, -14.5), (1, -11))
+    return group(inked(banner, rounded(ALERT), ink=ALERT.edge, width=1.2), inked(arm, GOLD, width=1.2),
+                 rotate=90 - degrees)
+
+
+def mailbox_ruins():
+    x, y = POST.at(2, 2)
+    return [inked(shapes.ellipse(x, y - 5, 10, 5), STONE.shaded(0.2), width=1.2),
+            inked(shapes.polygon((x - 3, y - 4), (x - 2, y - 20), (x + 1, y - 16), (x + 3, y - 22), (x + 3, y - 4)),
+                  sideways(WOOD.shaded(0.2))),
+            group(inked(shapes.rect(-13, -17, 26, 17, 7), rounded(Ramp("#8fb3d8", "#4a6a9a")),
+                        line(shapes.rect(-8, -11, 12, 2.4, 1.2), INK, 2)),
+                  at=(x + 22, y + 6), rotate=14),
+            group(inked(shapes.rect(-2.5, -40, 5, 40, 1.5), sideways(WOOD.shaded(0.2))), at=(x - 8, y + 10),
+                  rotate=-72),
+            [group(inked(shapes.rect(-5, -3.5, 10, 7, 1), PAPER, line("M-5-3.5L0 0.5L5-3.5", INK, 0.9)),
+                   at=(x + dx, y + dy), rotate=r) for dx, dy, r in ((-30, 4, -12), (-14, 16, 20), (34, -4, 8))],
+            rubble([(1.2, 3.3)], seed=9)]
+
+
+def mailbox_ground():
+    return POST.place(worn_patch(0.9, 0.9, 2.2, 2.2, seed=8, opacity=0.6))
+
+
+def mailbox_shadow():
+    return POST.place(ground_shadow(1.6, 1.6, 0.8, 0.8, reach=1.4, opacity=0.22))
+
+

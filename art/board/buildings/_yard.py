@@ -1,0 +1,151 @@
+"""What the buildings' scripts share: a footprint's frame, the faces of walls and roofs that the kit lacks,
+ruins, shadows and grounds, and the clips file.
+
+Every picture of a building, its parts included, is drawn from the building's front corner, the corner of
+its footprint with the greatest u and v, which is where the clips place it. A part that the game shows as
+an object of its own is placed from that part's front corner instead (`Footprint.part_placement`).
+"""
+
+import json
+import os
+import random
+from pathlib import Path
+
+from kit import iso, shapes
+from kit.iso import CELL, _panel, project
+from kit.paint import fill, inked, line
+from kit.palette import INK, SHADOW, STONE, WOOD, Ramp
+from kit.svg import Element, group
+
+TRODDEN = Ramp("#eed9a0", "#d4b677")
+
+
+class Footprint:
+    """A kind's footprint of `size` cells, and its parts' rectangles as the parts table gives them."""
+
+    def __init__(self, size):
+        self.size = size
+        self.front = project(*size)
+
+    def at(self, u, v, z=0):
+        """A point of the footprint, from its hindmost corner, in pixels from the front corner."""
+        x, y = project(u, v, z)
+        return x - self.front[0], y - self.front[1]
+
+    def place(self, *children):
+        """Draws children made in the footprint's own (u, v) frame from the front corner."""
+        return group(*children, at=(-self.front[0], -self.front[1]))
+
+    def rect(self, offset, size):
+        """The (u, v) of the hindmost corner of a part that lies `offset` cells before the front corner."""
+        return self.size[0] - offset[0] - size[0], self.size[1] - offset[1] - size[1]
+
+    @staticmethod
+    def part_placement(offset):
+        """Where a picture drawn from the building's corner stands from the corner of a part at `offset`."""
+        return project(*offset)
+
+
+def face(*points):
+    return shapes.polygon(*(project(*point) for point in points))
+
+
+def panel(outline, paint, *details):
+    return _panel(outline, paint, *details)
+
+
+def walls(block, ramp, left=None, right=None):
+    """The kit's box: the wall that faces +v is lit, the one that faces +u in shade."""
+    return iso.box(block, ramp, left, right)
+
+
+def roof_along_v(walls_block, rise, ramp, gable, eaves=0.35, thickness=5):
+    """A tiled gable roof whose ridge runs along v, with its gable over the wall that faces +v."""
+    attic = walls_block.above(rise)
+    sag = rise * eaves / (walls_block.length / 2)
+    roof = attic.grown(eaves)._replace(z=attic.z - sag, height=rise + sag)
+    top = roof._replace(z=roof.z + thickness)
+
+    def rim(start, end):
+        return iso.face(roof.point(*start), roof.point(*end), top.point(*end), top.point(*start))
+
+    ridge, eave = project(*top.point(0.5, 1, 1)), project(*top.point(1, 1, 0))
+    run = roof.length / 2 * CELL + roof.height * 0.6
+    tiles = iso._laid(iso._tiles(roof.depth * CELL, run, ramp.shaded(0.12)), ridge, (1, -0.5),
+                      [(to - start) / run for start, to in zip(ridge, eave)])
+    return [panel(top.face((0, 0, 0), (0, 1, 0), (0.5, 1, 1), (0.5, 0, 1)), ramp.shaded(0.3)),
+            panel(attic.face((0, 1, 0), (1, 1, 0), (0.5, 1, 1)), gable.lit(0.1)),
+            panel(rim((0, 1, 0), (0.5, 1, 1)), ramp.shaded(0.15)),
+            panel(rim((1, 1, 0), (0.5, 1, 1)), ramp.shaded(0.15)),
+            panel(rim((1, 0, 0), (1, 1, 0)), ramp.shaded(0.35).dark),
+            panel(top.face((0.5, 0, 1), (0.5, 1, 1), (1, 1, 0), (1, 0, 0)), ramp.shaded(0.12), tiles)]
+
+
+def ground_shadow(u, v, length, depth, reach=1.2, opacity=0.26):
+    """A soft shadow cast towards +u, as the light comes from the upper left."""
+    cast = iso.Block(u - 0.2, v - 0.2, length + reach, depth + 0.4, 0)
+    outline = cast.face((0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0))
+    return Element("g", inked(outline, SHADOW, ink=SHADOW, width=5), opacity=opacity,
+                   filter=Element("filter", Element("feGaussianBlur", stdDeviation=3)))
+
+
+def worn_patch(u, v, length, depth, ramp=TRODDEN, seed=0, opacity=0.85):
+    """Trodden earth with a wandering rim, lying flat."""
+    chance = random.Random(seed)
+    rim = []
+    for side, (start, end) in enumerate((((0, 0), (1, 0)), ((1, 0), (1, 1)), ((1, 1), (0, 1)), ((0, 1), (0, 0)))):
+        for step in range(4):
+            share = step / 4
+            a, b = start[0] + (end[0] - start[0]) * share, start[1] + (end[1] - start[1]) * share
+            wobble = chance.uniform(-0.12, 0.12)
+            rim.append(project(u + (a + wobble) * length, v + (b + wobble) * depth))
+    outline = shapes.blob(*rim)
+    return Element("g", fill(outline, ramp), line(outline, ramp.dark, 1.5, opacity=0.6), opacity=opacity)
+
+
+def stones(points, seed=0, ramp=STONE):
+    """Small flat stones at (u, v) points."""
+    chance = random.Random(seed)
+    result = []
+    for u, v in points:
+        x, y = project(u, v)
+        rx = chance.uniform(5, 8)
+        result.append([inked(shapes.ellipse(x, y - 2, rx, rx * 0.55), ramp, width=1.2),
+                       fill(shapes.ellipse(x - rx * 0.3, y - 3.5, rx * 0.35, rx * 0.18), "#ffffff", 0.5)])
+    return result
+
+
+def plank(start, end, width=5, ramp=WOOD):
+    """A board between two (u, v, z) points, seen edge on."""
+    a, b = project(*start), project(*end)
+    return [line(shapes.polyline(a, b), INK, width + 3), line(shapes.polyline(a, b), ramp.light, width),
+            line(shapes.polyline(a, b), ramp.dark, 1.2, opacity=0.6)]
+
+
+def rubble(points, seed=0):
+    """Heaps of broken stone and splintered boards."""
+    chance = random.Random(seed)
+    pieces = []
+    for u, v in points:
+        x, y = project(u, v)
+        for _ in range(3):
+            dx, dy = chance.uniform(-10, 10), chance.uniform(-4, 3)
+            w = chance.uniform(6, 10)
+            pieces.append(inked(shapes.polygon((x + dx - w, y + dy), (x + dx - w * 0.4, y + dy - w * 0.8),
+                                               (x + dx + w * 0.6, y + dy - w * 0.6), (x + dx + w, y + dy)),
+                                STONE.shaded(chance.uniform(0, 0.2)), width=1.3))
+        pieces.append(plank((u - 0.6, v + 0.3, 2), (u + 0.5, v - 0.4, 5), 3.5))
+    return pieces
+
+
+def write_clips(file, clips):
+    Path(os.environ["QUOFFLES_BAKE_DIR"], file).write_text(json.dumps(clips, indent=1), encoding="utf-8")
+
+
+def still(sprite, x=0, y=0):
+    return [[sprite, x, y]]
+
+
+def main_clip(body, ground, shadow, icon):
+    """A building's main clip: the building, then its ground, and last its shadow."""
+    return {"frames": [still(body), still(ground), still(shadow)], "icon": icon}

@@ -1,0 +1,20 @@
+"""Saves the windmill that _mill draws, with its clips."""
+
+from board.buildings._mill import SAIL_FRAMES, YARD, ground, mill, mill_ruins, sails, shadow
+from board.buildings._yard import main_clip, still, write_clips
+from kit.svg import save
+
+save("bl_mill_body", mill())
+save("bl_mill_ruins", mill_ruins())
+save("bl_mill_ground", ground(), outline=[])
+save("bl_mill_shadow", shadow(), outline=[])
+for step in range(SAIL_FRAMES):
+    save(f"bl_mill_sails_{step}", sails(step * 90 / SAIL_FRAMES))
+
+ICON = [0, 200]
+write_clips("mill.clips", {"bl_mill": {"size": list(YARD.size), "clips": {
+    "complete": main_clip("bl_mill_body", "bl_mill_ground", "bl_mill_shadow", ICON),
+    "ruins": main_clip("bl_mill_ruins", "bl_mill_ground", "bl_mill_shadow", ICON),
+    "complete_above": {"fps": 6, "icon": ICON, "frames": [still(f"bl_mill_sails_{step}")
+                                                           for step in range(SAIL_FRAMES)]},
+}}})

@@ -1,0 +1,11 @@
+"""The pictures of the buildings' kinds: each building as it stands on the board, made small."""
+
+from board.buildings._homestead import house, mailbox_body
+from board.buildings._mill import mill, sails
+from kit.icons import save_icon
+from kit.svg import group
+
+# Each drawing stands on its footprint's front corner; these bring it into the icon's frame.
+save_icon("bl_house", group(house(), at=(-30, 26), scale=0.28))
+save_icon("bl_mailbox", group(mailbox_body(2), at=(2, 44), scale=0.85))
+save_icon("bl_mill", group(mill(), sails(20), at=(-2, 56), scale=0.44))

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/values/nkind.h"
+#include "core/values/requirement.h"
+#include "engine/base/port.h"
+
+namespace quoffles {
+
+/// What it takes to raise the bee garden to a level.
+struct BeeGardenLevel {
+    Requirements requirements;
+    std::vector<NKind> price;
+};
+
+/// The bee garden's service, as far as buildings go. A Port; without a provider there is no bee garden,
+/// and the garden has no levels to rise to.
+class BeeGardenSite {
+public:
+    /// The board holds a finished bee garden.
+    virtual void UpdateBuilding() = 0;
+    /// The first row of the bee levels for `level`; none when there is no such level.
+    virtual std::optional<BeeGardenLevel> FindLevel(int level) const = 0;
+
+protected:
+    ~BeeGardenSite() = default;
+};
+
+/// The interaction mode that adds a new building, as the workshop asks for it. A Port, provided by the
+/// modes; without a provider no building can be added.
+class BuildingModes {
+public:
+    virtual void EnterAddBuildingMode(std::string_view kind) = 0;
+
+protected:
+    ~BuildingModes() = default;
+};
+
+}  // namespace quoffles

@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "tests/objects/buildings/building_fixture.h"
+
+namespace quoffles {
+namespace {
+
+using testing::ElementsAre;
+using State = Building::State;
+
+TEST(BuildingNamesTest, GroupsAreExactNamesAndAnythingElseIsTools) {
+    EXPECT_EQ(Building::GroupFromString("house"), BuildingGroup::HOUSE);
+    EXPECT_EQ(Building::GroupFromString("event_station"), BuildingGroup::EVENT_STATION);
+    EXPECT_EQ(Building::GroupFromString("exchange"), BuildingGroup::EXCHANGE);
+    for (const std::string_view other : {"House", "", "kitchen", "mine "})
+        EXPECT_EQ(Building::GroupFromString(other), BuildingGroup::TOOLS) << other;
+    EXPECT_THROW((void)Building::StateName(static_cast<State>(7)), std::invalid_argument);
+}
+
+TEST(BuildingNamesTest, ScaffoldsCoverEachSideWithPiecesOfTwoThreeAndFour) {
+    const std::vector<std::vector<int>> expected{{},     {},     {2},    {3},    {4},
+                                                 {2, 3}, {2, 4}, {3, 4}, {4, 4}, {2, 3, 4}};
+    for (int side = 1; side <= 10; ++side)
+        EXPECT_EQ(Building::ScaffoldPieces(side), expected[side - 1]) << side;
+}
+
+TEST_F(BuildingTest, AStateOnlyCountsAsAChangeWhenItDiffersButIsAlwaysAnnounced) {
+    Building& mill = Make("bl_mill", {10, 10});
+    RunFrames();
+    int announced = 0;
+    Building::evStateChanged().Connect(*this, [&](Building& b) { announced += &b == &mill; });
+
+    mill.SetState(State::RUINS);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(mill.Dirty(), DirtyFlags::NONE);
+
+    mill.ChangeState(State::RUINS);
+    EXPECT_EQ(announced, 1) << "the same state without force does nothing";
+
+    mill.ChangeState(State::SCAFFOLDED);
+    EXPECT_EQ(announced, 2);
+    EXPECT_TRUE(HasFlag(mill.Dirty(), DirtyFlags::MODIFIED));
+    EXPECT_EQ(mill.ActionType(), "ac_build");
+    EXPECT_EQ(mill.ActionsTotal(), 2);
+}
+
+TEST_F(BuildingTest, OneThatComesSoonOffersNoWorkAndSaysSo) {
+    Building& kiosk = Make("bl_kiosk", {10, 10});
+    EXPECT_TRUE(kiosk.ComingSoon());
+    EXPECT_EQ(kiosk.ActionType(), "");
+    EXPECT_EQ(kiosk.ActionsTotal(), 0);
+    EXPECT_EQ(kiosk.GetHintDesc(), Lang::GetString("coming_soon"));
+    kiosk.Action();
+    EXPECT_TRUE(m_Deeds.empty());
+    EXPECT_EQ(kiosk.GetState(), State::RUINS);
+}
+
+TEST_F(BuildingTest, TheMainClipFollowsTheStateAndTheLevel) {
+    Building& mill = Make("bl_mill", {10, 10}, "finished");
+    EXPECT_EQ(mill.CompleteAnimationName(), "complete2") << "level 1 by default";
+    EXPECT_EQ(MainClip(mill), "complete") << "the art has no complete2";
+    mill.ChangeState(State::RUINS, true);
+    EXPECT_EQ(MainClip(mill), "ruins");
+
+    Building& bees = Make("bl_bee_garden", {20, 20}, "finished");
+    EXPECT_EQ(MainClip(bees), "complete");
+    for (const auto& [level, clip] : {std::pair{1, "complete2"}, std::pair{2, "complete3"}}) {
+        bees.SetBuildingLevel(level);
+        bees.UpdateAppearance();
+        EXPECT_EQ(MainClip(bees), clip) << level;
+    }
+    // Its ruins show the complete look of its level.
+    bees.ChangeState(State::BUILDING);
+    EXPECT_EQ(MainClip(bees), "complete3");
+}
+
+TEST_F(BuildingTest, TheHouseLaysOutItsPartsAndOneChestThroughEveryChangeOfState) {
+    Building& house = Make("bl_house", {20, 20});
+    ASSERT_EQ(CustomParts(house).size(), 1u);
+    CustomActiveObject* first = CustomParts(house)[0];
+    EXPECT_EQ(first->Kind(), "bl_house_chest");
+    EXPECT_EQ(first->Position(), Cell(17, 20));
+    EXPECT_EQ(first->GetHintTitle(), Lang::GetString("bl_house_chest"));
+    // The body, then the fences and the flowers as pictures; the chest is an object of its own.
+    ASSERT_TRUE(house.SubObjects());
+    EXPECT_EQ(house.SubObjects()->size(), 4u);
+    EXPECT_EQ(house.ImageSize(), Vec2i(4, 9));
+
+    for (const State state : {State::SCAFFOLDED, State::BUILDING, State::FINISHED}) {
+        house.ChangeState(state);
+        RunFrames();
+        EXPECT_EQ(CustomParts(house).size(), 1u) << "a state change leaves no second chest";
+        EXPECT_EQ(house.RegisteredSubObjects().size(), 1u);
+    }
+    EXPECT_TRUE(first->GetNode().IsDestroyed() || !first->GetNode().IsActive());
+}
+
+TEST_F(BuildingTest, ScaffoldsStandWhileItIsBuiltAndGoOnceItIsFinished) {
+    Building& house = Make("bl_house", {20, 20});
+    EXPECT_TRUE(house.Scaffolds().empty()) << "ruins have none";
+
+    house.ChangeState(State::SCAFFOLDED);
+    // 14 cells along y and 9 along x give rows of [2, 3, 4, 4] and [4, 4] at the front and at the back.
+    EXPECT_EQ(house.Scaffolds().size(), 12u);
+    house.ChangeState(State::BUILDING);
+    RunFrames();
+    ASSERT_EQ(house.Scaffolds().size(), 12u) << "laid anew after the parts were synced";
+    for (const Handle<Node>& piece : house.Scaffolds()) EXPECT_TRUE(piece) << "and alive";
+
+    house.ChangeState(State::FINISHED);
+    RunFrames();
+    EXPECT_FALSE(house.Scaffolded());
+    EXPECT_TRUE(house.Scaffolds().empty());
+    EXPECT_TRUE(TakeLog(LogType::Error).empty());
+}
+
+TEST_F(BuildingTest, ABuildingMarksCellsOnlyWhileItStandsOnTheBoard) {
+    const Cell inside{16, 12};
+    Building& placed = Make("bl_house", {20, 20}, "ruins", false);
+    EXPECT_FALSE(m_Level.board.CellOccupiedByObject(inside)) << "being placed, it holds no cells";
+    placed.ChangeState(State::BUILDING);
+    EXPECT_FALSE(m_Level.board.CellOccupiedByObject(inside));
+
+    m_Level.board.AddBoardObject(placed);
+    EXPECT_EQ(m_Level.board.GetBoardObject(inside), &placed);
+    placed.ChangeState(State::FINISHED);
+    EXPECT_EQ(m_Level.board.GetBoardObject(inside), &placed) << "a sync on the board marks them again";
+    // The body blocks walking, the yard between the parts does not.
+    EXPECT_GE(m_Level.board.Grid().GetPathLevel(Cell(16, 12)), 1.0f);
+    EXPECT_LT(m_Level.board.Grid().GetPathLevel(Cell(19, 19)), 1.0f);
+
+    m_Level.board.RemoveBoardObject(placed);
+    RunFrames();
+    EXPECT_FALSE(m_Level.board.CellOccupiedByObject(inside));
+    EXPECT_TRUE(CustomParts(placed).empty()) << "its parts go with it";
+}
+
+TEST_F(BuildingTest, RepairingRuinsPaysOnceAndReportsThePurchaseOnce) {
+    Building& mill = Make("bl_mill", {10, 10});
+    mill.Repair();
+    EXPECT_EQ(mill.GetState(), State::BUILDING);
+    EXPECT_EQ(m_Player.Coins().Value(), 95);
+    EXPECT_THAT(m_Deeds, ElementsAre("ac_buy_building bl_mill"));
+
+    m_Player.Coins().Set(2);
+    Building& other = Make("bl_house", {30, 30});
+    other.Repair();
+    EXPECT_EQ(other.GetState(), State::RUINS) << "what cannot be paid changes nothing";
+    EXPECT_EQ(m_Player.Coins().Value(), 2);
+    EXPECT_EQ(m_Deeds.size(), 1u);
+}
+
+TEST_F(BuildingTest, TheRecordKeepsTheStateAndALevelAboveTheDefault) {
+    Building& mill = Make("bl_mill", {10, 10}, "scaffold");
+    EXPECT_EQ(mill.GetState(), State::SCAFFOLDED);
+    EXPECT_EQ(mill.GetLevelObjectParams().Dump(),
+              R"({"state":"scaffold","craft_kind":null,"craft_count":0,"progress":0,"building_level":0})");
+
+    auto record = std::make_shared<LevelObject>(
+        LevelObject::Create("bl_bee_garden", {20, 20}, R"({"state":"finished","building_level":1})"));
+    BoardObjectFactory factory(m_Level.board, m_Level.parent, ValleyMode::SELF, &Service<ImportLevelData>());
+    Building& bees = BuildingFactory::Create(factory, record);
+    bees.Restore();
+    EXPECT_EQ(bees.BuildingLevel(), 1);
+    EXPECT_EQ(bees.GetLevelObjectParams()["building_level"].Dump(), "1");
+
+    EXPECT_EQ(Make("bl_mill", {30, 30}, "rubble").GetState(), State::RUINS) << "an unknown state is ruins";
+}
+
+TEST_F(BuildingTest, TheFactoryTakesClassesAndActionsFromTheRegistry) {
+    struct Shop final : Building {};
+    BuildingKinds& kinds = Service<BuildingKinds>();
+    kinds.RegisterClass<Shop>("bl_mill");
+    int taps = 0;
+    kinds.RegisterDefaultAction("bl_mill", [&](Building&) { return [&] { ++taps; }; });
+
+    Building& mill = Make("bl_mill", {10, 10}, "finished");
+    EXPECT_NE(dynamic_cast<Shop*>(&mill), nullptr);
+    EXPECT_TRUE(mill.CanSelect());
+    mill.Action();
+    EXPECT_EQ(taps, 1);
+
+    Building& house = Make("bl_house", {30, 30}, "finished");
+    EXPECT_EQ(house.ActionType(), "select_house");
+    EXPECT_FALSE(house.CanSelect()) << "finished, and no feature gives it an action";
+
+    kinds.RegisterClass<Shop>("bl_kiosk");
+    EXPECT_EQ(dynamic_cast<Shop*>(&Make("bl_kiosk", {5, 5})), nullptr) << "it comes soon";
+
+    BoardObjectFactory factory(m_Level.board, m_Level.parent, ValleyMode::SELF, &Service<ImportLevelData>());
+    try {
+        BuildingFactory::Create(factory,
+                                std::make_shared<LevelObject>(LevelObject::Create("bl_castle", {1, 1})));
+        FAIL() << "no row";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Building not exists: bl_castle");
+    }
+}
+
+TEST_F(BuildingTest, TheChestDoesWhatItsFeatureGivesAndNothingElse) {
+    int opened = 0;
+    Service<BuildingKinds>().RegisterPartAction("bl_house", "chest", [&](Building&) { ++opened; });
+    Building& house = Make("bl_house", {20, 20}, "finished");
+    CustomActiveObject& chest = *CustomParts(house).at(0);
+    chest.Action();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(m_Deeds.empty()) << "no quest click for a part";
+    EXPECT_FALSE(chest.CanMove());
+    EXPECT_EQ(chest.GetLevelObjectParams().Dump(), "null");
+}
+
+class ModesLog final : public Object, public BuildingModes {
+public:
+    ModesLog() { Port<BuildingModes>::Provide(*this); }
+    void EnterAddBuildingMode(std::string_view kind) override { added.emplace_back(kind); }
+    std::vector<std::string> added;
+};
+
+class BoardOnScreen final : public Object, public LoadedBoard {
+public:
+    explicit BoardOnScreen(Board& board) : m_Board(board) { Port<LoadedBoard>::Provide(*this); }
+    Board* GetLoadedBoard() override { return &m_Board; }
+
+private:
+    Board& m_Board;
+};
+
+TEST_F(BuildingTest, AChoiceInTheWorkshopBuysRepairsOrLeavesAlone) {
+    ModesLog modes;
+    BoardOnScreen loaded(m_Level.board);
+    Building& mill = Make("bl_mill", {10, 10});
+
+    BuildingFactory::OnWorkshopChoice("bl_house");
+    EXPECT_THAT(modes.added, ElementsAre("bl_house")) << "none stands: it is bought";
+
+    BuildingFactory::OnWorkshopChoice("bl_mill");
+    EXPECT_EQ(mill.GetState(), State::BUILDING) << "its ruins are paid for";
+    BuildingFactory::OnWorkshopChoice("bl_mill");
+    EXPECT_EQ(m_Player.Coins().Value(), 95) << "one under construction is left alone";
+}
+
+}  // namespace
+}  // namespace quoffles
