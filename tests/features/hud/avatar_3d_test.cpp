@@ -1,8 +1,9 @@
+#include "features/hud/avatar/avatar_3d.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/stage_view.h"
-#include "features/hud/avatar/avatar_3d.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/hedgehog/hedgehog_clothes.h"
 #include "tests/ui_support/kit_test.h"
@@ -47,7 +48,8 @@ TEST_F(Avatar3DTest, CopiesAreNumberedToAHundredAndThenFromNoughtAgain) {
     // Each view looks at its own figure, however far along it stands.
     Avatar3D& last = Make();
     const Rect frame = last.RenderTexture().Frame();
-    EXPECT_NEAR((frame.min.x + frame.max.x) / 2, Avatar3D::kSpacing * static_cast<float>(last.Number()), 0.01f);
+    EXPECT_NEAR((frame.min.x + frame.max.x) / 2, Avatar3D::kSpacing * static_cast<float>(last.Number()),
+                0.01f);
 }
 
 TEST_F(Avatar3DTest, TurnsTheViewOnlyOnce) {

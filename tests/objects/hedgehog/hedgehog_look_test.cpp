@@ -31,10 +31,10 @@ protected:
     }
 
     std::vector<Moment> Moments() const {
-        std::vector<Moment> moments{{"stand", 0.5f, ""},    {"idle_0", 0.3f, ""},   {"idle_1", 0.4f, ""},
-                                    {"show", 0.45f, ""},    {"start_move", 0.5f, ""}, {"walk", 0.25f, ""},
-                                    {"walk", 0.75f, ""},    {"greeting", 0.2f, ""}, {"fishing", 0.3f, "rod"},
-                                    {"cast", 0.4f, "rod"},  {"pull", 0.3f, "rod"}};
+        std::vector<Moment> moments{{"stand", 0.5f, ""},   {"idle_0", 0.3f, ""},     {"idle_1", 0.4f, ""},
+                                    {"show", 0.45f, ""},   {"start_move", 0.5f, ""}, {"walk", 0.25f, ""},
+                                    {"walk", 0.75f, ""},   {"greeting", 0.2f, ""},   {"fishing", 0.3f, "rod"},
+                                    {"cast", 0.4f, "rod"}, {"pull", 0.3f, "rod"}};
         for (const std::string_view name : WorkClipNames()) moments.push_back({name, 0.7f, ""});
         return moments;
     }
@@ -52,13 +52,16 @@ protected:
                 const int row = index / columns;
                 ++index;
                 Node& spot = gallery.AddChild(std::string(moment.clip));
-                spot.SetPosition(Vec3(0.62f * static_cast<float>(column), -0.8f * static_cast<float>(row), 0));
+                spot.SetPosition(
+                    Vec3(0.62f * static_cast<float>(column), -0.8f * static_cast<float>(row), 0));
                 Node& model = BuildHedgehogModel(spot);
                 HedgehogPuppet& puppet = model.Require<HedgehogPuppet>();
-                puppet.SetView(back ? HedgehogPuppet::View::Back : HedgehogPuppet::View::Front, index % 4 == 3);
+                puppet.SetView(back ? HedgehogPuppet::View::Back : HedgehogPuppet::View::Front,
+                               index % 4 == 3);
                 if (index % 3 == 0) {
                     HedgehogClothes& clothes = model.Require<HedgehogClothes>();
-                    for (const char* kind : {"ct_common_hat", "ct_common_vest", "ct_common_boots"}) clothes.SetClothes(kind);
+                    for (const char* kind : {"ct_common_hat", "ct_common_vest", "ct_common_boots"})
+                        clothes.SetClothes(kind);
                 }
                 for (const AnimationActionData& action : WorkActions(puppet)) {
                     if (action.baseTrigger == moment.clip && action.device) action.device->SetActive(true);

@@ -69,7 +69,8 @@ void Avatar3D::SetCameraIncline() {
     if (m_IsCameraInclined) return;
     m_IsCameraInclined = true;
     // Seen from the side he turns to: his snout toward the card's middle, and the view moved after him.
-    if (HedgehogPuppet* puppet = m_Model->Get<HedgehogPuppet>()) puppet->SetView(HedgehogPuppet::View::Front, true);
+    if (HedgehogPuppet* puppet = m_Model->Get<HedgehogPuppet>())
+        puppet->SetView(HedgehogPuppet::View::Front, true);
     const Rect frame = m_View->Frame();
     m_View->SetFrame({frame.min - Vec2(kInclineShift, 0), frame.max - Vec2(kInclineShift, 0)});
 }
