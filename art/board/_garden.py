@@ -235,7 +235,9 @@ def bed_rim():
                        width=1.2), front, at=middle)
 
 
-FLOWER_SPOTS = [(0.9, 0.9), (0.8, 1.8), (1.8, 0.8), (1.5, 1.5), (2.2, 1.6), (1.6, 2.2), (2.2, 2.2)]
+#: A tulip in the middle of the bed and a ring of them round it.
+FLOWER_SPOTS = [(1.5, 1.5)] + [(1.5 + 0.85 * x, 1.5 + 0.85 * y) for x, y in
+                               (shapes.polar(1, 45 + turn) for turn in range(0, 360, 60))]
 
 
 def tulip(ramp, height):
@@ -271,7 +273,7 @@ def flowerbed(iteration):
     if stage:
         parts += placed(BED, FLOWER_SPOTS, lambda index, u, v: group(tulip_plant(stage, index), scale=1.5))
     if iteration in (1, 3, 5):
-        spots = [(1.5 + 0.85 * x, 1.5 + 0.85 * y) for x, y in
-                 (shapes.polar(chance.uniform(0.2, 1), chance.uniform(0, 360)) for _ in range(7))]
+        spots = [(1.5 + 1.1 * x, 1.5 + 1.1 * y) for x, y in
+                 (shapes.polar(chance.uniform(0.25, 1), chance.uniform(0, 360)) for _ in range(8))]
         parts += placed(BED, spots, lambda index, u, v: group(weed(index, u, v, chance), scale=1.25))
     return parts

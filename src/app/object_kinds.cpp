@@ -2,6 +2,7 @@
 
 #include "board/objects/board_object_factory.h"
 #include "objects/buildings/building_factory.h"
+#include "objects/crops/crop_kinds.h"
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/gift_box.h"
 
@@ -13,6 +14,7 @@ void RegisterObjectKinds(BoardObjectKinds& kinds) {
     RegisterGarbageKinds(kinds);
     RegisterGiftKinds(kinds);
     RegisterBuildingKinds(kinds);
+    RegisterCropKinds(kinds);
 }
 
 }  // namespace quoffles
