@@ -24,7 +24,8 @@ void Flowerbed::FlowerbedLevelObjectParams::Members(JsonMembers& m) {
 
 Flowerbed& Flowerbed::Create(BoardObjectFactory& factory, LevelObjectPtr record) {
     const Data::FlowerbedItem* item = DataRegistry::Flowerbeds().FindItem(record->kind.ToString());
-    if (!item) throw std::invalid_argument(fmt::format("the flowerbed {} has no row", record->kind.ToString()));
+    if (!item)
+        throw std::invalid_argument(fmt::format("the flowerbed {} has no row", record->kind.ToString()));
     Flowerbed& bed = factory.Create<Flowerbed>(std::move(record));
     bed.m_DataItem = item;
     return bed;
@@ -52,7 +53,8 @@ void Flowerbed::SetIteration(int iteration) {
         m_ActionType.clear();
     } else {
         m_ActionType = QuestAction::AC_HARVEST_FLBED;
-        m_ActionsTotal = GetValleyMode() == ValleyMode::SELF ? m_DataItem->harvest : Service<Random>().Range(4, 6);
+        m_ActionsTotal =
+            GetValleyMode() == ValleyMode::SELF ? m_DataItem->harvest : Service<Random>().Range(4, 6);
     }
     UpdateAppearance();
 }
@@ -104,7 +106,8 @@ bool Flowerbed::CanSelect() const {
 
 std::optional<NKind> Flowerbed::ActionPrice() const {
     // A row without a price asks for none.
-    if (GetValleyMode() != ValleyMode::SELF || !IsWeeds() || m_DataItem->kick_price.kind.empty()) return std::nullopt;
+    if (GetValleyMode() != ValleyMode::SELF || !IsWeeds() || m_DataItem->kick_price.kind.empty())
+        return std::nullopt;
     return m_DataItem->kick_price;
 }
 
@@ -188,7 +191,8 @@ bool Flowerbed::FlowerbedCutWeedsTask::ImplExecute() {
     if (!LastIteration()) {
         bed->RollDrop(QuestAction::AC_KICK_FLBED, kind);
     } else {
-        bed->RollDrop(bed->m_Iteration == 5 ? QuestAction::AC_FINISH_CUT_FLBED : QuestAction::AC_CUT_FLBED, kind);
+        bed->RollDrop(bed->m_Iteration == 5 ? QuestAction::AC_FINISH_CUT_FLBED : QuestAction::AC_CUT_FLBED,
+                      kind);
     }
     bed->SetModified();
     if (LastIteration()) bed->NextStep();
@@ -205,7 +209,8 @@ bool Flowerbed::FlowerbedHarvestTask::ImplExecute() {
     player->GetStorage().AddValue(fruit, 1);
     ActionBus::Report(QuestAction::AC_HARVEST_FLBED, kind);
     bed->CreateDrop(fruit, 1, 0);
-    bed->RollDrop(LastIteration() ? QuestAction::AC_FINISH_HARVEST_FLBED : QuestAction::AC_HARVEST_FLBED, kind);
+    bed->RollDrop(LastIteration() ? QuestAction::AC_FINISH_HARVEST_FLBED : QuestAction::AC_HARVEST_FLBED,
+                  kind);
     if (LastIteration()) bed->NextStep();
     return true;
 }

@@ -88,7 +88,8 @@ private:
 /// Work on a flowerbed of the player's own valley, one energy a step.
 class Flowerbed::FlowerbedTask : public OwnValleyAOT {
 public:
-    FlowerbedTask(Flowerbed& flowerbed, int steps, int done) : OwnValleyAOT(steps, done), m_Flowerbed(flowerbed) {}
+    FlowerbedTask(Flowerbed& flowerbed, int steps, int done)
+        : OwnValleyAOT(steps, done), m_Flowerbed(flowerbed) {}
     std::string Animation() const override { return "assemble"; }
 
 protected:

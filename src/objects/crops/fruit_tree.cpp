@@ -27,7 +27,8 @@ void FruitTree::FruitTreeLevelObjectParams::Members(JsonMembers& m) {
 
 FruitTree& FruitTree::Create(BoardObjectFactory& factory, LevelObjectPtr record) {
     const Data::FruitTreeItem* item = DataRegistry::GetFruitTree(record->kind.ToString());
-    if (!item) throw std::invalid_argument(fmt::format("the fruit tree {} has no row", record->kind.ToString()));
+    if (!item)
+        throw std::invalid_argument(fmt::format("the fruit tree {} has no row", record->kind.ToString()));
     FruitTree& tree = factory.Create<FruitTree>(std::move(record));
     tree.m_Item = item;
     return tree;
@@ -35,9 +36,12 @@ FruitTree& FruitTree::Create(BoardObjectFactory& factory, LevelObjectPtr record)
 
 const char* FruitTree::StateName(State state) {
     switch (state) {
-        case State::EMPTY: return "empty";
-        case State::GROWING: return "growing";
-        case State::READY: return "ready";
+        case State::EMPTY:
+            return "empty";
+        case State::GROWING:
+            return "growing";
+        case State::READY:
+            return "ready";
     }
     return "empty";
 }
@@ -82,7 +86,9 @@ void FruitTree::UpdateAppearance() {
         if (!m_GroundSet) SetGround(kStand, -2);
         m_ShadowSet = m_GroundSet = true;
         RemoveAnimation(C_MAIN);
-        const std::string_view step = m_State == State::GROWING ? "step1" : m_State == State::READY ? "step2" : "";
+        const std::string_view step = m_State == State::GROWING ? "step1"
+                                      : m_State == State::READY ? "step2"
+                                                                : "";
         if (!step.empty() && HasAnimation(step)) {
             AddAnimation(step, ModeFlags::ALLOWREPLACE, C_MAIN);
             GotoAndStop(C_MAIN, 0);
@@ -95,7 +101,8 @@ void FruitTree::UpdateAppearance() {
 }
 
 void FruitTree::CheckGrowth() {
-    if (static_cast<double>(Utils::ServerTime()) - m_GrowStartTime >= m_Item->growTime) ChangeState(State::READY);
+    if (static_cast<double>(Utils::ServerTime()) - m_GrowStartTime >= m_Item->growTime)
+        ChangeState(State::READY);
 }
 
 int FruitTree::GetGrowthTimeLeft() const {
@@ -148,8 +155,10 @@ std::shared_ptr<IActiveObjectTask> FruitTree::CreateTask(const std::string& acti
 
 std::string FruitTree::GetHintDesc() const {
     switch (m_State) {
-        case State::EMPTY: return GetDefaultProgress("tree_dig");
-        case State::READY: return GetDefaultProgress("tree_fully_grow");
+        case State::EMPTY:
+            return GetDefaultProgress("tree_dig");
+        case State::READY:
+            return GetDefaultProgress("tree_fully_grow");
         case State::GROWING:
             return Lang::GetReplaceString("seedbed_grow", "__TIME__",
                                           Lang::GetTimeDesc(std::max(0, GetGrowthTimeLeft()), false, false));
@@ -168,7 +177,8 @@ Json FruitTree::GetLevelObjectParams() const {
     FruitTreeLevelObjectParams params;
     params.state = StateName(m_State);
     if (m_State == State::GROWING) params.growStartTime = m_GrowStartTime;
-    if (const IActiveObjectTask* task = AssignedTask(); task && !task->Complete() && task->GetProgress().done > 0)
+    if (const IActiveObjectTask* task = AssignedTask();
+        task && !task->Complete() && task->GetProgress().done > 0)
         params.progress = task->GetProgress().done;
     return ToJson(params);
 }

@@ -69,10 +69,12 @@ void GardenObject::RollDrop(std::string_view action, std::string_view kind) {
 }
 
 void GardenObject::RollSpecialDrop(std::string_view action, std::string_view kind, float delay) {
-    if (const auto& drops = DropManager::Instance()) drops->CreateSpecialDropIcons(action, kind, GetNode(), delay);
+    if (const auto& drops = DropManager::Instance())
+        drops->CreateSpecialDropIcons(action, kind, GetNode(), delay);
 }
 
-std::vector<std::string> GardenObject::ReserveDropKinds(std::string_view action, std::string_view kind) const {
+std::vector<std::string> GardenObject::ReserveDropKinds(std::string_view action,
+                                                        std::string_view kind) const {
     std::vector<std::string> kinds;
     const auto& drops = DropManager::Instance();
     if (!drops) return kinds;

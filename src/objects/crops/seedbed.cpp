@@ -44,10 +44,14 @@ Seedbed& Seedbed::Create(BoardObjectFactory& factory, LevelObjectPtr record) {
 
 const char* Seedbed::StateName(Status status) {
     switch (status) {
-        case Status::Weeds: return "weeds";
-        case Status::ReadyForPlant: return "ready_for_plant";
-        case Status::Growth: return "growth";
-        case Status::ReadyForHarvest: return "ready_for_harvest";
+        case Status::Weeds:
+            return "weeds";
+        case Status::ReadyForPlant:
+            return "ready_for_plant";
+        case Status::Growth:
+            return "growth";
+        case Status::ReadyForHarvest:
+            return "ready_for_harvest";
     }
     return "ready_for_plant";
 }
@@ -141,7 +145,8 @@ void Seedbed::ShowGroundFrame() {
     Random& random = Service<Random>();
     if (m_CutWeedsStepsPerformed == 0 || (m_CutWeedsStepsPerformed == 1 && m_CutWeedsAnimationStep < 0)) {
         m_CutWeedsAnimationStep = random.Range(3, 5);
-    } else if (m_CutWeedsStepsPerformed >= 2 && (m_CutWeedsStepsPerformed == 2 || m_CutWeedsAnimationStep < 0)) {
+    } else if (m_CutWeedsStepsPerformed >= 2 &&
+               (m_CutWeedsStepsPerformed == 2 || m_CutWeedsAnimationStep < 0)) {
         m_CutWeedsAnimationStep = random.Range(1, 3);
     }
     if (shown) GotoAndStop(C_GROUND, m_CutWeedsAnimationStep);
@@ -162,7 +167,8 @@ void Seedbed::UpdateFrame() {
             RemoveAnimation(C_PLANT);
             if (clip) {
                 if (clip->frames.size() > 1) SetShadow(m_StepPlants);
-                AddAnimation(m_StepPlants, Highlighted() ? ModeFlags::HIGHLIGHTED : ModeFlags::NONE, C_PLANT, 1);
+                AddAnimation(m_StepPlants, Highlighted() ? ModeFlags::HIGHLIGHTED : ModeFlags::NONE, C_PLANT,
+                             1);
                 GotoAndStop(C_PLANT, 0);
             }
         }
@@ -202,7 +208,8 @@ void Seedbed::ImplAction() {
         case Status::ReadyForPlant:
             if (CurrentInteractionMode() == InteractionMode::PLANT) {
                 const auto& taps = Port<GardenTaps>::Get();
-                if (const Data::PlantItem* seed = taps ? taps->PlantModePayload() : nullptr) PlantAction(*seed);
+                if (const Data::PlantItem* seed = taps ? taps->PlantModePayload() : nullptr)
+                    PlantAction(*seed);
                 return;
             }
             DialogManager::Open(ShowPlantShop{[bed = Handle<Seedbed>(this)](const Data::PlantItem& chosen) {
@@ -250,9 +257,12 @@ std::string Seedbed::GetHintTitle() const {
 
 std::string Seedbed::GetHintDesc() const {
     switch (m_Status) {
-        case Status::Weeds: return GetDefaultProgress("seedbed_dig");
-        case Status::ReadyForHarvest: return GetDefaultProgress("seedbed_fully_grow");
-        case Status::ReadyForPlant: return Lang::GetString("seedbed_free");
+        case Status::Weeds:
+            return GetDefaultProgress("seedbed_dig");
+        case Status::ReadyForHarvest:
+            return GetDefaultProgress("seedbed_fully_grow");
+        case Status::ReadyForPlant:
+            return Lang::GetString("seedbed_free");
         case Status::Growth:
             return Lang::GetReplaceString("seedbed_grow", "__TIME__",
                                           Lang::GetTimeDesc(std::max(0, GetGrowthTimeLeft()), false, false));
@@ -279,9 +289,11 @@ Json Seedbed::GetLevelObjectParams() const {
     SeedbedLevelObjectParams params;
     params.state = StateName(m_Status);
     if (m_Status == Status::ReadyForPlant) return ToJson(params);
-    if (m_Plant && (m_Status == Status::Growth || m_Status == Status::ReadyForHarvest)) params.plant = m_Plant->kind;
+    if (m_Plant && (m_Status == Status::Growth || m_Status == Status::ReadyForHarvest))
+        params.plant = m_Plant->kind;
     if (m_Status == Status::Growth) params.plantServerTime = m_GrowStartTime;
-    if (const IActiveObjectTask* task = AssignedTask(); task && !task->Complete() && task->GetProgress().done > 0)
+    if (const IActiveObjectTask* task = AssignedTask();
+        task && !task->Complete() && task->GetProgress().done > 0)
         params.progress = task->GetProgress().done;
     return ToJson(params);
 }

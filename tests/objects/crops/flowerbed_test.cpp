@@ -40,8 +40,8 @@ TEST_F(FlowerbedTest, TheCycleWeedsThreeTimesForItsPriceGrowsInBetweenAndIsHarve
         int growTime;
     };
     int paid = 0;
-    for (const Weeding& phase : {Weeding{1, 2, "ra_stone", 10}, Weeding{3, 3, "ra_stone", 20},
-                                 Weeding{5, 4, "ra_coal", 30}}) {
+    for (const Weeding& phase :
+         {Weeding{1, 2, "ra_stone", 10}, Weeding{3, 3, "ra_stone", 20}, Weeding{5, 4, "ra_coal", 30}}) {
         ASSERT_EQ(bed.Iteration(), phase.iteration);
         EXPECT_EQ(bed.ActionsTotal(), phase.steps);
         const int kicks = Stored().GetValue("ra_wood");

@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(FruitTreeTest, ThreeWateringsStartTheGrowthAndTheRipeTreeIsPickedOneFruitAStepDuringAnEventWithItsFruit) {
+TEST_F(FruitTreeTest, ThreeWateringsStartTheGrowthAndEachPickDuringAnEventYieldsItsFruitToo) {
     Start();
     FruitTree& tree = Tree();
     EXPECT_EQ(tree.GetState(), State::EMPTY);

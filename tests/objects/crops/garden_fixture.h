@@ -37,7 +37,9 @@ public:
     void AddAction(ActiveObject& object) override { queued.emplace_back(object); }
     void ContinueAutoClick() override {}
     void FindNearestObject(ActiveObject&) override {}
-    const Data::PlantItem* PlantModePayload() const override { return mode == InteractionMode::PLANT ? seed : nullptr; }
+    const Data::PlantItem* PlantModePayload() const override {
+        return mode == InteractionMode::PLANT ? seed : nullptr;
+    }
     void ApplyFastGrowFertilizer(IFertile& target) override { fertilised.push_back(&target); }
     void ClearSelection() override { ++selectionsCleared; }
     InteractionMode CurrentMode() const override { return mode; }
@@ -86,7 +88,8 @@ protected:
 
     Player& Start() {
         Node& canvas = AddWidget<ScreenCanvas>(Root(), "Drops", 0).GetNode();
-        canvas.Add<DropManager>(canvas, DataRegistry::Get<Data::Drops>(), DataRegistry::Get<Data::GameEvents>());
+        canvas.Add<DropManager>(canvas, DataRegistry::Get<Data::Drops>(),
+                                DataRegistry::Get<Data::GameEvents>());
         Player& player = AddPlayer();
         Service<ActionBus>().evDeed.Connect(*this, [this](const Deed& deed) {
             deeds.push_back(fmt::format("{} {}", deed.action, deed.kind));

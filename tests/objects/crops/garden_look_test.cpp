@@ -38,24 +38,25 @@ protected:
     }
 
     static bool Touches(const BoardObject& object, Vec2 offset) {
-        return object.CollisionLayer()->Require<HitShape>().Touches(Vec2(object.GetNode().WorldPosition()) + offset);
+        return object.CollisionLayer()->Require<HitShape>().Touches(Vec2(object.GetNode().WorldPosition()) +
+                                                                    offset);
     }
 
     BoardPictures& m_Pictures = Root().AddChild("Pictures").Add<BoardPictures>();
 };
 
-TEST_F(GardenLookTest, EachBedShowsItsCropAndWeedsTheTreeItsFruitAndTheTulipBedItsIterationAndTheyArePickedByThem) {
+TEST_F(GardenLookTest, EachShowsItsStateAndIsPickedByIt) {
     Start();
-    const std::string growth = fmt::format(R"({{"state": "growth", "plant": "pl_tomato", "plantServerTime": {}}})",
-                                           Now() - 40);
+    const std::string growth =
+        fmt::format(R"({{"state": "growth", "plant": "pl_tomato", "plantServerTime": {}}})", Now() - 40);
     Seedbed& ripe = Make<Seedbed>("sb_seedbed", R"({"state": "ready_for_harvest", "plant": "pl_carrot"})",
                                   ValleyMode::SELF, {8, 8});
     Seedbed& growing = Make<Seedbed>("sb_seedbed", growth, ValleyMode::SELF, {12, 8});
     Seedbed& weedy = Make<Seedbed>("sb_seedbed", R"({"state": "weeds"})", ValleyMode::SELF, {8, 12});
     Make<Seedbed>("sb_seedbed", R"({"state": "ready_for_harvest", "plant": "pl_pumpkin"})", ValleyMode::SELF,
                   {16, 8});
-    Make<Seedbed>("sb_seedbed", R"({"state": "ready_for_harvest", "plant": "pl_strawberry"})", ValleyMode::SELF,
-                  {16, 12});
+    Make<Seedbed>("sb_seedbed", R"({"state": "ready_for_harvest", "plant": "pl_strawberry"})",
+                  ValleyMode::SELF, {16, 12});
     Seedbed& empty = Make<Seedbed>("sb_seedbed", std::nullopt, ValleyMode::SELF, {12, 12});
     FruitTree& tree = Make<FruitTree>("te_apple", R"({"state": "ready"})", ValleyMode::SELF, {10, 17});
     Flowerbed& tulips = Make<Flowerbed>("fl_tulips", R"({"iteration": 7})", ValleyMode::SELF, {15, 17});
@@ -65,7 +66,8 @@ TEST_F(GardenLookTest, EachBedShowsItsCropAndWeedsTheTreeItsFruitAndTheTulipBedI
     EXPECT_THAT(Sprites(growing), testing::Contains("crop_tomato_2")) << "past half of its minute";
     EXPECT_TRUE(Sprites(weedy).contains("seedbed_weeds_3") || Sprites(weedy).contains("seedbed_weeds_4"));
     EXPECT_EQ(Sprites(empty), (std::set<std::string>{"seedbed_soil"}));
-    EXPECT_THAT(Sprites(tree), testing::IsSupersetOf({"apple_tree_ripe", "apple_tree_ground", "apple_tree_shadow"}));
+    EXPECT_THAT(Sprites(tree),
+                testing::IsSupersetOf({"apple_tree_ripe", "apple_tree_ground", "apple_tree_shadow"}));
     EXPECT_THAT(Sprites(tulips), testing::IsSupersetOf({"flowerbed_7", "flowerbed_rim"}));
     EXPECT_TRUE(Touches(ripe, Vec2(0, 0.3f))) << "the middle of the bed";
     EXPECT_TRUE(Touches(tree, Vec2(0, 1.0f))) << "the crown";

@@ -137,8 +137,9 @@ TEST_F(SeedbedTest, SavedStatesComeBackAndBadOnesGiveAnEmptyBed) {
     EXPECT_EQ(again.FruitKind(), "fr_tomato");
 
     // A save from the days when the start was kept on the device's clock.
-    Seedbed& old = Bed(fmt::format(R"({{"state": "growth", "plant": "pl_bean", "plantTime": {}, "plantServerTime": 1}})",
-                                   Utils::CurrentTime() - 50));
+    Seedbed& old =
+        Bed(fmt::format(R"({{"state": "growth", "plant": "pl_bean", "plantTime": {}, "plantServerTime": 1}})",
+                        Utils::CurrentTime() - 50));
     EXPECT_EQ(old.GetGrowthTimeLeft(), 150);
     // A start in the future is kept, and the bed waits the longer.
     EXPECT_EQ(Growing("pl_bean", -30).GetGrowthTimeLeft(), 230);
@@ -148,8 +149,9 @@ TEST_F(SeedbedTest, SavedStatesComeBackAndBadOnesGiveAnEmptyBed) {
     EXPECT_EQ(ripe.AssignedTask()->GetProgress(), (Progress{1, 3}));
     EXPECT_EQ(Json::Parse(ToJsonText(ripe.GetLevelObjectParams()))["plant"].AsText(), "pl_carrot");
 
-    for (const char* bad : {R"({"state": "growth", "plant": "pl_gone", "plantServerTime": 5})",
-                            R"({"state": "ready_for_harvest"})", R"({"state": "ripe"})", "[1, 2]", "no json"}) {
+    for (const char* bad :
+         {R"({"state": "growth", "plant": "pl_gone", "plantServerTime": 5})",
+          R"({"state": "ready_for_harvest"})", R"({"state": "ripe"})", "[1, 2]", "no json"}) {
         Seedbed& empty = Bed(bad);
         EXPECT_EQ(empty.GetStatus(), Status::ReadyForPlant) << bad;
         EXPECT_EQ(empty.ActionType(), "ac_plant_plant") << bad;
