@@ -116,6 +116,15 @@ bool ValleyLand::IsWater(Vec2 point) const {
     return false;
 }
 
+bool ValleyLand::IsCliff(Vec2 point) const {
+    for (const LandCliff& cliff : cliffs) {
+        for (std::size_t i = 1; i < cliff.points.size(); ++i) {
+            if (DistanceToSegment(point, cliff.points[i - 1], cliff.points[i]) <= kCliffReach) return true;
+        }
+    }
+    return false;
+}
+
 bool ValleyLand::IsPath(Vec2 point) const {
     for (const LandBand& path : paths) {
         if (path.Contains(point)) return true;

@@ -59,6 +59,9 @@ struct ValleyLand {
 
     bool IsWater(Vec2 point) const;
     bool IsPath(Vec2 point) const;
+    /// On the face of a cliff or at its foot: within kCliffReach cells of its line.
+    bool IsCliff(Vec2 point) const;
+    static constexpr float kCliffReach = 1;
 };
 
 }  // namespace quoffles
