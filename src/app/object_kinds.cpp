@@ -3,6 +3,7 @@
 #include "board/objects/board_object_factory.h"
 #include "objects/buildings/building_factory.h"
 #include "objects/crops/crop_kinds.h"
+#include "objects/decor/decor_kinds.h"
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/gift_box.h"
 
@@ -15,6 +16,7 @@ void RegisterObjectKinds(BoardObjectKinds& kinds) {
     RegisterGiftKinds(kinds);
     RegisterBuildingKinds(kinds);
     RegisterCropKinds(kinds);
+    RegisterDecorKinds(kinds);
 }
 
 }  // namespace quoffles
