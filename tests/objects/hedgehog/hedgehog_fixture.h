@@ -6,6 +6,7 @@
 #include "engine/base/port.h"
 #include "engine/runtime/time.h"
 #include "objects/active/active_object.h"
+#include "objects/active/board_ports.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/game_scene_port.h"
 #include "objects/tasks/abstract_active_object_task.h"
@@ -76,12 +77,19 @@ protected:
 
 /// The valley that the hedgehog lives in: a board, a loaded level and a game scene that counts the shows
 /// and hides of its cancel button.
-class HedgehogTest : public SaveTest, public LoadedBoard, public LevelImportStatus, public IGameScene {
+class HedgehogTest : public SaveTest,
+                     public LoadedBoard,
+                     public LevelImportStatus,
+                     public IGameScene,
+                     public CellVisibility,
+                     public InteractionModes {
 protected:
     HedgehogTest() {
         Port<LoadedBoard>::Provide(*this);
         Port<LevelImportStatus>::Provide(*this);
         Port<IGameScene>::Provide(*this);
+        Port<CellVisibility>::Provide(*this);
+        Port<InteractionModes>::Provide(*this);
         m_Level.board.Grid().SetAreaUnlocked(1, true, false);
     }
 
@@ -116,10 +124,14 @@ protected:
     void SaveGameIfDirty() override {}
     void ShowCancelActionsButton() override { ++m_CancelShown; }
     void HideCancelActionsButton() override { ++m_CancelHidden; }
+    bool IsCellVisible(Cell cell) override { return !m_Hidden || !m_Hidden(cell); }
+    InteractionMode CurrentMode() const override { return m_Mode; }
 
     BoardFixture m_Level{Root()};
     int m_CancelShown = 0;
     int m_CancelHidden = 0;
+    std::function<bool(Cell)> m_Hidden;
+    InteractionMode m_Mode = InteractionMode::NONE;
 };
 
 }  // namespace quoffles

@@ -4,6 +4,7 @@
 #include "board/path/find_path.h"
 #include "core/storage/save_path.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
 #include "objects/hedgehog/hedgehog_clips.h"
 #include "objects/hedgehog/hedgehog_clothes.h"
 #include "save/game_state/save_flags.h"
@@ -129,6 +130,38 @@ TEST_F(HedgehogTest, AWorkClipShowsItsToolUntilItStopsAndEveryClipHasItsStart) {
     EXPECT_TRUE(axe.IsActiveSelf());
     hedgehog.StopAnimationAction("axe");
     EXPECT_FALSE(axe.IsActiveSelf());
+}
+
+TEST_F(HedgehogTest, WhenHisCellIsBuiltOverHeJumpsToTheNearestFreeOne) {
+    Hedgehog& hedgehog = Make();
+    hedgehog.SetPosition({5, 5});
+    m_Level.Make("bl_shed", {6, 6}, {2, 2});
+    EXPECT_NE(hedgehog.CurrentPosition(), Cell(5, 5));
+    EXPECT_FALSE(m_Level.board.CellOccupiedByObject(hedgehog.CurrentPosition()));
+}
+
+TEST_F(HedgehogTest, StandingOutOfSightHeWalksBackIntoTheViewUnlessToldToStay) {
+    Root().AddChild("Camera").Add<Camera>().GetNode().SetPosition(Vec3(Vec2(Isometric::PosToScreen(Vec2(12, 12))), -50));
+    m_Hidden = [](Cell cell) { return cell.x < 4; };
+    Hedgehog& hedgehog = Make();
+    hedgehog.m_AllowWalkingWhileIdle = false;
+    hedgehog.WarpTo({1, 8}, true);
+    RunSeconds(12);
+    EXPECT_EQ(hedgehog.CurrentPosition(), Cell(1, 8));
+
+    hedgehog.m_AllowWalkingWhileIdle = true;
+    ASSERT_TRUE(RunUntil([&] { return hedgehog.CurrentPosition().x >= 4 && !hedgehog.IsMoving(); }, 30));
+}
+
+TEST_F(HedgehogTest, HeStepsAsideWhileSomethingIsBeingPlaced) {
+    Hedgehog& hedgehog = Make();
+    Node& figure = *hedgehog.Root().Find("Mirror");
+    for (const auto& [mode, shown] : {std::pair{InteractionMode::ADD_BUILDING, false}, {InteractionMode::PLANT, true},
+                                      {InteractionMode::MOVE_OBJECT, false}, {InteractionMode::NONE, true}}) {
+        m_Mode = mode;
+        RunFrames();
+        EXPECT_EQ(figure.IsActiveSelf(), shown) << static_cast<int>(mode);
+    }
 }
 
 TEST_F(HedgehogTest, WearsOneItemOfEachTypeAndIgnoresWhatHeHasNoPiecesOf) {
