@@ -336,21 +336,32 @@ void AddBodyClips(Animator& body, HedgehogPuppet& puppet) {
                        {{Torso, Swing(0.15f, {}, {.y = 1, .scaleX = 1.05f, .scaleY = 0.9f}, 0.08f)},
                         {ArmNear, {{0, {}}, {0.15f, {.rotation = 20}}}},
                         {ArmFar, {{0, {}}, {0.15f, {.rotation = -20}}}}}));
-    // A waddle: the body rocks from foot to foot as each steps forward.
+    // A waddle: the body rocks from foot to foot as each steps forward. Short steps, quickly: he scurries.
+    constexpr float kStride = 0.36f;
     body.AddState(
         walk,
-        Clip(puppet, 0.5f, true,
+        Clip(puppet, kStride, true,
              {{Torso,
                {{0, {.rotation = -5}},
-                {0.125f, {.y = -1.6f}},
-                {0.25f, {.rotation = 5}},
-                {0.375f, {.y = -1.6f}},
-                {0.5f, {.rotation = -5}}}},
-              {Head, {{0, {.rotation = 2}}, {0.25f, {.rotation = -2}}, {0.5f, {.rotation = 2}}}},
-              {FootNear, {{0, {.x = -2}}, {0.125f, {.x = 1, .y = -3}}, {0.25f, {.x = 3}}, {0.5f, {.x = -2}}}},
-              {FootFar, {{0, {.x = 3}}, {0.25f, {.x = -2}}, {0.375f, {.x = 1, .y = -3}}, {0.5f, {.x = 3}}}},
-              {ArmNear, {{0, {.rotation = 22}}, {0.25f, {.rotation = -22}}, {0.5f, {.rotation = 22}}}},
-              {ArmFar, {{0, {.rotation = -18}}, {0.25f, {.rotation = 18}}, {0.5f, {.rotation = -18}}}}}));
+                {0.25f * kStride, {.y = -1.6f}},
+                {0.5f * kStride, {.rotation = 5}},
+                {0.75f * kStride, {.y = -1.6f}},
+                {kStride, {.rotation = -5}}}},
+              {Head, {{0, {.rotation = 2}}, {0.5f * kStride, {.rotation = -2}}, {kStride, {.rotation = 2}}}},
+              {FootNear,
+               {{0, {.x = -2}},
+                {0.25f * kStride, {.x = 1, .y = -3}},
+                {0.5f * kStride, {.x = 3}},
+                {kStride, {.x = -2}}}},
+              {FootFar,
+               {{0, {.x = 3}},
+                {0.5f * kStride, {.x = -2}},
+                {0.75f * kStride, {.x = 1, .y = -3}},
+                {kStride, {.x = 3}}}},
+              {ArmNear,
+               {{0, {.rotation = 22}}, {0.5f * kStride, {.rotation = -22}}, {kStride, {.rotation = 22}}}},
+              {ArmFar,
+               {{0, {.rotation = -18}}, {0.5f * kStride, {.rotation = 18}}, {kStride, {.rotation = -18}}}}}));
     body.AddState("greeting",
                   Clip(puppet, 0.8f, true,
                        {{ArmNear,

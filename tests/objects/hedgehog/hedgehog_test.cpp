@@ -141,7 +141,8 @@ TEST_F(HedgehogTest, WhenHisCellIsBuiltOverHeJumpsToTheNearestFreeOne) {
 }
 
 TEST_F(HedgehogTest, StandingOutOfSightHeWalksBackIntoTheViewUnlessToldToStay) {
-    Root().AddChild("Camera").Add<Camera>().GetNode().SetPosition(Vec3(Vec2(Isometric::PosToScreen(Vec2(12, 12))), -50));
+    Root().AddChild("Camera").Add<Camera>().GetNode().SetPosition(
+        Vec3(Vec2(Isometric::PosToScreen(Vec2(12, 12))), -50));
     m_Hidden = [](Cell cell) { return cell.x < 4; };
     Hedgehog& hedgehog = Make();
     hedgehog.m_AllowWalkingWhileIdle = false;
@@ -156,8 +157,10 @@ TEST_F(HedgehogTest, StandingOutOfSightHeWalksBackIntoTheViewUnlessToldToStay) {
 TEST_F(HedgehogTest, HeStepsAsideWhileSomethingIsBeingPlaced) {
     Hedgehog& hedgehog = Make();
     Node& figure = *hedgehog.Root().Find("Mirror");
-    for (const auto& [mode, shown] : {std::pair{InteractionMode::ADD_BUILDING, false}, {InteractionMode::PLANT, true},
-                                      {InteractionMode::MOVE_OBJECT, false}, {InteractionMode::NONE, true}}) {
+    for (const auto& [mode, shown] : {std::pair{InteractionMode::ADD_BUILDING, false},
+                                      {InteractionMode::PLANT, true},
+                                      {InteractionMode::MOVE_OBJECT, false},
+                                      {InteractionMode::NONE, true}}) {
         m_Mode = mode;
         RunFrames();
         EXPECT_EQ(figure.IsActiveSelf(), shown) << static_cast<int>(mode);
