@@ -27,6 +27,7 @@ struct Taker {
 };
 
 constexpr Taker kTakers[] = {
+    {"GetDefaultProgress", 0, Role::TextKey},
     {"Lang::GetMultiString", 0, Role::TextKey, "", Form::SpaceSeparated},
     {"Lang::GetPatternString", 0, Role::TextKey},
     {"Lang::GetReplaceString", 0, Role::TextKey},
