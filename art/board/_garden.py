@@ -53,17 +53,20 @@ PAIRS = [(0.85, 0.85), (0.85, 2.15), (2.15, 0.85), (2.15, 2.15), (1.5, 1.5)]
 def seedbed_soil():
     frame = iso.Block(0.08, 0.08, 2.84, 2.84, 9)
     inner = iso.Block(0.32, 0.32, 2.36, 2.36, SOIL_TOP)
-    furrows = "".join(shapes.polyline(at(BED, 0.45, v, SOIL_TOP), at(BED, 2.55, v, SOIL_TOP)) for v in (0.5, 1.5, 2.5))
-    ridges = "".join(shapes.polyline(at(BED, 0.45, v, SOIL_TOP), at(BED, 2.55, v, SOIL_TOP)) for v in (1.0, 2.0))
+    # Drawn from the footprint's hindmost corner, as the blocks are, and moved onto the front corner at the end.
+    furrows = "".join(shapes.polyline(iso.project(0.4, v, SOIL_TOP), iso.project(2.6, v, SOIL_TOP))
+                      for v in (0.5, 1.5, 2.5))
+    ridges = "".join(shapes.polyline(iso.project(0.4, v, SOIL_TOP), iso.project(2.6, v, SOIL_TOP))
+                     for v in (1.0, 2.0))
     crumbs = random.Random(7)
-    clods = [fill(shapes.ellipse(*at(BED, crumbs.uniform(0.5, 2.5), crumbs.uniform(0.5, 2.5), SOIL_TOP),
+    clods = [fill(shapes.ellipse(*iso.project(crumbs.uniform(0.5, 2.5), crumbs.uniform(0.5, 2.5), SOIL_TOP),
                                  crumbs.uniform(1.2, 2.2), crumbs.uniform(0.7, 1.2)), TILLED.dark, opacity=0.5)
              for _ in range(16)]
     top = iso.face(*(inner.point(*corner) for corner in ((0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1))))
     body = [iso.ground_shadow(frame), iso.box(frame, WOOD, left=iso.courses(frame, 4, WOOD.edge),
                                               right=iso.courses(frame, 4, WOOD.edge)),
-            inked(top, SOIL, line(furrows, TILLED.dark, 5, opacity=0.55), line(ridges, SOIL.lit(0.3).light, 2, opacity=0.5),
-                  clods, width=1.2)]
+            inked(top, SOIL, line(furrows, TILLED.dark, 6, opacity=0.5),
+                  line(ridges, SOIL.lit(0.3).light, 3, opacity=0.45), clods, width=1.2)]
     return group(body, at=at(BED, 0, 0))
 
 
