@@ -3,6 +3,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
+#include "ui/hints/item_hints.h"
 #include "ui/layout/my_font_style.h"
 
 namespace quoffles {
@@ -16,6 +17,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowExpansionLockedDialog, ExpansionLockedDialog>();
     dialogs.Route<ShowExpansionUnlockedDialog, ExpansionUnlockedDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
+    // The tooltips of items, over every dialog.
+    HintManager::AddTo(root);
     // Over the dialogs, which a level gained or a purchase celebrates.
     FireworksCanvas::AddTo(root);
 }

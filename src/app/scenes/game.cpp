@@ -15,6 +15,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "features/hints/board_hint.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
 #include "play/modes/mode_manager.h"
@@ -79,6 +80,7 @@ void BuildGameScene(Node& root) {
     Node& drops = AddWidget<ScreenCanvas>(root, "Drops", DropManager::kSortOrder).GetNode();
     drops.Add<DropManager>(drops, DataRegistry::Get<Data::Drops>(), DataRegistry::Get<Data::GameEvents>());
     BubbleTextManager::AddTo(root);
+    Hint::AddTo(root);
     ModeManager::AddTo(root);
     using enum Sound::SoundSFXVariant;
     root.AddChild("Ambience")

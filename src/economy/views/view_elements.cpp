@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "ui/effects/shake.h"
+#include "ui/hints/item_hints.h"
 #include "ui/kit/kit.h"
 
 namespace quoffles::Views {
@@ -56,6 +57,7 @@ void AddStrike(Node& label) {
 Element NKindSlot() {
     return Slot(kPortraitSize).Then([](Node& node) {
         node.Add<NKindView>(Element::Part<Image>(node), LabelAt(node, "Count"));
+        node.Add<HintController>();
     });
 }
 
@@ -72,6 +74,7 @@ Element AvailabilitySlot() {
             view.m_UnavailableAmountMaterial = kRedLook;
             view.m_AuxButton = Named(node, "More");
             view.m_AuxButtonVisibility = AuxButtonVisibility::VisibleWhenUnavailable;
+            node.Add<HintController>();
         });
 }
 

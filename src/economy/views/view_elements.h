@@ -7,7 +7,7 @@
 
 namespace quoffles::Views {
 
-/// An item in a frame, with its count below: an NKindView.
+/// An item in a frame, with its count below: an NKindView. A tap on it shows its tooltip.
 ui::Element NKindSlot();
 /// What the player has of an item against what is needed: an NKindAvailabilityView.
 ui::Element AvailabilitySlot();

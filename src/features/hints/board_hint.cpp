@@ -1,0 +1,164 @@
+#include "features/hints/board_hint.h"
+
+#include "economy/tools/hand_tool.h"
+#include "engine/animation/motion.h"
+#include "engine/base/port.h"
+#include "engine/scene/node.h"
+#include "engine/tasks/waits.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/canvas/world_canvas.h"
+#include "engine/widgets/widget_group.h"
+#include "objects/active/active_object.h"
+#include "play/camera/area_manager.h"
+#include "play/modes/mode_manager.h"
+#include "ui/effects/shake.h"
+#include "ui/hints/hint_text.h"
+
+namespace quoffles {
+namespace {
+
+/// In front of the board and its bubbles.
+constexpr int kSortLayer = 110;
+/// World units to a unit of the panel, which is drawn as the interface is.
+constexpr float kScale = 0.005f;
+/// In front of all that stands on the board.
+constexpr float kDepth = -5;
+
+bool ModeAllowsHints() {
+    if (!ModeManager::HasInstance()) return true;
+    using enum ModeManager::Mode;
+    const ModeManager::Mode mode = ModeManager::Instance()->mode();
+    return mode == NONE || mode == PLANT || mode == FAST_GROW_FERTILIZE;
+}
+
+}  // namespace
+
+Hint& Hint::AddTo(Node& parent) {
+    Node& layer = parent.AddChild("BoardHint");
+    layer.Add<Box>();
+    layer.Add<WorldCanvas>().SetSortLayer(kSortLayer);
+    layer.SetScale({kScale, kScale});
+    Node& shown = layer.AddChild("Shown");
+    shown.Add<Box>();
+    Node& panel = HintText::Plate().Named("Panel").AddTo(shown);
+    panel.Require<Box>().SetIgnoresLayout(true).SetPivot(Spot::kBottom);
+    panel.Add<WidgetGroup>().SetBlocksTaps(false);
+    panel.SetActive(false);
+    return layer.Add<Hint>();
+}
+
+void Hint::Wake() {
+    m_Shown = GetNode().Find("Shown");
+    m_Panel = GetNode().Find("Shown/Panel");
+    m_Text = m_Panel->Require<HintText>();
+    m_Group = m_Panel->Require<WidgetGroup>();
+    Port<BoardHintPanel>::Provide(*this);
+}
+
+// ---- What the camera asks
+
+BoardObject* Hint::HintObject() const {
+    return m_LastHintObject.Get();
+}
+
+void Hint::SetHintObject(BoardObject* obj) {
+    // Only interactive objects have hints.
+    ActiveObject* next = dynamic_cast<ActiveObject*>(obj);
+    if (next == m_LastHintObject.Get()) return;
+    m_HintDirty.Disconnect();
+    m_LastHintObject = next;
+    if (next) {
+        m_HintDirty =
+            next->evObjectHintDirty.Connect(*this, [this](ActiveObject& dirty) { OnHintDirty(dirty); });
+    }
+    while (m_NextHintObjects.size() > 1) m_NextHintObjects.pop_front();
+    m_NextHintObjects.emplace_back(next);
+    UpdatePanel();
+}
+
+void Hint::UpdateHintPanelPosition() {
+    ActiveObject* shown = m_Active.Get();
+    if (!shown || !m_Panel) return;
+    const Vec2 icon = shown->IconPosition();
+    const Vec3 at = shown->GetNode().WorldPosition();
+    m_Panel->SetWorldPosition({at.x + icon.x, at.y + icon.y + kAboveIcon, kDepth});
+}
+
+bool Hint::IsHintShown() const {
+    return m_Shown && m_Shown->IsActiveSelf();
+}
+
+void Hint::SetHintShown(bool shown) {
+    if (m_Shown) m_Shown->SetActive(shown);
+}
+
+bool Hint::IsPanelActive() const {
+    return m_Panel && m_Panel->IsActiveSelf();
+}
+
+// ---- Showing
+
+void Hint::UpdatePanel() {
+    if (!m_NextHintObjects.empty()) {
+        if (m_Running) return;  // It takes them as it goes.
+        m_Panel->SetActive(true);
+        m_Running = true;
+        StartRoutine(ShowRoutine());
+    } else if (ActiveObject* last = m_LastHintObject.Get()) {
+        Refresh(*last);
+    }
+}
+
+void Hint::OnHintDirty(ActiveObject& obj) {
+    if (&obj == m_Active.Get()) UpdatePanel();
+}
+
+Routine Hint::ShowRoutine() {
+    while (!m_NextHintObjects.empty()) {
+        m_Active = m_NextHintObjects.front();
+        m_NextHintObjects.pop_front();
+        if (m_Panel->IsActiveSelf()) {
+            FadeTo(0, kFadeOutSeconds);
+            co_await Seconds(kFadeOutSeconds);
+        }
+        if (!m_Active || !ModeAllowsHints()) {
+            m_Panel->SetActive(false);
+            continue;
+        }
+        m_Panel->SetActive(true);
+        m_Group->SetOpacity(0);
+        Refresh(*m_Active);
+        UpdateHintPanelPosition();
+        if (const auto& view = AreaManager::Instance()) view->ResetHelpActionButton();
+        FadeTo(1, kFadeInSeconds);
+        co_await Seconds(kFadeInSeconds);
+    }
+    m_Running = false;
+}
+
+void Hint::Refresh(ActiveObject& obj) {
+    // A price wins over a tool: it is what the tap takes.
+    std::string icon;
+    if (const std::optional<NKind> price = obj.ActionPrice(); price && !price->kind.empty()) {
+        icon = price->kind;
+    } else if (const HandTool& tool = obj.GetTool(); !tool.IsNullTool()) {
+        icon = tool.IconName();
+    }
+    const bool changed = m_Text->SetText(obj.GetHintTitle(), obj.GetHintDesc(), icon);
+    m_Text->SetIcons(obj.GetHintIconNames());
+    if (!changed) return;
+    m_Punch.Complete();
+    m_Punch = TweenFx::Punch(*m_Panel);
+    m_Panel->SetSiblingIndex(0);
+}
+
+void Hint::FadeTo(float alpha, float seconds) {
+    m_Fade.Kill();
+    const Handle<WidgetGroup> group = m_Group;
+    m_Fade = Tween::Play(
+        *this, Motion::Between<float>(group->Opacity(), alpha, seconds, Ease::Linear, [group](float value) {
+            if (group) group->SetOpacity(value);
+        }));
+}
+
+}  // namespace quoffles
