@@ -13,6 +13,7 @@
 #include "engine/platform/device.h"
 #include "engine/runtime/screen.h"
 #include "engine/runtime/service.h"
+#include "objects/active/active_object.h"
 #include "play/camera/board_taps.h"
 #include "play/camera/camera_ports.h"
 #include "play/camera/centre_pointer.h"
@@ -169,11 +170,19 @@ bool AreaManager::GetFreePlace(Cell start, Vec2i size, Cell& result, int depth) 
 
 void AreaManager::OnBoardObjectRegistered(BoardObject& obj) {
     UpdateGrid(obj);
+    if (auto* active = dynamic_cast<ActiveObject*>(&obj)) {
+        active->evObjectSelected.Connect(*this, [](ActiveObject& selected) {
+            const auto& hints = Port<BoardHintPanel>::Get();
+            if (hints && selected.Selected() && hints->HintObject() != &selected)
+                hints->SetHintObject(&selected);
+        });
+    }
 }
 
 void AreaManager::OnBoardObjectUnregistered(BoardObject& obj) {
     // The board's objects hang under the culling nodes: what leaves the board is taken out and destroyed.
     if (Node* top = GetNode().Parent()) obj.GetNode().SetParent(*top, Keep::WorldPosition);
+    if (auto* active = dynamic_cast<ActiveObject*>(&obj)) active->evObjectSelected.Disconnect(*this);
     if (const auto& hints = Port<BoardHintPanel>::Get(); hints && hints->HintObject() == &obj) {
         hints->SetHintObject(nullptr);
     }

@@ -140,6 +140,10 @@ void ModeManager::EnterPlantMode(const Data::PlantItem& plant) {
     EnterMode(std::make_shared<ModePlant>(*this, plant), Mode::PLANT);
 }
 
+void ModeManager::EnterAddBuildingMode(std::string kind) {
+    EnterMode(std::make_shared<ModeAddBuilding>(*this, std::move(kind)), Mode::ADD_BUILDING);
+}
+
 void ModeManager::EnterMoveObjectMode() {
     EnterMode(std::make_shared<ModeMoveObject>(*this), Mode::MOVE_OBJECT);
 }
@@ -168,6 +172,10 @@ void ModeManager::EnterFastGrowFertilizeMode(const Data::FertilizerItem& f) {
 
 void ModeManager::EnterGrowGarbageFertilizerMode(const Data::FertilizerItem& f) {
     EnterMode(std::make_shared<ModeFertilize>(*this, f, true), Mode::GROW_GARBAGE_FERTILIZE);
+}
+
+void ModeManager::EnterFishingMode(std::string buildingKind) {
+    EnterMode(std::make_shared<ModeFishing>(*this, std::move(buildingKind)), Mode::FISHING);
 }
 
 // ---- The edit-mode menu

@@ -83,6 +83,7 @@ public:
     void ExitCurrentMode();
 
     void EnterPlantMode(const Data::PlantItem& plant);
+    void EnterAddBuildingMode(std::string kind);
     void EnterMoveObjectMode();
     void EnterPutObjectToStorage();
     void EnterPlaceStorageItemMode(const Data::StorageItem& item, std::optional<Price> price = std::nullopt);
@@ -90,6 +91,7 @@ public:
     void EnterPlaceGiftboxMode(const Data::ShopTreasureItem& gbox, Price price);
     void EnterFastGrowFertilizeMode(const Data::FertilizerItem& f);
     void EnterGrowGarbageFertilizerMode(const Data::FertilizerItem& f);
+    void EnterFishingMode(std::string buildingKind);
 
     /// The HUD pieces hidden while fishing.
     void AddHiddenInFishingMode(Node& node);

@@ -130,4 +130,51 @@ private:
     Handle<BoardObject> m_Object;
 };
 
+/// A building bought in the workshop is placed as ruins, and its repair begins once it stands.
+class ModeAddBuilding final : public AbstractMode {
+public:
+    static constexpr char kRuinsParam[] = "{ \"state\" : \"ruins\" }";
+
+    ModeAddBuilding(ModeManager& manager, std::string kind)
+        : AbstractMode(manager), m_BuildingKind(std::move(kind)) {}
+
+    void Enter() override;
+    void Exit() override;
+    void OnObjectBeginMove(BoardObject& o) override;
+    void OnObjectEndMove(BoardObject& o) override;
+    ModeManager::Payload ContextPayload() const override { return m_Building.Get(); }
+
+private:
+    std::string m_BuildingKind;
+    Handle<BoardObject> m_Building;  ///< The new object; a Building, or empty.
+    bool m_Moving = false;
+};
+
+/// The view closes in on the hedgehog at a fishing spot, and the board takes no taps, until fishing ends.
+class ModeFishing final : public AbstractMode {
+public:
+    /// Where every kind but the two below puts the view, from the hedgehog.
+    static constexpr Vec2 kDefaultViewOffset{-0.5f, -0.5f};
+    /// Where a board object lies in the way of the view; it is hidden while fishing.
+    static constexpr Cell kAnnoyingPlace{100, 110};
+
+    ModeFishing(ModeManager& manager, std::string buildingKind)
+        : AbstractMode(manager), m_BuildingKind(std::move(buildingKind)) {}
+
+    void Enter() override;
+    void Exit() override;
+
+    /// Whether the hedgehog faces the other way at that spot.
+    static bool IsMirrored(std::string_view kind);
+
+private:
+    std::string m_BuildingKind;
+    float m_CameraSize = 0;
+    Vec3 m_CameraPosition{};
+    Handle<Node> m_HedgehogTransform;
+    Vec3 m_SavedHedgehogPosition{};
+    Handle<Node> m_AnnoyingGiftBox;
+    bool m_Locked = false;
+};
+
 }  // namespace quoffles

@@ -1,11 +1,15 @@
 #include "board/grid/board.h"
+#include "board/grid/isometric.h"
 #include "core/data/items/shop_entries.h"
 #include "economy/player/player.h"
+#include "engine/graphics/camera.h"
+#include "objects/hedgehog/hedgehog.h"
 #include "play/modes/edit_mode_menu.h"
 #include "play/modes/mode_manager.h"
 #include "play/modes/mode_panel.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/modes/placing_fakes.h"
+#include "ui/bubbles/bubble_text_manager.h"
 
 namespace quoffles {
 namespace {
@@ -163,6 +167,55 @@ TEST_F(ModesPlayTest, TheEditButtonOpensTheMenuAndItsDoneButtonClosesItEitherWay
         EXPECT_FALSE(driver.Sees("Done"));
         EXPECT_TRUE(driver.Sees("EditMode"));
     }
+}
+
+TEST_F(PlacingTest, LeavingTheAddBuildingModeBeforeTheMoveBeginsDropsTheRuins) {
+    Modes().EnterAddBuildingMode("bl_windmill");
+    EXPECT_EQ(Modes().mode(), Mode::ADD_BUILDING);
+    ASSERT_EQ(objects->pending.size(), 1u);
+    Modes().ExitCurrentMode();
+    EXPECT_EQ(objects->cancelled, 1);
+    objects->BeginPendingMoves();
+    EXPECT_EQ(moves->MovingObject(), nullptr);
+    EXPECT_EQ(CountOnBoard("bl_windmill"), 0);
+}
+
+TEST_F(PlacingTest, FishingClosesInOnTheHedgehogAndPutsEverythingBackAfter) {
+    Node& hedgehog = Hedgehog::Instance()->GetNode();
+    const Vec3 standing = hedgehog.WorldPosition();
+    Camera& camera = *Camera::Main();
+    const float size = camera.Size();
+    const Vec3 view = camera.GetNode().WorldPosition();
+    BoardObjectFactory factory(TheBoard(), *objects->GetNode().Parent(), ValleyMode::SELF);
+    Bench& traps = factory.Create<Bench>(std::make_shared<LevelObject>(
+        LevelObject::Create("bl_crab_traps", AreaManager::kHomeCell + Cell(6, 6))));
+    traps.Restore();
+    TheBoard().AddBoardObject(traps);
+    BubbleText& bubble = BubbleTextManager::Instance()->CreateBubble();
+    bubble.SetText("Hello");
+    bubble.Show(standing);
+    GetDriver().RunFrames();
+
+    Modes().EnterFishingMode("bl_crab_traps");
+    GetDriver().Wait(0.5);
+    EXPECT_EQ(Modes().mode(), Mode::FISHING);
+    EXPECT_FLOAT_EQ(camera.Size(), 5);
+    const Vec3 spot = Isometric::PosToScreen(Vec2(traps.Position() - Cell(2, 1)));
+    EXPECT_EQ(Vec2(hedgehog.WorldPosition()), Vec2(spot));
+    EXPECT_EQ(hedgehog.Scale().x, -1);
+    EXPECT_NEAR(glm::distance(Vec2(AreaManager::Instance()->PointPosition()), Vec2(spot) + Vec2(0.5f, -1)), 0,
+                0.01f);
+    EXPECT_FALSE(AreaManager::Instance()->InteractionEnabled());
+    EXPECT_FALSE(bubble.GetNode().IsActiveSelf());
+
+    Modes().ExitCurrentMode();
+    GetDriver().RunFrames();
+    EXPECT_EQ(hedgehog.WorldPosition(), standing);
+    EXPECT_EQ(hedgehog.Scale().x, 1);
+    EXPECT_FLOAT_EQ(camera.Size(), size);
+    EXPECT_NEAR(glm::distance(camera.GetNode().WorldPosition(), view), 0, 0.01f);
+    EXPECT_TRUE(AreaManager::Instance()->InteractionEnabled());
+    EXPECT_TRUE(bubble.GetNode().IsActiveSelf()) << "the bubbles come back";
 }
 
 }  // namespace
