@@ -25,7 +25,7 @@ struct Track {
 using Tracks = std::vector<Track>;
 
 /// How long a work clip takes to bring its tool out.
-constexpr float kBeginSeconds = 0.2f;
+constexpr float kBeginSeconds = 0.1f;
 constexpr std::string_view kStand = "stand";
 
 JointPose At(const std::vector<Key>& keys, float time) {
@@ -105,15 +105,15 @@ Tracks Chop(float wind, float strike, float grip, float land, float lean) {
 
 std::vector<Work> Works() {
     std::vector<Work> works;
-    works.push_back({"axe", "axe", {axe1, axe2, axe3}, false, 0.5f, Chop(150, -40, 140, 0.38f, 7), {0.38f}});
+    works.push_back({"axe", "axe", {axe1, axe2, axe3}, false, 0.5f, Chop(150, -40, 140, 0.3f, 7), {0.3f}});
     works.push_back({"pickaxe",
                      "pickaxe",
                      {pickaxe1, pickaxe2, pickaxe3},
                      false,
                      0.5f,
-                     Chop(150, -35, 135, 0.38f, 9),
-                     {0.38f}});
-    works.push_back({"hammer", "hammer", {hammer1}, false, 0.5f, Chop(110, -30, 110, 0.36f, 5), {0.36f}});
+                     Chop(150, -35, 135, 0.3f, 9),
+                     {0.3f}});
+    works.push_back({"hammer", "hammer", {hammer1}, false, 0.5f, Chop(110, -30, 110, 0.3f, 5), {0.3f}});
     works.push_back(
         {"saw",
          "saw",
@@ -182,14 +182,14 @@ std::vector<Work> Works() {
                          {Grip, {{0, {.rotation = 12}}}},
                          {ArmFar,
                           {{0, {.rotation = -40}},
-                           {0.18f, {.rotation = -165}},
-                           {0.26f, {.rotation = -160}},
-                           {0.42f, {.rotation = -20}},
+                           {0.1f, {.rotation = -165}},
+                           {0.16f, {.rotation = -160}},
+                           {0.3f, {.rotation = -20}},
                            {0.5f, {.rotation = -40}}}},
-                         {Head, Swing(0.5f, {.rotation = 0}, {.rotation = -12}, 0.22f)},
-                         {Torso, Swing(0.5f, {}, {.y = -1.5f, .rotation = -3, .scaleY = 1.04f}, 0.22f)},
+                         {Head, Swing(0.5f, {.rotation = 0}, {.rotation = -12}, 0.14f)},
+                         {Torso, Swing(0.5f, {}, {.y = -1.5f, .rotation = -3, .scaleY = 1.04f}, 0.14f)},
                      },
-                     {0.42f}});
+                     {0.3f}});
     works.push_back({"assemble",
                      "",
                      {assemble1, assemble2, assemble3},

@@ -22,9 +22,11 @@ void HedgehogEffect::ShowEffectAtPosition(std::string_view name, const Node* at)
         Log::Warning("HedgehogEffect: can't create '{}' effect", name);
         return;
     }
-    // Beside the hedgehog, not below what it shows at: the effect outlives a harvested bed.
-    Node& effect = GetNode().AddChild(std::string(name));
-    effect.SetWorldPosition(anchor->WorldPosition() + Vec3(entry.offset, 0));
+    // Beside the hedgehog, not below him, who walks on, nor below what it shows at, which a harvest may
+    // remove; and a little nearer than that, so that it flies in front of it.
+    Node* valley = GetNode().Parent() ? GetNode().Parent()->Parent() : nullptr;
+    Node& effect = (valley ? *valley : GetNode()).AddChild(std::string(name));
+    effect.SetWorldPosition(anchor->WorldPosition() + Vec3(entry.offset, -kNearer));
     entry.build(effect);
     effect.Destroy(kLifetime);
 }

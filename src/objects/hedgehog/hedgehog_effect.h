@@ -17,6 +17,8 @@ class HedgehogEffect final : public Component {
 public:
     /// How long a shown effect lives.
     static constexpr double kLifetime = 5;
+    /// How much nearer than its place it is drawn, in depth.
+    static constexpr float kNearer = 0.05f;
 
     struct Entry {
         std::string name;

@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "objects/hedgehog/hedgehog_clips.h"
 #include "objects/hedgehog/hedgehog_clothes.h"
+#include "objects/hedgehog/hedgehog_effect.h"
 #include "save/game_state/save_flags.h"
 #include "save/texts/file_crypt.h"
 #include "tests/objects/hedgehog/hedgehog_fixture.h"
@@ -43,6 +44,28 @@ TEST_F(HedgehogTest, WalksToANearObjectOnlyWhileHeWalksAndWorksItsStepsHalfASeco
     EXPECT_FALSE(hedgehog.IsInAction());
     EXPECT_EQ(hedgehog.Body().CurrentState(), "stand");
     EXPECT_EQ(m_CancelHidden, 1);
+}
+
+TEST_F(HedgehogTest, EachBlowOfTheAxeShakesWhatItHitsAndAnEffectRisesWhereAnObjectAsks) {
+    Hedgehog& hedgehog = Make();
+    WorkSite& site = Site({8, 8});
+    site.m_Task = std::make_shared<CountingTask>(3, "axe", false);
+    site.Tap();
+    const Vec3 rest = site.GetNode().Position();
+    // The clip's blow reaches him through the animation's event, and the stump shakes where it stands.
+    ASSERT_TRUE(RunUntil([&] { return site.GetNode().Position() != rest; }, 3));
+    EXPECT_TRUE(site.Task().executedAt.empty()) << "the blow lands before the step is done";
+    RunSeconds(1);
+    EXPECT_EQ(site.GetNode().Position(), rest);
+
+    hedgehog.ShowParticleFX("harvest", &site.GetNode());
+    hedgehog.ShowParticleFX("confetti", &site.GetNode());
+    EXPECT_THAT(TakeLog(LogType::Warning), testing::Contains("HedgehogEffect: unknown effect: confetti"));
+    Node* effect = Root().Find("harvest");
+    ASSERT_NE(effect, nullptr) << "in the valley, where it stays when he walks on";
+    EXPECT_LT(effect->WorldPosition().z, site.GetNode().WorldPosition().z);
+    RunSeconds(HedgehogEffect::kLifetime + 0.1);
+    EXPECT_EQ(Root().Find("harvest"), nullptr);
 }
 
 TEST_F(HedgehogTest, JumpsStraightToAnObjectWhoseTaskAsksHimTo) {
