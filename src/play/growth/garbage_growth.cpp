@@ -69,8 +69,7 @@ GarbageGrowth::ExpansionMap GarbageGrowth::GetExpansionMap(int areaId) const {
     ExpansionMap result{.offset = box.min, .size = box.max - box.min + 1};
     result.map.assign(static_cast<std::size_t>(result.size.x) * result.size.y, ExpansionMap::kTaken);
     grid.ForEachCell(box, [&](Cell cell) {
-        if (grid.GetAreaID(cell) == areaId && grid.GetCellPermissions(cell) == GameGridCell::PERM_EXPANSION &&
-            !m_Board.CellOccupiedByObject(cell)) {
+        if (IsFreeLand(cell, areaId)) {
             const Cell local = cell - box.min;
             result.map[local.x + static_cast<std::size_t>(result.size.x) * local.y] = ExpansionMap::kFree;
         }
@@ -210,15 +209,10 @@ std::optional<Cell> GarbageGrowth::FindRandomFreePlace(Vec2i size, int areaId) {
 
 bool GarbageGrowth::CheckPlace(int areaId, Cell pos, Vec2i size) const {
     const CellRect& box = m_Board.Grid().GetAreaDimensions(areaId);
-    const GameGrid& grid = m_Board.Grid();
     for (int j = 0; j < size.y; ++j) {
         for (int i = 0; i < size.x; ++i) {
             const Cell cell = box.min + pos - Cell(i, j);
-            if (!box.Contains(cell) || !grid.IsInGrid(cell) || grid.GetAreaID(cell) != areaId ||
-                grid.GetCellPermissions(cell) != GameGridCell::PERM_EXPANSION ||
-                m_Board.CellOccupiedByObject(cell)) {
-                return false;
-            }
+            if (!box.Contains(cell) || !m_Board.IsInGrid(cell) || !IsFreeLand(cell, areaId)) return false;
         }
     }
     return true;
@@ -230,10 +224,7 @@ int GarbageGrowth::GrowGarbage(const Data::FertilizerItem& fertilizer, Cell cell
                                std::span<const int> events) {
     const GameGrid& grid = m_Board.Grid();
     const int areaId = grid.GetAreaID(cell);
-    if (!grid.IsInGrid(cell) || !grid.IsAreaUnlocked(areaId) ||
-        grid.GetCellPermissions(cell) != GameGridCell::PERM_EXPANSION || m_Board.CellOccupiedByObject(cell)) {
-        return 0;
-    }
+    if (!grid.IsInGrid(cell) || !grid.IsAreaUnlocked(areaId) || !IsFreeLand(cell, areaId)) return 0;
     const std::string_view effect = fertilizer.effect.kind;
     const std::size_t cut = effect.find('_');
     if (cut == std::string_view::npos) {
@@ -309,13 +300,25 @@ std::optional<Cell> GarbageGrowth::FindNearestFreePlace(Cell near, Vec2i size, c
     return std::nullopt;
 }
 
+bool GarbageGrowth::IsFreeLand(Cell cell, int areaId) const {
+    const GameGrid& grid = m_Board.Grid();
+    return grid.GetAreaID(cell) == areaId && grid.GetCellPermissions(cell) == GameGridCell::PERM_EXPANSION &&
+           !m_Board.CellOccupiedByObject(cell) && !(m_IsWater && m_IsWater(cell));
+}
+
 BoardObject* GarbageGrowth::Grow(std::string_view kind, Cell cell) {
     auto record = std::make_shared<LevelObject>(LevelObject::Create(kind, cell));
-    BoardObject* object = m_Maker(record);
-    if (!object) return nullptr;
-    object->Restore();
-    m_Board.AddBoardObject(*object, false);
-    return object;
+    // One object that cannot be made costs only itself.
+    try {
+        BoardObject* object = m_Maker(record);
+        if (!object) return nullptr;
+        object->Restore();
+        m_Board.AddBoardObject(*object, false);
+        return object;
+    } catch (const std::exception& error) {
+        Log::Error("Garbage of the kind {} cannot grow at ({}, {}): {}", kind, cell.x, cell.y, error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace quoffles

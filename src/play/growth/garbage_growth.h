@@ -36,10 +36,15 @@ public:
     using Maker = std::function<BoardObject*(LevelObjectPtr record)>;
     /// The footprint of a kind.
     using SizeOf = std::function<Vec2i(std::string_view kind)>;
+    /// Whether a cell lies under water, where nothing grows although the level counts it as land.
+    using IsWater = std::function<bool(Cell cell)>;
 
     /// The area rows and garbage rows in table order.
     GarbageGrowth(Board& board, std::span<const Data::ExpansionItem> areas,
                   std::span<const Data::GarbageItem> garbages, SizeOf sizeOf, Maker maker, Random& random);
+
+    /// Nothing grows where this says; without it no cell is water.
+    void SetWater(IsWater isWater) { m_IsWater = std::move(isWater); }
 
     /// Grows what `timePassed` seconds of absence bring. `events` are the ids of the running events.
     void GrowDailyGarbage(int timePassed, std::span<const int> events);
@@ -80,6 +85,8 @@ private:
     std::optional<Cell> FindRandomFreePlace(Vec2i size, int areaId);
     bool CheckPlace(int areaId, Cell cell, Vec2i size) const;
     static std::optional<Cell> FindNearestFreePlace(Cell near, Vec2i size, const ExpansionMap& map, int r);
+    /// A free cell of the area, on which garbage may stand.
+    bool IsFreeLand(Cell cell, int areaId) const;
     BoardObject* Grow(std::string_view kind, Cell cell);
 
     Board& m_Board;
@@ -88,6 +95,7 @@ private:
     SizeOf m_SizeOf;
     Maker m_Maker;
     Random& m_Random;
+    IsWater m_IsWater;
 };
 
 }  // namespace quoffles

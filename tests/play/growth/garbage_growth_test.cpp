@@ -199,6 +199,21 @@ TEST_F(GarbageGrowthTest, LargeGarbageFromAFertiliserNeverOverlaps) {
     }
 }
 
+TEST_F(GarbageGrowthTest, NothingGrowsInWater) {
+    const auto fertilizer = FromJson<Data::FertilizerItem>(
+        Json::Parse(R"({"kind": "fe_any", "type": "Fertilizer", "effect": "garbage_grown 9"})"));
+    GarbageGrowth growth = Growth();
+    growth.SetWater([](Cell cell) { return cell.x >= 7 && cell.x <= 8; });
+    EXPECT_EQ(growth.GrowGarbage(fertilizer, {7, 4}, {}), 0);
+    EXPECT_EQ(growth.GrowGarbage(fertilizer, {6, 4}, {}), 9);
+    growth.GrowDailyGarbage(4 * 3600, {});
+    for (const BoardObject& object : board.GetBoardObjects()) {
+        for (int x = object.Footprint().min.x; x <= object.Footprint().max.x; ++x) {
+            EXPECT_TRUE(x < 7 || x > 8) << object.Kind().ToString() << " at " << x;
+        }
+    }
+}
+
 TEST_F(GarbageGrowthTest, AFertiliserOnAPathALockedAreaOrAnObjectGrowsNothing) {
     const auto fertilizer = FromJson<Data::FertilizerItem>(
         Json::Parse(R"({"kind": "fe_any", "type": "Fertilizer", "effect": "garbage_grown 2"})"));

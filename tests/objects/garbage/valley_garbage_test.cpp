@@ -1,0 +1,49 @@
+#include <map>
+#include <utility>
+
+#include <gmock/gmock.h>
+
+#include "board/animation/import_level_data.h"
+#include "board/ground/valley_land.h"
+#include "core/data/board/garbage.h"
+#include "core/data/data_registry.h"
+#include "core/level/shipped_level.h"
+#include "core/values/kinds.h"
+#include "engine/runtime/service.h"
+#include "tests/support/engine_test.h"
+
+namespace quoffles {
+namespace {
+
+class ValleyGarbageTest : public EngineTest {};
+
+// What a new game strews round the house must stand on open land, off the water and the paths, each on
+// cells of its own, and be of kinds that the game can make.
+TEST_F(ValleyGarbageTest, TheStartingValleysObjectsStandOnFreeLandAndOnCellsOfTheirOwn) {
+    const ImportLevelData art;
+    const ValleyLand land = ValleyLand::Shipped(ShippedLevel::kValley);
+    std::map<std::pair<int, int>, std::string> taken;
+    int garbage = 0;
+    for (const LevelObject& record : Service<ShippedLevel>().DefaultLevel().Data().objects) {
+        const std::string_view kind = record.kind;
+        const std::optional<Vec2i> size = art.GetSize(kind);
+        ASSERT_TRUE(size) << record.id << " has no art";
+        if (Kinds::IsGarbage(kind)) {
+            ++garbage;
+            EXPECT_NE(DataRegistry::Get<Data::Garbages>().FindItem(kind), nullptr) << record.id;
+        }
+        for (int y = record.pos.y - size->y + 1; y <= record.pos.y; ++y) {
+            for (int x = record.pos.x - size->x + 1; x <= record.pos.x; ++x) {
+                const auto [other, fresh] = taken.emplace(std::pair(x, y), record.id);
+                EXPECT_TRUE(fresh) << record.id << " and " << other->second << " share " << x << " " << y;
+                if (Kinds::IsBuilding(kind)) continue;
+                EXPECT_FALSE(land.IsWater(Vec2(x, y) + 0.5f)) << record.id;
+                EXPECT_FALSE(land.IsPath(Vec2(x, y) + 0.5f)) << record.id;
+            }
+        }
+    }
+    EXPECT_GE(garbage, 10);
+}
+
+}  // namespace
+}  // namespace quoffles
