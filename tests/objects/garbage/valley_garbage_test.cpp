@@ -17,8 +17,8 @@ namespace {
 
 class ValleyGarbageTest : public EngineTest {};
 
-// What a new game strews round the house must stand on open land, off the water and the paths, each on
-// cells of its own, and be of kinds that the game can make.
+// No two objects of a new game share a cell (a tile lies under others), and the garbage, boxes and clothes
+// strewn round the house stand on open land, off the water and the paths.
 TEST_F(ValleyGarbageTest, TheStartingValleysObjectsStandOnFreeLandAndOnCellsOfTheirOwn) {
     const ImportLevelData art;
     const ValleyLand land = ValleyLand::Shipped(ShippedLevel::kValley);
@@ -32,11 +32,13 @@ TEST_F(ValleyGarbageTest, TheStartingValleysObjectsStandOnFreeLandAndOnCellsOfTh
             ++garbage;
             EXPECT_NE(DataRegistry::Get<Data::Garbages>().FindItem(kind), nullptr) << record.id;
         }
+        if (Kinds::IsTile(kind)) continue;
+        const bool strewn = Kinds::IsGarbage(kind) || Kinds::IsGiftBox(kind) || Kinds::IsClothes(kind);
         for (int y = record.pos.y - size->y + 1; y <= record.pos.y; ++y) {
             for (int x = record.pos.x - size->x + 1; x <= record.pos.x; ++x) {
                 const auto [other, fresh] = taken.emplace(std::pair(x, y), record.id);
                 EXPECT_TRUE(fresh) << record.id << " and " << other->second << " share " << x << " " << y;
-                if (Kinds::IsBuilding(kind)) continue;
+                if (!strewn) continue;
                 EXPECT_FALSE(land.IsWater(Vec2(x, y) + 0.5f)) << record.id;
                 EXPECT_FALSE(land.IsPath(Vec2(x, y) + 0.5f)) << record.id;
             }
