@@ -62,42 +62,57 @@ def house():
         iso.box(step, STONE))
 
 
+def jagged_wall(fixed, start, end, along, heights, z0, ramp, thickness=0.28):
+    """A broken wall whose face looks towards +u (along "v") or +v (along "u"), its top at the `heights`
+    spread evenly from `start` to `end`, with the thickness of its broken top showing behind."""
+    def point(share, z, back=0.0):
+        at = start + (end - start) * share
+        return (fixed - back, at, z) if along == "v" else (at, fixed - back, z)
+
+    steps = len(heights) - 1
+    top = [point(i / steps, z0 + h) for i, h in enumerate(heights)]
+    rim = [point(i / steps, z0 + h, thickness) for i, h in enumerate(heights)]
+    face_outline = shapes.polygon(project(*point(0, z0)), *(project(*p) for p in top), project(*point(1, z0)))
+    top_outline = shapes.polygon(*(project(*p) for p in top), *(project(*p) for p in reversed(rim)))
+    cracks = line("".join(shapes.polyline(project(*point(s, z0 + 4)), project(*point(s + 0.04, z0 + h * 0.6)))
+                          for s, h in ((0.3, heights[len(heights) // 3]), (0.7, heights[2 * len(heights) // 3]))),
+                  ramp.edge, 1.2, opacity=0.5)
+    return [inked(top_outline, ramp.lit(0.25).light, width=1.4), inked(face_outline, ramp, cracks)]
+
+
 def house_ruins():
-    """The stone base, stumps of walls, bare rafters and the tiles that fell."""
+    """The cracked base with its floor of rubble, the two back walls broken off, the stump of the chimney,
+    bare rafters, low remains of the front walls and the roof's tiles fallen in the grass."""
     base = body_block()
-    wall = base.above(50)
     joints = line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-80, 81, 11)), STONE.edge, 1, 0.5)
-    u, v, length, depth = wall.u, wall.v, wall.length, wall.depth
-    z0 = wall.z
-
-    def jagged(points):
-        """A broken wall along (u, v) points, each with its remaining height."""
-        outline = [project(u, v, z0) for u, v, _ in points[:1]]
-        outline += [project(pu, pv, z0 + h) for pu, pv, h in points]
-        outline += [project(pu, pv, z0) for pu, pv, _ in points[-1:]]
-        return shapes.polygon(*outline)
-
-    front_left = [(u + length * s, v + depth, h) for s, h in ((0, 38), (0.2, 30), (0.35, 18), (0.5, 24), (0.7, 10),
-                                                             (0.85, 16), (1, 22))]
-    front_right = [(u + length, v + depth * (1 - s), h) for s, h in ((0, 22), (0.15, 14), (0.3, 26), (0.45, 8),
-                                                                   (0.6, 20), (0.8, 34), (1, 40))]
-    back = [(u + length * s, v, h) for s, h in ((0, 50), (0.4, 44), (0.7, 50), (1, 40))]
-    rafters = [plank((u + 0.2, v + depth * s, z0 + 42), (u + length * 0.5, v + depth * s, z0 + 78), 4)
-               for s in (0.08, 0.45)]
+    u, v, length, depth = base.u, base.v, base.length, base.depth
+    z0 = base.z + base.height
+    floor = base._replace(z=0).face((0.05, 0.05, 1), (0.95, 0.05, 1), (0.95, 0.95, 1), (0.05, 0.95, 1))
+    chimney = iso.Block(u + 1.1, v + 1.6, 0.8, 0.8, 44, z0)
+    inside = [(u + length * a, v + depth * b) for a, b in ((0.3, 0.3), (0.6, 0.55), (0.35, 0.75), (0.7, 0.2))]
+    wall_paint = PAPER.shaded(0.12)
     return YARD.place(
         iso.box(base, STONE.shaded(0.1), joints, joints),
-        inked(jagged(back), PAPER.shaded(0.25)),
-        [plank((u + 0.15, v + 0.2, z0), (u + 0.15, v + 0.2, z0 + 50), 5)],
-        rafters,
-        inked(jagged(front_left), PAPER.shaded(0.05)),
-        inked(jagged(front_right), PAPER.shaded(0.3)),
-        plank((u + length, v + depth, z0), (u + length, v + depth, z0 + 40), 5),
-        plank((u + length * 0.4, v + depth + 0.6, 2), (u + length + 0.8, v + depth * 0.55, 10), 4),
-        rubble([(u + length + 0.7, v + depth * 0.3), (u + length * 0.3, v + depth + 0.8),
-                (u + length + 0.9, v + depth * 0.75)], seed=3),
+        inked(floor, Ramp("#c9a873", "#9c7a4a"), width=1),
+        # The back walls: along v at the far side of u, and along u at the far side of v.
+        jagged_wall(u + 0.3, v, v + depth, "v", [54, 50, 38, 44, 30, 22, 30, 12, 6], z0, wall_paint.shaded(0.2)),
+        jagged_wall(v + 0.3, u, u + length, "u", [54, 46, 50, 34, 40], z0, wall_paint),
+        iso.box(chimney, STONE, iso.courses(chimney, 7), iso.courses(chimney, 7)),
+        [plank((u + 0.3, v + depth * s, z0 + 48), (u + length * 0.55, v + depth * s + 0.1, z0 + 84 - 30 * s), 4)
+         for s in (0.05, 0.28)],
+        plank((u + 0.3, v + 0.3, z0), (u + 0.3, v + 0.3, z0 + 56), 5),
+        rubble(inside, seed=7),
+        jagged_wall(u + length, v, v + depth, "v", [26, 18, 8, 12, 4, 16, 10, 22, 30], z0, wall_paint.shaded(0.2)),
+        jagged_wall(v + depth, u, u + length, "u", [30, 16, 22, 6, 14], z0, wall_paint),
+        plank((u + length, v + depth, z0), (u + length, v + depth, z0 + 32), 5),
+        plank((u + length * 0.2, v + depth + 0.9, 2), (u + length + 0.9, v + depth * 0.6, 12), 4),
+        rubble([(u + length + 0.8, v + depth * 0.3), (u + length * 0.3, v + depth + 0.9),
+                (u + length + 0.9, v + depth * 0.8)], seed=3),
         [inked(shapes.polygon((x - 7, y), (x - 2, y - 5), (x + 7, y - 3), (x + 3, y + 2)), ROOF.shaded(0.1), width=1.2)
          for x, y in (project(u + length + 1.4, v + depth * 0.5), project(u + length * 0.6, v + depth + 1.3),
-                      project(u + length + 0.6, v + depth * 0.15))])
+                      project(u + length + 0.6, v + depth * 0.15), project(u + length + 1.1, v + depth * 0.35),
+                      project(u + length * 0.2, v + depth + 1.1))],
+        [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.1), (0.4, 0.95), (1.3, 0.65))])
 
 
 def house_ground():
@@ -222,7 +237,7 @@ def mailbox_ruins():
                   rotate=-72),
             [group(inked(shapes.rect(-5, -3.5, 10, 7, 1), PAPER, line("M-5-3.5L0 0.5L5-3.5", INK, 0.9)),
                    at=(x + dx, y + dy), rotate=r) for dx, dy, r in ((-30, 4, -12), (-14, 16, 20), (34, -4, 8))],
-            rubble([(1.2, 3.3)], seed=9)]
+            POST.place(rubble([(2.6, 3.0)], seed=9))]
 
 
 def mailbox_ground():

@@ -1,9 +1,9 @@
 """What the buildings' scripts share: a footprint's frame, the faces of walls and roofs that the kit lacks,
 ruins, shadows and grounds, and the clips file.
 
-Every picture of a building, its parts included, is drawn from the building's front corner, the corner of
-its footprint with the greatest u and v, which is where the clips place it. A part that the game shows as
-an object of its own is placed from that part's front corner instead (`Footprint.part_placement`).
+Every picture of a building is drawn from the building's front corner, the corner of its footprint with
+the greatest u and v, which is where the clips place it. A part of the parts table is saved on the front
+corner of its own rectangle (`Footprint.on_own_corner`), where the game stands it.
 """
 
 import json
@@ -41,9 +41,10 @@ class Footprint:
         return self.size[0] - offset[0] - size[0], self.size[1] - offset[1] - size[1]
 
     @staticmethod
-    def part_placement(offset):
-        """Where a picture drawn from the building's corner stands from the corner of a part at `offset`."""
-        return project(*offset)
+    def on_own_corner(part, drawing):
+        """A part's drawing, made from the building's front corner, moved onto the part's own: `part` is its
+        (offset, size) in the parts table."""
+        return group(drawing, at=project(*part[0]))
 
 
 def face(*points):

@@ -1,6 +1,6 @@
 """Saves the house and the mailbox that _homestead draws, with their clips."""
 
-from board.buildings._homestead import (CHEST, POST, YARD, body_block, chest, fence_back_left, fence_back_right,
+from board.buildings._homestead import (CHEST, FENCE_BACK_LEFT, FENCE_BACK_RIGHT, FLOWERS, POST, YARD, body_block, chest, fence_back_left, fence_back_right,
                                         flower_bed, house, house_ground, house_ruins, house_shadow, mailbox_body,
                                         mailbox_ground, mailbox_ruins, mailbox_shadow, puff)
 from board.buildings._yard import Footprint, main_clip, still, write_clips
@@ -10,10 +10,11 @@ save("bl_house_body", house())
 save("bl_house_ruins", house_ruins())
 save("bl_house_ground", house_ground(), outline=[])
 save("bl_house_shadow", house_shadow(), outline=[])
-save("bl_house_fence1", fence_back_right())
-save("bl_house_fence2", fence_back_left())
-save("bl_house_chest", chest())
-save("bl_house_flowers", flower_bed())
+# The parts stand on the front corners of their own rectangles.
+save("bl_house_fence1", Footprint.on_own_corner(FENCE_BACK_RIGHT, fence_back_right()))
+save("bl_house_fence2", Footprint.on_own_corner(FENCE_BACK_LEFT, fence_back_left()))
+save("bl_house_chest", Footprint.on_own_corner(CHEST, chest()))
+save("bl_house_flowers", Footprint.on_own_corner(FLOWERS, flower_bed()))
 PUFFS = [(0, 5, 1.0), (1, 7, 0.95), (2, 9, 0.85), (3, 11, 0.65)]
 for index, radius, opacity in PUFFS:
     save(f"bl_house_smoke_{index}", group(puff(radius), opacity=opacity), outline=[])
@@ -26,7 +27,7 @@ save("bl_mailbox_shadow", mailbox_shadow(), outline=[])
 
 #: Where the smoke leaves the chimney, from the yard's front corner.
 _block = body_block()
-CHIMNEY = YARD.at(_block.u + 1.5, _block.v + 2.0, 8 + 50 + 92 - 8 + 34)
+CHIMNEY = YARD.at(_block.u + 1.5, _block.v + 2.0, 92 + 30 + 4)
 
 
 def smoke_frame(step, steps):
@@ -42,7 +43,6 @@ def smoke_frame(step, steps):
 
 HOUSE_ICON = [0, 330]
 MAILBOX_ICON = [0, 120]
-chest_at = Footprint.part_placement(CHEST[0])
 
 write_clips("homestead.clips", {
     "bl_house": {"size": list(YARD.size), "clips": {
@@ -52,8 +52,8 @@ write_clips("homestead.clips", {
         "fence1": {"frames": [still("bl_house_fence1")]},
         "fence2": {"frames": [still("bl_house_fence2")]},
         "flowers": {"frames": [still("bl_house_flowers")]},
-        # The chest is an object of its own, and stands on its own corner.
-        "chest": {"frames": [still("bl_house_chest", *chest_at)], "icon": [round(chest_at[0]), 60]},
+        # The chest is an object of its own.
+        "chest": {"frames": [still("bl_house_chest")], "icon": [0, 60]},
     }},
     "bl_mailbox": {"size": list(POST.size), "clips": {
         "complete": main_clip("bl_mailbox_body_0", "bl_mailbox_ground", "bl_mailbox_shadow", MAILBOX_ICON),

@@ -39,5 +39,5 @@ for length in (2, 3, 4):
         save(f"scaffolding_{name}{length}", piece(length, along))
         clips[f"{name}{length}"] = {"frames": [still(f"scaffolding_{name}{length}")]}
 
-# A set of pictures that buildings borrow; it never stands on the board alone.
-write_clips("scaffolding.clips", {"scaffolding": {"clips": clips}, "skip": ["scaffolding"]})
+# A set of pictures that buildings borrow; without a size of its own it never stands on the board.
+write_clips("scaffolding.clips", {"scaffolding": {"clips": clips}})

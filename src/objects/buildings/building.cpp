@@ -19,8 +19,8 @@
 #include "engine/data/json_members.h"
 #include "objects/buildings/building_factory.h"
 #include "objects/buildings/building_ports.h"
+#include "objects/buildings/building_tasks.h"
 #include "objects/buildings/custom_active_object.h"
-#include "objects/tasks/task.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -151,6 +151,24 @@ void Building::Repair() {
         ActionBus::Report(QuestAction::AC_BUY_BUILDING, Kind().ToString(), 1);
         ChangeState(State::BUILDING);
     }
+    AssignRepairTask(m_Info->steps, 0);
+}
+
+void Building::AssignRepairTask(int steps, int done) {
+    if (steps == 0) {
+        AssignTask(std::make_shared<RepairBuildingInstantTask>(*this, ShouldBeRemoved()));
+        return;
+    }
+    if (!AssignedTask() || AssignedTask()->Complete()) {
+        std::optional<LevelObject> replacement;
+        if (!IsBlank(m_Info->replacement)) {
+            replacement = FromJsonText<LevelObject>(m_Info->replacement);
+            replacement->id = LevelObject::GenerateUniqueID();
+        }
+        AssignTask(std::make_shared<RepairBuildingTask>(*this, ShouldBeRemoved(), std::move(replacement),
+                                                        steps, done));
+    }
+    if (IActiveObjectTask* task = AssignedTask()) task->Schedule();
 }
 
 void Building::Upgrade() {
@@ -286,7 +304,9 @@ std::string Building::GetHintDesc() const {
     }
     if (ShouldBeRemoved()) return Lang::GetString("build_ruins_start");
     if (!IsCraftBuilding()) return {};
-    return Lang::GetString("build_craft_start");
+    const auto* craft = dynamic_cast<const CraftTask*>(AssignedTask());
+    if (!craft || craft->Complete()) return Lang::GetString("build_craft_start");
+    return GetDefaultProgress("build_craft_run") + "\n" + Lang::GetString(craft->Item().kind);
 }
 
 Vec3 Building::ImplGetObjectCursorPoint() const {
@@ -321,7 +341,15 @@ void Building::WriteLevelObjectParams(BuildingLevelObjectParams& params) const {
     if (level > 0 && Kind() == kBeeGarden) params.building_level = level;
     const IActiveObjectTask* task = AssignedTask();
     if (!task || task->Complete()) return;
-    if (m_State == State::BUILDING) params.progress = task->GetProgress().done;
+    if (m_State == State::FINISHED) {
+        if (const auto* craft = dynamic_cast<const CraftTask*>(task)) {
+            params.progress = craft->Count();
+            params.craft_kind = craft->Item().kind;
+            params.craft_count = craft->Steps() / std::max(craft->Item().steps, 1);
+        }
+    } else if (m_State == State::BUILDING) {
+        params.progress = task->GetProgress().done;
+    }
 }
 
 Json Building::GetLevelObjectParams() const {
@@ -341,6 +369,18 @@ void Building::RestoreFrom(const BuildingLevelObjectParams& params) {
             m_BuildingLevel = params.building_level;
     }
     ChangeState(state, true);
+    if (GetValleyMode() == ValleyMode::FRIEND || params.progress == 0) return;
+    if (state == State::FINISHED && params.craft_count > 0) {
+        const Data::CraftItem* item = DataRegistry::GetCraft(params.craft_kind.value_or(""));
+        if (!item) {
+            Log::Warning("{} ({}) was crafting {}, which the craft table lacks, so the craft is dropped",
+                         Kind().ToString(), Id(), params.craft_kind.value_or(""));
+            return;
+        }
+        AssignTask(std::make_shared<CraftTask>(*this, *item, params.craft_count, params.progress));
+    } else if (state == State::BUILDING) {
+        AssignRepairTask(m_Info->steps, params.progress);
+    }
 }
 
 void Building::OnAddedToBoard() {

@@ -139,6 +139,9 @@ public:
     /// The bee garden's next level. Throws std::runtime_error when it has none, its requirements are not
     /// met or it cannot be paid; nothing is paid or changed then.
     void Upgrade();
+    /// A repair task of `steps` with `done` of them executed, scheduling its next step; or, for no steps,
+    /// the instant repair.
+    void AssignRepairTask(int steps, int done);
     /// The loop "work", while a craft runs.
     void StartWork(int time, bool isDuration);
     void StopWork();

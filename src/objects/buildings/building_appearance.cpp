@@ -223,7 +223,7 @@ void Building::AddScaffoldingPiece(std::string_view name, Cell offset, Vec2i siz
     const auto clip = set ? set->find(name) : AnimationSet::const_iterator{};
     if (!set || clip == set->end()) return;
     // Not a part of the footprint: a scaffold takes no cells and leaves the walking costs as they are.
-    if (PartPicture* piece = PartPicture::Show(*this, clip->second, 0, offset, size, true))
+    if (PartPicture* piece = PartPicture::Show(*this, clip->second, 0, offset, size))
         m_ScaffoldsSubObjects.emplace_back(piece->GetNode());
 }
 

@@ -16,6 +16,7 @@
 #include "objects/buildings/building.h"
 #include "objects/buildings/building_ports.h"
 #include "objects/buildings/building_requests.h"
+#include "objects/buildings/building_tasks.h"
 #include "objects/buildings/custom_active_object.h"
 #include "objects/buildings/part_picture.h"
 #include "sdk/lang/lang.h"
@@ -67,6 +68,15 @@ constexpr std::array<ActionType, 34> kActionTypes{{
     {"bl_crab_traps", "ac_craft_hammer"},
     {"bl_farthest_cordon", "ac_craft_hammer"},
 }};
+
+/// The kinds whose finished look opens the craft dialog.
+constexpr std::array<std::string_view, 21> kCraftKinds{
+    "bl_oven",           "bl_summer_kitchen", "bl_soup_pot",           "bl_jam_maker",
+    "bl_rich_kitchen",   "bl_mill",           "bl_sushibar",           "bl_coffeehouse",
+    "bl_juice_press",    "bl_dryer",          "bl_furniture_workshop", "bl_paint_tank",
+    "bl_candy_machine",  "bl_bench",          "bl_ancient_kitchen",    "bl_smeltery",
+    "bl_shoes_workshop", "bl_flower_shop",    "bl_toy_factory",        "bl_jeweler",
+    "bl_ancient_oven"};
 
 /// The parts that are small objects of their own, which the player can tap.
 struct CustomPart {
@@ -188,8 +198,8 @@ BuildingFactory::Part BuildingFactory::CreatePart(Building& building,
     const VOAnimationTimeline* timeline = building.Timeline();
     AnimationPtr clip = timeline ? timeline->FindAnimation(descriptor.kind) : nullptr;
     if (!clip) return {};
-    PartPicture* picture = PartPicture::Show(building, std::move(clip), 0, descriptor.offset, descriptor.size,
-                                             descriptor.realUseOffset);
+    PartPicture* picture =
+        PartPicture::Show(building, std::move(clip), 0, descriptor.offset, descriptor.size);
     return {.picture = picture ? &picture->GetNode() : nullptr};
 }
 
@@ -225,10 +235,30 @@ void BuildingFactory::OnWorkshopChoice(std::string_view kind) {
     }
 }
 
+std::function<void()> BuildingFactory::ShowCraftHandler(Building& building) {
+    return [building = Handle<Building>(building)] {
+        if (!building) return;
+        DialogManager::Open(ShowCraft{building->Kind().ToString(), [building](const CraftOrder& order) {
+                                          if (order.item && building)
+                                              OrderCraft(*building, *order.item, order.count);
+                                          return true;
+                                      }});
+    };
+}
+
+void BuildingFactory::OrderCraft(Building& building, const Data::CraftItem& item, int count) {
+    building.AssignTask(std::make_shared<CraftTask>(building, item, count, 0));
+    // Which schedules its first step.
+    building.ImplAction();
+}
+
 void RegisterBuildingKinds(BoardObjectKinds& kinds) {
     kinds.Register("bl", [](BoardObjectFactory& factory, LevelObjectPtr record) -> BoardObject& {
         return BuildingFactory::Create(factory, std::move(record));
     });
+    BuildingKinds& buildings = Service<BuildingKinds>();
+    for (const std::string_view kind : kCraftKinds)
+        buildings.RegisterDefaultAction(std::string(kind), &BuildingFactory::ShowCraftHandler);
 }
 
 }  // namespace quoffles

@@ -85,6 +85,10 @@ public:
     /// What choosing `kind` in the workshop does: buys it when it is not on the board, pays for the repair
     /// of its ruins, or upgrades the finished one.
     static void OnWorkshopChoice(std::string_view kind);
+    /// The craft dialog of the building's kind; a chosen order sets the building to work.
+    static std::function<void()> ShowCraftHandler(Building& building);
+    /// The work of an order that the craft dialog gave back.
+    static void OrderCraft(Building& building, const Data::CraftItem& item, int count);
 };
 
 /// Joins the buildings to the level's classes by the prefix "bl", with the default actions of this layer.

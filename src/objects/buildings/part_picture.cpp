@@ -7,19 +7,17 @@
 
 namespace quoffles {
 
-PartPicture* PartPicture::Show(BoardObject& building, AnimationPtr clip, int frame, Cell offset, Vec2i size,
-                               bool ownCorner) {
+PartPicture* PartPicture::Show(BoardObject& building, AnimationPtr clip, int frame, Cell offset, Vec2i size) {
     Node* layer = building.VisualLayer();
     if (!clip || !layer) return nullptr;
     Node& node = layer->AddChild(fmt::format("{}:{}", building.Kind().ToString(), clip->name));
     PartPicture& picture = node.Add<PartPicture>(building, size);
     VOAnimationTimeline& timeline = node.Add<VOAnimationTimeline>();
     timeline.SetOwner(picture);
-    // Minus half the rectangle stands the picture on its front corner; the rest moves it back to the
-    // building's corner, which the art is drawn from. The depth is that of the rectangle's middle.
-    const Vec2 half = Vec2(size) / 2.0f;
-    const Vec2 at = -half - (ownCorner ? Vec2(offset) : Vec2(0));
-    timeline.AddAnimation(std::move(clip), ModeFlags::NONE, at, -half - Vec2(offset) + 0.5f, "part");
+    // Minus half the rectangle stands the picture on the building's front corner, and the offset moves it
+    // onto the rectangle's. The depth is that of the rectangle's middle.
+    const Vec2 at = -Vec2(size) / 2.0f - Vec2(offset);
+    timeline.AddAnimation(std::move(clip), ModeFlags::NONE, at, at + 0.5f, "part");
     timeline.GotoAndStop("part", frame);
     return &picture;
 }

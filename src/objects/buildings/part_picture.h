@@ -17,10 +17,8 @@ class BoardObject;
 class PartPicture final : public Component, public TimelineOwner {
 public:
     /// Null when there is no such clip. The rectangle's front corner lies `offset` cells before the
-    /// building's position. The picture is drawn from the building's front corner, or with `ownCorner` from
-    /// the rectangle's.
-    static PartPicture* Show(BoardObject& building, AnimationPtr clip, int frame, Cell offset, Vec2i size,
-                             bool ownCorner);
+    /// building's position, and the picture stands on that corner, as the art draws every part.
+    static PartPicture* Show(BoardObject& building, AnimationPtr clip, int frame, Cell offset, Vec2i size);
 
     PartPicture(const BoardObject& building, Vec2i size) : m_Building(building), m_Size(size) {}
 

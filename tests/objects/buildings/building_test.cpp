@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "core/data/production/crafts.h"
 #include "tests/objects/buildings/building_fixture.h"
 
 namespace quoffles {
@@ -148,6 +151,71 @@ TEST_F(BuildingTest, RepairingRuinsPaysOnceAndReportsThePurchaseOnce) {
     EXPECT_EQ(other.GetState(), State::RUINS) << "what cannot be paid changes nothing";
     EXPECT_EQ(m_Player.Coins().Value(), 2);
     EXPECT_EQ(m_Deeds.size(), 1u);
+}
+
+TEST_F(BuildingTest, TheHedgehogRepairsItStepByStepAndItsProgressIsKept) {
+    m_Player.Energy().Set(10);
+    Building& mill = Make("bl_mill", {10, 10});
+    mill.Repair();
+    ASSERT_NE(mill.AssignedTask(), nullptr);
+    EXPECT_EQ(mill.AssignedTask()->Scheduled(), 1);
+    EXPECT_EQ(mill.AssignedTask()->Animation(), "hammer");
+    ASSERT_TRUE(mill.AssignedTask()->Execute());
+    EXPECT_EQ(mill.GetLevelObjectParams()["progress"].Dump(), "1");
+    EXPECT_EQ(mill.GetHintDesc(), Lang::GetPatternString("build_in_progress", "__VALUE__", "1/2", false));
+
+    // A reload finds the repair where it was, with its next step queued.
+    auto record = std::make_shared<LevelObject>(LevelObject::Copy(mill.Record()));
+    record->param = BoardObject::SerializeParams(mill.GetLevelObjectParams());
+    BoardObjectFactory factory(m_Level.board, m_Level.parent, ValleyMode::SELF, &Service<ImportLevelData>());
+    Building& again = BuildingFactory::Create(factory, record);
+    again.Restore();
+    ASSERT_NE(again.AssignedTask(), nullptr);
+    EXPECT_EQ(again.AssignedTask()->GetProgress(), (Progress{1, 2}));
+    EXPECT_EQ(again.AssignedTask()->Scheduled(), 2);
+
+    mill.Action();  // a tap on the one being built pays nothing and queues the last step
+    EXPECT_EQ(m_Player.Coins().Value(), 95);
+    ASSERT_TRUE(mill.AssignedTask()->Execute());
+    EXPECT_EQ(mill.GetState(), State::FINISHED);
+    EXPECT_THAT(m_Deeds, testing::Contains("ac_finish_build bl_mill"));
+    EXPECT_EQ(std::ranges::count(m_Deeds, std::string("ac_buy_building bl_mill")), 1);
+
+    BoardObjectFactory friends(m_Level.board, m_Level.parent, ValleyMode::FRIEND,
+                               &Service<ImportLevelData>());
+    Building& visited = BuildingFactory::Create(friends, std::make_shared<LevelObject>(*record));
+    visited.Restore();
+    EXPECT_EQ(visited.AssignedTask(), nullptr) << "no work in a friend's valley";
+}
+
+TEST_F(BuildingTest, ABuildingOfNoStepsIsFinishedAsItIsPaidAndItsPurchaseReportedOnce) {
+    Building& shed = Make("bl_shed", {10, 10});
+    shed.Repair();
+    EXPECT_EQ(shed.GetState(), State::FINISHED);
+    EXPECT_EQ(std::ranges::count(m_Deeds, std::string("ac_buy_building bl_shed")), 1);
+    EXPECT_THAT(m_Deeds, testing::Contains("ac_finish_build bl_shed"));
+    EXPECT_EQ(shed.AssignedTask(), nullptr);
+}
+
+TEST_F(BuildingTest, ACraftIsKeptAsItsCountOfItemsAndItsStepsDone) {
+    UseTable<Data::Crafts>(R"([{"kind": "ra_wood", "result": 1, "steps": 4, "building": "bl_mill"}])");
+    Building& mill = Make("bl_mill", {10, 10}, "finished");
+    BuildingFactory::OrderCraft(mill, *DataRegistry::GetCraft("ra_wood"), 3);
+    ASSERT_NE(mill.AssignedTask(), nullptr);
+    EXPECT_EQ(mill.AssignedTask()->GetProgress(), (Progress{0, 12}));
+
+    auto record = std::make_shared<LevelObject>(LevelObject::Create(
+        "bl_mill", {20, 20}, R"({"state":"finished","craft_kind":"ra_wood","craft_count":3,"progress":5})"));
+    BoardObjectFactory factory(m_Level.board, m_Level.parent, ValleyMode::SELF, &Service<ImportLevelData>());
+    Building& restored = BuildingFactory::Create(factory, record);
+    restored.Restore();
+    ASSERT_NE(restored.AssignedTask(), nullptr);
+    EXPECT_EQ(restored.AssignedTask()->GetProgress(), (Progress{5, 12}));
+    EXPECT_EQ(restored.AssignedTask()->Scheduled(), 5) << "not scheduled";
+    const Json params = restored.GetLevelObjectParams();
+    EXPECT_EQ(params["craft_count"].Dump(), "3");
+    EXPECT_EQ(params["progress"].Dump(), "5");
+    EXPECT_EQ(params["craft_kind"].Dump(), "\"ra_wood\"");
 }
 
 TEST_F(BuildingTest, TheRecordKeepsTheStateAndALevelAboveTheDefault) {

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "board/grid/isometric.h"
+#include "board/grid/z_keeper.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/hit_shapes.h"
+#include "engine/graphics/sprite_drawable.h"
+#include "engine/runtime/screen.h"
+#include "tests/objects/buildings/building_fixture.h"
+#include "tests/support/screen_shot.h"
+
+namespace quoffles {
+namespace {
+
+/// The shipped buildings with their baked art and their rows, as the valley shows them round the house.
+class ShippedBuildingsTest : public PlayerTest {
+protected:
+    ShippedBuildingsTest() {
+        Provide<ImportLevelData>();
+        Service<Screen>().Resize({540, 960});
+        Camera& camera = Root().AddChild("Camera").Add<Camera>();
+        camera.SetClearColor(Color::Hex(0x9bd257));
+        camera.SetSize(3.4f);
+        camera.GetNode().SetPosition(Vec3(Vec2(Isometric::PosToScreen(Cell(20, 14))) + Vec2(0, 0.9f), -50));
+        m_Level.board.Grid().SetAreaUnlocked(1, true);
+    }
+
+    Building& Make(std::string_view kind, Cell pos, std::string_view state) {
+        auto record = std::make_shared<LevelObject>(
+            LevelObject::Create(kind, pos, fmt::format(R"({{"state":"{}"}})", state)));
+        BoardObjectFactory factory(m_Level.board, m_Level.parent, ValleyMode::SELF,
+                                   &Service<ImportLevelData>());
+        Building& building = BuildingFactory::Create(factory, std::move(record));
+        building.Restore();
+        m_Level.board.AddBoardObject(building);
+        return building;
+    }
+
+    static std::set<std::string> SpritesOf(const Building& building) {
+        std::set<std::string> names;
+        for (const SpriteDrawable* sprite : building.GetNode().FindAllInChildren<SpriteDrawable>())
+            names.insert(sprite->GetSprite()->name);
+        return names;
+    }
+
+    void Shoot(std::string_view name) {
+        RunFrames(2);
+        Service<ZKeeper>().KeepZ();
+        SaveScreenShot(fmt::format("{}-540", name));
+        Service<Screen>().Resize({1280, 720});
+        RunFrames(2);
+        SaveScreenShot(fmt::format("{}-1280", name));
+        Service<Screen>().Resize({540, 960});
+    }
+
+    BoardPictures& m_Pictures = Root().AddChild("Pictures").Add<BoardPictures>();
+    Player& m_Player = AddPlayer();
+    BoardFixture m_Level{Root()};
+};
+
+TEST_F(ShippedBuildingsTest, EachStateOfTheirLivesShowsItsArtPartsAndScaffolds) {
+    Building& house = Make("bl_house", {14, 18}, "ruins");
+    Building& mailbox = Make("bl_mailbox", {18, 21}, "ruins");
+    Building& mill = Make("bl_mill", {28, 14}, "ruins");
+    RunFrames(3);
+    EXPECT_THAT(SpritesOf(house),
+                testing::IsSupersetOf({"bl_house_ruins", "bl_house_fence1", "bl_house_chest"}));
+    EXPECT_THAT(SpritesOf(mailbox), testing::Contains("bl_mailbox_ruins"));
+    Shoot("ruins");
+
+    house.ChangeState(Building::State::BUILDING);
+    mill.ChangeState(Building::State::BUILDING);
+    RunFrames(2);
+    EXPECT_THAT(SpritesOf(house),
+                testing::IsSupersetOf({"bl_house_ruins", "scaffolding_right4", "scaffolding_left4"}));
+    EXPECT_THAT(SpritesOf(mill),
+                testing::IsSupersetOf({"bl_mill_ruins", "scaffolding_left2", "scaffolding_right3"}));
+    Shoot("building");
+
+    house.ChangeState(Building::State::FINISHED);
+    mailbox.ChangeState(Building::State::FINISHED);
+    mill.ChangeState(Building::State::FINISHED);
+    RunSeconds(0.5);
+    EXPECT_THAT(
+        SpritesOf(house),
+        testing::IsSupersetOf({"bl_house_body", "bl_house_fence1", "bl_house_fence2", "bl_house_flowers",
+                               "bl_house_chest", "bl_house_ground", "bl_house_shadow"}));
+    EXPECT_THAT(SpritesOf(house), testing::Not(testing::Contains("scaffolding_right4")));
+    EXPECT_THAT(SpritesOf(mill), testing::Contains("bl_mill_body"));
+    EXPECT_THAT(SpritesOf(mailbox), testing::Contains("bl_mailbox_body_0"));
+    // Taps find the house by its roof.
+    EXPECT_TRUE(house.CollisionLayer()->Require<HitShape>().Touches(Vec2(house.GetNode().WorldPosition()) +
+                                                                    Vec2(0.8f, 1.9f)));
+    Shoot("finished");
+}
+
+}  // namespace
+}  // namespace quoffles
