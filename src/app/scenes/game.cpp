@@ -19,6 +19,7 @@
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
 #include "play/modes/mode_manager.h"
+#include "play/pointer/arrow_pointer.h"
 #include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/images/images.h"
@@ -81,6 +82,9 @@ void BuildGameScene(Node& root) {
     drops.Add<DropManager>(drops, DataRegistry::Get<Data::Drops>(), DataRegistry::Get<Data::GameEvents>());
     BubbleTextManager::AddTo(root);
     Hint::AddTo(root);
+    // Points back to the hedgehog once the view has left the open land.
+    ArrowPointer::AddTo(root,
+                        [] { return Hedgehog::HasInstance() ? &Hedgehog::Instance()->GetNode() : nullptr; });
     ModeManager::AddTo(root);
     using enum Sound::SoundSFXVariant;
     root.AddChild("Ambience")
