@@ -1,7 +1,9 @@
 #include "board/grid/isometric.h"
+#include "economy/player/player.h"
 #include "engine/graphics/camera.h"
 #include "play/camera/area_manager.h"
 #include "tests/play/boot_test.h"
+#include "tests/play/camera/camera_fixture.h"
 
 namespace quoffles {
 namespace {
@@ -40,6 +42,27 @@ TEST_F(CameraPlayTest, TheValleyOpensOverTheHouseAndPansAndZoomsByHandEitherWayU
         EXPECT_GE(camera.Size(), AreaManager::Instance()->MinZoom());
         EXPECT_LE(camera.Size(), AreaManager::Instance()->MaxZoom());
         Shot("panned");
+    }
+}
+
+TEST_F(CameraPlayTest, InIconTouchATapActsAtThePointerWhereverTheFingerLands) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        options.launch.size = size;
+        Driver& driver = Boot();
+        AreaManager& view = *AreaManager::Instance();
+        RecordingTaps& taps = view.GetNode().Parent()->AddChild("Taps").Add<RecordingTaps>();
+        GameGrid& grid = view.GetBoard()->Grid();
+        grid.SetAreaUnlocked(grid.GetAreaID(PointedCell()), true);
+        Player::Instance()->SetControlMode(ControlMode::IconTouch);
+        driver.RunFrames();
+        EXPECT_TRUE(view.CursorEnabled());
+        Shot("pointer");
+
+        driver.TapAt(Vec2(size) * Vec2(0.8f, 0.7f));
+        EXPECT_THAT(taps.clicks, testing::ElementsAre(Vec2(PointedCell())));
+        Player::Instance()->SetControlMode(ControlMode::FingerTouch);
+        driver.RunFrames();
+        EXPECT_FALSE(view.CursorEnabled());
     }
 }
 
