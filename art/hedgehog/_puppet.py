@@ -185,6 +185,29 @@ def boot(center, length):
             inked(shapes.rect(x - 5, y - 7.5, 9, 3, 1.4), BOOTS.lit(0.25), width=0.9)]
 
 
+# ---- The travel backpack, emptiest first
+
+PACK = Ramp("#8fd16a", "#3f8f3a")
+
+
+def backpack(center, size, back=False):
+    """A bag on his back that swells as it fills; the fullest has a rolled blanket on top."""
+    x, y = center
+    w = 6 + 2.2 * size
+    h = 7 + 2.6 * size
+    body = shapes.rect(x - w, y - h, 2 * w, 2 * h, 4 + size)
+    flap = f"M{x - w + 1} {y - h + 2}Q{x} {y - h - 2 - size} {x + w - 1} {y - h + 2}V{y - h + 5}H{x - w + 1}Z"
+    parts = [inked(body, rounded(PACK), line(f"M{x - w * 0.6} {y + h * 0.3}H{x + w * 0.6}", PACK.edge, 0.8, 0.6),
+                   highlight(x - w * 0.45, y - h * 0.3, w * 0.3, h * 0.18), width=1.2),
+             inked(flap, PACK.shaded(0.15), inked(shapes.circle(x, y - h + 4, 1.2), GOLD, width=0.5), width=1)]
+    if size >= 2:
+        roll = shapes.rect(x - w - 1, y - h - 5, 2 * w + 2, 5, 2.5)
+        parts.insert(0, inked(roll, sideways(ALERT.toward("#fff0d0", 0.3)), width=1))
+    if back:
+        parts.append(line(f"M{x - w * 0.5} {y - h}V{y + h * 0.5}M{x + w * 0.5} {y - h}V{y + h * 0.5}", INK, 1.4, 0.5))
+    return parts
+
+
 # ---- Tools, each held at its grip
 
 def stick(start, end, width=2.6, ramp=HANDLE):
@@ -309,15 +332,19 @@ PARTS = {
     "back_bootnear_ct_common_boots": (BACK_FOOT_NEAR, lambda: boot((-6, -3), 3)),
 }
 PARTS.update({f"tool_{name}": ((0, 0), draw) for name, draw in TOOLS.items()})
+PACKS = range(3)
+for size in PACKS:
+    PARTS[f"front_pack_{size}"] = (HIPS, lambda size=size: backpack((-13, -24), size))
+    PARTS[f"back_pack_{size}"] = (HIPS, lambda size=size: backpack((0, -26), size, back=True))
 
 #: The parts of each view from back to front, each with where its pivot stands. Tools are held at the paw.
-FRONT = ["shadow", "front_quills", "front_arm_far", "front_ear_far", "front_foot_far",
+FRONT = ["shadow", "front_quills", *(f"front_pack_{size}" for size in PACKS), "front_arm_far", "front_ear_far", "front_foot_far",
          "front_bootfar_ct_common_boots", "front_torso", "front_vest_ct_common_vest", "front_foot_near",
          "front_bootnear_ct_common_boots", "front_head", "front_eyes", "front_eyelids", "front_mouth_open",
          "front_ear_near", "front_hat_ct_common_hat", *(f"tool_{name}" for name in TOOLS), "front_arm_near"]
 BACK = ["shadow", *(f"tool_{name}" for name in TOOLS), "back_arm_near", "back_foot_far",
         "back_bootfar_ct_common_boots", "back_foot_near", "back_bootnear_ct_common_boots", "back_torso",
-        "back_vest_ct_common_vest", "back_arm_far", "back_quills", "back_head", "back_ear_far", "back_ear_near",
+        "back_vest_ct_common_vest", "back_arm_far", "back_quills", *(f"back_pack_{size}" for size in PACKS), "back_head", "back_ear_far", "back_ear_near",
         "back_hat_ct_common_hat"]
 
 

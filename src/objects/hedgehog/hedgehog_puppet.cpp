@@ -1,6 +1,7 @@
 #include "objects/hedgehog/hedgehog_puppet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -54,12 +55,13 @@ struct Attachment {
     Joint joint;
     bool clothes = false;
 };
-constexpr std::array<Attachment, 7> kAttachments{{
+constexpr std::array<Attachment, 8> kAttachments{{
     {"hat_", Joint::Head, true},
     {"vest_", Joint::Torso, true},
     {"bootfar_", Joint::FootFar, true},
     {"bootnear_", Joint::FootNear, true},
     {"tool_", Joint::Grip},
+    {"pack_", Joint::Torso},
     {"quills", Joint::Torso},
     {"shadow", Joint::Count},  // on the mirror, so that it stays on the ground when he hops
 }};
@@ -176,6 +178,10 @@ void HedgehogPuppet::ReadRig(const VOAnimation& clip, View view) {
             if (attachment.prefix == "tool_") {
                 m_Tools[rest] = part.node;
                 part.node->SetActive(false);
+            } else if (attachment.prefix == "pack_") {
+                // Numbered from the emptiest.
+                m_Packs[rest] = part.node;
+                part.node->SetActive(false);
             } else if (attachment.clothes) {
                 auto& pieces = m_ClothesPieces[rest];
                 if (std::ranges::find(pieces, part.node) == pieces.end()) pieces.push_back(part.node);
@@ -240,6 +246,12 @@ Node* HedgehogPuppet::Tool(std::string_view name) const {
 }
 
 void HedgehogPuppet::Dress(HedgehogClothes& clothes) const {
+    std::vector<std::pair<int, Node*>> packs;
+    for (const auto& [number, pack] : m_Packs) {
+        if (pack) packs.emplace_back(std::atoi(number.c_str()), pack.Get());
+    }
+    std::ranges::sort(packs);
+    for (const auto& [number, pack] : packs) clothes.AddBackpack(*pack);
     for (const auto& [kind, pieces] : m_ClothesPieces) {
         clothes.AddEntry({.name = kind, .type = m_ClothesTypes.at(kind), .pieces = pieces});
     }

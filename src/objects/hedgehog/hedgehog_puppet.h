@@ -78,7 +78,7 @@ public:
     const std::map<std::string, std::vector<Handle<Node>>, std::less<>>& ClothesPieces() const {
         return m_ClothesPieces;
     }
-    /// Gives a clothes component every kind that the art has, with the type of its slot.
+    /// Gives a clothes component every kind that the art has, with the type of its slot, and the backpacks.
     void Dress(HedgehogClothes& clothes) const;
 
 private:
@@ -104,6 +104,7 @@ private:
     std::map<std::string, Handle<Node>, std::less<>> m_Tools;
     std::map<std::string, std::vector<Handle<Node>>, std::less<>> m_ClothesPieces;
     std::map<std::string, Data::ClothesType, std::less<>> m_ClothesTypes;
+    std::map<std::string, Handle<Node>, std::less<>> m_Packs;
     Handle<Node> m_Mirror;
     View m_View = View::Front;
     bool m_Mirrored = false;

@@ -63,6 +63,9 @@ protected:
                     for (const char* kind : {"ct_common_hat", "ct_common_vest", "ct_common_boots"})
                         clothes.SetClothes(kind);
                 }
+                // Now and then with the travel backpack, at one of its fills.
+                if (index % 5 == 1)
+                    model.Require<HedgehogClothes>().SetBackpackSize(0.4f * static_cast<float>(index % 3));
                 for (const AnimationActionData& action : WorkActions(puppet)) {
                     if (action.baseTrigger == moment.clip && action.device) action.device->SetActive(true);
                 }

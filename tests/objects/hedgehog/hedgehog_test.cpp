@@ -206,6 +206,13 @@ TEST_F(HedgehogTest, WearsOneItemOfEachTypeAndIgnoresWhatHeHasNoPiecesOf) {
     }
     clothes.ClearClothes();
     EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Hat), std::nullopt);
+
+    // The travel backpack: none until it is filled, then the one that suits the fill.
+    Node& packs = *hedgehog.Root().Find("Mirror/Whole/Torso");
+    EXPECT_FALSE(packs.Find("pack_0")->IsActiveSelf());
+    clothes.SetBackpackSize(1);
+    EXPECT_TRUE(packs.Find("pack_2")->IsActiveSelf());
+    EXPECT_FALSE(packs.Find("pack_0")->IsActiveSelf());
 }
 
 TEST_F(HedgehogTest, ShowsTheBackpackThatSuitsItsFill) {
