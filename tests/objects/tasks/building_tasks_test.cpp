@@ -1,0 +1,140 @@
+#include "objects/buildings/building_tasks.h"
+
+#include <gmock/gmock.h>
+
+#include "core/data/production/crafts.h"
+#include "objects/tasks/lures_task.h"
+#include "tests/objects/buildings/building_fixture.h"
+#include "tests/support/tables.h"
+
+namespace quoffles {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class BuildingTasksTest : public BuildingTest {
+protected:
+    BuildingTasksTest() {
+        UseTable<Data::Crafts>(R"([
+            {"kind": "ra_plank", "building": "bl_mill", "steps": 3, "result": 2, "ingridients": ["ra_wood 2"]},
+            {"kind": "ra_lure", "building": "bl_mill", "steps": 1, "result": 1, "ingridients": ["ra_wood 1", "ra_worm 2"]}
+        ])");
+        m_Player.Energy().Set(50);
+        m_Player.GetStorage().SetValue("ra_wood", 5);
+        RegisterBuildingKinds(Service<BoardObjectKinds>());
+    }
+
+    /// Schedules a step and executes it, as a tap and the hedgehog do.
+    static bool Step(IActiveObjectTask& task) { return task.Schedule() && task.Execute(); }
+
+    const Data::CraftItem& Craft(std::string_view kind) { return *DataRegistry::Crafts().FindItem(kind); }
+};
+
+TEST_F(BuildingTasksTest, TheLastRepairStepFinishesTheBuildingAndOpensTheAreaItGrants) {
+    UseTable<Data::Expansions>(R"([{"id": 2, "building": "bl_mill"}])");
+    Building& mill = Make("bl_mill", {20, 20}, "building");
+    auto task = std::make_shared<RepairBuildingTask>(mill, false, std::nullopt, 2, 0);
+    mill.AssignTask(task);
+    EXPECT_EQ(task->Animation(), mill.RepairAnimationName());
+    m_Deeds.clear();
+    ASSERT_TRUE(Step(*task));
+    EXPECT_EQ(mill.GetState(), Building::State::BUILDING);
+    ASSERT_TRUE(Step(*task));
+    EXPECT_EQ(mill.GetState(), Building::State::FINISHED);
+    EXPECT_TRUE(m_Level.board.Grid().IsAreaUnlocked(2));
+    EXPECT_THAT(m_Deeds, Contains("ac_finish_build bl_mill"));
+    EXPECT_EQ(mill.AssignedTask(), nullptr);
+    EXPECT_TRUE(m_Level.board.IsObjectRegistered(mill));
+    EXPECT_EQ(m_Player.Energy().Commited(), 48);
+}
+
+TEST_F(BuildingTasksTest, AFinishedBuildingLeavesTheBoardOrMakesWayForItsReplacement) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced);
+        Building& mill = Make("bl_mill", {20, 20}, "building");
+        std::optional<LevelObject> replacement;
+        if (replaced) replacement = LevelObject::Create("bl_shed", {20, 20});
+        auto task = std::make_shared<RepairBuildingTask>(mill, true, replacement, 1, 0);
+        mill.AssignTask(task);
+        const Handle<Building> held(mill);
+        ASSERT_TRUE(Step(*task));
+        EXPECT_FALSE(m_Level.board.IsObjectRegistered(mill));
+        RunFrames();
+        EXPECT_FALSE(held) << "destroyed";
+        const bool shedStands =
+            std::ranges::any_of(m_Level.board.LevelObjects(),
+                                [](const LevelObjectPtr& record) { return record->kind == "bl_shed"; });
+        EXPECT_EQ(shedStands, replaced);
+    }
+}
+
+// The purchase is reported where it is paid for; finishing at once must not report it again.
+TEST_F(BuildingTasksTest, ABuildingOfNoStepsIsFinishedAtOnceAndItsPurchaseIsReportedOnce) {
+    Building& shed = Make("bl_shed", {20, 20}, "building");
+    m_Deeds.clear();
+    shed.AssignTask(std::make_shared<RepairBuildingInstantTask>(shed, false));
+    EXPECT_EQ(shed.GetState(), Building::State::FINISHED);
+    EXPECT_THAT(m_Deeds, Contains("ac_finish_build bl_shed"));
+    EXPECT_THAT(m_Deeds, Not(Contains("ac_buy_building bl_shed")));
+}
+
+TEST_F(BuildingTasksTest, ACraftTakesTheIngredientsAtTheFirstStepOfACycleAndAddsTheResultAtItsLast) {
+    Building& mill = Make("bl_mill", {20, 20}, "finished");
+    auto task = std::make_shared<CraftTask>(mill, Craft("ra_plank"), 2, 0);
+    mill.AssignTask(task);
+    EXPECT_EQ(task->Steps(), 6);
+    EXPECT_EQ(task->Animation(), "assemble");
+    std::vector<std::pair<int, int>> wood_planks;
+    m_Deeds.clear();
+    for (int step = 0; step < 6; ++step) {
+        ASSERT_TRUE(Step(*task)) << step;
+        wood_planks.emplace_back(m_Player.GetStorage().GetValue("ra_wood"),
+                                 m_Player.GetStorage().GetValue("ra_plank"));
+    }
+    EXPECT_THAT(wood_planks, ElementsAre(std::pair(3, 0), std::pair(3, 0), std::pair(3, 2), std::pair(1, 2),
+                                         std::pair(1, 2), std::pair(1, 4)));
+    EXPECT_THAT(m_Deeds, ElementsAre("ac_make_rare ra_plank", "ac_finish_craft bl_mill",
+                                     "ac_make_rare ra_plank", "ac_finish_craft bl_mill"));
+    EXPECT_TRUE(task->Complete());
+    EXPECT_EQ(mill.AssignedTask(), nullptr);
+}
+
+TEST_F(BuildingTasksTest, ACraftWhoseIngredientsAreGoneGivesBackTheRestOfTheOrder) {
+    m_Player.GetStorage().SetValue("ra_wood", 3);
+    Building& mill = Make("bl_mill", {20, 20}, "finished");
+    auto task = std::make_shared<CraftTask>(mill, Craft("ra_plank"), 2, 0);
+    mill.AssignTask(task);
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(Step(*task));
+    for (int tap = 0; tap < 3; ++tap) task->Schedule();
+    EXPECT_EQ(m_Player.Energy().Value(), 44);
+    EXPECT_FALSE(task->Execute()) << "one piece of wood is left";
+    EXPECT_EQ(mill.AssignedTask(), nullptr);
+    EXPECT_EQ(m_Player.Energy().Value(), 47);
+    EXPECT_EQ(m_Player.Energy().Reserved(), 0);
+    EXPECT_EQ(m_Player.Experience().Reserved(), 0);
+    EXPECT_EQ(m_Player.GetStorage().GetValue("ra_plank"), 2);
+}
+
+TEST_F(BuildingTasksTest, LuresAreMadeAtOnceOutOfTheIngredientsOfAllOrNotAtAll) {
+    Building& mill = Make("bl_mill", {20, 20}, "finished");
+    m_Player.GetStorage().SetValue("ra_worm", 5);
+    auto made = std::make_shared<CreateLuresOrCrabTrapsTask>(Craft("ra_lure"), 2);
+    mill.AssignTask(made);
+    EXPECT_TRUE(made->Complete());
+    EXPECT_EQ(m_Player.GetStorage().GetValue("ra_lure"), 2);
+    EXPECT_EQ(m_Player.GetStorage().GetValue("ra_worm"), 1);
+    EXPECT_EQ(m_Player.GetStorage().GetValue("ra_wood"), 3);
+
+    auto short_of_worms = std::make_shared<CreateLuresOrCrabTrapsTask>(Craft("ra_lure"), 2);
+    mill.AssignTask(short_of_worms);
+    EXPECT_TRUE(short_of_worms->Complete());
+    EXPECT_EQ(short_of_worms->AssignedTo(), nullptr);
+    EXPECT_EQ(m_Player.GetStorage().GetValue("ra_lure"), 2);
+    EXPECT_EQ(m_Player.GetStorage().GetValue("ra_worm"), 1);
+}
+
+}  // namespace
+}  // namespace quoffles
