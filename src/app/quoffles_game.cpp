@@ -1,6 +1,7 @@
 #include "app/quoffles_game.h"
 
 #include "app/boot/fatal_panel.h"
+#include "app/building_relays.h"
 #include "app/embedded_server.h"
 #include "app/loading_screens.h"
 #include "app/object_kinds.h"
@@ -36,6 +37,7 @@ Task<> Start(const LaunchOptions& options) {
     if (!options.configFile.empty()) ServicesConfig::Current().Override(options.configFile);
     RegisterTables();
     RegisterObjectKinds(Service<BoardObjectKinds>());
+    RelayBuildingPorts();
     Provide<BuildingGrid>().Serve();
     Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();

@@ -44,10 +44,13 @@ def smoke_frame(step, steps):
 HOUSE_ICON = [0, 330]
 MAILBOX_ICON = [0, 120]
 
+PENNANT = [round(a) for a in YARD.at(YARD.size[0] + 0.6, 0.4)]
 write_clips("homestead.clips", {
     "bl_house": {"size": list(YARD.size), "clips": {
         "complete": main_clip("bl_house_body", "bl_house_ground", "bl_house_shadow", HOUSE_ICON),
         "ruins": main_clip("bl_house_ruins", "bl_house_ground", "bl_house_shadow", HOUSE_ICON),
+        # While it is being built, a pennant flies over the scaffolds at its right corner.
+        "in_progress": {"fps": 3, "icon": HOUSE_ICON, "frames": [still(f"pennant_{step}", *PENNANT) for step in (0, 1, 2, 1, 0, 3)]},
         "complete_above": {"fps": 6, "icon": HOUSE_ICON, "frames": [smoke_frame(step, 12) for step in range(12)]},
         "fence1": {"frames": [still("bl_house_fence1")]},
         "fence2": {"frames": [still("bl_house_fence2")]},

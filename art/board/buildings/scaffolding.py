@@ -6,7 +6,7 @@ along its footprint's edges, so their planks run on from one piece into the next
 from board.buildings._yard import Footprint, plank, still, write_clips
 from kit import iso, shapes
 from kit.paint import inked, line, sideways
-from kit.palette import BARK, INK, WOOD
+from kit.palette import ALERT, BARK, INK, WOOD, Ramp
 from kit.svg import group, save
 
 HEIGHT = 78
@@ -41,3 +41,17 @@ for length in (2, 3, 4):
 
 # A set of pictures that buildings borrow; without a size of its own it never stands on the board.
 write_clips("scaffolding.clips", {"scaffolding": {"clips": clips}})
+
+
+def pennant(step):
+    """A little flag on a pole that flies over a building site, its tip swinging with the wind."""
+    swing = (0, 5, 2, -4)[step]
+    cloth = shapes.blob((2, -126), (30, -122 + swing), (44, -116 + swing * 1.4), (30, -112 + swing), (2, -108))
+    return [line("M0 0V-130", INK, 5.4), line("M0 0V-130", WOOD.light, 2.8),
+            inked(cloth, Ramp("#ffd36b", "#f2a31b"), line("M4-118Q20-117 34-115", Ramp("#ffd36b", "#f2a31b").edge,
+                                                        1.2, opacity=0.6), width=1.4),
+            inked(shapes.circle(0, -131, 3), ALERT, width=1.1)]
+
+
+for step in range(4):
+    save(f"pennant_{step}", pennant(step), outline=[])
