@@ -80,9 +80,13 @@ TREE_CROWN = [(-2, -134, 31), (-32, -116, 28), (31, -116, 29), (-44, -88, 26), (
 
 
 def notch(height, depth):
-    """The wedge that the axe has cut into a trunk, on its lit side."""
-    return inked(shapes.polygon((-10, -height - depth), (-10 + depth * 1.3, -height), (-10, -height + depth)),
-                 HEARTWOOD, ink=BARK.edge, width=1.1)
+    """The wedge that the axe has cut into a trunk from its lit side: pale wood below, shade above."""
+    edge, tip = -9.5, -9.5 + depth * 1.4
+    upper = shapes.polygon((edge, -height - depth), (tip, -height), (edge, -height))
+    lower = shapes.polygon((edge, -height), (tip, -height), (edge, -height + depth * 0.8))
+    return [fill(upper, BARK.edge), fill(lower, HEARTWOOD.light),
+            line(shapes.polyline((edge, -height - depth), (tip, -height), (edge, -height + depth * 0.8)),
+                 INK, 1.2)]
 
 
 def tree(step):
@@ -223,6 +227,58 @@ def brushwood(step):
     return [chips(13, 5, 20, BARK), stick(*heap[0]), stick(*heap[1])]
 
 
+# ---- What moves about them
+
+WINGS = (Ramp("#fff3a6", "#f2b62b"), Ramp("#cfe9ff", "#6fa6e8"))
+
+
+def butterfly(ramp, open_share):
+    """Seen from above the grass, its wings spread by `open_share` (1 flat, 0.2 nearly shut)."""
+    wing = "M0 0C-3-7-11-8-10-2C-9 2-4 2 0 0ZM0 0C-2 4-7 7-7 3C-7 1-3 0 0 0Z"
+    wings = [group(inked(wing, rounded(ramp), ink=ramp.edge, width=0.7), scale=(open_share * side, 1))
+             for side in (1, -1)]
+    return [wings, inked(shapes.ellipse(0, 0, 1, 3.6), INK, width=0.4)]
+
+
+def falling_leaf(turn):
+    return group(leaf((0, 0), 9, 0, LEAVES.lit(0.1)), rotate=turn)
+
+
+def flutter(name, around, reach, seed):
+    """A butterfly that wanders in loops over `around`, beating its wings: a clip's frames."""
+    frames = []
+    for step in range(24):
+        angle = 2 * math.pi * step / 24
+        x = around[0] + reach * math.sin(angle + seed)
+        y = around[1] - 6 * math.sin(2 * angle) - 4 * math.cos(angle * 3 + seed)
+        frames.append([[f"{name}_{step % 2}", round(x), round(y)]])
+    return {"fps": 10, "frames": frames}
+
+
+def drift(name, start, fall):
+    """A leaf that sways down from a crown and is gone before it reaches the ground, then a long pause."""
+    frames = []
+    for step in range(20):
+        share = step / 20
+        x = start[0] + 10 * math.sin(share * 2 * math.pi * 1.5)
+        frames.append([[f"{name}_{step % 4}", round(x), round(start[1] + fall * share)]])
+    frames += [[] for _ in range(30)]
+    return {"fps": 10, "frames": frames}
+
+
+for index, ramp in enumerate(WINGS):
+    for beat, share in enumerate((1, 0.3)):
+        save(f"ga_butterfly_{index}_{beat}", butterfly(ramp, share), outline=[])
+for turn in range(4):
+    save(f"ga_leaf_falling_{turn}", falling_leaf(-40 + 30 * turn), outline=[])
+
+#: kind: its companion of the intact step, from the middle of the footprint.
+COMPANIONS = {
+    "ga_bush": lambda at: flutter("ga_butterfly_0", (at[0] + 4, at[1] - 48), 22, 0.5),
+    "ga_grass": lambda at: flutter("ga_butterfly_1", (at[0], at[1] - 30), 14, 1.7),
+    "ga_tree": lambda at: drift("ga_leaf_falling", (at[0] + 30, at[1] - 90), 70),
+}
+
 # ---- The art and the clips
 
 #: kind: (footprint, drawing, steps, shadow radius, height of hints above the footprint's middle)
@@ -253,6 +309,8 @@ for kind, (size, draw, steps, shadow, icon) in KINDS.items():
         save(sprite, draw(step))
         kind_clips[f"step{step}"] = {"frames": [[[sprite, *at]], [[f"{kind}_shadow", *at]]],
                                      "icon": [0, icon - at[1]]}
+    if kind in COMPANIONS:
+        kind_clips["step1_anim"] = {**COMPANIONS[kind](at), "icon": [0, icon - at[1]]}
     clips[kind] = {"size": list(size), "clips": kind_clips}
 
 Path(os.environ["QUOFFLES_BAKE_DIR"], "garbage.clips").write_text(json.dumps(clips, indent=1), encoding="utf-8")
