@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/objects/board_object_progress_bar.h"
+#include "sdk/lang/lang.h"
 #include "tests/objects/active/active_fixture.h"
 
 namespace quoffles {
@@ -152,6 +153,58 @@ TEST_F(ActiveObjectActionTest, TheHintSaysTheScheduledProgress) {
     stump.Action();
     RunFrames();
     EXPECT_EQ(dirty, 1);
+}
+
+}  // namespace
+}  // namespace quoffles
+
+#include "engine/graphics/camera.h"
+#include "engine/runtime/screen.h"
+#include "engine/text/label.h"
+#include "tests/support/screen_shot.h"
+#include "ui/bubbles/bubble_text_manager.h"
+#include "ui/orientation/orientation_service.h"
+
+namespace quoffles {
+namespace {
+
+/// With the bubbles over the board, and a camera to see them by.
+class RefusalBubbleTest : public ActiveObjectTest {
+protected:
+    RefusalBubbleTest() {
+        Service<Screen>().Resize({540, 960});
+        Root().AddChild("OrientationService").Add<OrientationService>();
+        Camera& camera = Root().AddChild("Camera").Add<Camera>();
+        camera.SetClearColor(Color::Hex(0x9bd257));
+        camera.SetSize(4.8f);
+        BubbleTextManager::AddTo(Root());
+        RunFrames();
+    }
+
+    /// The texts of the one bubble shown.
+    std::vector<std::string> BubbleTexts() const {
+        std::vector<std::string> texts;
+        for (const Label* label : Root().FindAllInChildren<Label>()) {
+            if (label->GetNode().IsActive() && label->GetNode().FindInParents<BubbleText>() &&
+                !label->Text().empty())
+                texts.push_back(label->Text());
+        }
+        return texts;
+    }
+};
+
+TEST_F(RefusalBubbleTest, AToolTooWeakIsNamedInABubbleOverTheObject) {
+    Start();
+    Stump& stump = MakeStump();
+    Camera::Main()->GetNode().SetPosition(Vec3(Vec2(stump.GetNode().WorldPosition()) + Vec2(0, 1.4f), -50));
+    stump.m_Required = "axe_2";
+    stump.Action();
+    RunSeconds(0.5);
+    const std::vector<std::string> texts = BubbleTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_THAT(texts.front(), testing::HasSubstr(Lang::GetString("axe_2")));
+    EXPECT_EQ(stump.AssignedTask(), nullptr);
+    SaveScreenShot("tool-540");
 }
 
 }  // namespace
