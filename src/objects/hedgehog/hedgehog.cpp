@@ -1,6 +1,7 @@
 #include "objects/hedgehog/hedgehog.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "board/animation/import_level_data.h"
@@ -13,6 +14,7 @@
 #include "engine/data/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_group.h"
+#include "engine/graphics/hit_shapes.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
@@ -36,6 +38,9 @@ constexpr Vec2 kIdleLook{0.5f, -1};
 constexpr float kWorkYaw = 90;
 constexpr float kTurnSpeed = 360;
 constexpr float kIdleTurnSpeed = 720;
+/// Where, above his feet, and how wide it is looked whether something covers him.
+constexpr Vec2 kHiddenProbe{0, 0.5f};
+constexpr float kHiddenProbeRadius = 0.25f;
 
 /// The yaw of a look along the board's plane, where 0 looks away from the camera and 90 to the right.
 float YawOf(Vec2 direction) {
@@ -283,9 +288,7 @@ void Hedgehog::UpdateIdle(float deltaTime) {
     if (m_TestEndPosition) {
         m_TestEndPosition = false;
         // Hidden behind something drawn in front of him: walk back into the view.
-        const auto& visibility = Port<CellVisibility>::Get();
-        if (Camera* camera = Camera::Main();
-            camera && visibility && !visibility->IsCellVisible(m_CurrentPosition)) {
+        if (Camera* camera = Camera::Main(); camera && StandsHidden(*camera)) {
             m_TestEndPosition = true;
             if (m_AllowWalkingWhileIdle && m_FindPath) {
                 const Cell view = Isometric::ScreenToPos(Vec2(camera->GetNode().WorldPosition()));
@@ -301,6 +304,16 @@ void Hedgehog::UpdateIdle(float deltaTime) {
     if (m_TestEndPosition || !m_Animator) return;
     m_Animator->Set(kIdleType, static_cast<float>(random.Range(0, 2)));
     m_Animator->Set(kIdle, 1);
+}
+
+bool Hedgehog::StandsHidden(const Camera& camera) const {
+    const Vec3 here = WorldPosition();
+    // What is drawn over his middle, between the camera and him.
+    const HitQuery query{.point = Vec2(here) + kHiddenProbe,
+                         .radius = kHiddenProbeRadius,
+                         .minDepth = camera.GetNode().WorldPosition().z,
+                         .maxDepth = std::nextafter(here.z, -std::numeric_limits<float>::infinity())};
+    return Service<HitShapes>().Nearest(query) != nullptr;
 }
 
 bool Hedgehog::UpdatePathResult() {

@@ -21,6 +21,7 @@ namespace quoffles {
 
 class ActiveObject;
 class Animator;
+class Camera;
 class FindPath;
 class HedgehogClothes;
 class HedgehogEffect;
@@ -174,6 +175,8 @@ private:
     void StartAction();
     void SetIsMove(bool move);
     void UpdateIdle(float deltaTime);
+    /// Something is drawn over him, nearer to the camera.
+    bool StandsHidden(const Camera& camera) const;
     bool UpdatePathResult();
     void UpdateMove();
     void UpdateTurn(float deltaTime);

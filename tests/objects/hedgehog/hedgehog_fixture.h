@@ -81,14 +81,12 @@ class HedgehogTest : public SaveTest,
                      public LoadedBoard,
                      public LevelImportStatus,
                      public IGameScene,
-                     public CellVisibility,
                      public InteractionModes {
 protected:
     HedgehogTest() {
         Port<LoadedBoard>::Provide(*this);
         Port<LevelImportStatus>::Provide(*this);
         Port<IGameScene>::Provide(*this);
-        Port<CellVisibility>::Provide(*this);
         Port<InteractionModes>::Provide(*this);
         m_Level.board.Grid().SetAreaUnlocked(1, true, false);
     }
@@ -124,13 +122,11 @@ protected:
     void SaveGameIfDirty() override {}
     void ShowCancelActionsButton() override { ++m_CancelShown; }
     void HideCancelActionsButton() override { ++m_CancelHidden; }
-    bool IsCellVisible(Cell cell) override { return !m_Hidden || !m_Hidden(cell); }
     InteractionMode CurrentMode() const override { return m_Mode; }
 
     BoardFixture m_Level{Root()};
     int m_CancelShown = 0;
     int m_CancelHidden = 0;
-    std::function<bool(Cell)> m_Hidden;
     InteractionMode m_Mode = InteractionMode::NONE;
 };
 

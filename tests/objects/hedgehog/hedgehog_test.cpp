@@ -5,6 +5,7 @@
 #include "core/storage/save_path.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/hit_shape.h"
 #include "objects/hedgehog/hedgehog_clips.h"
 #include "objects/hedgehog/hedgehog_clothes.h"
 #include "objects/hedgehog/hedgehog_effect.h"
@@ -166,15 +167,24 @@ TEST_F(HedgehogTest, WhenHisCellIsBuiltOverHeJumpsToTheNearestFreeOne) {
 TEST_F(HedgehogTest, StandingOutOfSightHeWalksBackIntoTheViewUnlessToldToStay) {
     Root().AddChild("Camera").Add<Camera>().GetNode().SetPosition(
         Vec3(Vec2(Isometric::PosToScreen(Vec2(12, 12))), -50));
-    m_Hidden = [](Cell cell) { return cell.x < 4; };
     Hedgehog& hedgehog = Make();
-    hedgehog.m_AllowWalkingWhileIdle = false;
     hedgehog.WarpTo({1, 8}, true);
+    RunSeconds(12);
+    EXPECT_EQ(hedgehog.CurrentPosition(), Cell(1, 8)) << "in plain view he stays where he is";
+
+    hedgehog.m_AllowWalkingWhileIdle = false;
+    // A tall thing just before him, whose picture covers him.
+    Node& wall = Root().AddChild("Wall");
+    const Vec3 feet = hedgehog.WorldPosition();
+    wall.SetPosition(Vec3(Vec2(feet), feet.z - 0.1f));
+    wall.Add<HitShape>(FigureOf(Rect{{-0.5f, 0}, {0.5f, 1.2f}}));
+    hedgehog.Stop(false);  // he looks about him whenever he has come to a stop
     RunSeconds(12);
     EXPECT_EQ(hedgehog.CurrentPosition(), Cell(1, 8));
 
     hedgehog.m_AllowWalkingWhileIdle = true;
-    ASSERT_TRUE(RunUntil([&] { return hedgehog.CurrentPosition().x >= 4 && !hedgehog.IsMoving(); }, 30));
+    ASSERT_TRUE(
+        RunUntil([&] { return hedgehog.CurrentPosition() != Cell(1, 8) && !hedgehog.IsMoving(); }, 30));
 }
 
 TEST_F(HedgehogTest, HeStepsAsideWhileSomethingIsBeingPlaced) {
