@@ -19,6 +19,7 @@
 #include "objects/buildings/building_tasks.h"
 #include "objects/buildings/custom_active_object.h"
 #include "objects/buildings/part_picture.h"
+#include "objects/tasks/lures_task.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/floating/fade_away.h"
@@ -246,6 +247,20 @@ std::function<void()> BuildingFactory::ShowCraftHandler(Building& building) {
     };
 }
 
+std::function<void()> BuildingFactory::ShowCreateLuresOrCrabTrapsHandler(Building& building) {
+    return [building = Handle<Building>(building)] {
+        if (!building) return;
+        DialogManager::Open(
+            ShowCraft{building->Kind().ToString(), [building](const CraftOrder& order) {
+                          if (order.item && building) {
+                              building->AssignTask(
+                                  std::make_shared<CreateLuresOrCrabTrapsTask>(*order.item, order.count));
+                          }
+                          return true;
+                      }});
+    };
+}
+
 void BuildingFactory::OrderCraft(Building& building, const Data::CraftItem& item, int count) {
     building.AssignTask(std::make_shared<CraftTask>(building, item, count, 0));
     // Which schedules its first step.
@@ -259,6 +274,9 @@ void RegisterBuildingKinds(BoardObjectKinds& kinds) {
     BuildingKinds& buildings = Service<BuildingKinds>();
     for (const std::string_view kind : kCraftKinds)
         buildings.RegisterDefaultAction(std::string(kind), &BuildingFactory::ShowCraftHandler);
+    for (const std::string_view kind : {"bl_fishing_tackle", "bl_crab_traps", "bl_farthest_cordon"})
+        buildings.RegisterDefaultAction(std::string(kind),
+                                        &BuildingFactory::ShowCreateLuresOrCrabTrapsHandler);
 }
 
 }  // namespace quoffles

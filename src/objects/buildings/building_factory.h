@@ -87,6 +87,8 @@ public:
     static void OnWorkshopChoice(std::string_view kind);
     /// The craft dialog of the building's kind; a chosen order sets the building to work.
     static std::function<void()> ShowCraftHandler(Building& building);
+    /// The same dialog, where the lures or crab traps of a chosen order are made at once.
+    static std::function<void()> ShowCreateLuresOrCrabTrapsHandler(Building& building);
     /// The work of an order that the craft dialog gave back.
     static void OrderCraft(Building& building, const Data::CraftItem& item, int count);
 };

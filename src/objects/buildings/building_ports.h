@@ -29,6 +29,18 @@ protected:
     ~BeeGardenSite() = default;
 };
 
+/// The guest houses that guest buildings open. A Port, provided by the guest houses; without it a finished
+/// guest building opens no house.
+class GuestHouses {
+public:
+    /// The level of the house of that building kind; none when there is no such house.
+    virtual std::optional<int> HouseLevel(std::string_view buildingKind) const = 0;
+    virtual void Upgrade(std::string_view buildingKind) = 0;
+
+protected:
+    ~GuestHouses() = default;
+};
+
 /// The interaction mode that adds a new building, as the workshop asks for it. A Port, provided by the
 /// modes; without a provider no building can be added.
 class BuildingModes {

@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/service.h"
 #include "objects/buildings/building.h"
+#include "objects/buildings/building_ports.h"
 #include "sdk/facade/corvane.h"
 
 namespace quoffles {
@@ -54,6 +55,13 @@ void Finish(Building& building) {
     building.OnBuildingRepaired();
 }
 
+/// A guest building opens its house with it.
+void OpenGuestHouse(const Building& building) {
+    if (building.GetBuildingGroup() != BuildingGroup::GUEST) return;
+    GuestHouses* houses = Port<GuestHouses>::Get().Get();
+    if (houses && houses->HouseLevel(building.Kind()) == 0) houses->Upgrade(building.Kind());
+}
+
 void ReportFinished(std::string_view kind) {
     ActionBus::Report(QuestAction::AC_FINISH_BUILD, kind, 1);
     ActionBus::ReportToAchievements(QuestAction::AC_FINISH_BUILD, kind);
@@ -85,6 +93,7 @@ bool RepairBuildingTask::ImplExecute() {
     }
     building.CreateDrop(DropFor(QuestAction::AC_FINISH_BUILD, kind));
     Finish(building);
+    OpenGuestHouse(building);
     ReportFinished(kind);
     ExpansionUnlockTool::TryUnlockArea(building);
     if (m_Replacement) {
