@@ -29,6 +29,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.Register(SceneDirector::SCENE_DIALOGS, BuildDialogsScene);
     scenes.Register(SceneDirector::SCENE_SHARED, BuildSharedScene);
     scenes.Register(SceneDirector::SCENE_GAME, BuildGameScene);
+    scenes.Register(SceneDirector::SCENE_FRIEND_FARM, BuildFriendFarmScene);
     scenes.Register(SceneDirector::SCENE_RESTART, BuildRestartScene);
 }
 

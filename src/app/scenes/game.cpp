@@ -1,8 +1,10 @@
+#include "app/game_scene/game_scene.h"
 #include "app/scenes/scene_builders.h"
 #include "board/animation/board_pictures.h"
-#include "board/grid/z_keeper.h"
+#include "board/animation/import_level_data.h"
 #include "board/ground/valley_dressing.h"
 #include "board/level/default_level_manager.h"
+#include "board/objects/board_object_factory.h"
 #include "core/data/data_registry.h"
 #include "core/data/events/game_events.h"
 #include "core/level/shipped_level.h"
@@ -11,19 +13,16 @@
 #include "economy/shops/gold_shop.h"
 #include "economy/shops/shop_locator.h"
 #include "economy/storage/player_storage.h"
-#include "engine/base/port.h"
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "features/hints/board_hint.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
+#include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "play/pointer/arrow_pointer.h"
-#include "save/game_state/game_state_service.h"
 #include "ui/bubbles/bubble_text_manager.h"
-#include "ui/images/images.h"
-#include "ui/scenes/scene_director.h"
 #include "ui/sound/ambient_fx.h"
 
 namespace quoffles {
@@ -31,47 +30,21 @@ namespace {
 
 constexpr Color kGrass = Color::Hex(0x9bd257);
 
-/// Builds the own valley, uncovers the scene, and saves everything when the application is paused or closed.
-/// Until the valley stands, a download of content shows its progress on the loading screen.
-class Valley final : public Component, public LevelImportStatus {
-public:
-    bool IsLevelLoaded() const override {
-        return DefaultLevelManager::HasInstance() && DefaultLevelManager::Instance()->HasLevel();
-    }
-
-private:
-    void Wake() override { Port<LevelImportStatus>::Provide(*this); }
-
-    void Start() override {
-        Level& level = DefaultLevelManager::Instance()->GetOwnLevel();
-        AreaManager& view = *AreaManager::Instance();
-        view.SetBoard(level.Board());
-        view.ShowHome();
-        view.Init();
-        SceneDirector::FadeIn();
-    }
-
-    // After the updates and the board's pass, so that grounds and shadows stay where they lie.
-    void LateUpdate() override { Service<ZKeeper>().KeepZ(); }
-
-    void OnPause(bool paused) override {
-        if (paused) GameStateService::Instance()->SaveGameLocal(SaveFlags::ALL);
-    }
-};
-
-}  // namespace
-
-void BuildGameScene(Node& root) {
+/// What both board scenes hold: the own valley with its level's store, or a friend's valley.
+void BuildBoardScene(Node& root, ValleyMode mode) {
     Node& camera = root.AddChild("Camera");
     Camera& lens = camera.Add<Camera>();
     lens.SetClearColor(kGrass);
     // It also catches the board's pointers, behind the interface.
-    root.AddChild("Board").Add<AreaManager>(lens, WorldBoundsOf(SpanOf(Service<ShippedLevel>().Areas())));
+    Node& board = root.AddChild("Board");
+    board.Add<AreaManager>(lens, WorldBoundsOf(SpanOf(Service<ShippedLevel>().Areas())));
     root.AddChild("Pictures").Add<BoardPictures>();
-    root.AddChild("Level").Add<DefaultLevelManager>();
-    root.AddChild("Valley").Add<Valley>();
+    IOwnLevelProvider* ownLevel = nullptr;
+    if (mode == ValleyMode::SELF) ownLevel = &root.AddChild("Level").Add<DefaultLevelManager>();
+    root.AddChild("ImportLevel").Add<ImportLevel>(Service<BoardObjectKinds>(), Service<ImportLevelData>());
+    GameScene& scene = root.AddChild("GameScene").Add<GameScene>(mode, ownLevel);
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
-    Hedgehog::AddTo(root, ValleyMode::SELF);
+    scene.SetHedgehog(Hedgehog::AddTo(root, mode));
     // After the player, whose choice of quality it follows; it lies under all by its sort layers.
     root.AddChild("Ground", DressValley);
     root.AddChild("ShopLocator", [](Node& shops) {
@@ -85,11 +58,22 @@ void BuildGameScene(Node& root) {
     // Points back to the hedgehog once the view has left the open land.
     ArrowPointer::AddTo(root,
                         [] { return Hedgehog::HasInstance() ? &Hedgehog::Instance()->GetNode() : nullptr; });
-    ModeManager::AddTo(root);
+    // A friend's valley has no modes: a tap there always goes to the object.
+    if (mode == ValleyMode::SELF) ModeManager::AddTo(root);
     using enum Sound::SoundSFXVariant;
     root.AddChild("Ambience")
         .Add<Sound::AmbientFX>(Sound::Ambience{.effects = {nature1, nature2, nature3, nature4, nature5},
                                                .bed = "ambience_meadow"});
+}
+
+}  // namespace
+
+void BuildGameScene(Node& root) {
+    BuildBoardScene(root, ValleyMode::SELF);
+}
+
+void BuildFriendFarmScene(Node& root) {
+    BuildBoardScene(root, ValleyMode::FRIEND);
 }
 
 }  // namespace quoffles

@@ -25,6 +25,8 @@ void BuildSharedScene(Node& root);
 
 /// The player's own valley.
 void BuildGameScene(Node& root);
+/// A friend's or a guest's valley, which the travel service has fetched.
+void BuildFriendFarmScene(Node& root);
 
 /// Loaded alone, it ends the running game and boots again.
 void BuildRestartScene(Node& root);

@@ -1,6 +1,7 @@
 #include "board/grid/isometric.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
+#include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/camera/camera_fixture.h"
@@ -15,10 +16,12 @@ Cell PointedCell() {
 }
 
 TEST_F(CameraPlayTest, TheValleyOpensOverTheHouseAndPansAndZoomsByHandEitherWayUp) {
+    // A new game opens over the house; a later launch where the hedgehog stood.
+    Cell start = AreaManager::kHomeCell;
     for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
         options.launch.size = size;
         Driver& driver = Boot();
-        EXPECT_EQ(PointedCell(), AreaManager::kHomeCell);
+        EXPECT_EQ(PointedCell(), start);
         Shot("home");
         const Camera& camera = *Camera::Main();
 
@@ -42,6 +45,7 @@ TEST_F(CameraPlayTest, TheValleyOpensOverTheHouseAndPansAndZoomsByHandEitherWayU
         EXPECT_GE(camera.Size(), AreaManager::Instance()->MinZoom());
         EXPECT_LE(camera.Size(), AreaManager::Instance()->MaxZoom());
         Shot("panned");
+        start = Hedgehog::Instance()->CurrentPosition();
     }
 }
 

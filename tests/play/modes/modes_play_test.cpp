@@ -131,12 +131,14 @@ TEST_F(PlacingTest, AGiftBoxOnSaleIsOfferedAtTheSalePriceAndBoughtAtIt) {
     box.origin = "gb_gift_box";
     box.param = "ct_hat";
     ThePlayer().Coins().Set(5);
+    // The valley has boxes of its own.
+    const int shipped = CountOnBoard("gb_gift_box");
     Modes().EnterPlaceGiftboxMode(box, Price("Coins", 10));
     ASSERT_EQ(Modes().mode(), Mode::PLACE_STORAGE_ITEM);
     EXPECT_TRUE(Modes().Panel()->ShowsPrice());
     Place();
     EXPECT_EQ(ThePlayer().Coins().Value(), 0);
-    EXPECT_EQ(CountOnBoard("gb_gift_box"), 1);
+    EXPECT_EQ(CountOnBoard("gb_gift_box"), shipped + 1);
     EXPECT_THAT(deeds->deeds, Contains("ac_buy_event_gift gb_gift_box"));
     EXPECT_EQ(Modes().mode(), Mode::NONE);
 
