@@ -53,6 +53,8 @@ TEST_F(RestartTest, ARestartCommitsRenewsTheGameAndSparesOnlyTheSurvivors) {
     const Handle<Node> storeHelper = kept.AddChild("IAPUtil");
     const Handle<Node> stray = kept.AddChild("Stray");
     const Handle<Corvane> sdk = Corvane::Instance();
+    // Outlines come as the objects' pictures arrive, which the first launch has yet to fetch.
+    driver.Wait(1);
     const std::size_t components = CountComponents();
 
     std::vector<std::string> errors;
@@ -68,6 +70,7 @@ TEST_F(RestartTest, ARestartCommitsRenewsTheGameAndSparesOnlyTheSurvivors) {
         EXPECT_TRUE(driver.Sees("loading_logo"));
 
         WaitForTheValley();
+        driver.Wait(1);
         EXPECT_EQ(ReadNote(), note);
         EXPECT_TRUE(SessionService::Instance()->GetSession());
         EXPECT_EQ(CountComponents(), components);

@@ -56,7 +56,8 @@ TEST_F(CameraPlayTest, InIconTouchATapActsAtThePointerWhereverTheFingerLands) {
         AreaManager& view = *AreaManager::Instance();
         RecordingTaps& taps = view.GetNode().Parent()->AddChild("Taps").Add<RecordingTaps>();
         GameGrid& grid = view.GetBoard()->Grid();
-        grid.SetAreaUnlocked(grid.GetAreaID(PointedCell()), true);
+        // Open already, so without the news of an opened area.
+        grid.SetAreaUnlocked(grid.GetAreaID(PointedCell()), true, false);
         Player::Instance()->SetControlMode(ControlMode::IconTouch);
         driver.RunFrames();
         EXPECT_TRUE(view.CursorEnabled());

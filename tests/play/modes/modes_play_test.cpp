@@ -44,6 +44,8 @@ protected:
         objects = stand.Add<FakeNewObjects>();
         moves = stand.Add<FakeMoves>();
         ThePlayer().Coins().Set(10);
+        // The valley has some of its own.
+        for (const char* kind : {"dc_bench", "gb_gift_box"}) m_Shipped[kind] = CountOnBoard(kind);
         deeds.emplace();
         GetDriver().RunFrames();
     }
@@ -54,6 +56,9 @@ protected:
     static int CountOnBoard(std::string_view kind) {
         return static_cast<int>(std::ranges::distance(TheBoard().GetBoardObjects(kind)));
     }
+
+    /// Those that the test has put on the board.
+    int Placed(const std::string& kind) const { return CountOnBoard(kind) - m_Shipped.at(kind); }
 
     /// Puts the lifted object down.
     void Place() {
@@ -66,6 +71,9 @@ protected:
     Handle<FakeNewObjects> objects;
     Handle<FakeMoves> moves;
     std::optional<DeedLog> deeds;
+
+private:
+    std::map<std::string, int> m_Shipped;
 };
 
 TEST_F(PlacingTest, ItemsFromStorageArePlacedOneAfterAnotherUntilNoneIsLeft) {
@@ -75,7 +83,7 @@ TEST_F(PlacingTest, ItemsFromStorageArePlacedOneAfterAnotherUntilNoneIsLeft) {
     EXPECT_EQ(Modes().Panel()->CounterText(), "x3");
     for (int placed = 1; placed <= 3; ++placed) {
         Place();
-        EXPECT_EQ(CountOnBoard("dc_bench"), placed);
+        EXPECT_EQ(Placed("dc_bench"), placed);
         EXPECT_EQ(ThePlayer().GetStorage().GetValue("dc_bench"), 3 - placed);
     }
     EXPECT_EQ(Modes().mode(), Mode::NONE);
@@ -103,7 +111,7 @@ TEST_F(PlacingTest, WhatCannotBePaidOnceItStandsIsTakenOffTheBoardAgain) {
     ASSERT_EQ(Modes().mode(), Mode::PLACE_STORAGE_ITEM);
     ThePlayer().Coins().Set(0);
     Place();
-    EXPECT_EQ(CountOnBoard("dc_bench"), 0);
+    EXPECT_EQ(Placed("dc_bench"), 0);
     EXPECT_THAT(deeds->deeds, IsEmpty());
     EXPECT_EQ(Modes().mode(), Mode::NONE);
     EXPECT_THAT(GetDriver().TakeUncaught(), IsEmpty());
@@ -131,14 +139,12 @@ TEST_F(PlacingTest, AGiftBoxOnSaleIsOfferedAtTheSalePriceAndBoughtAtIt) {
     box.origin = "gb_gift_box";
     box.param = "ct_hat";
     ThePlayer().Coins().Set(5);
-    // The valley has boxes of its own.
-    const int shipped = CountOnBoard("gb_gift_box");
     Modes().EnterPlaceGiftboxMode(box, Price("Coins", 10));
     ASSERT_EQ(Modes().mode(), Mode::PLACE_STORAGE_ITEM);
     EXPECT_TRUE(Modes().Panel()->ShowsPrice());
     Place();
     EXPECT_EQ(ThePlayer().Coins().Value(), 0);
-    EXPECT_EQ(CountOnBoard("gb_gift_box"), shipped + 1);
+    EXPECT_EQ(Placed("gb_gift_box"), 1);
     EXPECT_THAT(deeds->deeds, Contains("ac_buy_event_gift gb_gift_box"));
     EXPECT_EQ(Modes().mode(), Mode::NONE);
 

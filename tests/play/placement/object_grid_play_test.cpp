@@ -18,9 +18,12 @@ TEST_F(ObjectGridPlayTest, TheMarkersLieOnTheValleyUnderAMovedObject) {
     Node& scene = *view.GetNode().Parent();
     const ImportLevelData art({{std::string("dc_crate"), {.animations = nullptr, .size = Vec2i(2, 2)}}});
     BoardObjectFactory factory(board, scene, ValleyMode::SELF, &art);
-    const Cell home = Isometric::ScreenToPos(Vec2(view.PointPosition()));
+    // Room for both crates side by side, away from the valley's own objects.
+    Cell room;
+    ASSERT_TRUE(view.GetFreePlace(Isometric::ScreenToPos(Vec2(view.PointPosition())), {5, 2}, room, 20));
+    const Cell home = room - Cell(3, 0);
     // The level's loader opens the areas that the player has opened; the first is open from the start.
-    board.Grid().SetAreaUnlocked(board.Grid().GetAreaID(home), true);
+    board.Grid().SetAreaUnlocked(board.Grid().GetAreaID(home), true, false);
     Crate& standing =
         factory.Create<Crate>(std::make_shared<LevelObject>(LevelObject::Create("dc_crate", home)));
     standing.Restore();
