@@ -19,6 +19,7 @@
 #include "play/camera/centre_pointer.h"
 #include "play/camera/free_place.h"
 #include "play/modes/mode_manager.h"
+#include "save/game_state/game_state_service.h"
 #include "sdk/admin/admin_service.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/orientation/orientation_service.h"
@@ -90,9 +91,6 @@ void AreaManager::Start() {
     } else {
         Service<Screen>().evResized.Connect(*this, &AreaManager::OnOrientationChanged);
     }
-    if (const Handle<AdminService> admin = AdminService::Instance()) {
-        admin->WatchAdminFeatures(*this, [this](bool on) { OnAdminFeatures(on); });
-    }
     m_Culling->UpdateVisibility(GetCamera(), false, false);
 }
 
@@ -143,7 +141,15 @@ void AreaManager::SetBoard(Board& board) {
 void AreaManager::Init() {
     SetEnabled(true);
     SetCursorEnabled(true);
-    if (!std::exchange(m_Initialised, true)) EnableInteraction("Init");
+    if (std::exchange(m_Initialised, true)) return;
+    EnableInteraction("Init");
+    if (m_Grid) {
+        for (const int area : m_Grid->GetUnlockedAreas()) RebuildColliders(area);
+    }
+    // The admin's switch opens areas, so it waits for the level's own.
+    if (const Handle<AdminService> admin = AdminService::Instance()) {
+        admin->WatchAdminFeatures(*this, [this](bool on) { OnAdminFeatures(on); });
+    }
 }
 
 void AreaManager::ShowHome() {
@@ -197,7 +203,9 @@ void AreaManager::RebuildColliders(int area) {
 }
 
 void AreaManager::OnAdminFeatures(bool on) {
-    if (!m_Grid) return;
+    // Only while an admin looks at a player's valley.
+    if (!m_Grid || !GameStateService::HasInstance() || GameStateService::Instance()->AdminLogin().empty())
+        return;
     if (on) {
         for (const Data::ExpansionItem& expansion : DataRegistry::Expansions().Items()) {
             if (m_Grid->IsAreaUnlocked(expansion.id)) continue;
