@@ -232,6 +232,18 @@ bool ActiveObject::CancelAction(bool forceUnassign) {
     return ok;
 }
 
+void ActiveObject::OnDestroy() {
+    // The player goes with the scene as well; then nothing that is reserved outlives it anyway.
+    if (m_AssignedTask && Player::HasInstance()) {
+        try {
+            m_AssignedTask->TryCancel();
+        } catch (const std::exception& error) {
+            Log::Error("{0} could not give back its reservations: {1}", Kind().ToString(), error.what());
+        }
+    }
+    BoardObject::OnDestroy();
+}
+
 // ---- Drops
 
 void ActiveObject::CreateDrop(const PlayerDrop& drop) const {

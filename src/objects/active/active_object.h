@@ -108,6 +108,8 @@ protected:
 
     void ImplSetSelected(bool value) override;
     bool HandleDirtyFlag(DirtyFlags flag) override;
+    /// Gives back what the queued steps of its task hold in reserve, which no step can spend any more.
+    void OnDestroy() override;
 
     /// The work it offers, as an action string ("ac_kick_weed"); empty for none.
     std::string m_ActionType;

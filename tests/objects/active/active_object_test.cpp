@@ -143,6 +143,22 @@ TEST_F(ActiveObjectActionTest, ACancelKeepsATaskThatHasRunAStepUnlessForced) {
     EXPECT_EQ(Exp().Value(), 1);
 }
 
+// An object that goes off the board, into storage or cut down by a garbage growth, leaves no energy behind.
+TEST_F(ActiveObjectActionTest, AnObjectThatGoesGivesBackWhatItsQueuedStepsReserved) {
+    Start();
+    Stump& stump = MakeStump();
+    stump.Action();
+    stump.Action();
+    m_Worker.Work();
+    stump.Action();
+    EXPECT_EQ(Energy().Value(), 47);
+    stump.GetNode().Destroy();
+    RunFrames();
+    EXPECT_EQ(Energy().Value(), 48);
+    EXPECT_EQ(Energy().Reserved(), 0);
+    EXPECT_EQ(Exp().Reserved(), 0);
+}
+
 TEST_F(ActiveObjectActionTest, TheHintSaysTheScheduledProgress) {
     Start();
     Stump& stump = MakeStump();
