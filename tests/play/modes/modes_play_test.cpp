@@ -1,6 +1,8 @@
 #include "board/grid/board.h"
 #include "board/grid/isometric.h"
+#include "core/data/data_registry.h"
 #include "core/data/items/shop_entries.h"
+#include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
 #include "objects/hedgehog/hedgehog.h"
@@ -75,6 +77,31 @@ protected:
 private:
     std::map<std::string, int> m_Shipped;
 };
+
+TEST_F(ModesPlayTest, ASeedInHandShowsHowManyAreLeftThenItsPriceAndTheCloseButtonEndsIt) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        SCOPED_TRACE(size.x);
+        options.launch.size = size;
+        Driver& driver = Boot();
+        ModeManager& modes = *ModeManager::Instance();
+        Storage& storage = Player::Instance()->GetStorage();
+        const Data::PlantItem& carrot = *DataRegistry::GetPlantItem("pl_carrot");
+        storage.SetValue(carrot.kind, 2);
+        modes.EnterPlantMode(carrot);
+        driver.Wait(0.5);
+        EXPECT_EQ(modes.Panel()->CounterText(), "x2");
+        Shot("count");
+        storage.SetValue(carrot.kind, 0);  // Carrots can be bought: the price shows instead.
+        driver.RunFrames();
+        EXPECT_EQ(modes.mode(), Mode::PLANT);
+        EXPECT_TRUE(modes.Panel()->ShowsPrice());
+        Shot("price");
+        driver.Tap("ModePanel/Close");
+        driver.Wait(0.5);
+        EXPECT_EQ(modes.mode(), Mode::NONE);
+        EXPECT_FALSE(modes.Panel()->IsShown());
+    }
+}
 
 TEST_F(PlacingTest, ItemsFromStorageArePlacedOneAfterAnotherUntilNoneIsLeft) {
     ThePlayer().GetStorage().AddValue("dc_bench", 3);
