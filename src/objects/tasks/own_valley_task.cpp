@@ -43,8 +43,11 @@ bool OwnValleyAOT::Schedule() {
     if (m_Scheduled >= m_Steps) return false;
     ActiveObject* object = AssignedTo();
     if (!object) return false;
-    // The tool is chosen once, so that a task begun with a supertool is finished with it.
-    if (!ChosenTool()) SetTool(&object->GetTool());
+    // The tool is chosen once, so that a task begun with a supertool is finished with it; unless the
+    // supertool was given back unused and the player has none left to give.
+    const bool supertoolGone = ChosenTool() && Supertool() && !m_SupertoolReserved &&
+                               Player::Instance()->GetStorage().GetValue(Tool().Kind()) < 1;
+    if (!ChosenTool() || supertoolGone) SetTool(&object->GetTool());
 
     if (Supertool()) {
         ScheduleWithSupertool();

@@ -153,6 +153,25 @@ TEST_F(TaskTest, ASupertoolOnARestoredJobIsSpentByItsFirstStepAndReleasedByACanc
     EXPECT_EQ(GetPlayer().GetStorage().GetValue("ra_chainsaw"), 0);
 }
 
+TEST_F(TaskTest, ASupertoolGivenBackAndSpentElsewhereLeavesTheJobToTheTool) {
+    m_Storage->SetValue("ra_chainsaw", 1);
+    Start();
+    Stump& stump = MakeStump();
+    stump.Action();
+    EXPECT_TRUE(stump.CancelAction(false));
+    auto task = std::make_shared<ChopTask>(3, 1);
+    stump.AssignTask(task);
+    stump.Action();
+    ASSERT_TRUE(task->Supertool());
+    EXPECT_TRUE(task->TryCancel());
+    GetPlayer().GetStorage().SetValue("ra_chainsaw", 0);
+    stump.Action();
+    EXPECT_EQ(task->Tool().Kind(), "axe_1");
+    EXPECT_EQ(task->Scheduled(), 2);
+    EXPECT_EQ(GetPlayer().GetStorage().GetValue("ra_chainsaw"), 0) << "nothing reserved that is not there";
+    EXPECT_EQ(Energy().Value(), 49);
+}
+
 TEST_F(TaskTest, AFriendsTaskSpendsAnActionPointAStepAndReportsTheHelp) {
     m_Storage->SetValue(Player::FF_ACTION_POINTS, 2);
     Start();
