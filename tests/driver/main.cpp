@@ -4,6 +4,7 @@
 #include "app/quoffles_game.h"
 #include "engine/base/text.h"
 #include "engine/host/command_line.h"
+#include "tests/driver/object_taps.h"
 #include "tests/driver/script.h"
 
 namespace quoffles {
@@ -25,7 +26,9 @@ int Drive(const ScriptRunner& runner, const DriveOptions& options, const std::st
 }
 
 int Main(int argc, char** argv) {
-    const ScriptRunner runner(std::cout);
+    ScriptRunner runner(std::cout);
+    runner.Add("tap-object KIND",
+               [](Driver& driver, const Arguments& args) { TapObject(driver, args.Text(0)); });
     DriveOptions options;
     std::string scriptFile;
 

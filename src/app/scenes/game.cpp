@@ -22,6 +22,7 @@
 #include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "play/pointer/arrow_pointer.h"
+#include "play/taps/action_manager.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/sound/ambient_fx.h"
 
@@ -38,6 +39,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     // It also catches the board's pointers, behind the interface.
     Node& board = root.AddChild("Board");
     board.Add<AreaManager>(lens, WorldBoundsOf(SpanOf(Service<ShippedLevel>().Areas())));
+    // It hears the board's pointers beside the camera, which hands it the taps.
+    board.Add<ActionManager>(mode);
     root.AddChild("Pictures").Add<BoardPictures>();
     IOwnLevelProvider* ownLevel = nullptr;
     if (mode == ValleyMode::SELF) ownLevel = &root.AddChild("Level").Add<DefaultLevelManager>();

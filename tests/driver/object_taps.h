@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace quoffles {
+
+class BoardObject;
+class Driver;
+
+/// The first object of `kind` on the loaded valley's board that a tap can reach: in an open area, and
+/// with a spot of its picture where it is the object that a tap selects. Throws DriveError when there is
+/// none.
+BoardObject& FindTappableObject(std::string_view kind);
+
+/// Taps the picture of the first such object. The view first moves so that the spot lies under the centre
+/// pointer, which is also where a tap acts when the player taps by the pointer.
+void TapObject(Driver& driver, std::string_view kind);
+
+}  // namespace quoffles
