@@ -97,7 +97,13 @@ void ModeManager::EnterMode(std::shared_ptr<IMode> mode, Mode option) {
     if (m_CurrentMode) ExitCurrentMode();
     WatchMoves();
     m_CurrentMode = mode;
-    mode->Enter();
+    try {
+        mode->Enter();
+    } catch (...) {
+        // A mode that fails to begin is not left half entered.
+        if (m_CurrentMode == mode) ExitCurrentMode();
+        throw;
+    }
     if (m_CurrentMode != mode) {
         // It gave up at once: this matches the show of the button by that leaving.
         if (const auto& hud = Port<ModeHud>::Get()) hud->SetCancelActionsButtonShown(false);

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/port.h"
 #include "engine/data/json.h"
+#include "objects/gifts/gift_box.h"
 #include "play/camera/board_taps.h"
 #include "play/modes/edit_mode_menu.h"
 #include "play/modes/mode_panel.h"

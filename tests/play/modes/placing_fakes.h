@@ -5,8 +5,10 @@
 
 #include "board/objects/board_object_factory.h"
 #include "core/actions/action_bus.h"
+#include "core/values/kinds.h"
 #include "engine/base/port.h"
 #include "engine/runtime/service.h"
+#include "objects/gifts/gift_box.h"
 #include "play/camera/area_manager.h"
 #include "play/camera/board_taps.h"
 #include "play/modes/mode_ports.h"
@@ -29,7 +31,9 @@ public:
         BoardObjectFactory factory(board, GetNode(), ValleyMode::SELF);
         auto record = std::make_shared<LevelObject>(
             LevelObject::Create(kind, AreaManager::kHomeCell + Cell(4, 4), std::string(param)));
-        Bench& made = factory.Create<Bench>(std::move(record));
+        BoardObject& made = Kinds::IsGiftBox(kind)
+                                ? static_cast<BoardObject&>(GiftBox::Create(factory, std::move(record)))
+                                : factory.Create<Bench>(std::move(record));
         made.Restore();
         pending.emplace_back(made);
         return &made;
