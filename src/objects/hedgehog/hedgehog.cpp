@@ -53,6 +53,14 @@ float TurnToward(float from, float to, float maxDegrees) {
     return from + std::copysign(maxDegrees, delta);
 }
 
+/// The depth at which the board draws the pictures of an object of one cell standing on `cell`, whose
+/// pictures lie behind its node (see BoardObject): so he is drawn behind what stands before him, and in
+/// front of what stands behind.
+float DepthOf(Cell cell) {
+    return Isometric::PosToScreen(Vec2(cell)).z - Isometric::PosToScreen(Vec2(1, 1)).z +
+           Isometric::PosToScreen(Vec2(0, 0)).z;
+}
+
 /// The rig of the art, or none where the art is not there (as in tests of logic alone).
 const AnimationSet* Rig() {
     try {
@@ -191,7 +199,7 @@ HedgehogClothes& Hedgehog::Clothes() const {
 
 void Hedgehog::PlaceAt(Vec3 world) {
     const Cell cell = Isometric::ScreenToPos(Vec2(world));
-    GetNode().SetWorldPosition({world.x, world.y, Isometric::PosToScreen(Vec2(cell)).z});
+    GetNode().SetWorldPosition({world.x, world.y, DepthOf(cell)});
 }
 
 void Hedgehog::SetPosition(Cell cell) {
@@ -274,8 +282,7 @@ void Hedgehog::Update() {
     if (m_IsMove && m_Animator && m_Animator->CurrentState() == kWalkClip) {
         const Vec2 step = m_MoveDirection * m_Speed * deltaTime;
         const Vec3 here = GetNode().WorldPosition();
-        GetNode().SetWorldPosition(
-            {here.x + step.x, here.y + step.y, Isometric::PosToScreen(Vec2(m_CurrentPosition)).z});
+        GetNode().SetWorldPosition({here.x + step.x, here.y + step.y, DepthOf(m_CurrentPosition)});
     }
     UpdateTurn(deltaTime);
 }
