@@ -77,6 +77,10 @@ void HintManager::OnDisable() {
     m_Turns.Disconnect();
 }
 
+void HintManager::LateUpdate() {
+    if (IsShown() && !(m_Owner && m_Owner->IsActive())) HideHint();
+}
+
 bool HintManager::IsShown() const {
     return m_Hint && m_Hint->GetNode().IsActiveSelf();
 }

@@ -86,6 +86,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// A tooltip whose item has gone, or closed with its dialog, goes too.
+    void LateUpdate() override;
 
     Handle<HintText> m_Hint;
     Handle<Image> m_OutArea;

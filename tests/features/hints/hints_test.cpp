@@ -193,6 +193,14 @@ TEST_F(ItemHintTest, ATapShowsTheItemsNameTowardTheMiddleAndTheNextTapMovesOrClo
     RunFrames();
     EXPECT_FALSE(manager.IsShown());
 
+    // So does the item's going, as when its dialog closes.
+    TapOn(leaf);
+    RunFrames();
+    EXPECT_TRUE(manager.IsShown());
+    leaf.SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(manager.IsShown());
+
     // Turning the screen closes it too.
     TapOn(wood);
     RunFrames();
