@@ -321,7 +321,6 @@ std::vector<std::string> Building::GetHighlightedClips() const {
 }
 
 std::string Building::ColliderCacheKey() const {
-    // Scaffolds change the outline, and a building being built may show the very clips of its ruins.
     return fmt::format("{}/{}", ActiveObject::ColliderCacheKey(), StateName(m_State));
 }
 

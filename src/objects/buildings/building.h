@@ -179,6 +179,8 @@ public:
 
     Json GetLevelObjectParams() const override;
     std::string GetHintDesc() const override;
+    /// Scaffolds change the outline, and a building being built may show the clips of its ruins.
+    std::string ColliderCacheKey() const override;
 
     /// Null while nothing shows board objects.
     VOAnimationTimeline* Timeline() const;
@@ -200,7 +202,6 @@ protected:
     void UpdateCollider() override;
     void ImplAction() override;
     std::shared_ptr<IActiveObjectTask> CreateTask(const std::string& action, int done) override;
-    std::string ColliderCacheKey() const override;
 
     /// Restores the members of the base; a subclass's ImplRestore reads its own record and calls this.
     void RestoreFrom(const BuildingLevelObjectParams& params);
