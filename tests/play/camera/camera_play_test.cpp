@@ -1,3 +1,4 @@
+#include "board/grid/board.h"
 #include "board/grid/isometric.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
@@ -69,6 +70,27 @@ TEST_F(CameraPlayTest, InIconTouchATapActsAtThePointerWhereverTheFingerLands) {
         driver.RunFrames();
         EXPECT_FALSE(view.CursorEnabled());
     }
+}
+
+TEST_F(CameraPlayTest, WhatLiesFarOffScreenIsSwitchedOffAndComesBackWithTheView) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    AreaManager& view = *AreaManager::Instance();
+    BoardObject* house = nullptr;
+    for (BoardObject& obj : view.GetBoard()->GetBoardObjects()) {
+        if (obj.Kind().ToString().starts_with("bl_house")) house = &obj;
+    }
+    ASSERT_NE(house, nullptr);
+    EXPECT_TRUE(house->GetNode().IsActive());
+    const Vec3 home = view.CameraPosition();
+    view.SetCameraPosition(home + Vec3(0, -40, 0));
+    driver.RunFrames();
+    EXPECT_FALSE(house->GetNode().IsActive());
+    view.SetCameraPosition(home);
+    driver.Wait(1);
+    EXPECT_TRUE(house->GetNode().IsActive());
+    EXPECT_EQ(PointedCell(), AreaManager::kHomeCell);
+    Shot("back");
 }
 
 }  // namespace
