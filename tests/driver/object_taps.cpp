@@ -24,10 +24,14 @@ Board& TheLoadedBoard() {
     return *board;
 }
 
-/// Whether a tap on the cell selects `obj`: the active object furthest back at the cell's point.
+/// Whether a tap on the cell selects `obj` whatever the mode: it is the only object there, or, for an
+/// active one, the active object furthest back at the cell's point.
 bool Selects(Cell cell, const BoardObject& obj) {
-    for (BoardObject* found : ActionManager::GetObjects(Vec2(cell))) {
-        if (dynamic_cast<ActiveObject*>(found)) return found == &obj;
+    const std::vector<BoardObject*> found = ActionManager::GetObjects(Vec2(cell));
+    if (found.size() == 1) return found.front() == &obj;
+    if (!dynamic_cast<const ActiveObject*>(&obj)) return false;
+    for (BoardObject* o : found) {
+        if (dynamic_cast<ActiveObject*>(o)) return o == &obj;
     }
     return false;
 }

@@ -3,11 +3,30 @@
 #include "app/game_scene/game_scene.h"
 #include "engine/animation/motion.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/controls/button.h"
+#include "objects/hedgehog/hedgehog.h"
+#include "ui/kit/kit.h"
+#include "ui/orientation/orientation_adjuster.h"
 
 namespace quoffles {
 
 namespace {
 constexpr float kCancelButtonSeconds = 0.5f;
+}
+
+void GameScene::AddCancelActionsButton(Node& root) {
+    using namespace ui;
+    Node& canvas = AddInterfaceCanvas(root, "GameSceneHud", kHudSortOrder);
+    Handle<Button> cancel;
+    Node& button = IconButton("glyph_close", Hue::Red).Named("CancelActions").Bind(cancel).AddTo(canvas);
+    // In the corner across from the edit button.
+    button.Require<Box>().SetAnchors({1, 0}, {1, 0}).SetPivot({1, 0}).SetAnchoredPosition({-kGap, kGap});
+    button.SetScale(Vec2(0));
+    cancel->evClicked.Connect(*this, [] {
+        if (const auto hedgehog = Hedgehog::Instance()) hedgehog->CancelActions();
+    });
+    SetCancelActionsButton(button);
 }
 
 void GameScene::ShowCancelActionsButton() {

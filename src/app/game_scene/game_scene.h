@@ -43,7 +43,11 @@ public:
 
     /// Set by the scene's builder.
     void SetHedgehog(Handle<Hedgehog> hedgehog) { m_Hedgehog = std::move(hedgehog); }
-    /// The button, scaled to nothing while hidden. Set by the scene's builder.
+    /// Under the modes' pieces of the HUD.
+    static constexpr int kHudSortOrder = 55;
+    /// The button, scaled to nothing while hidden, on a canvas of its own below `root`. Its tap cancels the
+    /// hedgehog's work.
+    void AddCancelActionsButton(Node& root);
     void SetCancelActionsButton(Node& button) { m_CancelActionsButton = button; }
 
     bool IsDirty() const { return m_SaveMark; }

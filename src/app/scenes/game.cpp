@@ -48,6 +48,7 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     GameScene& scene = root.AddChild("GameScene").Add<GameScene>(mode, ownLevel);
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
     scene.SetHedgehog(Hedgehog::AddTo(root, mode));
+    scene.AddCancelActionsButton(root);
     // After the player, whose choice of quality it follows; it lies under all by its sort layers.
     root.AddChild("Ground", DressValley);
     root.AddChild("ShopLocator", [](Node& shops) {
