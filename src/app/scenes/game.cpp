@@ -19,6 +19,7 @@
 #include "features/hints/board_hint.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
+#include "play/growth/garbage_grow_service.h"
 #include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "play/pointer/arrow_pointer.h"
@@ -64,6 +65,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
                         [] { return Hedgehog::HasInstance() ? &Hedgehog::Instance()->GetNode() : nullptr; });
     // A friend's valley has no modes: a tap there always goes to the object.
     if (mode == ValleyMode::SELF) ModeManager::AddTo(root);
+    // Garbage comes back only to the own valley.
+    if (mode == ValleyMode::SELF) root.AddChild("GarbageGrow").Add<GarbageGrowService>();
     using enum Sound::SoundSFXVariant;
     root.AddChild("Ambience")
         .Add<Sound::AmbientFX>(Sound::Ambience{.effects = {nature1, nature2, nature3, nature4, nature5},
