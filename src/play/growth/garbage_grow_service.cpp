@@ -9,6 +9,7 @@
 #include "core/data/events/game_events.h"
 #include "core/level/shipped_level.h"
 #include "core/values/current_event.h"
+#include "engine/base/log.h"
 #include "engine/base/port.h"
 #include "engine/data/random.h"
 #include "engine/platform/preferences.h"
@@ -28,15 +29,29 @@ std::vector<int> RunningEvents() {
     return {event->Item().id};
 }
 
+/// The game clock, or nothing while it cannot be read, as after the device rebooted and before the clock
+/// is anchored again. The visit is then neither stored nor measured.
+std::optional<int> Now() {
+    if (Utils::ServerTimeRequiresInitialization()) return std::nullopt;
+    try {
+        return Utils::ServerTime(true);
+    } catch (const std::exception& error) {
+        Log::Warning("The garbage growth cannot read the clock: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void GarbageGrowService::OnAwake() {
     m_Land = ValleyLand::Shipped(ShippedLevel::kValley);
     Utils::evTimeFastForwarded().Connect(*this, [this](int) { GrowDailyGarbage(); });
     const Preferences& preferences = Service<Preferences>();
-    m_LasVisitTime = preferences.Has(MY_FARM_LAST_VISIT_SERVER_TIME)
-                         ? preferences.GetInt(MY_FARM_LAST_VISIT_SERVER_TIME)
-                         : Utils::ServerTime(true);
+    if (preferences.Has(MY_FARM_LAST_VISIT_SERVER_TIME)) {
+        m_LasVisitTime = preferences.GetInt(MY_FARM_LAST_VISIT_SERVER_TIME);
+    } else {
+        m_LasVisitTime = Now();
+    }
 }
 
 void GarbageGrowService::Start() {
@@ -72,8 +87,10 @@ bool GarbageGrowService::LevelLoaded() {
 }
 
 void GarbageGrowService::SyncLastVisitTime() {
-    m_LasVisitTime = Utils::ServerTime(true);
-    Service<Preferences>().SetInt(MY_FARM_LAST_VISIT_SERVER_TIME, m_LasVisitTime);
+    const std::optional<int> now = Now();
+    if (!now) return;
+    m_LasVisitTime = *now;
+    Service<Preferences>().SetInt(MY_FARM_LAST_VISIT_SERVER_TIME, *now);
 }
 
 std::optional<GarbageGrowth> GarbageGrowService::Growth() const {
@@ -94,7 +111,11 @@ std::optional<GarbageGrowth> GarbageGrowService::Growth() const {
 }
 
 void GarbageGrowService::GrowDailyGarbage() {
-    GrowDailyGarbage(Utils::ServerTime(true) - m_LasVisitTime);
+    const std::optional<int> now = Now();
+    if (!now) return;
+    // A clock that could not be read when the service woke starts the absence now.
+    if (!m_LasVisitTime) m_LasVisitTime = now;
+    GrowDailyGarbage(*now - *m_LasVisitTime);
 }
 
 void GarbageGrowService::GrowDailyGarbage(int timePassed) {

@@ -36,7 +36,8 @@ public:
     /// The level loader is there and has finished.
     static bool LevelLoaded();
 
-    int LastVisitTime() const { return m_LasVisitTime; }
+    /// None while the clock has not been read.
+    std::optional<int> LastVisitTime() const { return m_LasVisitTime; }
 
 private:
     void OnAwake() override;
@@ -50,7 +51,7 @@ private:
 
     /// Where the valley's water lies.
     std::optional<ValleyLand> m_Land;
-    int m_LasVisitTime = 0;
+    std::optional<int> m_LasVisitTime;
     bool m_WasInBackground = false;
     bool m_IsClear = false;
 };
