@@ -1,0 +1,79 @@
+// Work in the real game costs energy only once the hedgehog has done it: what is queued and cancelled comes
+// back, and energy that has run out returns with time, also while the game is closed.
+
+#include "economy/player/player.h"
+#include "objects/active/active_object.h"
+#include "objects/hedgehog/hedgehog.h"
+#include "objects/tasks/task.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+
+namespace quoffles {
+namespace {
+
+class WorkEnergyTest : public BootTest {
+protected:
+    static ReservableIntProperty& Energy() { return Player::Instance()->Energy(); }
+    static ReservableIntProperty& Experience() { return Player::Instance()->Experience(); }
+
+    /// What the object's task has scheduled, and done, so far.
+    static std::pair<int, int> Work(std::string_view kind) {
+        auto* object = dynamic_cast<ActiveObject*>(&FindTappableObject(kind));
+        const IActiveObjectTask* task = object ? object->AssignedTask() : nullptr;
+        return task ? std::pair(task->Scheduled(), task->GetProgress().done) : std::pair(0, 0);
+    }
+};
+
+TEST_F(WorkEnergyTest, QueuedWorkThatIsCancelledGivesBackItsEnergyAndOnlyWhatWasDoneIsSaved) {
+    Driver& driver = Boot();
+    const int before = Energy().Value();
+    ASSERT_EQ(Energy().Reserved(), 0);
+    for (int tap = 0; tap < 3; ++tap) TapObject(driver, "ga_bush");
+    const auto [scheduled, done] = Work("ga_bush");
+    ASSERT_GE(scheduled, 2);
+    EXPECT_LT(Energy().Value(), before) << "the queued steps show their cost at once";
+    EXPECT_LT(Energy().Reserved(), 0);
+    EXPECT_EQ(Experience().Reserved(), scheduled - done) << "a point for each step not yet done";
+
+    // What the cancel-actions button does.
+    Hedgehog::Instance()->CancelActions();
+    driver.RunFrames(2);
+    const int executed = Work("ga_bush").second;
+    EXPECT_EQ(Work("ga_bush").first, executed) << "nothing is left scheduled";
+    EXPECT_EQ(Energy().Reserved(), 0);
+    EXPECT_EQ(Experience().Reserved(), 0);
+    const int kept = Energy().Value();
+    EXPECT_GE(kept, before - executed) << "every step that was not done gave its energy back";
+
+    driver.Relaunch();
+    WaitForTheValley();
+    EXPECT_GE(Energy().Value(), kept);
+    EXPECT_LE(Energy().Value(), kept + 1) << "at most one point restored in the few seconds of a relaunch";
+    EXPECT_EQ(Work("ga_bush").second, executed) << "the done steps were saved with the bush";
+}
+
+TEST_F(WorkEnergyTest, WithoutEnergyATapDoesNothingAndEnergyComesBackWithTimeAlsoWhileTheGameIsClosed) {
+    Driver& driver = Boot();
+    Energy().Set(2);
+    driver.RunFrames(2);
+    for (int tap = 0; tap < 3; ++tap) TapObject(driver, "ga_tree");
+    EXPECT_EQ(Work("ga_tree").first, 2) << "the third tap found no energy";
+    EXPECT_EQ(Energy().Value(), 0);
+    driver.WaitUntil([] { return Energy().Commited() == 0 && !Hedgehog::Instance()->IsInAction(); }, 30);
+    EXPECT_EQ(Work("ga_tree").second, 2);
+
+    driver.Skip(Player::ENERGY_RESTORE_TIME * 3 + 1);
+    driver.RunFrames(20);
+    EXPECT_EQ(Energy().Value(), 3);
+
+    driver.Relaunch(Player::ENERGY_RESTORE_TIME * 2);
+    WaitForTheValley();
+    EXPECT_EQ(Energy().Value(), 5) << "restored while the game was closed";
+    EXPECT_EQ(Energy().Reserved(), 0);
+    TapObject(driver, "ga_tree");
+    EXPECT_EQ(Work("ga_tree").first, 3) << "the tree kept its two steps";
+    EXPECT_EQ(Energy().Value(), 4);
+}
+
+}  // namespace
+}  // namespace quoffles
