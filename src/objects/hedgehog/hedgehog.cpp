@@ -154,6 +154,7 @@ Routine Hedgehog::StartRoutineBody() {
         return status && status->IsLevelLoaded();
     });
     if (m_ValleyMode == ValleyMode::FRIEND) show();
+    evValleyReady.RaiseGuarded();
     if (const auto& loaded = Port<LoadedBoard>::Get()) {
         if (Board* board = loaded->GetLoadedBoard())
             m_BusyGrid = board->evBusyGridUpdate.Connect(*this, [this] { OnBusyGridUpdated(); });

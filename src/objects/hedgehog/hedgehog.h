@@ -11,6 +11,7 @@
 #include "core/level/cell.h"
 #include "engine/animation/tween.h"
 #include "engine/base/geometry.h"
+#include "engine/base/signal.h"
 #include "engine/data/json_members.h"
 #include "engine/scene/singleton.h"
 #include "objects/hedgehog/animation_action_data.h"
@@ -114,6 +115,9 @@ public:
     /// Jumps to the free cell nearest to `cell`; ignored with `userControl` while work is queued.
     void WarpTo(Cell cell, bool userControl);
     void Stop(bool userControl);
+
+    /// The valley has loaded and he stands in it: the quest manager switches itself on.
+    Signal<> evValleyReady;
 
     /// May walk back into view when he stands hidden.
     bool m_AllowWalkingWhileIdle = true;

@@ -280,7 +280,11 @@ TEST_F(HedgehogTest, AnOldRecordWithoutACellPutsHimAtItsWorldPointAndABadOneIsPa
 }
 
 TEST_F(HedgehogTest, AFriendsValleyKeepsNoRecordOfHim) {
-    Hedgehog& hedgehog = Make(ValleyMode::FRIEND);
+    Hedgehog& hedgehog = Hedgehog::AddTo(Root(), ValleyMode::FRIEND);
+    int ready = 0;
+    hedgehog.evValleyReady.Connect(*this, [&] { ++ready; });
+    RunFrames(2);
+    EXPECT_EQ(ready, 1);
     Hedgehog::Save(hedgehog.GetSerializationData());
     EXPECT_FALSE(FileCrypt::Exists(Utils::ToSavePath(SF_HEDGEHOG)));
     EXPECT_TRUE(hedgehog.Root().IsActiveSelf()) << "shown once the level is loaded";
