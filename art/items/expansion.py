@@ -60,6 +60,18 @@ def snowdrift():
     return [drift, handle, blade]
 
 
+def old_mill():
+    """A mill with a patched roof and sails that have lost their cloth."""
+    body = solid("M-34 52L-26-8H26L34 52Z", sideways(Ramp("#f3e3c4", "#c9a77a")),
+                 solid(shapes.rect(-9, 24, 18, 28, 8), linear(BARK), width=2.2),
+                 line("M-22 10H-6M8 30H24", BARK.dark, 2, opacity=0.5))
+    roof = solid("M-38-4L0-46L38-4Z", linear(RUST), line("M-14-20l10 6M8-30l10 8", RUST.dark, 2.2))
+    sails = [group(stalk("M0 0V-58", WOOD.at(0.4), 5), line("M-8-20H8M-8-38H8M-8-54H8", WOOD.dark, 2.4),
+                   at=(0, -30), rotate=angle) for angle in (20, 110, 200, 290)]
+    hub = solid(shapes.circle(0, -30, 6), rounded(STONE), width=2)
+    return group(soft_shadow(46, at=(0, 54)), body, roof, sails, hub, at=(0, 8), scale=0.82)
+
+
 for kind, draw in (("ex_bridge", bridge), ("ex_fallen_tree", fallen_tree), ("ex_rockfall", rockfall),
-                   ("ex_old_gate", old_gate), ("ex_snowdrift", snowdrift)):
+                   ("ex_old_gate", old_gate), ("ex_snowdrift", snowdrift), ("ex_old_mill", old_mill)):
     save_icon(kind, draw())
