@@ -68,7 +68,12 @@ BoardObject& FindTappableObject(std::string_view kind) {
 }
 
 void TapObject(Driver& driver, std::string_view kind) {
-    const Handle<BoardObject> target = FindTappableObject(kind);
+    TapObject(driver, FindTappableObject(kind));
+}
+
+void TapObject(Driver& driver, BoardObject& object) {
+    const Handle<BoardObject> target = object;
+    const std::string kind = object.Kind().ToString();
     AreaManager& view = *AreaManager::Instance();
     // What lies off the screen has no outline to find it by until it is shown.
     view.ShowTarget(target->CursorPoint(), true);

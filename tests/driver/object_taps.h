@@ -15,5 +15,7 @@ BoardObject& FindTappableObject(std::string_view kind);
 /// Taps the picture of the first such object. The view first moves so that the spot lies under the centre
 /// pointer, which is also where a tap acts when the player taps by the pointer.
 void TapObject(Driver& driver, std::string_view kind);
+/// Taps that object's picture in the same way. Throws DriveError when no spot of it selects it.
+void TapObject(Driver& driver, BoardObject& object);
 
 }  // namespace quoffles

@@ -1,0 +1,79 @@
+// The garden of the starting valley in the real game, worked by taps alone: the hedgehog weeds a bed and
+// harvests a ripe one, and the next launch finds the valley and the counters as he left them.
+
+#include "board/grid/board.h"
+#include "economy/player/player.h"
+#include "objects/crops/seedbed.h"
+#include "play/level/import_level.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+
+namespace quoffles {
+namespace {
+
+using Status = Seedbed::Status;
+
+struct Counters {
+    int energy, experience, coins, carrots;
+    bool operator==(const Counters&) const = default;
+};
+
+void PrintTo(const Counters& counters, std::ostream* out) {
+    *out << fmt::format("energy {} experience {} coins {} carrots {}", counters.energy, counters.experience,
+                        counters.coins, counters.carrots);
+}
+
+class GardenPlayTest : public BootTest {
+protected:
+    /// The shipped bed of that id, as the loaded valley has it now.
+    static Seedbed& Bed(std::string_view id) {
+        Board* board = ImportLevel::Instance()->GetLoadedBoard();
+        for (BoardObject& object : board->GetBoardObjects(std::string_view("sb_seedbed"))) {
+            if (object.Id() == id) return dynamic_cast<Seedbed&>(object);
+        }
+        throw std::runtime_error("no seedbed " + std::string(id));
+    }
+
+    static Counters Now() {
+        Player& player = *Player::Instance();
+        return {player.Energy().Value(), player.Experience().Value(), player.Coins().Value(),
+                player.GetStorage().GetValue("fr_carrot")};
+    }
+
+    /// Taps the bed once for each of its steps, and waits for the hedgehog to have done them all.
+    void WorkOff(Driver& driver, std::string_view id, Status after) {
+        const int steps = Bed(id).ActionsTotal();
+        for (int tap = 0; tap < steps; ++tap) TapObject(driver, Bed(id));
+        driver.WaitUntil([&] { return Bed(id).GetStatus() == after && !Bed(id).AssignedTask(); });
+    }
+};
+
+TEST_F(GardenPlayTest, AWeededBedAndAHarvestedOneStaySoWithTheCountersInTheNextLaunch) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    ASSERT_EQ(Bed("seedbed_weedy").GetStatus(), Status::Weeds);
+    ASSERT_EQ(Bed("seedbed_ripe").GetStatus(), Status::ReadyForHarvest);
+    const Counters before = Now();
+
+    WorkOff(driver, "seedbed_weedy", Status::ReadyForPlant);
+    Shot("weeded");
+    WorkOff(driver, "seedbed_ripe", Status::ReadyForPlant);
+    Shot("harvested");
+    const Counters after = Now();
+    EXPECT_EQ(after.carrots, before.carrots + 3);
+    EXPECT_LT(after.energy, before.energy) << "each step took energy";
+    EXPECT_GT(after.experience, before.experience);
+    EXPECT_EQ(Bed("seedbed_weedy_south").GetStatus(), Status::Weeds) << "only what was tapped was worked";
+
+    driver.Relaunch();
+    WaitForTheValley();
+    EXPECT_EQ(Bed("seedbed_weedy").GetStatus(), Status::ReadyForPlant);
+    EXPECT_EQ(Bed("seedbed_ripe").GetStatus(), Status::ReadyForPlant);
+    EXPECT_EQ(Bed("seedbed_ripe").Plant(), nullptr);
+    EXPECT_EQ(Bed("seedbed_weedy_south").GetStatus(), Status::Weeds);
+    EXPECT_EQ(Now(), after);
+    Shot("relaunched");
+}
+
+}  // namespace
+}  // namespace quoffles
