@@ -36,6 +36,7 @@ bool BubbleCovers(Vec2 pos) {
 
 void ActionManager::OnAwake() {
     Port<BoardTaps>::Provide(*this);
+    Port<BoardMoves>::Provide(*this);
     Port<TapDispatch>::Provide(*this);
     Port<GardenTaps>::Provide(*this);
 }
