@@ -1,0 +1,111 @@
+// Clearing the valley by taps alone: a bush chopped down, and a gift box kicked open whose hat the hedgehog
+// then wears; and what a new launch shows after each.
+
+#include <gmock/gmock.h>
+
+#include "board/grid/board.h"
+#include "economy/player/player.h"
+#include "objects/garbage/garbage.h"
+#include "objects/gifts/clothes.h"
+#include "objects/gifts/gift_box.h"
+#include "objects/hedgehog/hedgehog.h"
+#include "play/level/import_level.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+
+namespace quoffles {
+namespace {
+
+class ClearingTest : public BootTest {
+protected:
+    static Board& TheBoard() { return *ImportLevel::Instance()->GetBoard(); }
+    static BoardObject* ById(std::string_view id) { return TheBoard().GetBoardObjectById(id); }
+    static int Stored(std::string_view kind) { return Player::Instance()->GetStorage().GetValue(kind); }
+
+    /// Taps the first tappable object of `kind` `times` times, and waits until the one tapped has gone.
+    void WorkOff(std::string_view kind, int times) {
+        Driver& driver = GetDriver();
+        const std::string id = FindTappableObject(kind).Id();
+        for (int tap = 0; tap < times; ++tap) {
+            ASSERT_EQ(FindTappableObject(kind).Id(), id);
+            TapObject(driver, kind);
+            driver.Wait(0.2);
+        }
+        driver.WaitUntil([&] { return ById(id) == nullptr; }, 60);
+    }
+
+    struct Counters {
+        int experience = 0;
+        int coins = 0;
+        int energy = 0;
+        int leaves = 0;
+        bool operator==(const Counters&) const = default;
+    };
+    static Counters Read() {
+        Player& player = *Player::Instance();
+        return {player.Experience().Value(), player.Coins().Value(), player.Energy().Value(),
+                Stored("ra_leaf")};
+    }
+};
+
+TEST_F(ClearingTest, ABushChoppedDownIsGoneWithWhatItDroppedAfterARelaunch) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    auto& bush = dynamic_cast<Garbage&>(FindTappableObject("ga_bush"));
+    const std::string id = bush.Id();
+    const CellRect cells = bush.Footprint();
+    const int hits = bush.ActionsTotal();
+    const Counters before = Read();
+
+    WorkOff("ga_bush", hits);
+    driver.Wait(1);
+    Shot("cleared");
+    ASSERT_EQ(ById(id), nullptr);
+    EXPECT_FALSE(TheBoard().CellOccupiedByObject(cells.min));
+    EXPECT_FALSE(TheBoard().CellOccupiedByObject(cells.max));
+    const Counters after = Read();
+    EXPECT_GT(after.leaves, before.leaves) << "a bush drops leaves";
+    EXPECT_GT(after.experience, before.experience);
+    EXPECT_LT(after.energy, before.energy);
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    EXPECT_EQ(ById(id), nullptr);
+    EXPECT_EQ(Read(), after);
+}
+
+TEST_F(ClearingTest, AGiftBoxKickedOpenLeavesAHatThatTheHedgehogWearsAfterARelaunchToo) {
+    options.launch.size = {1280, 720};
+    Driver& driver = Boot();
+    auto& box = dynamic_cast<GiftBox&>(FindTappableObject("gb_gift_box"));
+    ASSERT_EQ(box.Gift(), "ct_common_hat") << "the box nearest the house holds the hat";
+    const std::string id = box.Id();
+    const Cell cell = box.Position();
+
+    WorkOff("gb_gift_box", box.ActionsTotal());
+    ASSERT_EQ(ById(id), nullptr);
+    auto* hat = dynamic_cast<Clothes*>(TheBoard().GetBoardObject(cell));
+    ASSERT_NE(hat, nullptr) << "the hat lies where the box stood";
+    EXPECT_EQ(hat->Kind(), "ct_common_hat");
+    driver.Wait(1);
+    Shot("hat-on-the-grass");
+
+    WorkOff("ct_common_hat", 1);
+    driver.Wait(1.5);
+    Shot("hat-on");
+    EXPECT_EQ(TheBoard().GetBoardObject(cell), nullptr);
+    EXPECT_EQ(Stored("ct_common_hat"), 1);
+    EXPECT_EQ(Hedgehog::Instance()->GetClothes(Data::ClothesType::Hat), "ct_common_hat");
+    const Counters after = Read();
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    EXPECT_EQ(ById(id), nullptr);
+    EXPECT_EQ(TheBoard().GetBoardObject(cell), nullptr);
+    EXPECT_EQ(Stored("ct_common_hat"), 1);
+    EXPECT_EQ(Hedgehog::Instance()->GetClothes(Data::ClothesType::Hat), "ct_common_hat");
+    EXPECT_EQ(Read(), after);
+}
+
+}  // namespace
+}  // namespace quoffles
