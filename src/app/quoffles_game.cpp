@@ -1,5 +1,6 @@
 #include "app/quoffles_game.h"
 
+#include "app/active_object_relays.h"
 #include "app/boot/fatal_panel.h"
 #include "app/building_relays.h"
 #include "app/embedded_server.h"
@@ -39,6 +40,7 @@ Task<> Start(const LaunchOptions& options) {
     RegisterTables();
     RegisterObjectKinds(Service<BoardObjectKinds>());
     RelayBuildingPorts();
+    RelayActiveObjectPorts();
     Provide<BuildingGrid>().Serve();
     Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();

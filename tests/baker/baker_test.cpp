@@ -245,7 +245,8 @@ TEST_F(BakerTest, ClipsBecomeLibrariesThatTheGameReads) {
     const AnimationSet& post = *art.GetAnimations("bl_post");
     const VOAnimation& stand = *post.at("stand");
     EXPECT_FLOAT_EQ(stand.frameDelay, 0.25f);
-    EXPECT_EQ(stand.iconY, 120);
+    EXPECT_EQ(stand.iconY, -120) << "written upward, kept downward";
+    EXPECT_EQ(stand.IconPosition(), Vec2(0, 1.2f));
     ASSERT_THAT(stand.frames, SizeIs(2));
     EXPECT_EQ(stand.frames[0], post.at("wave")->frames[1]) << "a frame that two clips show is kept once";
     const VOImage& flag = stand.frames[1]->imageArray[1];

@@ -77,3 +77,29 @@ TEST_F(WorkEnergyTest, WithoutEnergyATapDoesNothingAndEnergyComesBackWithTimeAls
 
 }  // namespace
 }  // namespace quoffles
+
+#include "board/objects/board_object_progress_bar.h"
+#include "objects/active/board_ports.h"
+
+namespace quoffles {
+namespace {
+
+TEST_F(WorkEnergyTest, TheBarOfQueuedWorkShowsOverTheObjectButNotWhileObjectsAreMoved) {
+    Driver& driver = Boot();
+    TapObject(driver, "ga_bush");
+    driver.RunFrames(2);
+    auto& bush = dynamic_cast<ActiveObject&>(FindTappableObject("ga_bush"));
+    ASSERT_NE(bush.ProgressBar(), nullptr);
+    EXPECT_TRUE(bush.ProgressBar()->GetNode().IsActive());
+    Shot("bar-540");
+
+    driver.Tap("EditMode");
+    driver.RunFrames(2);
+    ASSERT_EQ(CurrentInteractionMode(), InteractionMode::MOVE_OBJECT);
+    bush.SetDirty(DirtyFlags::PROGRESS);
+    driver.RunFrames(2);
+    EXPECT_FALSE(bush.ProgressBar()->GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace quoffles

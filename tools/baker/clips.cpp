@@ -117,7 +117,8 @@ void AddClip(const std::string& kind, const std::string& name, const json& clip,
     out.Put(Writer::Narrow<std::uint8_t>(frames.size(), "the number of frames"));
     out.Put(static_cast<std::uint32_t>(fps));
     out.Put(Writer::Narrow<std::int16_t>(icon.at(0).get<int>(), "the icon's x"));
-    out.Put(Writer::Narrow<std::int16_t>(icon.at(1).get<int>(), "the icon's y"));
+    // Written upward, as the height of the hints over the footprint's corner; the library counts downward.
+    out.Put(Writer::Narrow<std::int16_t>(-icon.at(1).get<int>(), "the icon's y"));
     for (int i = 0; i < 4; ++i) out.Put(std::uint16_t{0});
     out.Put(std::uint8_t{0});  // no marks
     out.Put(std::uint8_t{0});  // no boxes

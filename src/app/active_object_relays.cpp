@@ -1,0 +1,33 @@
+#include "app/active_object_relays.h"
+
+#include "engine/base/object.h"
+#include "engine/runtime/service.h"
+#include "objects/active/board_ports.h"
+#include "play/modes/mode_manager.h"
+
+namespace quoffles {
+namespace {
+
+// The two lists of modes are one list, by number.
+static_assert(static_cast<int>(ModeManager::Mode::MOVE_OBJECT) ==
+              static_cast<int>(InteractionMode::MOVE_OBJECT));
+static_assert(static_cast<int>(ModeManager::Mode::FISHING) == static_cast<int>(InteractionMode::FISHING));
+
+/// The mode of the own valley on screen; a friend's valley has none.
+class InteractionModesRelay final : public Object, public InteractionModes {
+public:
+    InteractionModesRelay() { Port<InteractionModes>::Provide(*this); }
+
+    InteractionMode CurrentMode() const override {
+        const ModeManager* modes = ModeManager::Instance().Get();
+        return modes ? static_cast<InteractionMode>(modes->mode()) : InteractionMode::NONE;
+    }
+};
+
+}  // namespace
+
+void RelayActiveObjectPorts() {
+    Service<InteractionModesRelay>();
+}
+
+}  // namespace quoffles

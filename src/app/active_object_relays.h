@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quoffles {
+
+/// Hands what active objects ask of the interaction modes on to the modes of the game scene, for the run.
+void RelayActiveObjectPorts();
+
+}  // namespace quoffles
