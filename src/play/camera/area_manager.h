@@ -42,7 +42,6 @@ public:
     /// The camera's size upright before any zoom; on its side the long side spans as much.
     static constexpr float kSceneSize = 5;
     static constexpr float kOffsetCameraZ = 25;
-    static constexpr float kOffsetListenerZ = 5;
 
     /// `map` is the world rectangle that the view may show.
     AreaManager(Handle<Camera> camera, const Rect& map);
