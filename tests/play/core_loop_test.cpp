@@ -111,5 +111,31 @@ TEST_F(CoreLoopTest, QueuedWorkThatIsCancelledGivesItsEnergyBackAndLeavesTheObje
     EXPECT_EQ(ById(id)->Record().param, state);
 }
 
+TEST_F(CoreLoopTest, WorkThatIsDoneWhileTheViewIsElsewhereIsSavedAsWell) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    BoardObject& bush = FindTappableObject("ga_bush");
+    const std::string id = bush.Id();
+    const std::optional<std::string> before = bush.Record().param;
+    const int experience = Player::Instance()->Experience().Value();
+
+    TapObject(driver, "ga_bush");
+    // Far off, where the bush is switched off with all that stands around it.
+    AreaManager& view = *AreaManager::Instance();
+    view.ShowTarget(view.CameraPosition() + Vec3(12, 12, 0), true);
+    driver.WaitUntil([] { return !Hedgehog::Instance()->IsInAction(); }, 30);
+    EXPECT_FALSE(bush.GetNode().IsActive());
+    const std::optional<std::string> after = bush.Record().param;
+    ASSERT_NE(after, before);
+    const int earned = Player::Instance()->Experience().Value();
+    EXPECT_GT(earned, experience);
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    ASSERT_NE(ById(id), nullptr);
+    EXPECT_EQ(ById(id)->Record().param, after);
+    EXPECT_EQ(Player::Instance()->Experience().Value(), earned);
+}
+
 }  // namespace
 }  // namespace quoffles

@@ -66,6 +66,7 @@ Routine GameScene::RunStart() {
         player->Gold().evValueChanged.Connect(*this, mark);
         player->Experience().evValueChanged.Connect(*this, mark);
     }
+    if (Board* board = ImportLevel::Instance()->GetBoard()) FixBuildingsAndBridges(*board);
     if (const auto& offers = Port<StartupOffers>::Get()) offers->StartPendingOffers();
 
     const auto& travel = Port<ValleyTravel>::Get();

@@ -10,6 +10,7 @@
 
 namespace quoffles {
 
+class Board;
 class IOwnLevelProvider;
 
 /// The controller of the two board scenes: "game", the player's own valley, and "friend_farm", a friend's
@@ -19,7 +20,8 @@ class IOwnLevelProvider;
 /// A service of its scene; it provides IGameScene and Whereabouts.
 ///
 /// Its work is split by subject: its life (game_scene.cpp), saving (game_scene_saving.cpp), the previous
-/// valley (game_scene_previous_valley.cpp) and the cancel-actions button (cancel_actions_button.cpp).
+/// valley (game_scene_previous_valley.cpp), the buildings repaired at the start (game_scene_repairs.cpp) and
+/// the cancel-actions button (cancel_actions_button.cpp).
 class GameScene final : public Singleton<GameScene>, public IGameScene, public Whereabouts {
 public:
     /// Seconds after the own valley's start at which the travel backpack is emptied.
@@ -71,6 +73,9 @@ private:
     Task<> LoadOwnValley();
     Task<> LoadFriendValley();
     void WatchSaveTriggers();
+    /// Finishes the bridges and other buildings that the player's achievements and quests have repaired,
+    /// should the board show them unfinished, and opens the areas behind them.
+    static void FixBuildingsAndBridges(Board& board);
     void OnAdminFeaturesChanged(bool on);
     void OnPreviousValleyFound(const PreviousValley& valley);
     void CheckRemoteFarm() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/port.h"
 
 // What the game scene hands on as a valley opens, to services that come in later layers.
@@ -35,6 +37,15 @@ public:
 
 protected:
     ~StartupOffers() = default;
+};
+
+/// Which achievements the player has reached. A Port, provided by the achievements; without it none is.
+class AchievementFacts {
+public:
+    virtual bool IsAchieved(std::string_view achievement) const = 0;
+
+protected:
+    ~AchievementFacts() = default;
 };
 
 }  // namespace quoffles
