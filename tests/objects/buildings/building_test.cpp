@@ -80,7 +80,7 @@ TEST_F(BuildingTest, TheMainClipFollowsTheStateAndTheLevel) {
 TEST_F(BuildingTest, TheHouseLaysOutItsPartsAndOneChestThroughEveryChangeOfState) {
     Building& house = Make("bl_house", {20, 20});
     ASSERT_EQ(CustomParts(house).size(), 1u);
-    CustomActiveObject* first = CustomParts(house)[0];
+    const Handle<CustomActiveObject> first = CustomParts(house)[0];
     EXPECT_EQ(first->Kind(), "bl_house_chest");
     EXPECT_EQ(first->Position(), Cell(17, 20));
     EXPECT_EQ(first->GetHintTitle(), Lang::GetString("bl_house_chest"));
@@ -95,7 +95,7 @@ TEST_F(BuildingTest, TheHouseLaysOutItsPartsAndOneChestThroughEveryChangeOfState
         EXPECT_EQ(CustomParts(house).size(), 1u) << "a state change leaves no second chest";
         EXPECT_EQ(house.RegisteredSubObjects().size(), 1u);
     }
-    EXPECT_TRUE(first->GetNode().IsDestroyed() || !first->GetNode().IsActive());
+    EXPECT_FALSE(first) << "the first chest is gone";
 }
 
 TEST_F(BuildingTest, ScaffoldsStandWhileItIsBuiltAndGoOnceItIsFinished) {
