@@ -2,9 +2,12 @@
 // harvests a ripe one, and the next launch finds the valley and the counters as he left them.
 
 #include "board/grid/board.h"
+#include "core/data/data_registry.h"
+#include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "objects/crops/seedbed.h"
 #include "play/level/import_level.h"
+#include "play/modes/mode_manager.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 
@@ -73,6 +76,26 @@ TEST_F(GardenPlayTest, AWeededBedAndAHarvestedOneStaySoWithTheCountersInTheNextL
     EXPECT_EQ(Bed("seedbed_weedy_south").GetStatus(), Status::Weeds);
     EXPECT_EQ(Now(), after);
     Shot("relaunched");
+}
+
+TEST_F(GardenPlayTest, ASeedPlantedInThePlantModeGrowsAndIsRipeWhenTheGameComesBackLater) {
+    Driver& driver = Boot();
+    const Data::PlantItem& carrot = *DataRegistry::GetPlantItem("pl_carrot");
+    Storage& storage = Player::Instance()->GetStorage();
+    storage.AddValue(carrot.kind, 2);
+    ModeManager::Instance()->EnterPlantMode(carrot);
+    TapObject(driver, Bed("seedbed_empty"));
+    driver.RunFrames(2);
+    EXPECT_EQ(Bed("seedbed_empty").GetStatus(), Status::Growth);
+    EXPECT_EQ(Bed("seedbed_empty").Plant(), &carrot);
+    EXPECT_EQ(storage.GetValue(carrot.kind), 1) << "one seed went into the bed";
+    Shot("planted");
+
+    driver.Relaunch(carrot.growTime + 5);
+    WaitForTheValley();
+    driver.RunFrames(Seedbed::kGrowthCheckFrames);
+    EXPECT_EQ(Bed("seedbed_empty").GetStatus(), Status::ReadyForHarvest);
+    EXPECT_EQ(Bed("seedbed_empty").StepPlants(), "step3");
 }
 
 }  // namespace

@@ -21,6 +21,17 @@ namespace {
 
 constexpr std::string_view kStand = "stand";
 
+/// The seed that the plant mode carries; null outside that mode.
+const Data::PlantItem* PlantModeSeed() {
+    const auto& taps = Port<GardenTaps>::Get();
+    return taps ? taps->PlantModePayload() : nullptr;
+}
+
+/// The modes tell it by their seed, where no port reports the mode itself.
+bool InPlantMode() {
+    return CurrentInteractionMode() == InteractionMode::PLANT || PlantModeSeed() != nullptr;
+}
+
 /// The clips of a crop's kind, which a bed shows while it grows there.
 AnimationSetPtr ClipsOf(const Data::PlantItem& plant) {
     return Service<ImportLevelData>().GetAnimations(plant.kind);
@@ -206,10 +217,8 @@ void Seedbed::ImplAction() {
             HandOverToFertilizerFlow();
             return;
         case Status::ReadyForPlant:
-            if (CurrentInteractionMode() == InteractionMode::PLANT) {
-                const auto& taps = Port<GardenTaps>::Get();
-                if (const Data::PlantItem* seed = taps ? taps->PlantModePayload() : nullptr)
-                    PlantAction(*seed);
+            if (InPlantMode()) {
+                if (const Data::PlantItem* seed = PlantModeSeed()) PlantAction(*seed);
                 return;
             }
             DialogManager::Open(ShowPlantShop{[bed = Handle<Seedbed>(this)](const Data::PlantItem& chosen) {
@@ -224,7 +233,7 @@ void Seedbed::ImplAction() {
 }
 
 void Seedbed::PlantAction(const Data::PlantItem& item) {
-    if (CurrentInteractionMode() != InteractionMode::PLANT) return;
+    if (!InPlantMode()) return;
     const auto& player = Player::Instance();
     if (!player || !player->TakeFromStorageOrPurchase(item, 1)) return;
     AssignTask(CreatePlantTask(item));
