@@ -62,9 +62,9 @@ void OpenGuestHouse(const Building& building) {
     if (houses && houses->HouseLevel(building.Kind()) == 0) houses->Upgrade(building.Kind());
 }
 
+/// To the quests and the achievements alike, once.
 void ReportFinished(std::string_view kind) {
     ActionBus::Report(QuestAction::AC_FINISH_BUILD, kind, 1);
-    ActionBus::ReportToAchievements(QuestAction::AC_FINISH_BUILD, kind);
 }
 
 }  // namespace
@@ -179,9 +179,9 @@ bool CraftTask::ImplExecute() {
     Storage& storage = Player::Instance()->GetStorage();
     storage.AddValue(item.kind, item.result);
     if (item.once) item.MarkCrafted(storage);
+    // Each reaches the achievements as well.
     ActionBus::Report(QuestAction::AC_MAKE_RARE, item.kind, 1);
     ActionBus::Report(QuestAction::AC_FINISH_CRAFT, buildingKind, 1);
-    ActionBus::ReportToAchievements(QuestAction::AC_MAKE_RARE, item.kind);
     return true;
 }
 

@@ -25,7 +25,14 @@ protected:
         m_Player.Energy().Set(50);
         m_Player.GetStorage().SetValue("ra_wood", 5);
         RegisterBuildingKinds(Service<BoardObjectKinds>());
+        Service<ActionBus>().evAchievementDeed.Connect(*this, [this](const Deed& deed) {
+            m_Achievements.push_back(fmt::format("{} {}", deed.action, deed.kind));
+        });
     }
+
+    /// How often the achievements heard of it.
+    long Achieved(std::string_view deed) const { return std::ranges::count(m_Achievements, deed); }
+    std::vector<std::string> m_Achievements;
 
     /// Schedules a step and executes it, as a tap and the hedgehog do.
     static bool Step(IActiveObjectTask& task) { return task.Schedule() && task.Execute(); }
@@ -46,6 +53,7 @@ TEST_F(BuildingTasksTest, TheLastRepairStepFinishesTheBuildingAndOpensTheAreaItG
     EXPECT_EQ(mill.GetState(), Building::State::FINISHED);
     EXPECT_TRUE(m_Level.board.Grid().IsAreaUnlocked(2));
     EXPECT_THAT(m_Deeds, Contains("ac_finish_build bl_mill"));
+    EXPECT_EQ(Achieved("ac_finish_build bl_mill"), 1);
     EXPECT_EQ(mill.AssignedTask(), nullptr);
     EXPECT_TRUE(m_Level.board.IsObjectRegistered(mill));
     EXPECT_EQ(m_Player.Energy().Commited(), 48);
@@ -98,6 +106,7 @@ TEST_F(BuildingTasksTest, ACraftTakesTheIngredientsAtTheFirstStepOfACycleAndAdds
                                          std::pair(1, 2), std::pair(1, 4)));
     EXPECT_THAT(m_Deeds, ElementsAre("ac_make_rare ra_plank", "ac_finish_craft bl_mill",
                                      "ac_make_rare ra_plank", "ac_finish_craft bl_mill"));
+    EXPECT_EQ(Achieved("ac_make_rare ra_plank"), 2) << "once a craft";
     EXPECT_TRUE(task->Complete());
     EXPECT_EQ(mill.AssignedTask(), nullptr);
 }
