@@ -7,12 +7,9 @@
 #include "board/level/level.h"
 #include "board/objects/board_object_factory.h"
 #include "core/analytics/halvorn_analytics.h"
-#include "core/data/board/expansions.h"
-#include "core/data/board/garbage.h"
 #include "core/data/data_registry.h"
 #include "economy/player/player.h"
 #include "engine/base/log.h"
-#include "engine/data/random.h"
 #include "engine/platform/device.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
@@ -20,7 +17,6 @@
 #include "engine/tasks/waits.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
-#include "play/growth/garbage_growth.h"
 #include "sdk/facade/corvane.h"
 #include "ui/scenes/scene_director.h"
 
@@ -53,18 +49,6 @@ Board* ImportLevel::GetBoard() const {
     return m_Level ? &m_Level->Board() : nullptr;
 }
 
-GarbageGrowth* ImportLevel::GetGarbageGrowth() {
-    if (!m_LevelLoaded || m_ValleyMode != ValleyMode::SELF) return nullptr;
-    if (!m_GarbageGrowth) {
-        m_GarbageGrowth = std::make_unique<GarbageGrowth>(
-            m_Level->Board(), DataRegistry::Expansions().Items(), DataRegistry::Get<Data::Garbages>().Items(),
-            [this](std::string_view kind) { return m_Art.GetSize(kind).value_or(Vec2i(1, 1)); },
-            [this](LevelObjectPtr record) { return CreateObject(record, ValleyMode::SELF); },
-            Service<Random>());
-    }
-    return m_GarbageGrowth.get();
-}
-
 // ---- Loading
 
 Task<> ImportLevel::LoadOwnLevelAsync(Level* level) {
@@ -94,8 +78,6 @@ Task<> ImportLevel::LoadFriendLevelAsync(Level* level) {
 }
 
 Task<> ImportLevel::LoadLevel(Level* level, ValleyMode valleyMode) {
-    m_ValleyMode = valleyMode;
-    m_GarbageGrowth.reset();
     Board& board = level->Board();
     std::vector<LevelObjectPtr> objects(board.LevelObjects().begin(), board.LevelObjects().end());
     const Cell start = StartCell(board, valleyMode);

@@ -15,7 +15,6 @@ namespace quoffles {
 
 class Board;
 class BoardObjectKinds;
-class GarbageGrowth;
 class ImportLevelData;
 class Level;
 
@@ -60,9 +59,6 @@ public:
     BoardObject* AddBoardObject(std::string_view kind, std::string_view param) override;
     void CancelAddBoardObject(BoardObject& obj) override;
 
-    /// Grows garbage on the own valley once it is loaded; null before, and in a friend's valley.
-    GarbageGrowth* GetGarbageGrowth();
-
     /// Null before a level is set.
     Level* GetLevel() const { return m_Level; }
     Board* GetBoard() const;
@@ -95,8 +91,6 @@ private:
     bool m_TryFixAchievements = true;
     Level* m_Level = nullptr;
     bool m_LevelLoaded = false;
-    ValleyMode m_ValleyMode = ValleyMode::SELF;
-    std::unique_ptr<GarbageGrowth> m_GarbageGrowth;
     std::optional<CalendarTime> m_LevelLoadDateTime;
     Handle<Node> m_DefaultInactiveParent;
     Handle<BoardObject> m_NewBoardObject;

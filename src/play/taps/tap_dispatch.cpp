@@ -13,7 +13,7 @@
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/npc.h"
 #include "play/camera/area_manager.h"
-#include "play/growth/garbage_growth.h"
+#include "play/growth/garbage_grow_service.h"
 #include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "play/taps/action_manager.h"
@@ -142,8 +142,7 @@ bool ActionManager::GrowGarbageFertilize(Vec2 pos) {
     const Data::FertilizerItem* fertilizer = Fertilizer();
     if (fertilizer && StorageCount(fertilizer->kind) >= 1) {
         const Cell cell(static_cast<int>(std::trunc(pos.x)) + 2, static_cast<int>(std::trunc(pos.y)) + 2);
-        GarbageGrowth* growth =
-            ImportLevel::HasInstance() ? ImportLevel::Instance()->GetGarbageGrowth() : nullptr;
+        const auto& growth = GarbageGrowService::Instance();
         const int grown = growth ? growth->GrowGarbage(*fertilizer, cell, fertilizer->events) : 0;
         if (grown == 0) {
             ShowMessage(Lang::GetString("fert_no_place"), FadeAway::FontColor::RED);
