@@ -6,14 +6,20 @@
 #include <gmock/gmock.h>
 
 #include "board/grid/board.h"
+#include "board/grid/isometric.h"
 #include "core/data/board/expansions.h"
 #include "core/data/board/garbage.h"
 #include "core/data/data_registry.h"
+#include "core/data/items/supplies.h"
 #include "core/level/shipped_level.h"
 #include "core/values/kinds.h"
+#include "economy/player/player.h"
+#include "engine/graphics/camera.h"
 #include "objects/garbage/garbage.h"
+#include "play/camera/area_manager.h"
 #include "play/growth/garbage_grow_service.h"
 #include "play/level/import_level.h"
+#include "play/modes/mode_manager.h"
 #include "tests/play/boot_test.h"
 
 namespace quoffles {
@@ -67,6 +73,32 @@ TEST_F(GarbageGrowPlayTest, GarbageGrowsBackWhileThePlayerIsAwayUpToEachGroupsMa
     WaitForTheValley();
     driver.Wait(1);
     EXPECT_EQ(GarbageByGroup(), grown);
+}
+
+TEST_F(GarbageGrowPlayTest, AcornsSpreadOnFreeGroundGrowTwoTreesThereAndAreUsedUp) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Storage& storage = Player::Instance()->GetStorage();
+    storage.SetValue("fe_woods_grown", 1);
+    const int trees = GarbageByGroup()["tree"];
+    ModeManager::Instance()->EnterGrowGarbageFertilizerMode(
+        *DataRegistry::Get<Data::Fertilizers>().FindItem("fe_woods_grown"));
+    driver.Wait(0.5);
+
+    // Open meadow south of the seedbeds.
+    const Vec3 spot = Isometric::PosToScreen(Vec2(110.5f, 114.5f));
+    AreaManager::Instance()->ShowTarget(spot, true);
+    driver.Wait(1);
+    driver.TapAt(Camera::Main()->WorldToScreen(Vec2(spot)));
+    driver.Wait(1);
+    Shot("grown");
+    EXPECT_EQ(GarbageByGroup()["tree"], trees + 2);
+    EXPECT_EQ(storage.GetValue("fe_woods_grown"), 0);
+    EXPECT_EQ(ModeManager::Instance()->mode(), ModeManager::Mode::NONE) << "none is left to spread";
+
+    driver.Relaunch(60);
+    WaitForTheValley();
+    EXPECT_EQ(GarbageByGroup()["tree"], trees + 2);
 }
 
 }  // namespace
