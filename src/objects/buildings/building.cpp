@@ -199,6 +199,7 @@ void Building::Upgrade() {
     SetDirty(DirtyFlags::MODIFIED);
     UpdateAppearance();
     ActionBus::Report(QuestAction::AC_UPGRADE_BEE_GARDEN, kBeeGarden, 1);
+    if (BuildingHelp* help = Port<BuildingHelp>::Get().Get()) help->ToHelpObject(*this);
 }
 
 void Building::OnBuildingRepaired() {

@@ -10,6 +10,21 @@
 
 namespace quoffles {
 
+class BoardObject;
+
+/// The quest help, as far as buildings ask it to point the player at something. A Port, provided by the
+/// quest help; without it nothing is pointed at.
+class BuildingHelp {
+public:
+    /// Points at the object, as after an upgrade.
+    virtual void ToHelpObject(BoardObject& object) = 0;
+    /// Shows where the fishing of a building of that kind starts.
+    virtual void FishingHelp(std::string_view buildingKind) = 0;
+
+protected:
+    ~BuildingHelp() = default;
+};
+
 /// What it takes to raise the bee garden to a level.
 struct BeeGardenLevel {
     Requirements requirements;

@@ -277,6 +277,49 @@ TEST_F(BuildingTest, TheChestDoesWhatItsFeatureGivesAndNothingElse) {
     EXPECT_EQ(chest.GetLevelObjectParams().Dump(), "null");
 }
 
+class BeeLevels final : public Object, public BeeGardenSite, public BuildingHelp {
+public:
+    BeeLevels() {
+        Port<BeeGardenSite>::Provide(*this);
+        Port<BuildingHelp>::Provide(*this);
+    }
+    void UpdateBuilding() override { ++finished; }
+    std::optional<BeeGardenLevel> FindLevel(int level) const override {
+        if (level > 3) return std::nullopt;
+        return BeeGardenLevel{{}, {NKind{"Coins", 10 * level}}};
+    }
+    void ToHelpObject(BoardObject& object) override { pointedAt.emplace_back(object.Kind()); }
+    void FishingHelp(std::string_view) override {}
+
+    int finished = 0;
+    std::vector<std::string> pointedAt;
+};
+
+TEST_F(BuildingTest, OnlyTheBeeGardenRisesALevelAndOnlyWhenItIsPaidFor) {
+    BeeLevels levels;
+    Building& bees = Make("bl_bee_garden", {10, 10}, "finished");
+    bees.Upgrade();
+    EXPECT_EQ(bees.BuildingLevel(), 1);
+    EXPECT_EQ(m_Player.Coins().Value(), 90);
+    EXPECT_THAT(m_Deeds, ElementsAre("ac_upgrade_bee_garden bl_bee_garden"));
+    EXPECT_THAT(levels.pointedAt, ElementsAre("bl_bee_garden"));
+    EXPECT_EQ(MainClip(bees), "complete2");
+
+    m_Player.Coins().Set(5);
+    try {
+        bees.Upgrade();
+        FAIL() << "not paid";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "Cant pay for upgrade: bl_bee_garden at upgrade level 1 with costs: Coins 5/15");
+    }
+    EXPECT_EQ(bees.BuildingLevel(), 1);
+    EXPECT_EQ(m_Player.Coins().Value(), 5);
+
+    Building& mill = Make("bl_mill", {20, 20}, "finished");
+    EXPECT_THROW(mill.Upgrade(), std::runtime_error);
+}
+
 class ModesLog final : public Object, public BuildingModes {
 public:
     ModesLog() { Port<BuildingModes>::Provide(*this); }
