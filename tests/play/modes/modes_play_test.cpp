@@ -5,10 +5,12 @@
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
+#include "engine/widgets/controls/button.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/modes/edit_mode_menu.h"
 #include "play/modes/mode_manager.h"
 #include "play/modes/mode_panel.h"
+#include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/modes/placing_fakes.h"
 #include "ui/bubbles/bubble_text_manager.h"
@@ -77,6 +79,39 @@ protected:
 private:
     std::map<std::string, int> m_Shipped;
 };
+
+TEST_F(ModesPlayTest, WhileAnObjectIsCarriedTheMenuOffersToTurnItOrTakeItBack) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        SCOPED_TRACE(size.x);
+        options.launch.size = size;
+        Driver& driver = Boot();
+        ModeManager& modes = *ModeManager::Instance();
+        EditModeMenu& menu = *modes.Menu();
+        driver.Tap("EditMode");
+        driver.Wait(1);
+        EXPECT_FALSE(EditModeMenu::IsShown(menu.RotateButton()));
+        BoardObject& bench = FindTappableObject("dc_bench");
+        const Cell start = bench.Position();
+        TapObject(driver, "dc_bench");
+        driver.Wait(1);
+        ASSERT_EQ(Port<BoardMoves>::Get()->MovingObject(), &bench);
+        EXPECT_TRUE(EditModeMenu::IsShown(menu.RotateButton()));
+        EXPECT_TRUE(EditModeMenu::IsShown(menu.CancelMoveButton()));
+        EXPECT_FALSE(EditModeMenu::IsShown(menu.MoveButton()));
+        EXPECT_FALSE(menu.PutToStorageButton().IsInteractable());
+        Shot("carrying");
+
+        driver.Tap("Cancel");
+        driver.Wait(1);
+        EXPECT_EQ(Port<BoardMoves>::Get()->MovingObject(), nullptr);
+        EXPECT_EQ(bench.Position(), start);
+        EXPECT_EQ(modes.mode(), Mode::MOVE_OBJECT);
+        EXPECT_FALSE(EditModeMenu::IsShown(menu.RotateButton()));
+        driver.Tap("Done");
+        driver.Wait(1);
+        EXPECT_EQ(modes.mode(), Mode::NONE);
+    }
+}
 
 TEST_F(ModesPlayTest, ASeedInHandShowsHowManyAreLeftThenItsPriceAndTheCloseButtonEndsIt) {
     for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
