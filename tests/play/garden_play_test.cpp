@@ -98,5 +98,26 @@ TEST_F(GardenPlayTest, ASeedPlantedInThePlantModeGrowsAndIsRipeWhenTheGameComesB
     EXPECT_EQ(Bed("seedbed_empty").StepPlants(), "step3");
 }
 
+TEST_F(GardenPlayTest, TheFertiliserOfItsModeRipensAGrowingBedAtOnce) {
+    Driver& driver = Boot();
+    const Data::PlantItem& carrot = *DataRegistry::GetPlantItem("pl_carrot");
+    const Data::FertilizerItem& fertilizer = *DataRegistry::Fertilizers().FindItem("fe_fast_grown100");
+    Storage& storage = Player::Instance()->GetStorage();
+    storage.AddValue(carrot.kind, 1);
+    storage.AddValue(fertilizer.kind, 1);
+    ModeManager::Instance()->EnterPlantMode(carrot);
+    TapObject(driver, Bed("seedbed_empty"));
+    driver.RunFrames(2);
+    ASSERT_EQ(Bed("seedbed_empty").GetStatus(), Status::Growth);
+
+    ModeManager::Instance()->ExitCurrentMode();
+    const int fertilizers = storage.GetValue(fertilizer.kind);
+    ModeManager::Instance()->EnterFastGrowFertilizeMode(fertilizer);
+    TapObject(driver, Bed("seedbed_empty"));
+    driver.RunFrames(Seedbed::kGrowthCheckFrames + 1);
+    EXPECT_EQ(Bed("seedbed_empty").GetStatus(), Status::ReadyForHarvest);
+    EXPECT_EQ(storage.GetValue(fertilizer.kind), fertilizers - 1);
+}
+
 }  // namespace
 }  // namespace quoffles
