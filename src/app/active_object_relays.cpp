@@ -3,6 +3,7 @@
 #include "engine/base/object.h"
 #include "engine/runtime/service.h"
 #include "objects/active/board_ports.h"
+#include "objects/decor/valley_comfort.h"
 #include "play/modes/mode_manager.h"
 
 namespace quoffles {
@@ -28,6 +29,7 @@ public:
 
 void RelayActiveObjectPorts() {
     Service<InteractionModesRelay>();
+    Service<DecorComfort>();
 }
 
 }  // namespace quoffles

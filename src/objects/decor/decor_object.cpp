@@ -5,6 +5,7 @@
 #include "engine/runtime/service.h"
 #include "objects/decor/decor_kinds.h"
 #include "objects/decor/tile.h"
+#include "objects/decor/valley_comfort.h"
 
 namespace quoffles {
 
@@ -79,6 +80,14 @@ void DecorObject::UpdateFlip() {
         if (HasAnimation(shadow)) SetShadow(shadow, 0);
     }
     BoardObject::UpdateFlip();
+}
+
+void DecorObject::OnAddedToBoard() {
+    DecorComfort::HandOver(*this, 1);
+}
+
+void DecorObject::OnRemovedFromBoard() {
+    DecorComfort::HandOver(*this, -1);
 }
 
 void RegisterDecorKinds(BoardObjectKinds& kinds) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnAddedToBoard() override;
+    void OnRemovedFromBoard() override;
     std::vector<std::string> GetHighlightedClips() const override {
         return {std::string(C_GROUND), std::string(C_FLIP)};
     }

@@ -3,6 +3,7 @@
 #include "core/data/data_registry.h"
 #include "engine/data/random.h"
 #include "engine/runtime/service.h"
+#include "objects/decor/valley_comfort.h"
 
 namespace quoffles {
 
@@ -28,6 +29,14 @@ void Tile::OnCreate() {
         SetGround(kStand, Service<Random>().Range(0, frames));
     }
     SetDirty(DirtyFlags::COLLIDER);
+}
+
+void Tile::OnAddedToBoard() {
+    DecorComfort::HandOver(*this, 1);
+}
+
+void Tile::OnRemovedFromBoard() {
+    DecorComfort::HandOver(*this, -1);
 }
 
 }  // namespace quoffles

@@ -27,6 +27,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnAddedToBoard() override;
+    void OnRemovedFromBoard() override;
     std::vector<std::string> GetHighlightedClips() const override { return {std::string(C_GROUND)}; }
 };
 
