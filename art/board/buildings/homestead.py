@@ -41,9 +41,9 @@ def smoke_frame(step, steps):
     return placements
 
 
-# Where hints and bars stand, in art pixels from the front corner, y down as for every placement.
-HOUSE_ICON = [-30, -300]
-MAILBOX_ICON = [0, -110]
+# Where hints and bars stand, in art pixels from the front corner, upward.
+HOUSE_ICON = [-30, 300]
+MAILBOX_ICON = [0, 110]
 
 PENNANT = [round(a) for a in YARD.at(YARD.size[0] + 0.6, 0.4)]
 write_clips("homestead.clips", {
@@ -57,7 +57,7 @@ write_clips("homestead.clips", {
         "fence2": {"frames": [still("bl_house_fence2")]},
         "flowers": {"frames": [still("bl_house_flowers")]},
         # The chest is an object of its own.
-        "chest": {"frames": [still("bl_house_chest")], "icon": [0, -40]},
+        "chest": {"frames": [still("bl_house_chest")], "icon": [0, 40]},
     }},
     "bl_mailbox": {"size": list(POST.size), "clips": {
         "complete": main_clip("bl_mailbox_body_0", "bl_mailbox_ground", "bl_mailbox_shadow", MAILBOX_ICON),

@@ -11,8 +11,8 @@ save("bl_mill_shadow", shadow(), outline=[])
 for step in range(SAIL_FRAMES):
     save(f"bl_mill_sails_{step}", sails(step * 90 / SAIL_FRAMES))
 
-# Where hints and bars stand, in art pixels from the front corner, y down as for every placement.
-ICON = [0, -170]
+# Where hints and bars stand, in art pixels from the front corner, upward.
+ICON = [0, 170]
 PENNANT = [round(a) for a in YARD.at(YARD.size[0] + 0.6, 0.4)]
 write_clips("mill.clips", {"bl_mill": {"size": list(YARD.size), "clips": {
     "complete": main_clip("bl_mill_body", "bl_mill_ground", "bl_mill_shadow", ICON),
