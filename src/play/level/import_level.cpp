@@ -43,6 +43,7 @@ void ImportLevel::OnAwake() {
     m_DefaultInactiveParent = hidden;
     Port<LevelImportStatus>::Provide(*this);
     Port<LoadedBoard>::Provide(*this);
+    Port<BoardFacts>::Provide(*this);
 }
 
 Board* ImportLevel::GetBoard() const {
@@ -78,6 +79,7 @@ Task<> ImportLevel::LoadFriendLevelAsync(Level* level) {
 }
 
 Task<> ImportLevel::LoadLevel(Level* level, ValleyMode valleyMode) {
+    m_ValleyMode = valleyMode;
     Board& board = level->Board();
     std::vector<LevelObjectPtr> objects(board.LevelObjects().begin(), board.LevelObjects().end());
     const Cell start = StartCell(board, valleyMode);

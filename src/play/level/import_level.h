@@ -6,6 +6,7 @@
 
 #include "board/objects/board_object.h"
 #include "board/path/walk_ports.h"
+#include "core/values/requirement_ports.h"
 #include "engine/base/calendar.h"
 #include "engine/scene/singleton.h"
 #include "play/modes/mode_ports.h"
@@ -21,11 +22,13 @@ class Level;
 /// Puts a level onto the screen, own or a friend's: an object for every record it can make, nearest the
 /// start first, the camera over the start, the areas the player has opened. It also adds the single
 /// objects that the player buys or takes out of storage, and leaves them to be placed. A service of the
-/// board scenes; it provides LevelImportStatus, LoadedBoard and NewBoardObjects.
+/// board scenes; it provides LevelImportStatus, LoadedBoard and NewBoardObjects, and BoardFacts for the
+/// requirements, which the own valley's board answers once it is loaded.
 class ImportLevel final : public Singleton<ImportLevel>,
                           public LevelImportStatus,
                           public LoadedBoard,
-                          public NewBoardObjects {
+                          public NewBoardObjects,
+                          public BoardFacts {
 public:
     /// Made before the curtains open; the rest follow a frame later.
     static constexpr std::size_t kFirstBatch = 100;
@@ -59,6 +62,10 @@ public:
     BoardObject* AddBoardObject(std::string_view kind, std::string_view param) override;
     void CancelAddBoardObject(BoardObject& obj) override;
 
+    // ---- BoardFacts
+    std::optional<int> FinishedBuildingLevel(std::string_view kind) const override;
+    bool IsAreaUnlocked(int areaId) const override;
+
     /// Null before a level is set.
     Level* GetLevel() const { return m_Level; }
     Board* GetBoard() const;
@@ -91,6 +98,7 @@ private:
     bool m_TryFixAchievements = true;
     Level* m_Level = nullptr;
     bool m_LevelLoaded = false;
+    ValleyMode m_ValleyMode = ValleyMode::SELF;
     std::optional<CalendarTime> m_LevelLoadDateTime;
     Handle<Node> m_DefaultInactiveParent;
     Handle<BoardObject> m_NewBoardObject;

@@ -43,6 +43,19 @@ void ImportLevel::UnlockAreas() {
     }
 }
 
+std::optional<int> ImportLevel::FinishedBuildingLevel(std::string_view kind) const {
+    if (!m_LevelLoaded || m_ValleyMode != ValleyMode::SELF) return std::nullopt;
+    Building* building = m_Level->Board().GetBoardObjectOf<Building>(
+        [kind](const Building& b) { return b.Kind() == kind && b.GetState() == Building::State::FINISHED; });
+    if (!building) return std::nullopt;
+    return building->BuildingLevel();
+}
+
+bool ImportLevel::IsAreaUnlocked(int areaId) const {
+    return m_LevelLoaded && m_ValleyMode == ValleyMode::SELF &&
+           m_Level->Board().Grid().IsAreaUnlocked(areaId);
+}
+
 void ImportLevel::ReportFinishedBuildings() {
     const GameGrid& grid = m_Level->Board().Grid();
     for (Building& building : m_Level->Board().GetBoardObjectsOf<Building>()) {

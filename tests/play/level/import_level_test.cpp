@@ -29,7 +29,8 @@ protected:
 
 class ImportLevelTest : public EngineTest {
 protected:
-    ImportLevelTest() : art(ImportLevelData::Kinds{}) {
+    ImportLevelTest()
+        : art(ImportLevelData::Kinds{{"cr_bench", {.animations = nullptr, .size = Vec2i(2, 1)}}}) {
         Service<Screen>().Resize({540, 960});
         Node& lens = Root().AddChild("Camera");
         Camera& camera = lens.Add<Camera>();
@@ -113,6 +114,21 @@ TEST_F(ImportLevelTest, WithoutAHouseTheViewOpensOverTheFirstCell) {
     Level& valley = MakeLevel({Record("cr_box", {10, 12})});
     Await(loader->LoadFriendLevelAsync(&valley));
     EXPECT_EQ(Isometric::ScreenToPos(Vec2(AreaManager::Instance()->PointPosition())), Cell(0, 0));
+}
+
+TEST_F(ImportLevelTest, ObjectsOfOneKindAreAddedInARowWhileThereIsRoom) {
+    Level& valley = MakeLevel({Record("cr_box", {6, 5})});
+    Await(loader->LoadFriendLevelAsync(&valley));
+    BoardObject& first = loader->AddBoardObject("cr_bench", std::string());
+    EXPECT_FALSE(valley.Board().IsObjectRegistered(first));
+    RunSeconds(2);
+    BoardObject& second = loader->AddBoardObject("cr_bench", std::string());
+    EXPECT_EQ(second.Position(), first.Position() + Cell(2, 0));
+    EXPECT_EQ(loader->NewBoardObject(), &second);
+
+    // A kind without a size cannot be added.
+    EXPECT_THROW(loader->AddBoardObject("cr_box", std::string()), std::invalid_argument);
+    EXPECT_EQ(static_cast<NewBoardObjects&>(*loader).AddBoardObject("cr_box", std::string_view()), nullptr);
 }
 
 }  // namespace
