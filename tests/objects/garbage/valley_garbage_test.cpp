@@ -15,7 +15,11 @@
 namespace quoffles {
 namespace {
 
-class ValleyGarbageTest : public EngineTest {};
+class ValleyGarbageTest : public EngineTest {
+protected:
+    /// How far from the water what the hedgehog works on stands, in cells.
+    static constexpr int kShore = 3;
+};
 
 // No two objects of a new game share a cell (a tile lies under others), and the garbage, boxes and clothes
 // strewn round the house stand on open land, off the water and the paths.
@@ -39,8 +43,13 @@ TEST_F(ValleyGarbageTest, TheStartingValleysObjectsStandOnFreeLandAndOnCellsOfTh
                 const auto [other, fresh] = taken.emplace(std::pair(x, y), record.id);
                 EXPECT_TRUE(fresh) << record.id << " and " << other->second << " share " << x << " " << y;
                 if (!strewn) continue;
-                EXPECT_FALSE(land.IsWater(Vec2(x, y) + 0.5f)) << record.id;
                 EXPECT_FALSE(land.IsPath(Vec2(x, y) + 0.5f)) << record.id;
+                // The hedgehog works from beside it, which must be dry ground.
+                for (int dy = -kShore; dy <= kShore; ++dy) {
+                    for (int dx = -kShore; dx <= kShore; ++dx)
+                        EXPECT_FALSE(land.IsWater(Vec2(x + dx, y + dy) + 0.5f))
+                            << record.id << " by the water";
+                }
             }
         }
     }
