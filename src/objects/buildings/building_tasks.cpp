@@ -142,7 +142,9 @@ bool CraftTask::ImplExecute() {
         m_Working = true;
         m_StopWork.Kill();
         building.StartWork(2, true);
-    } else if (m_Count + 1 == m_Scheduled) {
+    }
+    // Also a step that has just started the work may be the last one queued.
+    if (m_Working && m_Count + 1 == m_Scheduled) {
         StopWorkLater();
         m_Working = false;
     }

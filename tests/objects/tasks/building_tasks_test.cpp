@@ -111,6 +111,31 @@ TEST_F(BuildingTasksTest, ACraftTakesTheIngredientsAtTheFirstStepOfACycleAndAdds
     EXPECT_EQ(mill.AssignedTask(), nullptr);
 }
 
+// A single step of a longer craft starts the building's work, which must end again when nothing follows.
+TEST_F(BuildingTasksTest, TheBuildingWorksWhileStepsAreDoneAndStopsSoonAfterTheLast) {
+    Provide<ImportLevelData>(ImportLevelData::Kinds{
+        {"bl_mill", {Clips({{"complete", 3}, {"ruins", 3}, {"work", 2}}), Vec2i(6, 6)}}});
+    Building& mill = Make("bl_mill", {20, 20}, "finished");
+    auto task = std::make_shared<CraftTask>(mill, Craft("ra_plank"), 1, 0);
+    mill.AssignTask(task);
+    const auto working = [&] {
+        const TimelineItem* work = mill.Timeline()->GetItem(Building::A_WORK);
+        return work && work->playing;
+    };
+    ASSERT_TRUE(Step(*task));
+    EXPECT_TRUE(working());
+    RunSeconds(2.5);
+    EXPECT_FALSE(working()) << "one step was scheduled, and it is done";
+    ASSERT_TRUE(task->Schedule());
+    ASSERT_TRUE(task->Schedule());
+    ASSERT_TRUE(task->Execute());
+    RunSeconds(2.5);
+    EXPECT_TRUE(working()) << "a step still waits";
+    ASSERT_TRUE(task->Execute());
+    RunSeconds(2.5);
+    EXPECT_FALSE(working());
+}
+
 TEST_F(BuildingTasksTest, ACraftWhoseIngredientsAreGoneGivesBackTheRestOfTheOrder) {
     m_Player.GetStorage().SetValue("ra_wood", 3);
     Building& mill = Make("bl_mill", {20, 20}, "finished");
