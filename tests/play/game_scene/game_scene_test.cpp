@@ -15,18 +15,19 @@ namespace {
 class GameSceneTest : public BootTest {
 protected:
     /// Counts the local saves of the level, which every save of the own valley includes.
+    /// The count outlives the test, since the game saves once more as it closes.
     int& CountLevelSaves() {
         SaveParticipant level = DefaultLevelManager::Participant();
-        level.save = [original = level.save, this](bool local, bool remote) {
-            if (local) ++m_LevelSaves;
+        level.save = [original = level.save, saves = m_LevelSaves](bool local, bool remote) {
+            if (local) ++*saves;
             return original(local, remote);
         };
         Service<SaveParticipants>().Add(SF_MANIFEST, level);
-        return m_LevelSaves;
+        return *m_LevelSaves;
     }
 
 private:
-    int m_LevelSaves = 0;
+    std::shared_ptr<int> m_LevelSaves = std::make_shared<int>(0);
 };
 
 TEST_F(GameSceneTest, ChangesOfOneFrameAreSavedOnceAfterItAndAPauseSavesAtOnce) {
