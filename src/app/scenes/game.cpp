@@ -17,6 +17,8 @@
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "features/hints/board_hint.h"
+#include "features/hud/bottom_hud.h"
+#include "features/hud/top_hud.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
 #include "play/growth/garbage_grow_service.h"
@@ -63,8 +65,13 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     // Points back to the hedgehog once the view has left the open land.
     ArrowPointer::AddTo(root,
                         [] { return Hedgehog::HasInstance() ? &Hedgehog::Instance()->GetNode() : nullptr; });
-    // A friend's valley has no modes: a tap there always goes to the object.
-    if (mode == ValleyMode::SELF) ModeManager::AddTo(root);
+    // A friend's valley has no modes, and no HUD of the own valley: a tap there always goes to the object.
+    if (mode == ValleyMode::SELF) {
+        ModeManager& modes = ModeManager::AddTo(root);
+        // The player's counters, where the drops fly, and the bar that holds the edit button.
+        TopHudController& top = TopHudController::AddTo(root);
+        HudBottomPanel::AddTo(root, &modes, &top);
+    }
     // Garbage comes back only to the own valley.
     if (mode == ValleyMode::SELF) root.AddChild("GarbageGrow").Add<GarbageGrowService>();
     using enum Sound::SoundSFXVariant;

@@ -21,6 +21,8 @@ public:
 
     void Show();
     void Hide();
+    /// The HUD's bottom bar, which slides below the screen while the menu is open.
+    void SetDefaultMenu(Handle<Node> defaultMenu) { m_DefaultMenu = std::move(defaultMenu); }
     void SetMoveMode(bool moving, bool canRotate);
     void SetPutFromStorage(bool canRotate);
     void SetPutToStorageMode();

@@ -106,6 +106,8 @@ public:
     // What the modes share.
     ModePanel* Panel() const { return m_ModePanel.Get(); }
     EditModeMenu* Menu() const { return m_EditModeMenu.Get(); }
+    /// The button that opens the edit mode, which the bottom HUD takes in; or null.
+    Node* EditButton() const { return m_OpenEditModeMenuButton.Get(); }
     const std::vector<Handle<Node>>& HiddenInFishingMode() const { return m_HideInFishingMode; }
     bool IsCurrent(const IMode& mode) const { return m_CurrentMode.get() == &mode; }
 

@@ -1,0 +1,47 @@
+"""The signs of the top strip: the settings gear, energy that never runs out, and the flags of the languages."""
+
+from kit import shapes
+from kit.paint import fill, inked, line
+from kit.palette import GOLD, INK, WHITE, Ramp
+from kit.svg import save
+
+SIZE = 64
+C = SIZE / 2
+STEEL = Ramp("#ffffff", "#d5dde2")
+
+
+def gear():
+    teeth = [shapes.polar(radius, 45 * i + turn, (C, C))
+             for i in range(8) for radius, turn in ((21, -22.5), (28, -10), (28, 10), (21, 22.5))]
+    return [inked(shapes.polygon(*teeth), STEEL, width=4), inked(shapes.circle(C, C, 8), Ramp("#7fdcf0", "#3fa9dc"), width=3.5)]
+
+
+save("glyph_settings", gear(), size=(SIZE, SIZE))
+
+# A bolt inside a loop that closes on itself: energy without end.
+LOOP = "M32 32C22 16 6 18 6 32C6 46 22 48 32 32C42 16 58 18 58 32C58 46 42 48 32 32Z"
+BOLT = shapes.polygon((30, 8), (42, 8), (35, 24), (44, 24), (26, 56), (30, 36), (21, 36))
+save("hud_energy_infinite", line(LOOP, INK, 13), line(LOOP, GOLD.light, 7), line(LOOP, GOLD.dark, 3, opacity=0.5),
+     inked(BOLT, Ramp("#a5ecff", "#2b8be0"), width=3.5), size=(SIZE, SIZE))
+
+
+def flag(name, *stripes):
+    """Bands from top to bottom on a cloth that waves a little, in a round frame."""
+    cloth = shapes.rect(6, 14, 52, 36, 7)
+    height = 36 / len(stripes)
+    bands = [fill(shapes.rect(6, 14 + i * height, 52, height + 0.5), color) for i, color in enumerate(stripes)]
+    save(name, inked(cloth, WHITE), bands, line(cloth, INK, 3.5), line("M12 20H30", WHITE, 3, opacity=0.6),
+         size=(SIZE, SIZE))
+
+
+flag("country_flag_ru", "#ffffff", "#2f63c8", "#d8362c")
+flag("country_flag_en", "#2f4fa8", "#ffffff", "#d8362c", "#ffffff", "#2f4fa8")
+
+# A market stall under a striped awning, for the shop.
+STALL_WOOD = Ramp("#ffd9a0", "#c98a45")
+AWNING = "M6 24L12 8H52L58 24Q52 31 45 24Q38 31 32 24Q26 31 19 24Q12 31 6 24Z"
+save("glyph_shop", inked(shapes.rect(11, 24, 42, 32, 4), STALL_WOOD, width=4),
+     inked(shapes.rect(24, 36, 16, 20, 3), Ramp("#7fdcf0", "#3fa9dc"), width=3),
+     inked(AWNING, Ramp("#ff8a6b", "#d6382c"), width=4),
+     [fill(shapes.polygon((x, 8), (x + 8, 8), (x + 6.5, 24), (x - 1.5, 24)), WHITE, opacity=0.9)
+      for x in (16, 32)], size=(SIZE, SIZE))

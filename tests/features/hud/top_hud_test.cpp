@@ -1,0 +1,25 @@
+#include "features/hud/top_hud.h"
+
+#include <gtest/gtest.h>
+
+namespace quoffles {
+namespace {
+
+TEST(TopHudTest, TheExperienceShareIsTruncatedAndALevelThatSpansNothingShowsNone) {
+    struct Case {
+        int experience, from, to;
+        const char* shown;
+    };
+    for (const Case& c : {Case{125, 0, 250, "50%"}, Case{1, 0, 250, "0%"}, Case{349, 100, 350, "99%"},
+                          Case{350, 100, 350, "100%"}, Case{40, 40, 40, "0%"}, Case{10, 10, 30, "0%"}}) {
+        EXPECT_EQ(TopHudController::ExperiencePercent(c.experience, c.from, c.to), c.shown) << c.experience;
+    }
+}
+
+TEST(TopHudTest, NothingIsRestoredAtOrAboveTheMaximum) {
+    EXPECT_EQ(TopHudController::RestoreText(10, 10, 120), "");
+    EXPECT_EQ(TopHudController::RestoreText(12, 10, 120), "");
+}
+
+}  // namespace
+}  // namespace quoffles
