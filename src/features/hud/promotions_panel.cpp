@@ -29,7 +29,7 @@ HudPromotionsPanel& HudPromotionsPanel::AddTo(Node& parent, HudPromotions& promo
         Handle<Button> button;
         Handle<Label> time;
         Node& holder =
-            Column(IconButton("", Hue::Cream)
+            Column(IconButton(promotion.icon, Hue::Cream)
                        .Named("Button")
                        .Bind(button)
                        .Then([&entry](Node& node) { entry.icon = node.Find("Glyph")->Require<Image>(); })

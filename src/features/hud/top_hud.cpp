@@ -102,7 +102,7 @@ TopHudController& TopHudController::AddTo(Node& root) {
     Handle<Node> comfortIcon;
     const Element buttons =
         Stack(IconButton("glyph_settings", Hue::Blue).Named("Settings").Bind(settings),
-              IconButton("", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton))
+              IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton))
             .Named("Buttons")
             .Gap(kSmallGap);
     // Upright the counters take two rows beside a column of the buttons; on its side all stand in one row.
