@@ -101,8 +101,9 @@ TopHudController& TopHudController::AddTo(Node& root) {
     Handle<ui::BarView> comfortBar, coinsBar, goldBar;
     Handle<Node> comfortIcon;
     const Element buttons =
-        Stack(IconButton("glyph_settings", Hue::Blue).Named("Settings").Bind(settings),
-              IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton))
+        Stack(
+            IconButton("glyph_settings", Hue::Blue).Named("Settings").Bind(settings),
+            IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton))
             .Named("Buttons")
             .Gap(kSmallGap);
     // Upright the counters take two rows beside a column of the buttons; on its side all stand in one row.
