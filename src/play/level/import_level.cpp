@@ -64,6 +64,7 @@ Task<> ImportLevel::LoadOwnLevelAsync(Level* level) {
     Corvane::SendEvent("FS_LoadOwnLevelAsync_Start", {{"time", SecondsSince(start)}});
     start = Time::RealNow();
     co_await LoadLevel(level, ValleyMode::SELF);
+    FollowOpenings();
     Corvane::SendEvent("FS_LoadOwnLevelAsync_End", {{"time", SecondsSince(start)}});
     // Achievements that count finished buildings learn of those that an older save already had.
     if (m_TryFixAchievements) {
@@ -79,6 +80,7 @@ Task<> ImportLevel::LoadFriendLevelAsync(Level* level) {
 }
 
 Task<> ImportLevel::LoadLevel(Level* level, ValleyMode valleyMode) {
+    m_Openings.Disconnect();
     m_ValleyMode = valleyMode;
     Board& board = level->Board();
     std::vector<LevelObjectPtr> objects(board.LevelObjects().begin(), board.LevelObjects().end());

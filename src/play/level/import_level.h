@@ -8,6 +8,7 @@
 #include "board/path/walk_ports.h"
 #include "core/values/requirement_ports.h"
 #include "engine/base/calendar.h"
+#include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
 #include "play/modes/mode_ports.h"
 #include "ui/images/images.h"
@@ -89,6 +90,9 @@ private:
     Cell StartCell(const Board& board, ValleyMode valleyMode) const;
     void UnlockAreas();
     void ReportFinishedBuildings();
+    /// Reports the finished buildings of each area that opens in the own valley from now on.
+    void FollowOpenings();
+    void ReportFinishedBuildingsIn(int areaId);
     Cell PlaceForNewObject(std::string_view kind, Vec2i size);
     Routine LiftNewObject(Handle<BoardObject> object);
     bool DropNewObject();
@@ -96,6 +100,7 @@ private:
     const BoardObjectKinds& m_Kinds;
     const ImportLevelData& m_Art;
     bool m_TryFixAchievements = true;
+    Connection m_Openings;
     Level* m_Level = nullptr;
     bool m_LevelLoaded = false;
     ValleyMode m_ValleyMode = ValleyMode::SELF;

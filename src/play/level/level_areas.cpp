@@ -1,4 +1,5 @@
-// Which areas of a loaded valley are open: the home meadow always, others by their buildings.
+// Which areas of a loaded valley are open: the home meadow always, others by their buildings; and what the
+// quests learn when one opens in the own valley.
 
 #include <map>
 
@@ -61,6 +62,21 @@ void ImportLevel::ReportFinishedBuildings() {
     for (Building& building : m_Level->Board().GetBoardObjectsOf<Building>()) {
         if (building.GetState() == Building::State::FINISHED && grid.IsAreaUnlocked(building.Position()))
             ActionBus::ReportToAchievements(QuestAction::AC_FINISH_BUILD, building.Kind());
+    }
+}
+
+void ImportLevel::FollowOpenings() {
+    m_Openings.Disconnect();
+    m_Openings = m_Level->Board().Grid().evAreaUnlocked.Connect(
+        *this, [this](int areaId) { ReportFinishedBuildingsIn(areaId); });
+}
+
+// What was finished on land that was shut counts as built once the land opens.
+void ImportLevel::ReportFinishedBuildingsIn(int areaId) {
+    const GameGrid& grid = m_Level->Board().Grid();
+    for (Building& building : m_Level->Board().GetBoardObjectsOf<Building>()) {
+        if (building.GetState() == Building::State::FINISHED && grid.GetAreaID(building.Position()) == areaId)
+            ActionBus::Report(QuestAction::AC_FINISH_BUILD, building.Kind());
     }
 }
 

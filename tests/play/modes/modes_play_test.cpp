@@ -224,15 +224,20 @@ TEST_F(ModesPlayTest, TheEditButtonOpensTheMenuAndItsDoneButtonClosesItEitherWay
         options.launch.size = size;
         Driver& driver = Boot();
         ModeManager& modes = *ModeManager::Instance();
+        const Node* hedgehog = Hedgehog::Instance()->Root().Find("Mirror");
+        ASSERT_NE(hedgehog, nullptr);
         driver.Tap("EditMode");
         driver.Wait(1);
         EXPECT_EQ(modes.mode(), Mode::MOVE_OBJECT);
+        // The hedgehog steps aside from what is being moved.
+        EXPECT_FALSE(hedgehog->IsActiveSelf());
         EXPECT_TRUE(modes.Menu()->IsVisible());
         EXPECT_TRUE(driver.Sees("Done"));
         Shot("menu");
         driver.Tap("Done");
         driver.Wait(1);
         EXPECT_EQ(modes.mode(), Mode::NONE);
+        EXPECT_TRUE(hedgehog->IsActiveSelf());
         EXPECT_FALSE(modes.Menu()->IsVisible());
         EXPECT_FALSE(driver.Sees("Done"));
         EXPECT_TRUE(driver.Sees("EditMode"));
