@@ -3,6 +3,7 @@
 #include "economy/tools/hand_tool.h"
 #include "engine/animation/motion.h"
 #include "engine/base/port.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/waits.h"
 #include "engine/widgets/box.h"
@@ -81,7 +82,26 @@ void Hint::UpdateHintPanelPosition() {
     if (!shown || !m_Panel) return;
     const Vec2 icon = shown->IconPosition();
     const Vec3 at = shown->GetNode().WorldPosition();
-    m_Panel->SetWorldPosition({at.x + icon.x, at.y + icon.y + kAboveIcon, kDepth});
+    const Vec2 above(at.x + icon.x, at.y + icon.y + kAboveIcon);
+    m_Panel->SetWorldPosition({above + OntoTheScreen(above), kDepth});
+}
+
+Vec2 Hint::OntoTheScreen(Vec2 position) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    // The panel's own size, not the punch's, so that it stands still while it punches.
+    const Rect local = m_Panel->Require<Box>().LocalRect();
+    const Rect panel{position + local.min * kScale, position + local.max * kScale};
+    const Rect view = camera->VisibleRect();
+    const float margin = kScreenMargin * kScale;
+    const auto into = [margin](float low, float high, float viewLow, float viewHigh) {
+        if (high - low > viewHigh - viewLow - 2 * margin) return 0.0f;  // wider than the view: as it is
+        if (low < viewLow + margin) return viewLow + margin - low;
+        if (high > viewHigh - margin) return viewHigh - margin - high;
+        return 0.0f;
+    };
+    return {into(panel.min.x, panel.max.x, view.min.x, view.max.x),
+            into(panel.min.y, panel.max.y, view.min.y, view.max.y)};
 }
 
 bool Hint::IsHintShown() const {

@@ -27,6 +27,9 @@ public:
     static constexpr float kFadeInSeconds = 0.2f;
     /// The panel stands this much above the object's icon point, in world units.
     static constexpr float kAboveIcon = 0.25f;
+    /// Room kept between the panel and the screen's edge, in the panel's units. An object near the edge
+    /// has its panel moved in, so that it is read whole.
+    static constexpr float kScreenMargin = 12;
 
     /// Adds the panel on a world canvas of its own below `parent`.
     static Hint& AddTo(Node& parent);
@@ -51,6 +54,8 @@ private:
     Routine ShowRoutine();
     void Refresh(ActiveObject& obj);
     void FadeTo(float alpha, float seconds);
+    /// How far the panel at `position` must move to lie inside the view.
+    Vec2 OntoTheScreen(Vec2 position) const;
 
     Handle<Node> m_Shown;  ///< Hidden while a dialog covers the board.
     Handle<Node> m_Panel;

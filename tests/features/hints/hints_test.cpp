@@ -140,6 +140,32 @@ TEST_F(BoardHintTest, TheTextFollowsTheObjectAndPunchesOnlyWhenItChanges) {
     EXPECT_TRUE(hint.IsHintShown());
 }
 
+TEST_F(BoardHintTest, ThePanelStandsOverItsObjectAndIsMovedInWhereTheViewWouldCutIt) {
+    Sign& sign = MakeSign({0, 0});
+    hint.SetHintObject(&sign);
+    RunSeconds(0.5);
+    const Node& panel = *Root().Find("BoardHint/Shown/Panel");
+    const Vec2 above = Vec2(sign.GetNode().WorldPosition()) + sign.IconPosition() + Vec2(0, Hint::kAboveIcon);
+    EXPECT_NEAR(panel.WorldPosition().x, above.x, 1e-4f);
+    EXPECT_NEAR(panel.WorldPosition().y, above.y, 1e-4f);
+
+    // The object at the top edge of the view, and then at its left edge.
+    Camera& camera = *Camera::Main();
+    const Rect view = camera.VisibleRect();
+    for (const Vec2& edge : {Vec2(0, view.max.y - 0.1f), Vec2(view.min.x + 0.1f, 0)}) {
+        camera.GetNode().SetWorldPosition({Vec2(sign.GetNode().WorldPosition()) - edge, 0});
+        hint.UpdateHintPanelPosition();
+        RunFrames();
+        const Rect seen = camera.VisibleRect();
+        const Rect shown = panel.Get<Box>()->WorldRect();
+        EXPECT_GE(shown.min.x, seen.min.x);
+        EXPECT_LE(shown.max.x, seen.max.x);
+        EXPECT_GE(shown.min.y, seen.min.y);
+        EXPECT_LE(shown.max.y, seen.max.y);
+        Shot(edge.y > 0 ? "top" : "left");
+    }
+}
+
 TEST_F(BoardHintTest, MorePicturesThanTheRowHoldsAreLoggedAndLeftOut) {
     Sign& sign = MakeSign({2, 2});
     sign.icons = {"ra_wood", "ra_bark", "ra_leaf", "ra_stone", "ra_coal"};
