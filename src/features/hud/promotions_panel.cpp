@@ -12,6 +12,12 @@
 #include "ui/kit/kit.h"
 
 namespace quoffles {
+namespace {
+
+/// An offer's picture is a kind's, which Images finds and may fetch first; the refresh sets it.
+constexpr std::string_view kPictureLater;
+
+}  // namespace
 
 HudPromotionsPanel& HudPromotionsPanel::AddTo(Node& parent, HudPromotions& promotions) {
     using namespace ui;
@@ -29,7 +35,7 @@ HudPromotionsPanel& HudPromotionsPanel::AddTo(Node& parent, HudPromotions& promo
         Handle<Button> button;
         Handle<Label> time;
         Node& holder =
-            Column(IconButton(promotion.icon, Hue::Cream)
+            Column(IconButton(kPictureLater, Hue::Cream)
                        .Named("Button")
                        .Bind(button)
                        .Then([&entry](Node& node) { entry.icon = node.Find("Glyph")->Require<Image>(); })
