@@ -1,5 +1,8 @@
 #include "play/camera/area_manager.h"
 
+#include <cmath>
+#include <limits>
+
 #include "board/grid/board.h"
 #include "board/grid/isometric.h"
 #include "board/objects/object_pictures.h"
@@ -9,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/port.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/hit_shapes.h"
 #include "engine/input/hit_testing.h"
 #include "engine/platform/device.h"
 #include "engine/runtime/screen.h"
@@ -39,6 +43,8 @@ std::optional<float>& AreaManager::LastCamZoom() {
 
 void AreaManager::OnAwake() {
     Port<BoardInteraction>::Provide(*this);
+    Port<BubbleBoard>::Provide(*this);
+    Port<CellVisibility>::Provide(*this);
     GetNode().Add<ScreenCatcher>();
     m_Vertical = OrientationService::HasInstance()
                      ? OrientationService::Instance()->IsVertical()
@@ -302,7 +308,23 @@ void AreaManager::OnHelpActionClick() {
 }
 
 void AreaManager::OnModeChanged() {
+    m_ModeChanged.Raise();
     if (ModeManager::Instance()->mode() == ModeManager::Mode::MOVE_OBJECT) SetArrowShown(false);
+}
+
+bool AreaManager::IsFishing() const {
+    return ModeManager::HasInstance() && ModeManager::Instance()->mode() == ModeManager::Mode::FISHING;
+}
+
+bool AreaManager::IsCellVisible(Cell cell) {
+    // A small circle on the cell's middle, against what lies between the camera and the cell.
+    constexpr float kProbeRadius = 0.25f;
+    const Vec3 middle = Isometric::PosToScreen(Vec2(cell));
+    const HitQuery query{.point = Vec2(middle),
+                         .radius = kProbeRadius,
+                         .minDepth = GetCamera().GetNode().WorldPosition().z,
+                         .maxDepth = std::nextafter(middle.z, -std::numeric_limits<float>::infinity())};
+    return Service<HitShapes>().Nearest(query) == nullptr;
 }
 
 void AreaManager::SetArrowShown(bool shown) {

@@ -5,11 +5,14 @@
 #include <set>
 #include <string_view>
 
+#include "board/path/walk_ports.h"
 #include "core/level/cell.h"
 #include "engine/animation/tween.h"
+#include "engine/base/signal.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/singleton.h"
 #include "play/camera/culling_grid.h"
+#include "ui/bubbles/bubble_board.h"
 #include "ui/dialogs/board_lock.h"
 
 namespace quoffles {
@@ -23,13 +26,16 @@ enum class ControlMode;
 /// The view of the board: it keeps the camera over the map, pans it by drags with inertia, zooms it by
 /// pinches and the wheel, glides it to targets, turns touches into cells for the tap dispatch (BoardTaps),
 /// switches off what lies off screen, and counts the reasons that block the board's input (it provides
-/// BoardInteraction). A service of the game scene, on a node of its own that also catches the board's
-/// pointers; the camera is another node's.
+/// BoardInteraction). It also tells the speech bubbles of taps and mode changes (BubbleBoard) and the path
+/// finder which cells the camera sees unhidden (CellVisibility). A service of the game scene, on a node of
+/// its own that also catches the board's pointers; the camera is another node's.
 ///
 /// The level's loader hands it the board (SetBoard), places the view (ShowHome or SetCameraPosition), and
 /// calls Init once the first objects stand. Until then the board takes no input.
 class AreaManager final : public Singleton<AreaManager>,
                           public BoardInteraction,
+                          public BubbleBoard,
+                          public CellVisibility,
                           public PressHandler,
                           public ClickHandler,
                           public DragHandler,
@@ -137,6 +143,15 @@ public:
     void OnPinch(float factor) override;
     void OnPinchEnd() override;
 
+    // ---- BubbleBoard
+    Signal<>& BoardTapped() override { return m_BoardTapped; }
+    Signal<>& ModeChanged() override { return m_ModeChanged; }
+    bool IsFishing() const override;
+
+    // ---- CellVisibility
+    /// Whether nothing drawn nearer the camera covers the cell's middle.
+    bool IsCellVisible(Cell cell) override;
+
 private:
     void OnAwake() override;
     void Start() override;
@@ -181,6 +196,8 @@ private:
     Handle<Camera> m_Camera;
     Rect m_MapSize;
     std::optional<CullingGrid> m_Culling;
+    Signal<> m_BoardTapped;
+    Signal<> m_ModeChanged;
     Board* m_Board = nullptr;
     GameGrid* m_Grid = nullptr;
 

@@ -64,7 +64,9 @@ void AreaManager::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void AreaManager::OnClick(const PointerEvent& event) {
-    if (!InteractionEnabled() || m_BlockChangeSelected || event.dragging) return;
+    if (event.dragging) return;
+    m_BoardTapped.Raise();
+    if (!InteractionEnabled() || m_BlockChangeSelected) return;
     StartClickAnimation();
     SkipFPS();
     ClickAt(ScreenToWorld(event.position));

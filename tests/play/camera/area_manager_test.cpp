@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/graphics/hit_shape.h"
 #include "play/camera/free_place.h"
 #include "tests/play/camera/camera_fixture.h"
 
@@ -166,6 +167,41 @@ TEST_F(AreaManagerTest, AFreePlaceIsFoundAroundTakenCells) {
     Cell result;
     EXPECT_FALSE(area->GetFreePlace({200, 200}, {1, 1}, result, 3));
     EXPECT_EQ(result, Cell(200, 200));
+}
+
+TEST_F(AreaManagerTest, EveryTapOnTheBoardReachesTheBubblesEvenWhileTheBoardIsLocked) {
+    int taps = 0;
+    area->BoardTapped().Connect(Root(), [&] { ++taps; });
+    area->OnClick(At({270, 480}));
+    area->DisableInteraction("dialog");
+    area->OnClick(At({270, 480}));
+    PointerEvent drag = At({270, 480});
+    drag.dragging = true;
+    area->OnClick(drag);
+    EXPECT_EQ(taps, 2) << "the end of a drag is no tap";
+    EXPECT_EQ(this->taps->clicks.size(), 1u) << "a locked board acts on nothing";
+    EXPECT_FALSE(area->IsFishing());
+}
+
+TEST_F(AreaManagerTest, ACellIsHiddenOnlyByWhatIsDrawnNearerTheCamera) {
+    const Cell cell{10, 10};
+    const Vec3 middle = Isometric::PosToScreen(Vec2(cell));
+    // The camera stands in front of the board, as the view puts it.
+    camera->GetNode().SetPosition(Vec3(Vec2(middle), middle.z - AreaManager::kOffsetCameraZ));
+    EXPECT_TRUE(area->IsCellVisible(cell));
+
+    Node& behind = Root().AddChild("Behind");
+    behind.SetPosition(Vec3(Vec2(middle), middle.z + 1));
+    behind.Add<HitShape>(FigureOf(Rect{{-0.5f, -0.5f}, {0.5f, 0.5f}}));
+    RunFrames();
+    EXPECT_TRUE(area->IsCellVisible(cell)) << "what lies behind the cell hides nothing";
+
+    Node& wall = Root().AddChild("Wall");
+    wall.SetPosition(Vec3(Vec2(middle), middle.z - 1));
+    wall.Add<HitShape>(FigureOf(Rect{{-0.5f, -0.5f}, {0.5f, 0.5f}}));
+    RunFrames();
+    EXPECT_FALSE(area->IsCellVisible(cell));
+    EXPECT_TRUE(area->IsCellVisible({cell.x + 6, cell.y - 6})) << "the wall covers only its own part";
 }
 
 }  // namespace
