@@ -14,6 +14,7 @@
 #include "play/modes/mode_manager.h"
 #include "ui/effects/shake.h"
 #include "ui/hints/hint_text.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 namespace {
@@ -92,7 +93,10 @@ Vec2 Hint::OntoTheScreen(Vec2 position) const {
     // The panel's own size, not the punch's, so that it stands still while it punches.
     const Rect local = m_Panel->Require<Box>().LocalRect();
     const Rect panel{position + local.min * kScale, position + local.max * kScale};
-    const Rect view = camera->VisibleRect();
+    Rect view = camera->VisibleRect();
+    // Below the HUD's strip, which would hide its title.
+    if (const auto& cover = Port<ScreenCover>::Get())
+        view.max.y -= cover->CoveredTop() / camera->PixelsPerUnit();
     const float margin = kScreenMargin * kScale;
     const auto into = [margin](float low, float high, float viewLow, float viewHigh) {
         if (high - low > viewHigh - viewLow - 2 * margin) return 0.0f;  // wider than the view: as it is

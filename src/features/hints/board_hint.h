@@ -27,8 +27,8 @@ public:
     static constexpr float kFadeInSeconds = 0.2f;
     /// The panel stands this much above the object's icon point, in world units.
     static constexpr float kAboveIcon = 0.25f;
-    /// Room kept between the panel and the screen's edge, in the panel's units. An object near the edge
-    /// has its panel moved in, so that it is read whole.
+    /// Room kept between the panel and the screen's edge (or the HUD's strip at the top, ScreenCover), in
+    /// the panel's units. An object near the edge has its panel moved in, so that it is read whole.
     static constexpr float kScreenMargin = 12;
 
     /// Adds the panel on a world canvas of its own below `parent`.

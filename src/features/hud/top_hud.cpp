@@ -1,5 +1,6 @@
 #include "features/hud/top_hud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -14,10 +15,12 @@
 #include "engine/base/log.h"
 #include "engine/base/port.h"
 #include "engine/platform/preferences.h"
+#include "engine/runtime/screen.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/waits.h"
 #include "engine/widgets/box.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "features/hud/hud_promotions.h"
@@ -150,6 +153,7 @@ TopHudController& TopHudController::AddTo(Node& root) {
 void TopHudController::OnAwake() {
     Port<DropTargets>::Provide(*this);
     Port<ModeHud>::Provide(*this);
+    Port<ScreenCover>::Provide(*this);
 }
 
 void TopHudController::OnEnable() {
@@ -315,6 +319,12 @@ void TopHudController::LayOut() {
     m_Slide.Kill();
     m_Strip->Require<Box>().SetAnchoredY(TargetY());
     m_PromotionsPanel->GetNode().Require<Box>().SetAnchoredX(PanelTargetX());
+}
+
+float TopHudController::CoveredTop() const {
+    if (!m_Strip || !m_Strip->IsActive()) return 0;
+    const float bottom = WidgetToScreen(*m_Strip).Apply(m_Strip->Require<Box>().LocalRect().min).y;
+    return std::max(0.0f, static_cast<float>(Service<Screen>().Size().y) - bottom);
 }
 
 float TopHudController::TargetY() const {

@@ -8,6 +8,7 @@
 #include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
 #include "play/modes/mode_ports.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 
@@ -27,9 +28,12 @@ class TimerView;
 /// the player has used it once, the language button. It follows the player's counters, and slides out of the
 /// screen while the valley is being rearranged.
 ///
-/// It provides DropTargets (its counters, where drops fly) and ModeHud (the modes that rearrange the valley
-/// hide it; the cancel-actions button goes to the game scene).
-class TopHudController final : public Singleton<TopHudController>, public DropTargets, public ModeHud {
+/// It provides DropTargets (its counters, where drops fly), ModeHud (the modes that rearrange the valley
+/// hide it; the cancel-actions button goes to the game scene) and ScreenCover (the strip's height on screen).
+class TopHudController final : public Singleton<TopHudController>,
+                               public DropTargets,
+                               public ModeHud,
+                               public ScreenCover {
 public:
     static constexpr std::string_view kHudLangClickedKey = "Hud_Lang_Clicked";
     /// How often the time to the next point of energy is written anew.
@@ -56,6 +60,8 @@ public:
     /// The counters' buttons: 0 the energy shop, 1 the coin shop, 2 the bank, 3 the bank from the gift
     /// button; anything else nothing.
     static void ButtonClick(int clickType);
+
+    float CoveredTop() const override;
 
     /// "+1 / 4:32" while energy is below its maximum, else empty.
     static std::string RestoreText(int energy, int maxEnergy, int secondsLeft);

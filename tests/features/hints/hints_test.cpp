@@ -13,6 +13,7 @@
 #include "tests/ui_support/kit_test.h"
 #include "ui/hints/hint_text.h"
 #include "ui/hints/item_hints.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 namespace {
@@ -43,6 +44,16 @@ public:
 
 protected:
     std::shared_ptr<IActiveObjectTask> CreateTask(const std::string&, int) override { return nullptr; }
+};
+
+/// A strip across the top of the screen.
+class TopStrip final : public Component, public ScreenCover {
+public:
+    static constexpr float kPixels = 120;
+    float CoveredTop() const override { return kPixels; }
+
+private:
+    void Wake() override { Port<ScreenCover>::Provide(*this); }
 };
 
 class BoardHintTest : public KitTest {
@@ -164,6 +175,14 @@ TEST_F(BoardHintTest, ThePanelStandsOverItsObjectAndIsMovedInWhereTheViewWouldCu
         EXPECT_LE(shown.max.y, seen.max.y);
         Shot(edge.y > 0 ? "top" : "left");
     }
+
+    // Under the HUD's strip at the top, not behind it.
+    Root().AddChild("Strip").Add<TopStrip>();
+    camera.GetNode().SetWorldPosition({Vec2(sign.GetNode().WorldPosition()) - Vec2(0, view.max.y - 0.1f), 0});
+    hint.UpdateHintPanelPosition();
+    RunFrames();
+    const float below = camera.VisibleRect().max.y - TopStrip::kPixels / camera.PixelsPerUnit();
+    EXPECT_LE(panel.Get<Box>()->WorldRect().max.y, below);
 }
 
 TEST_F(BoardHintTest, MorePicturesThanTheRowHoldsAreLoggedAndLeftOut) {
