@@ -27,9 +27,8 @@ const Data::PlantItem* PlantModeSeed() {
     return taps ? taps->PlantModePayload() : nullptr;
 }
 
-/// The modes tell it by their seed, where no port reports the mode itself.
 bool InPlantMode() {
-    return CurrentInteractionMode() == InteractionMode::PLANT || PlantModeSeed() != nullptr;
+    return CurrentInteractionMode() == InteractionMode::PLANT;
 }
 
 /// The clips of a crop's kind, which a bed shows while it grows there.

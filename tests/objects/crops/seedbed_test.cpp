@@ -6,6 +6,7 @@
 
 #include "core/data/items/supplies.h"
 #include "tests/objects/crops/garden_fixture.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
 namespace {
@@ -14,6 +15,14 @@ using testing::AnyOf;
 using testing::ElementsAre;
 
 using Status = Seedbed::Status;
+
+/// Stands in for the shop, which keeps what it was asked for the seed.
+struct FakePlantShop final : BaseDialog {
+    void Open(const ShowPlantShop& request) { asked.push_back(request); }
+    void UpdateContext() override {}
+
+    std::vector<ShowPlantShop> asked;
+};
 
 /// A carrot that grows in an odd 7 s, and a bean that costs no energy to pick and leaves weeds behind.
 class SeedbedTest : public GardenTest {
@@ -213,6 +222,37 @@ TEST_F(SeedbedTest, InAFriendsValleyOnlyWorkCanBeSelectedAndItsHarvestYieldsDrop
     EXPECT_EQ(Stored().GetValue("ra_leaf"), 6);
     EXPECT_EQ(Energy(), energy);
     EXPECT_EQ(Player::Instance()->FriendFarmActionPoints().Value(), 14);
+}
+
+TEST_F(SeedbedTest, AnEmptyBedTappedOutsideThePlantModeAsksTheShopForASeedAndPlantsOnlyInThatMode) {
+    Start();
+    DialogManager::AddTo(Root()).Route<ShowPlantShop, FakePlantShop>();
+    Seedbed& bed = Bed();
+    bed.Action();
+    auto& shop = *DialogManager::GetDialog<FakePlantShop>();
+    ASSERT_EQ(shop.asked.size(), 1U);
+    EXPECT_EQ(bed.GetStatus(), Status::ReadyForPlant);
+
+    // The shop's choice of a seed plants only once its mode is on.
+    shop.asked[0].onChosen(Plant("pl_carrot"));
+    EXPECT_EQ(bed.GetStatus(), Status::ReadyForPlant);
+    EXPECT_EQ(Player::Instance()->Coins().Value(), 1000);
+    m_Gardener.mode = InteractionMode::PLANT;
+    shop.asked[0].onChosen(Plant("pl_carrot"));
+    EXPECT_EQ(bed.GetStatus(), Status::Growth);
+    EXPECT_EQ(bed.Plant(), &Plant("pl_carrot"));
+    EXPECT_EQ(Player::Instance()->Coins().Value(), 996);
+
+    // In the plant mode a tap plants the mode's seed, and a mode without one plants nothing.
+    Seedbed& other = Bed();
+    m_Gardener.seed = &Plant("pl_bean");
+    other.Action();
+    EXPECT_EQ(other.Plant(), &Plant("pl_bean"));
+    Seedbed& third = Bed();
+    m_Gardener.seed = nullptr;
+    third.Action();
+    EXPECT_EQ(third.GetStatus(), Status::ReadyForPlant);
+    EXPECT_EQ(shop.asked.size(), 1U) << "the plant mode asks no shop";
 }
 
 }  // namespace
