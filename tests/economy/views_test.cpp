@@ -144,7 +144,7 @@ TEST_F(ViewsTest, APurchaseOfTheKindItselfShowsNoResourceLeftFromAnEarlierOne) {
     view.SetPurchase("pl_carrot", {"ra_wood", 3}, {"Coins", 10});
     EXPECT_TRUE(view.m_ResourceName->GetNode().IsActive());
     EXPECT_EQ(Text(view.m_ResourceName), "Wood");
-    EXPECT_EQ(Text(view.m_ItemName), "Carrot seeds");
+    EXPECT_EQ(Text(view.m_ItemName), "Carrots");
 
     view.SetPurchase("ra_coal", {"ra_coal", 4}, {"Coins", 10});
     EXPECT_FALSE(view.m_ResourceName->GetNode().IsActive());
