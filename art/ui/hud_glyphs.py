@@ -45,3 +45,6 @@ save("glyph_shop", inked(shapes.rect(11, 24, 42, 32, 4), STALL_WOOD, width=4),
      inked(AWNING, Ramp("#ff8a6b", "#d6382c"), width=4),
      [fill(shapes.polygon((x, 8), (x + 8, 8), (x + 6.5, 24), (x - 1.5, 24)), WHITE, opacity=0.9)
       for x in (16, 32)], size=(SIZE, SIZE))
+
+# A bead of the dotted curve that joins the help pointer to the board's centre pointer.
+save("help_line_dot", inked(shapes.circle(11, 11, 7.5), Ramp("#fffaf0", "#fbeccb"), width=3), size=(22, 22))

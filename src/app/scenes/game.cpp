@@ -18,6 +18,7 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
+#include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
@@ -65,6 +66,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     // Points back to the hedgehog once the view has left the open land.
     ArrowPointer::AddTo(root,
                         [] { return Hedgehog::HasInstance() ? &Hedgehog::Instance()->GetNode() : nullptr; });
+    // What the help-action control mode offers, in either valley.
+    HelpAction::AddTo(root);
     // A friend's valley has no modes, and no HUD of the own valley: a tap there always goes to the object.
     if (mode == ValleyMode::SELF) {
         ModeManager& modes = ModeManager::AddTo(root);

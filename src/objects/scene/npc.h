@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace quoffles {
@@ -12,6 +14,8 @@ public:
     virtual void Select(bool selected) = 0;
     /// The player's tap on it.
     virtual void Action() = 0;
+    /// The name of its portrait, which the help-action pointer shows; empty for none.
+    virtual std::string IconName() const { return {}; }
 };
 
 }  // namespace quoffles

@@ -1,0 +1,396 @@
+#include "features/hud/help_action.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/data/items/supplies.h"
+#include "core/data/production/crafts.h"
+#include "economy/player/player.h"
+#include "engine/animation/motion.h"
+#include "engine/base/log.h"
+#include "engine/base/port.h"
+#include "engine/graphics/camera.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/canvas/world_canvas.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/image.h"
+#include "objects/active/active_object.h"
+#include "objects/buildings/building.h"
+#include "objects/buildings/building_tasks.h"
+#include "objects/crops/fertile.h"
+#include "objects/crops/flowerbed.h"
+#include "objects/crops/seedbed.h"
+#include "objects/scene/game_scene_port.h"
+#include "objects/scene/npc.h"
+#include "play/camera/area_manager.h"
+#include "play/camera/board_taps.h"
+#include "play/taps/action_manager.h"
+#include "ui/images/images.h"
+#include "ui/kit/art.h"
+#include "ui/kit/kit.h"
+#include "ui/orientation/orientation_adjuster.h"
+#include "ui/orientation/orientation_service.h"
+
+namespace quoffles {
+namespace {
+
+using Mode = ModeManager::Mode;
+
+/// The picture is a kind's or a tool's, which Images finds; the pointer sets it.
+constexpr std::string_view kPictureLater;
+constexpr std::string_view kFastGrowIcon = "fe_fast_grown50";
+constexpr std::string_view kKickGift = "ac_kick_gift";
+constexpr float kDotSize = 22;
+
+const Data::PlantItem* PlantPayload() {
+    if (!ModeManager::HasInstance()) return nullptr;
+    const ModeManager::Payload payload = ModeManager::Instance()->GetContextPayload();
+    const auto* plant = std::get_if<const Data::PlantItem*>(&payload);
+    return plant ? *plant : nullptr;
+}
+
+bool InFriendValley() {
+    const auto& scene = Port<IGameScene>::Get();
+    return scene && scene->GetValleyMode() == ValleyMode::FRIEND;
+}
+
+/// The screen point of a widget's middle.
+Vec2 ScreenCentre(const Node& node) {
+    const Box* box = node.Get<Box>();
+    return WidgetToScreen(node).Apply(box ? box->LocalRect().Center() : Vec2{});
+}
+
+}  // namespace
+
+HelpAction& HelpAction::AddTo(Node& root) {
+    using namespace ui;
+    Node& canvas = AddInterfaceCanvas(root, "HelpActionHud", kSortOrder);
+    Node& line = canvas.AddChild("Line");
+    line.Add<Box>().Stretch();
+    Handle<Button> button;
+    Handle<Image> raw;
+    Handle<Label> text;
+    Handle<Node> content;
+    Node& pointer = IconButton(kPictureLater, Hue::Cream)
+                        .Named("HelpAction")
+                        .Bind(button)
+                        .Then([&raw, &text, &content](Node& node) {
+                            // The glyph's place holds the two ways of showing what is needed.
+                            Node& glyph = *node.Find("Glyph");
+                            glyph.Require<Image>().SetEnabled(false);
+                            content = glyph;
+                            Image& picture = AddWidget<Image>(glyph, "RawIcon");
+                            picture.GetBox().Stretch();
+                            picture.SetKeepsAspect(true);
+                            picture.SetTapTarget(false);
+                            raw = picture;
+                            Label& label = AddWidget<Label>(glyph, "TextIcon", "", kHeadingText.format,
+                                                            kHeadingText.look);
+                            label.GetBox().Stretch();
+                            label.SetAlign(TextAlign::Center);
+                            text = label;
+                        })
+                        .AddTo(canvas);
+    pointer.Require<Box>().SetAnchors({1, 0}, {1, 0}).SetPivot({0.5f, 0.5f});
+    HelpAction& help = pointer.Add<HelpAction>();
+    help.m_Pointer = pointer;
+    help.m_RootNode = content;
+    help.m_RawIcon = raw;
+    help.m_TextIcon = text;
+    help.m_Line = line;
+    for (int i = 0; i < kLineDots; ++i) {
+        Image& dot = AddWidget<Image>(line, fmt::format("Dot{}", i));
+        dot.SetSprite(ui::KitSprite("help_line_dot"));
+        dot.SetTapTarget(false);
+        dot.GetBox().SetIgnoresLayout(true).SetSize({kDotSize, kDotSize});
+        help.m_Dots.emplace_back(dot.GetNode());
+    }
+    button->evClicked.Connect(help, [] {
+        if (const auto& view = AreaManager::Instance()) view->OnHelpActionClick();
+    });
+    content->SetActive(false);
+    line.SetActive(false);
+    pointer.SetActive(false);
+    // Served while hidden too: the board camera shows it through the port.
+    Port<HelpActionPointer>::Provide(help);
+    return help;
+}
+
+void HelpAction::OnEnable() {
+    m_Orientation.Disconnect();
+    if (OrientationService::HasInstance()) {
+        m_Orientation = OrientationService::Instance()->evOrientationChanged.Connect(*this, [this] {
+            LayOut();
+            if (HasContent()) DrawLine();
+        });
+    } else {
+        Log::Error("no {0}, this={1}", "OrientationService", ToString());
+    }
+}
+
+void HelpAction::OnDisable() {
+    m_Orientation.Disconnect();
+    HideLine();
+}
+
+void HelpAction::OnDestroy() {
+    m_SelectNpc.Disconnect();
+    m_Mode.Disconnect();
+    m_Punch.Kill();
+}
+
+void HelpAction::Attach() {
+    m_Init = true;
+    if (const auto& actions = ActionManager::Instance())
+        m_SelectNpc = actions->evSelectNpc.Connect(*this, &HelpAction::SetNPC);
+    if (const auto& modes = ModeManager::Instance())
+        m_Mode = modes->evChangeMode.Connect(*this, &HelpAction::ChangeMode);
+}
+
+bool HelpAction::IsHelpShown() const {
+    return m_Pointer->IsActiveSelf();
+}
+
+void HelpAction::ShowHelp() {
+    LayOut();
+    TryShow();
+    m_Pointer->SetActive(true);
+    if (HasContent()) DrawLine();
+}
+
+void HelpAction::HideHelp() {
+    m_Pointer->SetActive(false);
+    HideLine();
+}
+
+void HelpAction::ResetSelectObject() {
+    m_Forgotten = true;
+}
+
+bool HelpAction::HasContent() const {
+    return m_RootNode->IsActiveSelf();
+}
+
+Vec2 HelpAction::HelpPosition() const {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->ScreenToWorld(ScreenCentre(*m_Pointer)) : Vec2{};
+}
+
+bool HelpAction::ActOnSelectedNpc() {
+    Npc* npc = m_HelpSelectNpc.Get();
+    if (!npc) return false;
+    npc->Action();
+    return true;
+}
+
+void HelpAction::SetNPC(Npc* npc) {
+    // An object selected wins, and a friend's animals are not offered.
+    if (SelectedObject() || InFriendValley()) return;
+    m_HelpSelectNpc = npc;
+}
+
+void HelpAction::ChangeMode(Mode mode) {
+    if (!Player::HasInstance() || Player::Instance()->GetControlMode() != ControlMode::HelpAction) {
+        HideHelp();
+        return;
+    }
+    Log::Info("Change mode: {}", static_cast<int>(mode));
+    ShowHelp();
+    if (mode == Mode::PLANT) {
+        if (const Data::PlantItem* plant = PlantPayload()) ShowRawIcon(plant->kind);
+    } else if (mode == Mode::PLACE_STORAGE_ITEM || mode == Mode::MOVE_OBJECT) {
+        m_PrevShowActiveObject = nullptr;
+        m_PrevShowNpc = nullptr;
+        HideHelp();
+    }
+}
+
+void HelpAction::Update() {
+    if (!m_Init) Attach();
+    if (m_PunchTimer >= 0) {
+        m_PunchTimer -= Time::Delta();
+        if (m_PunchTimer < 0) PunchHelpActionButton();
+    }
+    TryShow();
+}
+
+void HelpAction::PunchHelpActionButton() {
+    m_PunchTimer = kHelpActionButtonTime;
+    m_Punch.Complete();
+    m_Pointer->SetScale({1, 1});
+    m_Punch = Tween::Play(*this, Motion::PunchScale(*m_Pointer, {0.2f, 0.2f}, kPunchSeconds, 10, 1));
+}
+
+ActiveObject* HelpAction::SelectedObject() {
+    const auto& taps = Port<BoardTaps>::Get();
+    return taps ? dynamic_cast<ActiveObject*>(taps->LastSelectObject()) : nullptr;
+}
+
+void HelpAction::TryShow() {
+    ActiveObject* selected = SelectedObject();
+    Npc* npc = m_HelpSelectNpc.Get();
+    if (!m_Forgotten && selected && m_PrevShowActiveObject.Get() == selected &&
+        selected->ActionType() != m_Action)
+        m_Forgotten = true;
+    if (!m_Forgotten && m_PrevShowActiveObject.Get() == selected && m_PrevShowNpc.Get() == npc) {
+        if (!selected && !npc) SetContentShown(false);
+        return;
+    }
+    if (InFriendValley() && Player::HasInstance() &&
+        Player::Instance()->FriendFarmActionPoints().Value() == 0) {
+        SetContentShown(false);
+        return;
+    }
+    m_Forgotten = false;
+    m_PrevShowActiveObject = selected;
+    m_PrevShowNpc = npc;
+    if (!selected && !npc) {
+        SetContentShown(false);
+        return;
+    }
+    if (selected) {
+        if (const std::optional<Progress> progress = selected->GetTaskScheduledProgress();
+            progress && progress->IsComplete()) {
+            // All of its work is queued: nothing is left to offer.
+            SetContentShown(false);
+            m_PrevShowActiveObject = nullptr;
+            return;
+        }
+        if (ModeManager::HasInstance()) {
+            const Mode mode = ModeManager::Instance()->mode();
+            const auto* fertile = dynamic_cast<const IFertile*>(selected);
+            const bool takesFertiliser = fertile && fertile->IsGrowing() && fertile->CanUseFertilizer();
+            if ((mode == Mode::FAST_GROW_FERTILIZE && !takesFertiliser) ||
+                (mode != Mode::NONE && mode != Mode::PLANT && mode != Mode::FAST_GROW_FERTILIZE)) {
+                SetContentShown(false);
+                return;
+            }
+        }
+        ShowObject(*selected);
+    } else {
+        ClearIcons();
+        m_RootNode->SetName("npc");
+        ShowRawIcon(npc->IconName());
+    }
+    SetContentShown(!m_TextIcon->Text().empty() || m_RawIcon->GetNode().IsActiveSelf());
+    if (HasContent() && IsHelpShown()) DrawLine();
+}
+
+void HelpAction::ShowObject(ActiveObject& obj) {
+    m_RootNode->SetName(obj.ActionType());
+    m_Action = obj.ActionType();
+    std::string iconName;
+    if (const std::optional<NKind> price = obj.ActionPrice(); price && !price->kind.empty()) {
+        iconName = price->kind;
+    } else if (const HandTool& tool = obj.RequiredTool(); !tool.IsNullTool()) {
+        iconName = tool.IconName();
+    }
+    m_PunchTimer = kHelpActionButtonTime;
+
+    ClearIcons();
+    const auto* fertile = dynamic_cast<const IFertile*>(&obj);
+    const auto* building = dynamic_cast<const Building*>(&obj);
+    if (const auto* craft = building ? dynamic_cast<const CraftTask*>(obj.AssignedTask()) : nullptr) {
+        ShowRawIcon(craft->Item().kind);
+    } else if (!building && fertile && fertile->IsGrowing() && !fertile->CanUseFertilizer()) {
+        // Growing and beyond help: nothing to show.
+    } else if (!iconName.empty()) {
+        ShowTextIcon(iconName);
+    } else if (ModeManager::HasInstance()) {
+        const std::string kind(std::string_view(obj.Kind()));
+        if (ModeManager::Instance()->mode() != Mode::PLANT) {
+            if (const auto* seedbed = dynamic_cast<const Seedbed*>(&obj)) {
+                ShowKindIcon(
+                    seedbed->GetStatus() == Seedbed::Status::Growth ? kFastGrowIcon : Seedbed::kArtKind,
+                    false);
+            } else if (kind.starts_with("fl_")) {
+                ShowKindIcon(fertile && fertile->IsGrowing() ? fertile->HalfGrowthFertilize() : kind, false);
+            } else if (!ShowKindIcon(kind, obj.ActionType() != kKickGift) && obj.ActionType() == kKickGift) {
+                ShowRawIcon(kind);
+            }
+        } else if (const auto* seedbed = dynamic_cast<const Seedbed*>(&obj);
+                   seedbed && seedbed->GetStatus() == Seedbed::Status::ReadyForPlant) {
+            if (const Data::PlantItem* plant = PlantPayload()) ShowRawIcon(plant->kind);
+        }
+    }
+}
+
+bool HelpAction::ShowKindIcon(std::string_view kind, bool logMissing) {
+    if (!kind.empty() && Images::IsImagePresent(kind)) {
+        ShowRawIcon(kind);
+        return true;
+    }
+    if (logMissing) Log::Warning("HelpAction: unknown icon for {}", kind);
+    return false;
+}
+
+void HelpAction::ShowRawIcon(std::string_view name) {
+    m_RawIcon->GetNode().SetActive(!name.empty());
+    if (name.empty()) return;
+    Images::GetImage(*m_RawIcon, name);
+    m_ShownIcon = std::string(name);
+}
+
+void HelpAction::ShowTextIcon(std::string_view name) {
+    m_TextIcon->SetText(fmt::format("<sprite name=\"{}\">", name));
+    m_TextIcon->GetNode().SetActive(true);
+    m_RawIcon->GetNode().SetActive(false);
+    m_ShownIcon = std::string(name);
+}
+
+void HelpAction::ClearIcons() {
+    m_TextIcon->SetText("");
+    m_TextIcon->GetNode().SetActive(false);
+    m_RawIcon->GetNode().SetActive(false);
+    m_ShownIcon.clear();
+}
+
+void HelpAction::SetContentShown(bool shown) {
+    if (m_RootNode->IsActiveSelf() != shown) m_RootNode->SetActive(shown);
+    if (!shown) {
+        m_ShownIcon.clear();
+        HideLine();
+    }
+}
+
+void HelpAction::LayOut() {
+    if (!OrientationService::HasInstance()) {
+        Log::Error("Refresh...: no Instance of OrientationService, this={0}", ToString());
+        return;
+    }
+    const bool upright = OrientationService::Instance()->IsVertical();
+    m_Pointer->Require<Box>().SetAnchoredPosition(upright ? kVerticalModePosition : kHorizontalModePosition);
+}
+
+void HelpAction::DrawLine() {
+    Node* line = m_Line.Get();
+    if (!line) return;
+    line->SetActive(true);
+    // From the pointer to the board's centre pointer in the middle of the screen, bending through the
+    // middle of the screen's width (upright) or height (on its side).
+    const Affine toLine = WidgetToScreen(*line).Inverse();
+    const Vec2 start = ScreenCentre(*m_Pointer);
+    const Vec2 end = ScreenCentre(*line);
+    const Vec2 mid = (start + end) * 0.5f;
+    const bool upright = !OrientationService::HasInstance() || OrientationService::Instance()->IsVertical();
+    const Vec2 through = upright ? Vec2(end.x, mid.y) : Vec2(mid.x, end.y);
+    // The quadratic curve that passes through `through` halfway.
+    const Vec2 control = through * 2.0f - (start + end) * 0.5f;
+    const auto count = static_cast<float>(m_Dots.size() + 1);
+    for (std::size_t i = 0; i < m_Dots.size(); ++i) {
+        const float t = static_cast<float>(i + 1) / count;
+        const float u = 1 - t;
+        const Vec2 point = start * (u * u) + control * (2 * u * t) + end * (t * t);
+        if (Node* dot = m_Dots[i].Get()) dot->SetPosition(toLine.Apply(point));
+    }
+}
+
+void HelpAction::HideLine() {
+    if (Node* line = m_Line.Get()) line->SetActive(false);
+}
+
+}  // namespace quoffles
