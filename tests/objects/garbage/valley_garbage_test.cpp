@@ -1,5 +1,6 @@
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,9 @@ TEST_F(ValleyGarbageTest, TheStartingValleysObjectsStandOnFreeLandAndOnCellsOfTh
     const ImportLevelData art;
     const ValleyLand land = ValleyLand::Shipped(ShippedLevel::kValley);
     std::map<std::pair<int, int>, std::string> taken;
+    // Where the hedgehog stands to work at each, by the path finder's rule: the cell before its middle,
+    // or for a single cell, the first one beside it that his search for a free cell tries.
+    std::vector<std::pair<std::pair<int, int>, std::string>> stands;
     int garbage = 0;
     for (const LevelObject& record : Service<ShippedLevel>().DefaultLevel().Data().objects) {
         const std::string_view kind = record.kind;
@@ -38,6 +42,11 @@ TEST_F(ValleyGarbageTest, TheStartingValleysObjectsStandOnFreeLandAndOnCellsOfTh
         }
         if (Kinds::IsTile(kind)) continue;
         const bool strewn = Kinds::IsGarbage(kind) || Kinds::IsGiftBox(kind) || Kinds::IsClothes(kind);
+        if (strewn) {
+            const Cell before(record.pos.x - size->x / 2, record.pos.y + size->y / 2);
+            const bool inside = size->x > 0 && size->y > 0 && before.y <= record.pos.y;
+            stands.push_back({{before.x, inside ? before.y + 1 : before.y}, record.id});
+        }
         for (int y = record.pos.y - size->y + 1; y <= record.pos.y; ++y) {
             for (int x = record.pos.x - size->x + 1; x <= record.pos.x; ++x) {
                 const auto [other, fresh] = taken.emplace(std::pair(x, y), record.id);
@@ -54,6 +63,12 @@ TEST_F(ValleyGarbageTest, TheStartingValleysObjectsStandOnFreeLandAndOnCellsOfTh
         }
     }
     EXPECT_GE(garbage, 10);
+    // Another object there would send him farther off, to work across it.
+    for (const auto& [cell, id] : stands) {
+        if (const auto other = taken.find(cell); other != taken.end())
+            ADD_FAILURE() << id << " is worked at from " << cell.first << " " << cell.second << ", where "
+                          << other->second << " stands";
+    }
 }
 
 }  // namespace
