@@ -10,6 +10,7 @@
 #include "play/modes/edit_mode_menu.h"
 #include "play/modes/mode_manager.h"
 #include "play/modes/mode_panel.h"
+#include "play/placement/object_grid.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/modes/placing_fakes.h"
@@ -110,6 +111,58 @@ TEST_F(ModesPlayTest, WhileAnObjectIsCarriedTheMenuOffersToTurnItOrTakeItBack) {
         driver.Tap("Done");
         driver.Wait(1);
         EXPECT_EQ(modes.mode(), Mode::NONE);
+    }
+}
+
+TEST_F(ModesPlayTest, ACarriedObjectFollowsTheDragOverTheStillBoardAndIsPutDownWhereItWasLeft) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
+        SCOPED_TRACE(size.x);
+        options.launch.size = size;
+        Driver& driver = Boot();
+        driver.Tap("EditMode");
+        driver.Wait(1);
+        BoardObject& bench = FindTappableObject("dc_bench");
+        const Cell start = bench.Position();
+        TapObject(driver, "dc_bench");
+        driver.Wait(1);
+        ASSERT_EQ(Port<BoardMoves>::Get()->MovingObject(), &bench);
+
+        // Up and to the left of the house lies open grass.
+        const AreaManager& view = *AreaManager::Instance();
+        const Camera& camera = *Camera::Main();
+        const Vec2 from = Vec2(size) / 2.0f;
+        const Vec2 to = from + Vec2(-90, 120);
+        const Vec2 finger = camera.ScreenToWorld(to) - camera.ScreenToWorld(from);
+        const Vec3 cameraBefore = view.CameraPosition();
+        const Vec3 benchBefore = bench.GetNode().WorldPosition();
+        driver.Drag(from, to);
+        const Vec2 viewMoved(view.CameraPosition() - cameraBefore);
+        const Vec2 benchMoved(bench.GetNode().WorldPosition() - benchBefore);
+        // The bench stays under the finger; the view scrolls only a little while the finger is held away.
+        EXPECT_NEAR(glm::distance(benchMoved - viewMoved, finger), 0, 0.05f * glm::length(finger));
+        EXPECT_LT(glm::length(viewMoved), 0.25f * glm::length(finger));
+        EXPECT_EQ(bench.Position(), start) << "it stays carried, not put down";
+
+        // Once the finger is up the view comes over the bench, which is still carried over its markers.
+        driver.Wait(2);
+        ASSERT_EQ(Port<BoardMoves>::Get()->MovingObject(), &bench);
+        EXPECT_EQ(bench.Position(), start);
+        ObjectGrid* grid = bench.GetNode().FindInChildren<ObjectGrid>();
+        ASSERT_NE(grid, nullptr);
+        const Cell hover = Isometric::ScreenToPos(Vec2(bench.GetNode().WorldPosition()));
+        ASSERT_NE(grid->MarkerAt({0, 0}), nullptr);
+        EXPECT_EQ(grid->MarkerAt({0, 0})->cell, hover);
+        EXPECT_TRUE(grid->MarkerAt({0, 0})->shown);
+        EXPECT_NE(hover, start);
+        ASSERT_FALSE(grid->HasCollisions());
+        Shot(size.x > size.y ? "carried-on-its-side" : "carried-upright");
+
+        // A tap puts it down there.
+        driver.TapAt(from);
+        driver.Wait(0.5);
+        EXPECT_EQ(Port<BoardMoves>::Get()->MovingObject(), nullptr);
+        EXPECT_EQ(bench.Position(), hover);
+        EXPECT_EQ(AreaManager::Instance()->GetBoard()->GetBoardObject(hover, true, false), &bench);
     }
 }
 
