@@ -97,11 +97,12 @@ bool FirstRequirementIsSoon(const Data::BuildingItem& item) {
     return item.requirements.Count() > 0 && item.requirements[0].type == Requirement::Type::Soon;
 }
 
-/// What a fishing chair says when tapped: fishing starts elsewhere.
-void ShowFishingStartHelp(Building& /*building*/) {
+/// What a fishing chair says when tapped: fishing starts elsewhere, and the help shows where.
+void ShowFishingStartHelp(Building& building) {
     if (FadeAway* fade = FadeAway::Instance().Get())
         fade->Message(Lang::GetString("fishing_start_help"), FadeAway::FontColor::RED,
                       FadeAway::FontSize::MEDIUM);
+    if (BuildingHelp* help = Port<BuildingHelp>::Get().Get()) help->FishingHelp(building.Kind());
 }
 
 BoardObject& MakeCustomPart(Building& building, const BuildingPartDescriptor& descriptor,
@@ -127,6 +128,8 @@ BoardObject& MakeCustomPart(Building& building, const BuildingPartDescriptor& de
         action = [building = Handle<Building>(building)] {
             if (building) ShowFishingStartHelp(*building);
         };
+    } else {
+        action = [] { DialogManager::Open(ShowStorage{}); };
     }
     object.SetObjectDelegate(std::make_unique<CustomBuildingPartDelegate>(
         object, descriptor.kind, Lang::GetString(part.hintTitle), std::move(action), building.CanSelect()));
@@ -277,6 +280,27 @@ void RegisterBuildingKinds(BoardObjectKinds& kinds) {
     for (const std::string_view kind : {"bl_fishing_tackle", "bl_crab_traps", "bl_farthest_cordon"})
         buildings.RegisterDefaultAction(std::string(kind),
                                         &BuildingFactory::ShowCreateLuresOrCrabTrapsHandler);
+    const auto opens = [&buildings]<class Request>(std::string kind, Request request) {
+        buildings.RegisterDefaultAction(std::move(kind), [request](Building&) -> std::function<void()> {
+            return [request] { DialogManager::Open(request); };
+        });
+    };
+    opens("bl_greenhouse", ShowGreenhouse{});
+    opens("bl_shop", ShowShop{});
+    opens("bl_house", ShowAchievements{});
+    opens("bl_mailbox", ShowMailbox{});
+    opens("bl_science_machine", ShowResearches{});
+    opens("bl_bee_garden", ShowBeeGarden{});
+    opens("bl_hat_maker", ShowTailorCompetition{});
+    opens("bl_fair_pavillion", ShowTigerShop{});
+    opens("bl_tiger", ShowTigerHouse{});
+    for (const std::string_view kind :
+         {"bl_yellow_guest_house", "bl_violet_guest_house", "bl_green_guest_house"})
+        opens(std::string(kind), ShowGuestHouse{std::string(kind)});
+    for (const std::string_view kind : {"bl_cooking_festival", "bl_crafting_festival"})
+        opens(std::string(kind), ShowFestival{std::string(kind)});
+    buildings.RegisterDefaultAction("bl_workshop",
+                                    [](Building&) { return BuildingFactory::ShowWorkshopHandler({}); });
 }
 
 }  // namespace quoffles

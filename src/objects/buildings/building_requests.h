@@ -19,6 +19,27 @@ struct ShowWorkshop {
     DialogResult<std::string> onResult;
 };
 
+/// The dialogs that a finished building opens with a tap, and the house's chest. Each is routed by the
+/// feature that owns it; until then a tap still selects the building and shows its hint.
+struct ShowAchievements {};
+struct ShowMailbox {};
+struct ShowShop {};
+struct ShowStorage {};
+struct ShowGreenhouse {};
+struct ShowResearches {};
+struct ShowBeeGarden {};
+struct ShowTailorCompetition {};
+struct ShowTigerShop {};
+struct ShowTigerHouse {};
+/// The guest house of a guest building's kind.
+struct ShowGuestHouse {
+    std::string buildingKind;
+};
+/// The festival of a festival building's kind.
+struct ShowFestival {
+    std::string buildingKind;
+};
+
 /// What the craft dialog gives back: an item of the craft table and how many to make. No item means none.
 struct CraftOrder {
     const Data::CraftItem* item = nullptr;

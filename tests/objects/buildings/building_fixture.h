@@ -35,13 +35,15 @@ inline AnimationSetPtr Clips(std::initializer_list<std::pair<std::string, int>> 
 }
 
 /// A player with coins, a board of 40 by 40 cells, and the art and rows of a few kinds of building: the house
-/// with its parts, a mill without, a shed of no steps, a kiosk that comes soon and the bee garden.
+/// with its parts, a mill and a mailbox without, a shed of no steps, a kiosk that comes soon and the bee
+/// garden.
 class BuildingTest : public PlayerTest {
 protected:
     BuildingTest() {
         UseTable<Data::Buildings>(R"([
             {"kind": "bl_house", "group": "house", "steps": 3, "startPrice": "10C"},
             {"kind": "bl_mill", "group": "pan", "steps": 2, "startPrice": "5C"},
+            {"kind": "bl_mailbox", "group": "mail", "steps": 2, "startPrice": "5C"},
             {"kind": "bl_shed", "group": "static", "steps": 0, "startPrice": "5C"},
             {"kind": "bl_kiosk", "group": "shop", "steps": 4, "requirements": "soon"},
             {"kind": "bl_bee_garden", "group": "bee", "steps": 2}])");
@@ -57,6 +59,7 @@ protected:
                      {"complete_above", 2}}),
               Vec2i(9, 14)}},
             {"bl_mill", {Clips({{"complete", 3}, {"ruins", 3}}), Vec2i(6, 6)}},
+            {"bl_mailbox", {Clips({{"complete", 3}}), Vec2i(2, 2)}},
             {"bl_shed", {Clips({{"complete", 2}}), Vec2i(2, 2)}},
             {"bl_kiosk", {Clips({{"ruins", 3}, {"complete", 3}}), Vec2i(3, 3)}},
             {"bl_bee_garden", {Clips({{"complete", 3}, {"complete2", 3}, {"complete3", 3}}), Vec2i(4, 4)}},

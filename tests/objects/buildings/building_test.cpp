@@ -265,6 +265,18 @@ TEST_F(BuildingTest, TheFactoryTakesClassesAndActionsFromTheRegistry) {
     }
 }
 
+TEST_F(BuildingTest, TheFinishedHouseAndMailboxAskForTheirDialogsAndCanBeSelected) {
+    BoardObjectKinds kinds;
+    RegisterBuildingKinds(kinds);
+    for (const std::string_view kind : {"bl_house", "bl_mailbox"}) {
+        Building& building = Make(kind, {10, kind == "bl_house" ? 10 : 30}, "finished");
+        EXPECT_TRUE(building.HasDefaultAction()) << kind;
+        EXPECT_TRUE(building.CanSelect()) << kind;
+        building.Action();  // Nobody routes the dialog here; the tap is only logged.
+    }
+    EXPECT_FALSE(Make("bl_shed", {30, 10}, "finished").CanSelect()) << "a shed offers nothing once built";
+}
+
 TEST_F(BuildingTest, TheChestDoesWhatItsFeatureGivesAndNothingElse) {
     int opened = 0;
     Service<BuildingKinds>().RegisterPartAction("bl_house", "chest", [&](Building&) { ++opened; });
