@@ -86,7 +86,11 @@ TopHudController& TopHudController::AddTo(Node& root) {
             .Named("Bars")
             .Wide()
             .Corner({0.5f, 0},
-                    Text(kNoteText.In(kLightLook).OnOneLine()).Named("Restore").Bind(hud.m_RestoreText));
+                    Text(kNoteText.In(kLightLook).OnOneLine()).Named("Restore").Bind(hud.m_RestoreText))
+            .Then([](Node& node) {
+                // It hangs under the bar, clear of the number on it.
+                node.Find("Restore")->Require<Box>().SetPivot({0.5f, 1}).SetAnchoredPosition({0, 2});
+            });
     const Element energy =
         Tappable(Row(Layers(Picture("Energy", kCounterIcon).Named("Icon").Bind(hud.m_EnergyIcon),
                             Picture("hud_energy_infinite", kCounterIcon)
@@ -109,7 +113,8 @@ TopHudController& TopHudController::AddTo(Node& root) {
             IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton))
             .Named("Buttons")
             .Gap(kSmallGap);
-    // Upright the counters take two rows beside a column of the buttons; on its side all stand in one row.
+    // Upright the counters take two rows beside a column of the buttons, with room between them for the
+    // restore time; on its side all stand in one row.
     Node& strip =
         Row(Stack(
                 Row(level.Share(1), energy.Share(1.15f)).Named("Progress").Gap(kLargeGap).Wide(),
@@ -122,7 +127,7 @@ TopHudController& TopHudController::AddTo(Node& root) {
                     .Gap(kLargeGap)
                     .Wide())
                 .Named("Rows")
-                .Gap({kSmallGap, kLargeGap})
+                .Gap(kLargeGap)
                 .Wide(),
             buttons)
             .Named("Strip")

@@ -68,7 +68,24 @@ TEST_F(TopHudPlayTest, TheRestoreCountdownGoesOnAfterTheHudIsSwitchedOffAndOnAga
     ASSERT_TRUE(before.starts_with("+1 / ")) << before;
     driver.Wait(3);
     EXPECT_NE(Hud().RestoreLabel().Text(), before) << "the countdown stood still";
+    Shot("restore");
     EXPECT_TRUE(Hud().RestoreLabel().Text().starts_with("+1 / "));
+}
+
+TEST_F(TopHudPlayTest, InfiniteEnergyShowsItsIconAndCountdownInPlaceOfTheNumberUntilItEnds) {
+    Driver& driver = Boot();
+    Me().Energy().Set(Me().MaxEnergy().Value() - 2);
+    Me().ActivateEnergyInfinite(60, Visualize::No);
+    driver.Wait(1.5);
+    EXPECT_TRUE(Hud().InfiniteEnergy().IsActiveSelf());
+    EXPECT_FALSE(Hud().EnergyText().GetNode().IsActiveSelf());
+    EXPECT_FALSE(Hud().RestoreLabel().GetNode().IsActiveSelf());
+    EXPECT_FALSE(Hud().InfiniteEnergy().Find("Caption")->Require<Label>().Text().empty()) << "its countdown";
+    Shot("infinite");
+    driver.Wait(61);
+    EXPECT_FALSE(Hud().InfiniteEnergy().IsActiveSelf());
+    EXPECT_TRUE(Hud().EnergyText().GetNode().IsActiveSelf());
+    EXPECT_TRUE(Hud().RestoreLabel().GetNode().IsActiveSelf());
 }
 
 TEST_F(TopHudPlayTest, HidesAreCountedAndTheEditModeSlidesTheStripAwayUntilItEnds) {
