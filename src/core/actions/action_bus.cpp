@@ -12,6 +12,10 @@ void ActionBus::Report(std::string_view action, std::string_view kind, float amo
     bus.evAchievementDeed.Raise(deed);
 }
 
+void ActionBus::ReportToQuests(std::string_view action, std::string_view kind, float amount) {
+    Service<ActionBus>().evDeed.Raise({action, kind, amount});
+}
+
 void ActionBus::ReportToAchievements(std::string_view action, std::string_view kind) {
     Service<ActionBus>().evAchievementDeed.Raise({action, kind});
 }

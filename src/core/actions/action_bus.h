@@ -24,6 +24,8 @@ class ActionBus {
 public:
     /// For quests and achievements alike.
     static void Report(std::string_view action, std::string_view kind = {}, float amount = 1);
+    /// For the quests alone: what the achievements hear of under another kind, or not at all.
+    static void ReportToQuests(std::string_view action, std::string_view kind = {}, float amount = 1);
     /// For the achievements alone: what a quest has counted already, or counts under another kind.
     static void ReportToAchievements(std::string_view action, std::string_view kind);
     /// An accepted gift. It advances the quests that are running, but opens none.

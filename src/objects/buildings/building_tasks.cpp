@@ -181,9 +181,9 @@ bool CraftTask::ImplExecute() {
     Storage& storage = Player::Instance()->GetStorage();
     storage.AddValue(item.kind, item.result);
     if (item.once) item.MarkCrafted(storage);
-    // Each reaches the achievements as well.
+    // The achievements count the item made, not the building that made it.
     ActionBus::Report(QuestAction::AC_MAKE_RARE, item.kind, 1);
-    ActionBus::Report(QuestAction::AC_FINISH_CRAFT, buildingKind, 1);
+    ActionBus::ReportToQuests(QuestAction::AC_FINISH_CRAFT, buildingKind, 1);
     return true;
 }
 

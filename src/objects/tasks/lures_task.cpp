@@ -16,8 +16,9 @@ void CreateLuresOrCrabTrapsTask::ImplExecute() {
     if (!player.TakeOrShowMissing(price, Visualize::No)) return;
 
     player.AddResources(NKind{m_CraftItem.kind, m_Count});
-    // For the quests and the achievements alike.
-    ActionBus::Report(QuestAction::AC_MAKE_RARE, m_CraftItem.kind, static_cast<float>(m_Count));
+    // The quests count every unit; the achievements count the making once.
+    ActionBus::ReportToQuests(QuestAction::AC_MAKE_RARE, m_CraftItem.kind, static_cast<float>(m_Count));
+    ActionBus::ReportToAchievements(QuestAction::AC_MAKE_RARE, m_CraftItem.kind);
 
     const ActiveObject* object = AssignedTo();
     DropManager* drops = DropManager::Instance().Get();

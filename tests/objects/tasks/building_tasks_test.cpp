@@ -107,6 +107,7 @@ TEST_F(BuildingTasksTest, ACraftTakesTheIngredientsAtTheFirstStepOfACycleAndAdds
     EXPECT_THAT(m_Deeds, ElementsAre("ac_make_rare ra_plank", "ac_finish_craft bl_mill",
                                      "ac_make_rare ra_plank", "ac_finish_craft bl_mill"));
     EXPECT_EQ(Achieved("ac_make_rare ra_plank"), 2) << "once a craft";
+    EXPECT_EQ(Achieved("ac_finish_craft bl_mill"), 0) << "the quests' alone";
     EXPECT_TRUE(task->Complete());
     EXPECT_EQ(mill.AssignedTask(), nullptr);
 }
@@ -156,8 +157,11 @@ TEST_F(BuildingTasksTest, LuresAreMadeAtOnceOutOfTheIngredientsOfAllOrNotAtAll) 
     Building& mill = Make("bl_mill", {20, 20}, "finished");
     m_Player.GetStorage().SetValue("ra_worm", 5);
     auto made = std::make_shared<CreateLuresOrCrabTrapsTask>(Craft("ra_lure"), 2);
+    m_Deeds.clear();
     mill.AssignTask(made);
     EXPECT_TRUE(made->Complete());
+    EXPECT_THAT(m_Deeds, ElementsAre("ac_make_rare ra_lure"));
+    EXPECT_EQ(Achieved("ac_make_rare ra_lure"), 1) << "once for the making, whatever the count";
     EXPECT_EQ(m_Player.GetStorage().GetValue("ra_lure"), 2);
     EXPECT_EQ(m_Player.GetStorage().GetValue("ra_worm"), 1);
     EXPECT_EQ(m_Player.GetStorage().GetValue("ra_wood"), 3);
