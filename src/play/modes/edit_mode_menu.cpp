@@ -97,14 +97,16 @@ void EditModeMenu::Slide(bool shown) {
         if (bar) Tween::KillAll(*bar);
     }
     const float rest = RestY();
-    if (Node* bottom = m_DefaultMenu.Get()) {
-        bottom->Require<Box>().SetAnchoredY(shown ? kHiddenY : rest);
-    }
-    Box& box = m_Bar->Require<Box>();
-    const float from = box.AnchoredPosition().y, to = shown ? rest : kHiddenY;
-    std::vector<Motion> steps{Motion::Between<float>(from, to, 0.5f, Ease::OutQuad, [bar = m_Bar](float y) {
-        if (bar) bar->Require<Box>().SetAnchoredY(y);
-    })};
+    const auto slideTo = [](const Handle<Node>& bar, float to) {
+        return Motion::Between<float>(bar->Require<Box>().AnchoredPosition().y, to, 0.5f, Ease::OutQuad,
+                                      [bar](float y) {
+                                          if (bar) bar->Require<Box>().SetAnchoredY(y);
+                                      });
+    };
+    // The bottom bar makes way as this menu comes, and comes back as it goes.
+    std::vector<Motion> both{slideTo(m_Bar, shown ? rest : kHiddenY)};
+    if (m_DefaultMenu) both.push_back(slideTo(m_DefaultMenu, shown ? kHiddenY : rest));
+    std::vector<Motion> steps{Motion::Together(std::move(both))};
     if (!shown)
         steps.push_back(Motion::Call([bar = m_Bar] {
             if (bar) bar->SetActive(false);

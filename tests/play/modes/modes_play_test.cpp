@@ -5,6 +5,7 @@
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/modes/edit_mode_menu.h"
@@ -100,7 +101,7 @@ TEST_F(ModesPlayTest, WhileAnObjectIsCarriedTheMenuOffersToTurnItOrTakeItBack) {
         EXPECT_TRUE(EditModeMenu::IsShown(menu.CancelMoveButton()));
         EXPECT_FALSE(EditModeMenu::IsShown(menu.MoveButton()));
         EXPECT_FALSE(menu.PutToStorageButton().IsInteractable());
-        Shot("carrying");
+        Shot(size.x > size.y ? "carrying-on-its-side" : "carrying-upright");
 
         driver.Tap("Cancel");
         driver.Wait(1);
@@ -178,12 +179,12 @@ TEST_F(ModesPlayTest, ASeedInHandShowsHowManyAreLeftThenItsPriceAndTheCloseButto
         modes.EnterPlantMode(carrot);
         driver.Wait(0.5);
         EXPECT_EQ(modes.Panel()->CounterText(), "x2");
-        Shot("count");
+        Shot(size.x > size.y ? "count-on-its-side" : "count-upright");
         storage.SetValue(carrot.kind, 0);  // Carrots can be bought: the price shows instead.
         driver.RunFrames();
         EXPECT_EQ(modes.mode(), Mode::PLANT);
         EXPECT_TRUE(modes.Panel()->ShowsPrice());
-        Shot("price");
+        Shot(size.x > size.y ? "price-on-its-side" : "price-upright");
         driver.Tap("ModePanel/Close");
         driver.Wait(0.5);
         EXPECT_EQ(modes.mode(), Mode::NONE);
@@ -279,16 +280,31 @@ TEST_F(ModesPlayTest, TheEditButtonOpensTheMenuAndItsDoneButtonClosesItEitherWay
         ModeManager& modes = *ModeManager::Instance();
         const Node* hedgehog = Hedgehog::Instance()->Root().Find("Mirror");
         ASSERT_NE(hedgehog, nullptr);
+        const Box* bottomBar = nullptr;
+        for (const Node* node = modes.EditButton(); node && !bottomBar; node = node->Parent()) {
+            if (node->Name() == "BottomBar") bottomBar = node->Get<Box>();
+        }
+        ASSERT_NE(bottomBar, nullptr);
+        const float barRest = bottomBar->AnchoredPosition().y;
         driver.Tap("EditMode");
+        // The bottom bar slides away as the menu comes, rather than vanishing at once.
+        driver.Wait(0.2);
+        EXPECT_LT(bottomBar->AnchoredPosition().y, barRest);
+        EXPECT_GT(bottomBar->AnchoredPosition().y, EditModeMenu::kHiddenY);
         driver.Wait(1);
+        EXPECT_FLOAT_EQ(bottomBar->AnchoredPosition().y, EditModeMenu::kHiddenY);
         EXPECT_EQ(modes.mode(), Mode::MOVE_OBJECT);
         // The hedgehog steps aside from what is being moved.
         EXPECT_FALSE(hedgehog->IsActiveSelf());
         EXPECT_TRUE(modes.Menu()->IsVisible());
         EXPECT_TRUE(driver.Sees("Done"));
-        Shot("menu");
+        Shot(size.x > size.y ? "menu-on-its-side" : "menu-upright");
         driver.Tap("Done");
+        driver.Wait(0.2);
+        EXPECT_GT(bottomBar->AnchoredPosition().y, EditModeMenu::kHiddenY);
+        EXPECT_LT(bottomBar->AnchoredPosition().y, barRest);
         driver.Wait(1);
+        EXPECT_FLOAT_EQ(bottomBar->AnchoredPosition().y, barRest);
         EXPECT_EQ(modes.mode(), Mode::NONE);
         EXPECT_TRUE(hedgehog->IsActiveSelf());
         EXPECT_FALSE(modes.Menu()->IsVisible());
