@@ -273,6 +273,7 @@ TEST_F(BuildingTest, TheFinishedHouseAndMailboxAskForTheirDialogsAndCanBeSelecte
         EXPECT_TRUE(building.HasDefaultAction()) << kind;
         EXPECT_TRUE(building.CanSelect()) << kind;
         building.Action();  // Nobody routes the dialog here; the tap is only logged.
+        if (kind == "bl_house") EXPECT_TRUE(CustomParts(building).at(0)->CanSelect()) << "the chest";
     }
     EXPECT_FALSE(Make("bl_shed", {30, 10}, "finished").CanSelect()) << "a shed offers nothing once built";
 }
