@@ -1,14 +1,20 @@
 #include "play/modes/mode_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "economy/views/nkind_view.h"
 #include "engine/animation/motion.h"
 #include "engine/text/label.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 
@@ -30,7 +36,10 @@ ModePanel& ModePanel::AddTo(Node& canvas) {
                      .Named("ModePanel")
                      .Gap(kGap)
                      .AddTo(canvas);
-    node.Require<Box>().SetAnchors({0.5f, 1}, {0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -200});
+    node.Require<Box>()
+        .SetAnchors({0.5f, 1}, {0.5f, 1})
+        .SetPivot({0.5f, 1})
+        .SetAnchoredPosition({0, -kTopOffset});
     ModePanel& panel = node.Add<ModePanel>();
     panel.m_Icon = icon;
     panel.m_CounterLabel = counter;
@@ -71,7 +80,20 @@ void ModePanel::UpdateAvailableAmount(int available, const std::optional<Price>&
     }
 }
 
+void ModePanel::KeepBelowTheHud() {
+    float below = kTopOffset;
+    const auto& cover = Port<ScreenCover>::Get();
+    if (const Node* canvas = GetNode().Parent(); cover && canvas) {
+        const Affine toScreen = WidgetToScreen(*canvas);
+        const float perUnit = std::abs(toScreen.Apply(Vec2(0, 1)).y - toScreen.Apply(Vec2(0)).y);
+        if (perUnit > 0) below = std::max(below, cover->CoveredTop() / perUnit + ui::kGap);
+    }
+    GetNode().Require<Box>().SetAnchoredY(-below);
+}
+
 void ModePanel::Show() {
+    // The counters' strip at the top may be taller on a narrow screen, where it takes two rows.
+    KeepBelowTheHud();
     m_Shown = true;
     m_Scale.Kill();
     m_Scale = Tween::Play(*this, Motion::ScaleTo(GetNode(), {1, 1}, 0.3f, Ease::OutBack));

@@ -39,7 +39,11 @@ public:
     Button& CloseButton() const { return *m_CloseButton; }
 
 private:
+    /// Below the top of the screen, in the canvas's units, unless the HUD's strip reaches lower.
+    static constexpr float kTopOffset = 200;
+
     void Start() override;
+    void KeepBelowTheHud();
 
     Handle<Image> m_Icon;
     Handle<Label> m_CounterLabel;

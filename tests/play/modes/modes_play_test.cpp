@@ -6,6 +6,7 @@
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/box.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/modes/edit_mode_menu.h"
@@ -16,6 +17,7 @@
 #include "tests/play/boot_test.h"
 #include "tests/play/modes/placing_fakes.h"
 #include "ui/bubbles/bubble_text_manager.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 namespace {
@@ -179,6 +181,11 @@ TEST_F(ModesPlayTest, ASeedInHandShowsHowManyAreLeftThenItsPriceAndTheCloseButto
         modes.EnterPlantMode(carrot);
         driver.Wait(0.5);
         EXPECT_EQ(modes.Panel()->CounterText(), "x2");
+        // Clear of the counters' strip, which takes two rows upright.
+        const Node& panel = modes.Panel()->GetNode();
+        const float panelTop = WidgetToScreen(panel).Apply(panel.Get<Box>()->LocalRect().max).y;
+        ASSERT_TRUE(Port<ScreenCover>::Get());
+        EXPECT_LT(panelTop, static_cast<float>(size.y) - Port<ScreenCover>::Get()->CoveredTop());
         Shot(size.x > size.y ? "count-on-its-side" : "count-upright");
         storage.SetValue(carrot.kind, 0);  // Carrots can be bought: the price shows instead.
         driver.RunFrames();
