@@ -58,6 +58,7 @@ TEST_F(WorkEnergyTest, WithoutEnergyATapDoesNothingAndEnergyComesBackWithTimeAls
     driver.RunFrames(2);
     for (int tap = 0; tap < 3; ++tap) TapObject(driver, "ga_tree");
     EXPECT_EQ(Work("ga_tree").first, 2) << "the third tap found no energy";
+    Shot("no-energy");
     EXPECT_EQ(Energy().Value(), 0);
     driver.WaitUntil([] { return Energy().Commited() == 0 && !Hedgehog::Instance()->IsInAction(); }, 30);
     EXPECT_EQ(Work("ga_tree").second, 2);

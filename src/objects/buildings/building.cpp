@@ -14,6 +14,7 @@
 #include "core/data/data_registry.h"
 #include "economy/player/player.h"
 #include "economy/player/player_requests.h"
+#include "engine/animation/motion.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/data/json_members.h"
@@ -240,6 +241,16 @@ void Building::StartWork(int /*time*/, bool /*isDuration*/) {
 void Building::StopWork() {
     VOAnimationTimeline* timeline = Timeline();
     if (timeline && timeline->ContainsItem(A_WORK)) timeline->StopAnimation(A_WORK);
+}
+
+void Building::StopWorkIn(float seconds) {
+    m_PendingStopWork.Kill();
+    m_PendingStopWork =
+        Tween::Play(*this, Motion::Sequence({Motion::Rest(seconds), Motion::Call([this] { StopWork(); })}));
+}
+
+void Building::CancelStopWork() {
+    m_PendingStopWork.Kill();
 }
 
 void Building::ShowBalloons() {

@@ -11,6 +11,7 @@
 
 #include "board/path/walk_ports.h"
 #include "core/data/board/buildings.h"
+#include "engine/animation/tween.h"
 #include "engine/base/signal.h"
 #include "engine/runtime/service.h"
 #include "objects/active/active_object.h"
@@ -145,6 +146,10 @@ public:
     /// The loop "work", while a craft runs.
     void StartWork(int time, bool isDuration);
     void StopWork();
+    /// Ends the loop "work" in `seconds`; a later call, or `CancelStopWork`, replaces the pending one, so
+    /// that a craft which follows the last keeps the building working.
+    void StopWorkIn(float seconds);
+    void CancelStopWork();
     void ShowBalloons();
     void HideBalloons();
     /// After the last step of its repair.
@@ -224,6 +229,7 @@ private:
     std::optional<int> m_BuildingLevel;
     const Data::BuildingItem* m_Info = nullptr;
     bool m_Scaffolded = false;
+    Tween m_PendingStopWork;
     std::vector<Handle<Node>> m_ScaffoldsSubObjects;
     std::string m_Animation;
     /// Cells are marked and freed by the board while it is on it; before that a sync leaves them alone.

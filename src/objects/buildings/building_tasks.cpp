@@ -10,7 +10,6 @@
 #include "core/data/production/crafts.h"
 #include "economy/drops/drop_manager.h"
 #include "economy/player/player.h"
-#include "engine/animation/motion.h"
 #include "engine/base/log.h"
 #include "engine/runtime/service.h"
 #include "objects/buildings/building.h"
@@ -122,15 +121,6 @@ void RepairBuildingInstantTask::ImplExecute() {
 CraftTask::CraftTask(Building& building, const Data::CraftItem& item, int cycles, int done)
     : OwnValleyAOT(cycles * std::max(item.steps, 1), done), m_Building(building), m_Item(&item) {}
 
-void CraftTask::StopWorkLater() {
-    m_StopWork.Kill();
-    if (!m_Building) return;
-    m_StopWork =
-        Tween::Play(*m_Building, Motion::Sequence({Motion::Rest(2), Motion::Call([building = m_Building] {
-                                                       if (building) building->StopWork();
-                                                   })}));
-}
-
 bool CraftTask::ImplExecute() {
     if (!m_Building) return false;
     Building& building = *m_Building;
@@ -140,12 +130,13 @@ bool CraftTask::ImplExecute() {
     building.SetModified();
     if (!m_Working) {
         m_Working = true;
-        m_StopWork.Kill();
+        // Also the stop that an earlier craft left pending.
+        building.CancelStopWork();
         building.StartWork(2, true);
     }
     // Also a step that has just started the work may be the last one queued.
     if (m_Working && m_Count + 1 == m_Scheduled) {
-        StopWorkLater();
+        building.StopWorkIn(2);
         m_Working = false;
     }
     if (position == 0 && !Player::Instance()->TakeOrShowMissing(item.ingridients)) {
@@ -166,7 +157,7 @@ bool CraftTask::ImplExecute() {
         return true;
     }
 
-    StopWorkLater();
+    building.StopWorkIn(2);
     building.CreateDrop(DropFor(QuestAction::AC_FINISH_CRAFT, item.kind));
     float delay = 0;
     for (int unit = 0; unit < std::min(item.result, 3); ++unit) {

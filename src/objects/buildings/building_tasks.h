@@ -61,13 +61,9 @@ protected:
     bool ImplExecute() override;
 
 private:
-    /// Ends the work animation in 2 s, unless a later step starts it again.
-    void StopWorkLater();
-
     Handle<Building> m_Building;
     const Data::CraftItem* m_Item;
     bool m_Working = false;
-    Tween m_StopWork;
 };
 
 /// Opens the area that a finished building grants.

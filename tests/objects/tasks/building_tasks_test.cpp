@@ -135,6 +135,19 @@ TEST_F(BuildingTasksTest, TheBuildingWorksWhileStepsAreDoneAndStopsSoonAfterTheL
     ASSERT_TRUE(task->Execute());
     RunSeconds(2.5);
     EXPECT_FALSE(working());
+
+    // A craft ordered just after the last one keeps the building working past the stop that one left.
+    m_Player.GetStorage().SetValue("ra_wood", 10);
+    auto first = std::make_shared<CraftTask>(mill, Craft("ra_plank"), 1, 0);
+    mill.AssignTask(first);
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(Step(*first)) << step;
+    auto next = std::make_shared<CraftTask>(mill, Craft("ra_plank"), 1, 0);
+    mill.AssignTask(next);
+    ASSERT_TRUE(next->Schedule());
+    ASSERT_TRUE(next->Schedule());
+    ASSERT_TRUE(next->Execute());
+    RunSeconds(2.5);
+    EXPECT_TRUE(working()) << "a step of the next craft still waits";
 }
 
 TEST_F(BuildingTasksTest, ACraftWhoseIngredientsAreGoneGivesBackTheRestOfTheOrder) {
