@@ -22,8 +22,9 @@ constexpr std::string_view kBarBack = "work_bar_back";
 constexpr std::string_view kBarFill = "work_bar_fill";
 /// The fill lies inside the trough by this much on each side, in world units.
 constexpr float kBarInset = 0.025f;
-/// Texts of a panel wrap at this width, in the bubble's units.
-constexpr float kPanelTextWidth = 380;
+/// Texts of a panel wrap at this width, in the bubble's units: narrow enough that the bubble stands clear
+/// of the edges of an upright phone.
+constexpr float kPanelTextWidth = 320;
 
 SpritePtr SpriteOrNone(std::string_view address) {
     Assets& assets = Service<Assets>();
