@@ -9,11 +9,6 @@
 namespace quoffles {
 namespace {
 
-// The two lists of modes are one list, by number.
-static_assert(static_cast<int>(ModeManager::Mode::MOVE_OBJECT) ==
-              static_cast<int>(InteractionMode::MOVE_OBJECT));
-static_assert(static_cast<int>(ModeManager::Mode::FISHING) == static_cast<int>(InteractionMode::FISHING));
-
 /// The mode of the own valley on screen; a friend's valley has none.
 class InteractionModesRelay final : public Object, public InteractionModes {
 public:
@@ -21,7 +16,7 @@ public:
 
     InteractionMode CurrentMode() const override {
         const ModeManager* modes = ModeManager::Instance().Get();
-        return modes ? static_cast<InteractionMode>(modes->mode()) : InteractionMode::NONE;
+        return modes ? modes->mode() : InteractionMode::NONE;
     }
 };
 

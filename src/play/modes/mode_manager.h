@@ -10,6 +10,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
+#include "objects/active/board_ports.h"
 
 namespace quoffles {
 
@@ -33,17 +34,8 @@ struct StorageItem;
 /// out, when the player closes them, or when a dialog opens (all but fishing).
 class ModeManager final : public Singleton<ModeManager> {
 public:
-    enum class Mode {
-        NONE = 0,
-        PLANT = 1,
-        GROW_GARBAGE_FERTILIZE = 2,
-        FAST_GROW_FERTILIZE = 3,
-        ADD_BUILDING = 4,
-        PLACE_STORAGE_ITEM = 5,
-        MOVE_OBJECT = 6,
-        PUT_OBJECT_TO_STORAGE = 7,
-        FISHING = 8,
-    };
+    /// One list with what the objects ask of the modes.
+    using Mode = InteractionMode;
 
     /// What the current mode carries: the seed, the fertiliser, the building being placed, the kind being
     /// placed, or the gift box bought.

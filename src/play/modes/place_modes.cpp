@@ -35,6 +35,19 @@ void DropUnplaced(BoardObject& obj) {
     }
 }
 
+/// What a mode that places a new object does as it ends: the object not yet put down goes, and the
+/// valley's furniture comes back.
+void EndPlacing(Handle<BoardObject>& object, ModeManager& manager) {
+    if (BoardObject* obj = object.Get()) {
+        object = nullptr;
+        DropUnplaced(*obj);
+        if (ModePanel* panel = manager.Panel()) panel->Hide();
+    }
+    if (EditModeMenu* menu = manager.Menu()) menu->Hide();
+    SetQuestListShown(true);
+    ShowHiddenBubbles();
+}
+
 BoardObject* AddBoardObject(std::string_view kind, std::string_view param) {
     const auto& objects = Port<NewBoardObjects>::Get();
     return objects ? objects->AddBoardObject(kind, param) : nullptr;
@@ -133,14 +146,7 @@ void ModePlaceStorageItem::OnObjectEndMove(BoardObject& o) {
 }
 
 void ModePlaceStorageItem::Exit() {
-    if (BoardObject* obj = m_Object.Get()) {
-        m_Object = nullptr;
-        DropUnplaced(*obj);
-        if (ModePanel* panel = m_Manager.Panel()) panel->Hide();
-    }
-    if (EditModeMenu* menu = m_Manager.Menu()) menu->Hide();
-    SetQuestListShown(true);
-    ShowHiddenBubbles();
+    EndPlacing(m_Object, m_Manager);
 }
 
 // ---- Gift boxes
@@ -207,14 +213,7 @@ void ModePlaceGiftbox::OnObjectEndMove(BoardObject& o) {
 }
 
 void ModePlaceGiftbox::Exit() {
-    if (BoardObject* obj = m_Object.Get()) {
-        m_Object = nullptr;
-        DropUnplaced(*obj);
-        if (ModePanel* panel = m_Manager.Panel()) panel->Hide();
-    }
-    if (EditModeMenu* menu = m_Manager.Menu()) menu->Hide();
-    SetQuestListShown(true);
-    ShowHiddenBubbles();
+    EndPlacing(m_Object, m_Manager);
 }
 
 }  // namespace quoffles
