@@ -13,6 +13,7 @@
 #include "objects/tasks/work_queue.h"
 #include "tests/board/board_fixture.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/objects/queued_work.h"
 
 namespace quoffles {
 
@@ -95,18 +96,8 @@ public:
     void ContinueAutoClick() override { ++autoClicks; }
     void FindNearestObject(ActiveObject&) override {}
 
-    /// Executes every scheduled step of the queued objects, as the hedgehog does.
-    int Work() {
-        int steps = 0;
-        for (const Handle<ActiveObject>& object : std::exchange(queued, {})) {
-            while (object) {
-                const std::shared_ptr<IActiveObjectTask> task = object->AssignedTaskPtr();
-                if (!task || !task->Active() || !task->Execute()) break;
-                ++steps;
-            }
-        }
-        return steps;
-    }
+    /// Executes every scheduled step of the queued objects, as the hedgehog does, and counts them.
+    int Work() { return WorkQueued(queued); }
 
     std::vector<Handle<ActiveObject>> queued;
     int autoClicks = 0;

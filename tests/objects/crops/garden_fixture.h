@@ -16,6 +16,7 @@
 #include "objects/tasks/work_queue.h"
 #include "tests/board/board_fixture.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/objects/queued_work.h"
 
 namespace quoffles {
 
@@ -45,17 +46,7 @@ public:
     InteractionMode CurrentMode() const override { return mode; }
 
     /// Executes every scheduled step of the queued objects, as the hedgehog does, and counts them.
-    int Work() {
-        int steps = 0;
-        for (const Handle<ActiveObject>& object : std::exchange(queued, {})) {
-            while (object) {
-                const std::shared_ptr<IActiveObjectTask> task = object->AssignedTaskPtr();
-                if (!task || !task->Active() || !task->Execute()) break;
-                ++steps;
-            }
-        }
-        return steps;
-    }
+    int Work() { return WorkQueued(queued); }
 
     std::vector<Handle<ActiveObject>> queued;
     std::vector<IFertile*> fertilised;
