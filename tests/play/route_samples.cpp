@@ -1,6 +1,8 @@
 #include "tests/play/route_samples.h"
 
 #include "features/expansion/expansion_dialogs.h"
+#include "features/storage/storage_dialog.h"
+#include "features/storage/storage_item_sell_dialog.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
@@ -20,6 +22,9 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowScreenLockDialog>([] { return ShowScreenLockDialog{Lang::GetString("load_wait1")}; }),
         Sample<ShowExpansionLockedDialog>([] { return ShowExpansionLockedDialog{2}; }),
         Sample<ShowExpansionUnlockedDialog>([] { return ShowExpansionUnlockedDialog{3}; }),
+        Sample<ShowStorage>([] { return ShowStorage{StorageTab::GOODS, "fr_carrot"}; }),
+        Sample<ShowStorageItemSellDialog>(
+            [] { return ShowStorageItemSellDialog{"fr_carrot", Price("Coins", 3), nullptr}; }),
     };
     return samples;
 }

@@ -1,5 +1,7 @@
 #include "app/scenes/scene_builders.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/storage/storage_dialog.h"
+#include "features/storage/storage_item_sell_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
@@ -16,6 +18,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowScreenLockDialog, ScreenLockDialog>();
     dialogs.Route<ShowExpansionLockedDialog, ExpansionLockedDialog>();
     dialogs.Route<ShowExpansionUnlockedDialog, ExpansionUnlockedDialog>();
+    dialogs.Route<ShowStorage, StorageDialog>();
+    dialogs.Route<ShowStorageItemSellDialog, StorageItemSellDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

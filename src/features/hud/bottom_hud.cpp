@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/button.h"
 #include "features/hud/hud_requests.h"
 #include "features/hud/top_hud.h"
+#include "objects/buildings/building_requests.h"
 #include "play/modes/edit_mode_menu.h"
 #include "play/modes/mode_manager.h"
 #include "ui/dialogs/dialog_manager.h"

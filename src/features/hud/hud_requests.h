@@ -21,13 +21,3 @@ struct ShowSettings {
 };
 
 }  // namespace quoffles
-
-namespace quoffles {
-
-/// The shop at its first page.
-struct ShowShop {};
-
-/// The player's storage.
-struct ShowStorage {};
-
-}  // namespace quoffles

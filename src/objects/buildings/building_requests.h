@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/dialogs/dialog_result.h"
@@ -24,7 +25,6 @@ struct ShowWorkshop {
 struct ShowAchievements {};
 struct ShowMailbox {};
 struct ShowShop {};
-struct ShowStorage {};
 struct ShowGreenhouse {};
 struct ShowResearches {};
 struct ShowBeeGarden {};
@@ -38,6 +38,33 @@ struct ShowGuestHouse {
 /// The festival of a festival building's kind.
 struct ShowFestival {
     std::string buildingKind;
+};
+
+/// The storage's pages: the main tab × 10 + the sub-tab. Each main tab's sub-tab 0 shows all of it.
+enum class StorageTab {
+    GOODS = 0,
+    FRUITS = 1,
+    COOK = 2,
+    CRAFT = 3,
+    RESOURCES = 10,
+    MATERIALS = 11,
+    TRAVEL = 12,
+    OTHER = 13,
+    BONUSES = 20,
+    ENERGY = 21,
+    TOOLS = 22,
+    FERTILIZERS = 23,
+    ALLDECOR = 30,
+    DECOR = 31,
+    TILES = 32,
+};
+
+/// The player's storage, sent by the HUD's button, the house's chest and quest help.
+struct ShowStorage {
+    /// Without one the storage opens on the page it showed last.
+    std::optional<StorageTab> tab;
+    /// The kind to scroll to and point at; empty for none.
+    std::string helpKind;
 };
 
 /// What the craft dialog gives back: an item of the craft table and how many to make. No item means none.

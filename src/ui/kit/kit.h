@@ -8,6 +8,7 @@
 #include "ui/kit/dropdown.h"
 #include "ui/kit/indicators.h"
 #include "ui/kit/inputs.h"
+#include "ui/kit/learn_arrow.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/stepper.h"
 #include "ui/kit/tabs.h"

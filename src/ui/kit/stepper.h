@@ -7,6 +7,8 @@
 namespace quoffles::ui {
 
 /// A whole number between buttons that lower and raise it. A button that could change nothing is locked.
+/// It is the picker of how many: a range of 1 to what is held keeps the amount at 1 even when nothing is, and
+/// a leap stops at the end of the range.
 class StepperView final : public Component {
 public:
     explicit StepperView(Label& label) : m_Label(label) {}

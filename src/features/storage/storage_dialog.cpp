@@ -1,0 +1,269 @@
+#include "features/storage/storage_dialog.h"
+
+#include <fmt/format.h>
+
+#include "core/data/items/decorations.h"
+#include "core/values/current_event.h"
+#include "economy/player/player.h"
+#include "engine/text/label.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/scroll_view.h"
+#include "engine/widgets/image.h"
+#include "features/storage/storage_result_handler.h"
+#include "sdk/lang/lang.h"
+#include "ui/controls/property_driven_text_label.h"
+#include "ui/images/images.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
+
+namespace quoffles {
+namespace {
+
+using Action = StorageDialogElementAction;
+
+/// Every card is as large as the one of a decoration, which has two buttons.
+constexpr Vec2 kCardSize{420, 440};
+constexpr float kCardPicture = 200;
+/// Where the arrow of help stands from the middle of the card it points at.
+constexpr Vec2 kLearnArrowOffset{150, 0};
+
+std::string_view CaptionOf(Action action) {
+    switch (action) {
+        case Action::PLANT:
+            return "bt_plant";
+        case Action::PLACE:
+            return "unit_place";
+        case Action::SELL:
+            return "bt_sell";
+        case Action::FERTILIZE:
+        case Action::ENERGIZE:
+            return "bt_use";
+    }
+    return {};
+}
+
+Node* FindBelow(const Node& node, std::string_view name) {
+    for (Node* child : node.Children()) {
+        if (child->Name() == name) return child;
+        if (Node* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The node of that name at any depth below `node`. Throws when there is none.
+Node& Below(const Node& node, std::string_view name) {
+    if (Node* found = FindBelow(node, name)) return *found;
+    throw std::logic_error(fmt::format("{} holds no {}", node.Path(), name));
+}
+
+}  // namespace
+
+// ---- A card
+
+ui::Element StorageDialogElement::Template() {
+    using namespace ui;
+    // The comfort of decor stands on the corner of its picture.
+    return Tile(Text(kNameText.OnOneLine()).Named("Name").Wide(),
+                Slot(kCardPicture)
+                    .Named("Icon")
+                    .Corner({1, 1}, Plate(Verbatim("", kNameText)).Named("Comfort")),
+                Spacer(),
+                Row(TextButton().Named("Main").Share(), TextButton(Hue::Gold).Named("Sell").Share())
+                    .Named("Buttons")
+                    .Gap(kSmallGap)
+                    .Wide())
+        .Gap(kSmallGap)
+        .Fill()
+        .Then([](Node& node) { node.Add<StorageDialogElement>(); });
+}
+
+void StorageDialogElement::Wake() {
+    Node& node = GetNode();
+    nameText = ui::Element::Part<Label>(Below(node, "Name"));
+    icon = ui::Element::Part<Image>(Below(node, "Icon"));
+    numberText = Below(node, "Count").Require<Label>();
+    m_ComfortPlate = Below(node, "Comfort");
+    comfortPointsText = ui::Element::Part<Label>(*m_ComfortPlate);
+    button = ui::Element::Part<ui::ButtonView>(Below(node, "Main"));
+    auxSellButton = ui::Element::Part<ui::ButtonView>(Below(node, "Sell"));
+    button->evClicked.Connect(*this, [this] {
+        if (auto* dialog = GetNode().FindInParents<StorageDialog>()) dialog->OnMainButtonClick(*this);
+    });
+    auxSellButton->evClicked.Connect(*this, [this] {
+        if (auto* dialog = GetNode().FindInParents<StorageDialog>()) dialog->OnAuxSellButtonClick(*this);
+    });
+}
+
+void StorageDialogElement::AssignData(const StorageDialogElementData& data) {
+    GetNode().SetName(data.Kind());
+    SetData(data);
+    Images::GetImage(icon, data.Kind());
+    nameText->SetText(Lang::GetString(data.Kind()));
+    numberText->SetText(fmt::format("x{}", data.count));
+    auxSellButton->SetCaption(Lang::GetString("bt_sell"));
+    const bool hasMain = data.action.has_value() && static_cast<int>(*data.action) < 5;
+    button->GetNode().SetActive(hasMain);
+    if (hasMain) button->SetCaption(Lang::GetString(CaptionOf(*data.action)));
+    const bool placeable = dynamic_cast<const Data::DecorItem*>(data.storageItem) != nullptr ||
+                           dynamic_cast<const Data::TileItem*>(data.storageItem) != nullptr;
+    auxSellButton->GetNode().SetActive(placeable);
+    const auto* comfort = dynamic_cast<const Data::IComfort*>(data.storageItem);
+    m_ComfortPlate->SetActive(comfort != nullptr);
+    if (comfort) comfortPointsText->SetText(fmt::format("<sprite name=\"comfort\">+{}", comfort->comfort));
+}
+
+// ---- The dialog
+
+void StorageDialog::Open(const ShowStorage& request) {
+    if (IsOpen()) return;
+    m_InitialTab = request.tab;
+    m_HelpKind = request.helpKind;
+    Show(&StorageDialogResultHandler::HandleDialogResult);
+}
+
+void StorageDialog::BuildCard(ui::Card& card) {
+    using namespace ui;
+    std::vector<Element> tabs;
+    for (std::string_view caption : StorageTabs::kMainCaptions) tabs.push_back(ui::Tab(caption));
+    Element coins = Plate(Picture("coins", kIconSize), Verbatim("0", kNameText).Named("Coins").Bind(m_Coins))
+                        .Named("CoinsPlate");
+    Element list = Element("List", [this](Node& node) {
+                       node.Add<ScrollView>(kVertical).AddContent();
+                       m_List = node.Add<ScrollPanelVertical<StorageDialogElementData>>(
+                           ElementTemplate{StorageDialogElement::Template(), kCardSize, "Card"}, 2);
+                       m_List->SetSpacing({kGap, kGap});
+                       m_List->SetLeading(kSmallGap);
+                   }).Fill();
+    card.Title("storage_title")
+        .Body(Stack(Tabs(tabs).Named("MainTabs").Bind(m_Tabs).Wide(),
+                    Row(Dropdown().Named("Subtabs").Bind(m_Dropdown), Spacer().Wide(), coins).Gap(kGap))
+                  .Gap(kSmallGap)
+                  .Wide(),
+              Layers(list, EmptyNote("storage_empty").Named("Empty").Bind(m_Empty).Hidden()).Fill(),
+              LearnArrow().Bind(m_LearnArrow));
+    m_Tabs->evSelected.Connect(*this, [this](int index) { OnTabChanged(index); });
+    m_Dropdown->evSelected.Connect(*this, [this](int index) { OnDrop(index); });
+}
+
+void StorageDialog::UpdateContext() {
+    // The same view serves both shapes; on its side the cards stand three abreast.
+    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 3);
+    for (int i = 0; i < m_Tabs->Count(); ++i) {
+        if (Node* caption = m_Tabs->At(i).GetNode().Find("Caption"))
+            caption->Require<Label>().SetText(Lang::GetString(StorageTabs::kMainCaptions[i]));
+    }
+    if (Node* coins = m_Coins ? &m_Coins->GetNode() : nullptr) {
+        auto& driven = coins->GetOrAdd<PropertyDrivenTextLabel>();
+        const auto& player = Player::Instance();
+        driven.SetObservableProperty(player ? &player->Coins() : nullptr);
+    }
+    if (!m_HelpKind.empty()) {
+        m_LearnArrow->Hide();
+        AttachHelpCallbacks();
+    }
+    if (m_InitialTab) {
+        m_CurrentTab = *std::exchange(m_InitialTab, std::nullopt);
+        m_CurrentSubtab = StorageTabs::SubtabOfTab(m_CurrentTab);
+        m_TabChosen = false;
+    }
+    if (!m_TabChosen) {
+        // As a toggle that is switched on: the page is chosen afresh at each showing.
+        m_TabChosen = true;
+        m_Tabs->Select(StorageTabs::IndexOfTab(m_CurrentTab));
+        OnTabChanged(StorageTabs::IndexOfTab(m_CurrentTab));
+    } else {
+        // A turn of the screen keeps the page and the place in it.
+        RefreshCurrentTab(false);
+    }
+}
+
+void StorageDialog::OnTabChanged(int mainIndex) {
+    if (mainIndex < 0 || mainIndex >= StorageTabs::MainTabs) return;
+    m_CurrentTab = StorageTabs::MakeTab(mainIndex, m_CurrentSubtab);
+    LoadOptions(mainIndex);
+    m_Dropdown->Select(m_CurrentSubtab);
+    UpdateItems(m_CurrentTab, true);
+    m_CurrentSubtab = 0;
+}
+
+void StorageDialog::OnDrop(int subtab) {
+    m_CurrentTab = StorageTabs::MakeTab(StorageTabs::IndexOfTab(m_CurrentTab), subtab);
+    UpdateItems(m_CurrentTab, true);
+}
+
+void StorageDialog::LoadOptions(int mainIndex) {
+    std::vector<ui::DropdownView::Option> options;
+    for (const StorageTabs::Option& option : StorageTabs::OptionsOf(mainIndex))
+        options.push_back({Lang::GetString(option.caption), std::string(option.icon)});
+    const bool any = !options.empty();
+    m_Dropdown->SetOptions(std::move(options));
+    m_Dropdown->GetNode().SetActive(any);
+}
+
+void StorageDialog::OnMainButtonClick(const StorageDialogElement& element) {
+    Close(element.Data());
+}
+
+void StorageDialog::OnAuxSellButtonClick(const StorageDialogElement& element) {
+    const StorageDialogElementData& data = element.Data();
+    StorageDialogElementData sale = data;
+    sale.action = Action::SELL;
+    Close(sale);
+}
+
+void StorageDialog::RefreshCurrentTab(bool resetPosition) {
+    UpdateItems(m_CurrentTab, resetPosition);
+}
+
+StorageDialogElement* StorageDialog::FindElement(const std::string& kind) const {
+    auto* found = m_List->FindElement([&](const auto& element) { return element.Data().Kind() == kind; });
+    return dynamic_cast<StorageDialogElement*>(found);
+}
+
+void StorageDialog::RefreshElement(const std::string& kind) {
+    StorageDialogElement* element = FindElement(kind);
+    if (!element) return;
+    StorageDialogElementData data = element->Data();
+    const auto& player = Player::Instance();
+    data.count = player ? player->GetStorage().GetValue(kind) : 0;
+    element->AssignData(data);
+}
+
+void StorageDialog::UpdateItems(Tab tab, bool resetPosition) {
+    m_LearnArrow->Hide();
+    std::vector<StorageDialogElementData> items = StorageTabs::ListItems(tab, CurrentEvent());
+    m_Empty->SetActive(items.empty());
+    m_List->UpdateItems(items, resetPosition);
+    if (resetPosition && !m_HelpKind.empty())
+        m_List->ScrollToItem(
+            [this](const StorageDialogElementData& item) { return item.Kind() == m_HelpKind; });
+}
+
+void StorageDialog::AttachHelpCallbacks() {
+    DetachHelpCallbacks();
+    m_Visible = m_List->evItemDidBecomeVisible.Connect(
+        *this, [this](const StorageDialogElementData& item, IBaseElement<StorageDialogElementData>& element) {
+            if (!m_HelpKind.empty() && item.Kind() == m_HelpKind)
+                m_LearnArrow->Show(element.ElementNode(), kLearnArrowOffset);
+        });
+    m_Invisible =
+        m_List->evItemDidBecomeInvisible.Connect(*this, [this](const StorageDialogElementData& item) {
+            if (!m_HelpKind.empty() && item.Kind() == m_HelpKind) m_LearnArrow->Hide();
+        });
+}
+
+void StorageDialog::DetachHelpCallbacks() {
+    m_Visible.Disconnect();
+    m_Invisible.Disconnect();
+}
+
+void StorageDialog::DialogDidClose(bool dismissed) {
+    m_HelpKind.clear();
+    m_LearnArrow->Hide();
+    m_TabChosen = false;
+    DetachHelpCallbacks();
+    ResultDialog::DialogDidClose(dismissed);
+}
+
+}  // namespace quoffles

@@ -1,0 +1,54 @@
+#include "ui/kit/learn_arrow.h"
+
+#include <cmath>
+
+#include "engine/runtime/time.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/box.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/theme.h"
+
+namespace quoffles::ui {
+namespace {
+
+/// How far it bobs, in the target's units, and how often a second.
+constexpr float kBob = 18;
+constexpr double kBobsPerSecond = 1.5;
+
+}  // namespace
+
+void LearnArrowView::Show(Node& target, Vec2 offset) {
+    m_Target = target;
+    m_Offset = offset;
+    m_Since = Time::Now();
+    GetNode().SetActive(true);
+    LateUpdate();
+}
+
+void LearnArrowView::Hide() {
+    m_Target = nullptr;
+    GetNode().SetActive(false);
+}
+
+void LearnArrowView::LateUpdate() {
+    if (!m_Target || !m_Target->IsActive()) {
+        Hide();
+        return;
+    }
+    const float bob =
+        kBob * static_cast<float>(0.5 - 0.5 * std::cos((Time::Now() - m_Since) * kBobsPerSecond * 6.2832));
+    // The arrow points left, at the target, from the side that `offset` names.
+    const Vec2 spot = m_Target->LocalToWorld().Apply(m_Offset + Vec2(m_Offset.x >= 0 ? bob : -bob, 0));
+    GetNode().SetWorldPosition(Vec3(spot, GetNode().WorldPosition().z));
+    GetNode().SetRotation(m_Offset.x >= 0 ? 0 : 180);
+}
+
+Element LearnArrow() {
+    return Picture("glyph_arrow_left", kTapSize).Named("LearnArrow").Then([](Node& node) {
+        node.Require<Box>().SetIgnoresLayout(true).SetPivot({0.5f, 0.5f}).SetSize({kTapSize, kTapSize});
+        node.Add<LearnArrowView>();
+        node.SetActive(false);
+    });
+}
+
+}  // namespace quoffles::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "ui/kit/element.h"
+
+namespace quoffles::ui {
+
+/// The arrow of help that points at one thing in a dialog, such as the card of a kind the player was sent to
+/// find. It bobs toward its target and follows it as a list scrolls; a target that is switched off or gone
+/// hides it.
+class LearnArrowView final : public Component {
+public:
+    /// Stands `offset` (in the target's units) from the middle of `target`, pointing back at it.
+    void Show(Node& target, Vec2 offset);
+    void Hide();
+
+    bool IsShown() const { return GetNode().IsActiveSelf(); }
+    Node* Target() const { return m_Target.Get(); }
+
+private:
+    void LateUpdate() override;
+
+    Handle<Node> m_Target;
+    Vec2 m_Offset;
+    double m_Since = 0;
+};
+
+/// Put it anywhere in the dialog: it takes no room, and starts hidden. Bind it to a LearnArrowView.
+Element LearnArrow();
+
+}  // namespace quoffles::ui

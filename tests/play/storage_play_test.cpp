@@ -1,0 +1,112 @@
+// The sale at the end of the garden's round, by taps alone: the hedgehog harvests a ripe bed, the carrots
+// are sold from the storage, and another process on the same data finds the coins and the carrots as they
+// were left, with no change of gold that the audit did not hear of.
+
+#include <fstream>
+
+#include "board/grid/board.h"
+#include "core/data/data_registry.h"
+#include "core/data/items/goods.h"
+#include "economy/player/player.h"
+#include "features/storage/storage_dialog.h"
+#include "features/storage/storage_item_sell_dialog.h"
+#include "objects/crops/seedbed.h"
+#include "play/level/import_level.h"
+#include "sdk/analytics/analytics_log.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+#include "tests/play/child_process.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace quoffles {
+namespace {
+
+using Status = Seedbed::Status;
+
+class StoragePlayTest : public BootTest {
+protected:
+    StoragePlayTest() {
+        options.launch.size = {540, 960};
+        options.launch.dataDir = folder.Path("data");
+        options.prepare = [this] {
+            Service<AnalyticsLog>().evAdded.Connect(*this, [this](const AnalyticsRecord& record) {
+                if (record.type == AnalyticsRecord::Type::Error) errors.push_back(record.name);
+            });
+        };
+    }
+
+    static Seedbed& Bed(std::string_view id) {
+        Board* board = ImportLevel::Instance()->GetLoadedBoard();
+        for (BoardObject& object : board->GetBoardObjects(std::string_view("sb_seedbed"))) {
+            if (object.Id() == id) return dynamic_cast<Seedbed&>(object);
+        }
+        throw std::runtime_error("no seedbed " + std::string(id));
+    }
+
+    static int Carrots() { return Player::Instance()->GetStorage().GetValue("fr_carrot"); }
+    static int Coins() { return Player::Instance()->Coins().Value(); }
+
+    /// What another run of the driver prints after `script`, on the same data.
+    std::string RunAnotherProcess(const std::string& script) const {
+        ChildProcess program(
+            {"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "SPDLOG_LEVEL",
+             "XDG_DATA_HOME=" + folder.Path("home"), "ASAN_OPTIONS=detect_leaks=0",
+             ProgramPath("quoffles-drive"), "--size", "540x960", "--data-dir", folder.Path("data"), "-"},
+            script);
+        EXPECT_EQ(program.ExitCode(), 0) << program.Errors();
+        return program.Output();
+    }
+
+    std::vector<std::string> errors;
+};
+
+TEST_F(StoragePlayTest, HarvestedCarrotsAreSoldFromTheStorageAndTheNextProcessFindsTheCounters) {
+    Driver& driver = Boot();
+    ASSERT_EQ(Bed("seedbed_ripe").GetStatus(), Status::ReadyForHarvest);
+    const int steps = Bed("seedbed_ripe").ActionsTotal();
+    for (int tap = 0; tap < steps; ++tap) TapObject(driver, Bed("seedbed_ripe"));
+    driver.WaitUntil([] { return Bed("seedbed_ripe").GetStatus() == Status::ReadyForPlant; });
+    const int carrots = Carrots();
+    ASSERT_GE(carrots, 3);
+    const int coins = Coins();
+
+    driver.Tap("Storage");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<StorageDialog>(); });
+    driver.Wait(1);
+    Shot("storage");
+    driver.Tap("fr_carrot/Buttons/Main");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<StorageItemSellDialog>(); });
+    driver.Wait(1);
+    Shot("sale");
+    // Two of them: the card stays, with the one that is left.
+    driver.Tap("Plus");
+    EXPECT_EQ(DialogManager::GetDialog<StorageItemSellDialog>()->SellAmount(), 2);
+    driver.Tap("Sell");
+    driver.Wait(1);
+    Shot("sold");
+
+    const int sold = 2;
+    const int price = DataRegistry::GetFruitItem("fr_carrot")->sellPrice.Value();
+    EXPECT_FALSE(DialogManager::IsDialogOpen<StorageItemSellDialog>());
+    EXPECT_TRUE(DialogManager::IsDialogOpen<StorageDialog>()) << "the storage stays, with the new count";
+    EXPECT_TRUE(driver.Sees(fmt::format("x{}", carrots - sold)));
+    EXPECT_EQ(Carrots(), carrots - sold);
+    EXPECT_EQ(Coins(), coins + sold * price);
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_FALSE(DialogManager::IsDialogOpen<StorageDialog>());
+    driver.Close();
+
+    const std::string seen = RunAnotherProcess("wait 8\ndump\ntap Storage\nwait 2\ndump\n");
+    EXPECT_THAT(seen, testing::HasSubstr(fmt::format("\"{}\"", coins + sold * price)));
+    EXPECT_THAT(seen, testing::HasSubstr(fmt::format("\"x{}\"", carrots - sold)));
+    EXPECT_THAT(errors, testing::Not(testing::Contains("UNLOGGED_GOLD")));
+    // Both processes write their reports into the data folder.
+    std::ifstream log(folder.Path("data/" + std::string(AnalyticsLog::kFileName)));
+    const std::string reports{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_FALSE(reports.empty());
+    EXPECT_THAT(reports, testing::Not(testing::HasSubstr("UNLOGGED_GOLD")));
+}
+
+}  // namespace
+}  // namespace quoffles
