@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/runtime/service.h"
 #include "sdk/lang/lang.h"
+#include "tests/support/fake_quest_help.h"
 #include "tests/support/tables.h"
 #include "tests/ui_support/kit_test.h"
 #include "ui/images/images.h"
@@ -213,12 +214,6 @@ TEST_F(ViewsTest, AnImageByNameShowsOnceItsPictureIsOnIt) {
     EXPECT_EQ(image.GetColor(), Color::Hex(0x336699));
 }
 
-struct CraftHelpRecorder : Object, CraftHelpRoute {
-    CraftHelpRecorder() { Port<CraftHelpRoute>::Provide(*this); }
-    void CraftHelp(std::string_view kind) override { asked.emplace_back(kind); }
-    std::vector<std::string> asked;
-};
-
 TEST_F(ViewsTest, HintsNameTheMissingItemOrTool) {
     UseTable<Data::Crafts>(R"([{"kind": "ra_coal", "building": "ra_wood"}])");
     Node& node = Ui().AddChild("Hint");
@@ -231,9 +226,9 @@ TEST_F(ViewsTest, HintsNameTheMissingItemOrTool) {
     EXPECT_THROW(kick.SetKickPrice({"ra_iron", 1}), std::invalid_argument);
 
     kick.OnCraftButtonClick();  // Nobody to ask.
-    CraftHelpRecorder help;
+    FakeQuestHelp help;
     kick.OnCraftButtonClick();
-    EXPECT_THAT(help.asked, ElementsAre("ra_coal"));
+    EXPECT_THAT(help.asked, ElementsAre("craft ra_coal"));
 
     auto& tool = node.Add<RequiredToolPanel>();
     tool.m_ToolEffectText = AddWidget<Label>(node, "Effect");

@@ -1,6 +1,7 @@
 #include "tests/play/route_samples.h"
 
 #include "features/expansion/expansion_dialogs.h"
+#include "features/production/gold_shop_popup.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "sdk/lang/lang.h"
@@ -25,6 +26,10 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowStorage>([] { return ShowStorage{StorageTab::GOODS, "fr_carrot"}; }),
         Sample<ShowStorageItemSellDialog>(
             [] { return ShowStorageItemSellDialog{"fr_carrot", Price("Coins", 3), nullptr}; }),
+        Sample<ShowGoldShopPopup>([] {
+            return ShowGoldShopPopup{{.kind = "ra_iron", .contents = {"ra_iron", 3}, .price = {"Gold", 5}},
+                                     [](const GoldShopPopupReturnValue&) { return true; }};
+        }),
     };
     return samples;
 }

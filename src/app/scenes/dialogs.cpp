@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/production/gold_shop_popup.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -20,6 +21,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowExpansionUnlockedDialog, ExpansionUnlockedDialog>();
     dialogs.Route<ShowStorage, StorageDialog>();
     dialogs.Route<ShowStorageItemSellDialog, StorageItemSellDialog>();
+    dialogs.Route<ShowGoldShopPopup, GoldShopPopupDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

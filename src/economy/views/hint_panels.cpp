@@ -29,7 +29,7 @@ void RequiredKickPricePanel::SetKickPrice(const NKind& kickPrice) {
 }
 
 void RequiredKickPricePanel::OnCraftButtonClick() const {
-    if (const auto& route = Port<CraftHelpRoute>::Get()) route->CraftHelp(m_KickPrice.kind);
+    if (const auto& route = Port<QuestHelpRoute>::Get()) route->CraftHelp(m_KickPrice.kind);
 }
 
 void RequiredToolPanel::SetTool(const Data::ToolItem& item) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/values/nkind.h"
+#include "economy/help/quest_help_route.h"
 #include "engine/scene/component.h"
 
 namespace quoffles {
@@ -13,16 +14,6 @@ class Label;
 namespace Data {
 struct ToolItem;
 }
-
-/// Provided by the quests' help, which knows the way to make an item. Without it the craft button does
-/// nothing.
-class CraftHelpRoute {
-public:
-    virtual ~CraftHelpRoute() = default;
-
-    /// Opens the crafting route to that item.
-    virtual void CraftHelp(std::string_view kind) = 0;
-};
 
 namespace Views {
 

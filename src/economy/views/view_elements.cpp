@@ -6,7 +6,9 @@
 #include "economy/views/nkind_view.h"
 #include "economy/views/timer_view.h"
 #include "engine/text/label.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/visual.h"
 #include "ui/effects/shake.h"
 #include "ui/hints/item_hints.h"
 #include "ui/kit/kit.h"
@@ -52,6 +54,25 @@ void AddStrike(Node& label) {
         .SetSizeDelta({0, kStrokeWidth});
 }
 
+/// The button for getting more: it covers the whole picture, over its tooltip, with a plus on the corner.
+void AddMoreCover(Node& slot) {
+    constexpr float kPlusSize = 56;
+    constexpr float kInward = 10;
+    Node& more = slot.AddChild("More");
+    more.Add<Box>().SetIgnoresLayout(true).SetAnchors(Spot::kBottomLeft, Spot::kTopRight).SetSizeDelta({});
+    more.Add<TapArea>();
+    more.Add<Button>();
+    Node& plus = Picture("glyph_plus", kPlusSize).Named("Plus").AddTo(more);
+    plus.Require<Box>()
+        .SetIgnoresLayout(true)
+        .SetAnchors(Spot::kTopRight, Spot::kTopRight)
+        .SetPivot(Spot::kTopRight)
+        .SetAnchoredPosition({kInward, kInward})
+        .SetSize({kPlusSize, kPlusSize});
+    Element::Part<Image>(plus).SetColor(kGreenInk);
+    more.SetActive(false);
+}
+
 }  // namespace
 
 Element NKindSlot() {
@@ -61,9 +82,8 @@ Element NKindSlot() {
     });
 }
 
-Element AvailabilitySlot() {
-    return Column(Slot().Named("Icon"), Text(kNameText).Named("Amount"),
-                  IconButton("glyph_plus", Hue::Green).Named("More").Hidden())
+Element AvailabilitySlot(ByOrientation<float> size) {
+    return Column(Slot(size).Named("Icon").Then(AddMoreCover), Text(kNameText).Named("Amount"))
         .Gap(kStrokeWidth)
         .Then([](Node& node) {
             node.Add<Shake>();

@@ -9,8 +9,9 @@ namespace quoffles::Views {
 
 /// An item in a frame, with its count below: an NKindView. A tap on it shows its tooltip.
 ui::Element NKindSlot();
-/// What the player has of an item against what is needed: an NKindAvailabilityView.
-ui::Element AvailabilitySlot();
+/// What the player has of an item against what is needed: an NKindAvailabilityView. While the player is
+/// short, its button for getting more covers the picture, with a plus on the corner.
+ui::Element AvailabilitySlot(ByOrientation<float> size = ui::kSlotSize);
 /// A green button with the coin and the amount, and room above for an old price crossed out: a PriceView.
 ui::Element PriceButton();
 /// A clock and the time left: a TimerView.
