@@ -4,8 +4,10 @@
 #include "objects/buildings/building_factory.h"
 #include "objects/crops/crop_kinds.h"
 #include "objects/decor/decor_kinds.h"
+#include "objects/forge/forge.h"
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/gift_box.h"
+#include "objects/mine/mine.h"
 
 namespace quoffles {
 
@@ -17,6 +19,8 @@ void RegisterObjectKinds(BoardObjectKinds& kinds) {
     RegisterBuildingKinds(kinds);
     RegisterCropKinds(kinds);
     RegisterDecorKinds(kinds);
+    RegisterMineKinds(kinds);
+    RegisterForgeKinds(kinds);
 }
 
 }  // namespace quoffles

@@ -36,6 +36,8 @@ public:
     virtual void ContinueAutoClick() = 0;
     /// May move the selection on to the nearest object like `object`, once its work is all scheduled.
     virtual void FindNearestObject(ActiveObject& object) = 0;
+    /// Selects nothing, as when the object that was selected has changed under the finger.
+    virtual void ClearSelection() = 0;
 };
 
 /// The mode that the port reports, NONE without one.

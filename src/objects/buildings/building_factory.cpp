@@ -144,6 +144,10 @@ void BuildingKinds::RegisterClass(std::string kind, ClassMaker maker, bool evenW
     m_Classes[std::move(kind)] = {std::move(maker), evenWhenSoon};
 }
 
+void BuildingKinds::RegisterGroupClass(BuildingGroup group, ClassMaker maker) {
+    m_GroupClasses[group] = {std::move(maker), false};
+}
+
 void BuildingKinds::RegisterDefaultAction(std::string kind, ActionMaker maker) {
     m_Actions[std::move(kind)] = std::move(maker);
 }
@@ -155,6 +159,11 @@ void BuildingKinds::RegisterPartAction(std::string buildingKind, std::string par
 const BuildingKinds::Class* BuildingKinds::FindClass(std::string_view kind) const {
     const auto found = m_Classes.find(kind);
     return found == m_Classes.end() ? nullptr : &found->second;
+}
+
+const BuildingKinds::Class* BuildingKinds::FindGroupClass(BuildingGroup group) const {
+    const auto found = m_GroupClasses.find(group);
+    return found == m_GroupClasses.end() ? nullptr : &found->second;
 }
 
 const BuildingKinds::ActionMaker* BuildingKinds::FindDefaultAction(std::string_view kind) const {
@@ -174,7 +183,9 @@ Building& BuildingFactory::Create(BoardObjectFactory& factory, LevelObjectPtr re
                                   std::optional<Vec2i> size, bool realUseOffset) {
     const Data::BuildingItem* item = DataRegistry::GetBuildingItem(record->kind);
     if (!item) throw std::runtime_error(fmt::format("Building not exists: {}", record->kind.ToString()));
-    const BuildingKinds::Class* special = Service<BuildingKinds>().FindClass(record->kind);
+    const BuildingKinds& kinds = Service<BuildingKinds>();
+    const BuildingKinds::Class* special = kinds.FindClass(record->kind);
+    if (!special) special = kinds.FindGroupClass(Building::GroupFromString(item->group));
     const bool plain = !special || (FirstRequirementIsSoon(*item) && !special->evenWhenSoon);
     Building& building = plain ? factory.Create<Building>(std::move(record), offset, size, realUseOffset)
                                : special->make(factory, std::move(record), offset, size, realUseOffset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 namespace quoffles {
 
 class Building;
+enum class BuildingGroup : std::int32_t;
 
 namespace Data {
 struct BuildingItem;
@@ -42,6 +44,8 @@ public:
             },
             evenWhenSoon);
     }
+    /// The class of every kind of a group that has no class of its own; plain when the kind comes soon.
+    void RegisterGroupClass(BuildingGroup group, ClassMaker maker);
     /// Takes the place of an earlier one for the kind.
     void RegisterDefaultAction(std::string kind, ActionMaker maker);
     void RegisterPartAction(std::string buildingKind, std::string part, PartAction action);
@@ -51,11 +55,13 @@ public:
         bool evenWhenSoon = false;
     };
     const Class* FindClass(std::string_view kind) const;
+    const Class* FindGroupClass(BuildingGroup group) const;
     const ActionMaker* FindDefaultAction(std::string_view kind) const;
     const PartAction* FindPartAction(std::string_view buildingKind, std::string_view part) const;
 
 private:
     std::map<std::string, Class, std::less<>> m_Classes;
+    std::map<BuildingGroup, Class> m_GroupClasses;
     std::map<std::string, ActionMaker, std::less<>> m_Actions;
     std::map<std::pair<std::string, std::string>, PartAction, std::less<>> m_PartActions;
 };

@@ -95,12 +95,14 @@ public:
     void AddAction(ActiveObject& object) override { queued.emplace_back(object); }
     void ContinueAutoClick() override { ++autoClicks; }
     void FindNearestObject(ActiveObject&) override {}
+    void ClearSelection() override { ++selectionsCleared; }
 
     /// Executes every scheduled step of the queued objects, as the hedgehog does, and counts them.
     int Work() { return WorkQueued(queued); }
 
     std::vector<Handle<ActiveObject>> queued;
     int autoClicks = 0;
+    int selectionsCleared = 0;
 };
 
 /// A player with an axe of level 1 (a free step every third use) and a shovel, and a

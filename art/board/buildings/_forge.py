@@ -1,0 +1,127 @@
+"""The forge: a stone smithy under a tiled roof with a tall chimney, its hearth glowing through the open
+front, an anvil on a stump in the yard and a bellows beside the door; and its ruins, the roof fallen in, the
+chimney broken and the anvil tipped over in the grass. The hearth blazes and sparks fly while a tool is made.
+"""
+
+import random
+
+from board.buildings._homestead import jagged_wall
+from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
+from kit import iso, shapes
+from kit.paint import fill, glow, highlight, inked, line, rounded
+from kit.palette import ALERT, BARK, GOLD, INK, STONE, WOOD, Ramp
+from kit.plants import tuft
+from kit.svg import group
+
+YARD = Footprint((6, 6))
+ROOF = Ramp("#7fa7c9", "#45678f")
+BRICK = Ramp("#e0a17c", "#a85f3e")
+IRON = Ramp("#b8c4d0", "#5e6c7b")
+EMBER = Ramp("#fff2a0", "#ff7a2a")
+SPARK_FRAMES = 6
+
+
+def body():
+    return iso.Block(0.6, 0.6, 3.4, 3.6, 8)
+
+
+def joints():
+    return line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-80, 81, 11)), STONE.edge, 1, 0.5)
+
+
+def hearth_opening(blaze):
+    """The wide arch in the lit wall through which the fire shows."""
+    arch = "M-26 0V-26Q0-44 26-26V0Z"
+    return [inked(arch, Ramp("#3a2418", "#1d120b")),
+            fill("M-20 0V-10Q0-16 20-10V0Z", EMBER, opacity=0.55 + 0.4 * blaze),
+            glow(0, -8, 18 + 6 * blaze, 9 + 3 * blaze, GOLD.light, 0.35 + 0.45 * blaze),
+            line("M-30 2V-26Q0-50 30-26V2", STONE.shaded(0.3).dark, 4)]
+
+
+def smithy(blaze=0.0):
+    base = body()
+    wall = base.above(44)
+    side = [hearth_opening(blaze), iso.window(40, -26, 14, 14)]
+    gable = [iso.door(0, 24, 36)]
+    chimney = iso.Block(base.u + 0.6, base.v + 0.5, 0.9, 0.9, 70, 52)
+    return [iso.box(base, STONE, joints(), joints()), walls(wall, STONE.lit(0.15), gable, side),
+            roof_along_v(wall, 34, ROOF, STONE.lit(0.15)),
+            iso.box(chimney, BRICK, iso.courses(chimney, 8), iso.courses(chimney, 8)),
+            iso.box(chimney.grown(0.1).above(5), BRICK.shaded(0.15)),
+            fill(chimney.above(5).face((0.1, 0.1, 1), (0.9, 0.1, 1), (0.9, 0.9, 1), (0.1, 0.9, 1)), INK)]
+
+
+def anvil(at, tipped=False):
+    x, y = iso.project(*at)
+    stump = [inked(shapes.rect(x - 9, y - 16, 18, 17, 4), rounded(BARK), width=1.5),
+             inked(shapes.ellipse(x, y - 16, 9, 4), Ramp("#f2d39b", "#d8a866"), width=1.2)]
+    top = "M-14-28H12Q18-28 20-24H10V-20H6V-18H-6V-20H-10Z"
+    iron = inked(top, IRON, highlight(-4, -26, 5, 1.5))
+    if tipped:
+        return [stump, group(iron, at=(x + 14, y + 2), rotate=70)]
+    return [stump, group(iron, at=(x, y + 2))]
+
+
+def bellows(at):
+    x, y = iso.project(*at)
+    return [inked(f"M{x - 12} {y - 4}Q{x - 14} {y - 16} {x} {y - 18}L{x + 14} {y - 10}Q{x + 8} {y} {x - 12} {y - 4}Z",
+                  rounded(Ramp("#c98d5a", "#8d5630")), width=1.5),
+            line(shapes.polyline((x + 14, y - 10), (x + 24, y - 12)), IRON.dark, 3)]
+
+
+def tools_rack(at):
+    x, y = iso.project(*at)
+    return [plank((at[0], at[1], 0), (at[0], at[1], 30), 4, WOOD),
+            line(shapes.polyline((x - 8, y - 26), (x + 8, y - 22)), WOOD.dark, 3),
+            line(f"M{x - 5} {y - 24}V{y - 8}M{x + 4} {y - 22}V{y - 6}", IRON.dark, 2.2)]
+
+
+def forge():
+    return YARD.place(smithy(), anvil((4.9, 3.0)), bellows((4.6, 1.3)), tools_rack((2.0, 5.1)),
+                      [tuft(iso.project(u, v), 10) for u, v in ((5.5, 5.3), (0.6, 5.5))])
+
+
+def sparks(step, steps=SPARK_FRAMES):
+    """The fire in the hearth and sparks that leap from the anvil, drawn over the forge."""
+    blaze = (0.3, 1.0, 0.6, 0.9, 0.4, 0.8)[step % 6]
+    base = body()
+    wall = base.above(44)
+    chance = random.Random(step)
+    x, y = iso.project(4.9, 3.0)
+    flecks = []
+    for i in range(6):
+        share = ((step + i * steps / 6) % steps) / steps
+        dx = chance.uniform(-14, 14) * share * 2
+        flecks.append(fill(shapes.circle(x + dx, y - 30 - 26 * share, 2.4 * (1 - share) + 0.8), GOLD.light,
+                           opacity=1 - share * 0.7))
+    return YARD.place(wall.on_right(hearth_opening(blaze)), flecks)
+
+
+def forge_ruins():
+    base = body()
+    u, v, length, depth = base.u, base.v, base.length, base.depth
+    z0 = base.z + base.height
+    chimney = iso.Block(u + 0.6, v + 0.5, 0.9, 0.9, 34, z0)
+    return YARD.place(
+        iso.box(base, STONE.shaded(0.1), joints(), joints()),
+        inked(base.face((0.05, 0.05, 1), (0.95, 0.05, 1), (0.95, 0.95, 1), (0.05, 0.95, 1)), Ramp("#bfa27a", "#8e7049"),
+              width=1),
+        jagged_wall(u + 0.3, v, v + depth, "v", [40, 36, 28, 34, 20, 12, 18], z0, STONE.shaded(0.15)),
+        jagged_wall(v + 0.3, u, u + length, "u", [44, 30, 36, 22], z0, STONE),
+        iso.box(chimney, BRICK.shaded(0.1), iso.courses(chimney, 8), iso.courses(chimney, 8)),
+        rubble([(u + length * 0.4, v + depth * 0.5), (u + length * 0.7, v + depth * 0.3)], seed=12),
+        jagged_wall(u + length, v, v + depth, "v", [18, 10, 4, 14, 8], z0, STONE.shaded(0.15)),
+        jagged_wall(v + depth, u, u + length, "u", [20, 8, 14, 4], z0, STONE),
+        [inked(shapes.polygon((x - 7, y), (x - 2, y - 5), (x + 7, y - 3), (x + 3, y + 2)), ROOF.shaded(0.1), width=1.2)
+         for x, y in (iso.project(5.1, 2.0), iso.project(3.4, 5.3), iso.project(5.4, 4.1))],
+        anvil((5.0, 3.2), tipped=True), plank((1.2, 5.3, 2), (2.8, 5.6, 10), 4),
+        [tuft(iso.project(a, b), 11) for a, b in ((5.2, 1.2), (4.4, 5.4), (1.0, 5.6))])
+
+
+def ground():
+    return YARD.place(worn_patch(0.4, 0.4, 5.2, 5.2, seed=31, opacity=0.6), stones([(5.6, 1.8), (5.5, 4.6)], seed=9))
+
+
+def shadow():
+    base = body()
+    return YARD.place(ground_shadow(base.u, base.v, base.length, base.depth, reach=2.6))
