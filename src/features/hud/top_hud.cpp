@@ -171,6 +171,7 @@ void TopHudController::OnEnable() {
     }
     LayOut();
     // Routines stop with the node; a HUD switched on again goes on counting the restore time.
+    m_RestoreRedrawQueued = false;
     if (m_Started) StartRoutine(RestoreTimer());
 }
 
@@ -218,7 +219,7 @@ void TopHudController::OnDestroy() {
 }
 
 std::string TopHudController::RestoreText(int energy, int maxEnergy, int secondsLeft) {
-    if (energy >= maxEnergy) return {};
+    if (energy >= maxEnergy || secondsLeft <= 0) return {};
     return "+1 / " + Lang::GetTimeDesc(secondsLeft, false, false);
 }
 
@@ -240,8 +241,18 @@ void TopHudController::DrawEnergy() {
 void TopHudController::DrawRestoreText() {
     Player* player = m_Player.Get();
     if (!player) return;
-    m_RestoreText->SetText(
-        RestoreText(player->Energy().Value(), player->MaxEnergy().Value(), player->EnergyRestoreTimeLeft()));
+    const int energy = player->Energy().Value(), max = player->MaxEnergy().Value();
+    m_RestoreText->SetText(RestoreText(energy, max, player->EnergyRestoreTimeLeft()));
+    if (energy < max && m_RestoreText->Text().empty() && !m_RestoreRedrawQueued && GetNode().IsActive()) {
+        m_RestoreRedrawQueued = true;
+        StartRoutine(RedrawRestoreText());
+    }
+}
+
+Routine TopHudController::RedrawRestoreText() {
+    co_await Frames(1);
+    m_RestoreRedrawQueued = false;
+    DrawRestoreText();
 }
 
 void TopHudController::DrawExperience() {

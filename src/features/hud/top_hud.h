@@ -63,7 +63,9 @@ public:
 
     float CoveredTop() const override;
 
-    /// "+1 / 4:32" while energy is below its maximum, else empty.
+    /// "+1 / 4:32" while energy is below its maximum, else empty. Empty too while no time is left: the
+    /// countdown starts in the frame after energy falls below its maximum, and a point that is due is
+    /// credited within a few frames, so "0s" would only flash.
     static std::string RestoreText(int energy, int maxEnergy, int secondsLeft);
     /// The share of the level that `experience` has reached, from `levelStart` up to `nextLevel`, as "63%".
     /// A level that spans nothing shows 0.
@@ -116,6 +118,8 @@ private:
     float PanelTargetX() const;
     void PlayVisibilityAnimation();
     Routine RestoreTimer();
+    /// Draws the restore text again in the next frame, once the countdown has begun.
+    Routine RedrawRestoreText();
 
     Handle<Player> m_Player;
     Handle<Node> m_Strip;
@@ -135,6 +139,7 @@ private:
     bool m_IsHideMode = false;
     /// The first update has drawn the counters and started the restore timer.
     bool m_Started = false;
+    bool m_RestoreRedrawQueued = false;
 };
 
 }  // namespace quoffles

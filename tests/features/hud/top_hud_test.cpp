@@ -16,9 +16,12 @@ TEST(TopHudTest, TheExperienceShareIsTruncatedAndALevelThatSpansNothingShowsNone
     }
 }
 
-TEST(TopHudTest, NothingIsRestoredAtOrAboveTheMaximum) {
+TEST(TopHudTest, NothingIsRestoredAtTheMaximumNorShownBeforeTheCountdownRuns) {
     EXPECT_EQ(TopHudController::RestoreText(10, 10, 120), "");
     EXPECT_EQ(TopHudController::RestoreText(12, 10, 120), "");
+    // Not begun yet in the frame that energy fell, or due and about to be credited: no "0s" flashes.
+    EXPECT_EQ(TopHudController::RestoreText(9, 10, 0), "");
+    EXPECT_EQ(TopHudController::RestoreText(9, 10, -2), "");
 }
 
 }  // namespace

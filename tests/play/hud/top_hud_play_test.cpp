@@ -1,5 +1,6 @@
 // The top strip in the running game: it shows the player's counters and follows them, counts down to the next
-// point of energy also after it has been switched off and on, and slides away while the valley is rearranged.
+// point of energy from its first second and also after it has been switched off and on, and slides away while
+// the valley is rearranged.
 
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
@@ -57,7 +58,15 @@ TEST_F(TopHudPlayTest, TheCountersShowThePlayersValuesAndFollowTheirChanges) {
 
 TEST_F(TopHudPlayTest, TheRestoreCountdownGoesOnAfterTheHudIsSwitchedOffAndOnAgain) {
     Driver& driver = Boot();
-    Me().Energy().Set(Me().MaxEnergy().Value() - 3);
+    ASSERT_EQ(Me().Energy().Value(), Me().MaxEnergy().Value());
+    // A tap's reservation takes the first point: the countdown begins in the next frame, and the strip
+    // shows it then rather than a "0s" before it.
+    Me().Energy().Reserve(-1);
+    EXPECT_EQ(Hud().RestoreLabel().Text(), "");
+    driver.RunFrames(2);
+    EXPECT_TRUE(Hud().RestoreLabel().Text().starts_with("+1 / ")) << Hud().RestoreLabel().Text();
+    EXPECT_FALSE(Hud().RestoreLabel().Text().ends_with(" 0s")) << Hud().RestoreLabel().Text();
+    Me().Energy().Set(Me().MaxEnergy().Value() - 3, 0);
     driver.Wait(1);
     Node& canvas = Hud().GetNode();
     canvas.SetActive(false);
