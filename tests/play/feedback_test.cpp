@@ -1,10 +1,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/runtime/screen.h"
 #include "engine/text/label.h"
+#include "features/hud/top_hud.h"
 #include "tests/play/boot_test.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/floating/fade_away.h"
 #include "ui/images/images.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 namespace {
@@ -80,6 +82,38 @@ TEST_F(FeedbackTest, BubblesAndFloatingMessagesShowOverTheValleyEitherWayUp) {
         driver.Wait(2);
     }
     EXPECT_THAT(driver.TakeUncaught(), IsEmpty());
+}
+
+TEST_F(FeedbackTest, ABubbleNearTheTopOfTheViewHangsBelowTheCountersAndFollowsTheStrip) {
+    Driver& driver = Boot();
+    driver.Resize({960, 540});
+    driver.Wait(1);
+    const ScreenCover& cover = *Port<ScreenCover>::Get();
+    ASSERT_GT(cover.CoveredTop(), 0);
+    const auto below = [&cover](const BubbleText& bubble) {
+        return ScreenRectOf(bubble).max.y <=
+               static_cast<float>(Service<Screen>().Size().y) - cover.CoveredTop();
+    };
+    BubbleText& bubble = BubbleTextManager::Instance()->CreateBubble();
+    bubble.SetText("Carrots are ready!");
+    bubble.SetArrowMode(BubbleText::ArrowMode::BOTTOM);
+    const Rect view = Camera::Main()->VisibleRect();
+    const Vec3 point(view.Center().x, view.max.y - view.Height() * 0.1f, 0);
+    bubble.Show(point);
+    driver.Wait(0.6);
+    EXPECT_TRUE(below(bubble)) << ScreenRectOf(bubble).max.y;
+    EXPECT_TRUE(OnScreen(ScreenRectOf(bubble)));
+    EXPECT_EQ(bubble.ShownArrowMode(), BubbleText::ArrowMode::TOP) << "it hangs from its point";
+    Shot("bubble-under-the-strip");
+
+    // With the strip slid away it stands where it was shown; back it comes, and the bubble steps aside again.
+    TopHudController::Instance()->Hide();
+    driver.Wait(0.6);
+    EXPECT_NEAR(ScreenRectOf(bubble).min.y, Camera::Main()->WorldToScreen(Vec2(point)).y, 1);
+    EXPECT_EQ(bubble.ShownArrowMode(), BubbleText::ArrowMode::BOTTOM);
+    TopHudController::Instance()->Show();
+    driver.Wait(0.6);
+    EXPECT_TRUE(below(bubble));
 }
 
 TEST_F(FeedbackTest, TheContentErrorCoversTheGameAndItsButtonTriesAgain) {

@@ -3,6 +3,8 @@
 #include "engine/animation/tween.h"
 #include "engine/base/port.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/screen.h"
+#include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/waits.h"
@@ -10,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/widget_group.h"
 #include "ui/bubbles/bubble_board.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 namespace {
@@ -18,6 +21,8 @@ namespace {
 constexpr float kWidestText = 400;
 /// How far the arrow's base reaches into the frame, to cover its outline there.
 constexpr float kArrowOverlap = 7;
+/// Screen pixels kept between a bubble and the HUD's strip above it.
+constexpr float kCoverGap = 8;
 
 struct ArrowPlace {
     float rotation;
@@ -83,6 +88,11 @@ void BubbleText::SetContent(Node* content) {
 
 void BubbleText::SetArrowMode(ArrowMode mode) {
     m_ArrowMode = mode;
+    ShowArrow(mode);
+}
+
+void BubbleText::ShowArrow(ArrowMode mode) {
+    m_ShownArrow = mode;
     Node& arrow = m_Arrow->GetNode();
     arrow.SetActive(mode != ArrowMode::NONE);
     if (mode == ArrowMode::NONE) return;
@@ -148,6 +158,11 @@ void BubbleText::Update() {
     if (m_SavePosition) Place(*m_SavePosition);
 }
 
+// After the board camera has moved in this frame's updates.
+void BubbleText::LateUpdate() {
+    KeepClearOfTheCover();
+}
+
 void BubbleText::OnDestroy() {
     willAppear = didAppear = willHide = didHide = nullptr;
 }
@@ -160,7 +175,37 @@ void BubbleText::Place(Vec3 position) {
             Log::Warning("BubbleText: there is no camera to place {} on the screen", ToString());
         }
     }
+    m_Placed = position;
     GetNode().SetWorldPosition(position);
+    KeepClearOfTheCover();
+}
+
+void BubbleText::KeepClearOfTheCover() {
+    Node& node = GetNode();
+    ArrowMode shown = m_ArrowMode;
+    float pixels = 0;
+    const auto& cover = Port<ScreenCover>::Get();
+    const Camera* camera = Camera::Main();
+    if (const float covered = cover && camera ? cover->CoveredTop() : 0; covered > 0) {
+        node.SetWorldPosition(m_Placed);
+        const Rect world = node.Require<Box>().WorldRect();
+        float top = camera->WorldToScreen(world.max).y, bottom = camera->WorldToScreen(world.min).y;
+        const float limit = static_cast<float>(Service<Screen>().Size().y) - covered - kCoverGap;
+        if (m_ArrowMode == ArrowMode::BOTTOM) {
+            // Standing on its point it would reach under the strip: it hangs from the point instead.
+            const float point = camera->WorldToScreen(Vec2(m_Placed)).y, height = top - bottom;
+            const bool hangs = point + height > limit;
+            shown = hangs ? ArrowMode::TOP : ArrowMode::BOTTOM;
+            top = hangs ? point : point + height;
+            bottom = top - height;
+        }
+        // What still lies under it goes down, but never out at the bottom of the screen.
+        pixels = std::max(0.0f, std::min(top - limit, bottom));
+    }
+    if (shown != m_ShownArrow) ShowArrow(shown);
+    const float worldPerPixel =
+        camera ? camera->ScreenToWorld(Vec2(0, 1)).y - camera->ScreenToWorld(Vec2(0, 0)).y : 0;
+    node.SetWorldPosition(m_Placed - Vec3(0, pixels * worldPerPixel, 0));
 }
 
 // Waits a frame, or the tap that opened the bubble would close it again.

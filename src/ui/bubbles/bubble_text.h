@@ -17,7 +17,9 @@ class Label;
 class WidgetGroup;
 
 /// A speech bubble over the board, made by BubbleTextManager::CreateBubble. It shows a text or a content
-/// block, points at its owner, fades in and out, and ends by destroying itself: it is never shown twice.
+/// block, points at its owner, fades in and out, and ends by destroying itself: it is never shown twice. It
+/// keeps below the HUD's strip at the top of the screen, so that it is read whole: one that would stand on
+/// its point up under the strip hangs from it.
 ///
 ///     BubbleText& bubble = BubbleTextManager::Instance()->CreateBubble();
 ///     bubble.SetText(Lang::GetString("carrots_ready"));
@@ -63,6 +65,7 @@ public:
     Node* Content() const { return m_Content.Get(); }
     void SetArrowMode(ArrowMode mode);
     ArrowMode GetArrowMode() const { return m_ArrowMode; }
+    ArrowMode ShownArrowMode() const { return m_ShownArrow; }
     int CurrentTextIndex() const { return m_CurrentTextIndex; }
 
     // ---- Showing and hiding
@@ -85,9 +88,14 @@ private:
     void Wake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void Place(Vec3 position);
+    /// Keeps it below the part of the screen's top that the HUD covers (ScreenCover): one that stands on its
+    /// point hangs from it instead, and what still lies under the strip goes down.
+    void KeepClearOfTheCover();
+    void ShowArrow(ArrowMode mode);
     Routine ListenToBoardTaps();
     Routine PlaySequence();
     void ShowSequenceText();
@@ -99,8 +107,12 @@ private:
     Handle<Label> m_Label;
     Handle<Node> m_Content;
     ArrowMode m_ArrowMode = ArrowMode::NONE;
+    /// The side it points from now; TOP in place of BOTTOM while it hangs below the strip.
+    ArrowMode m_ShownArrow = ArrowMode::NONE;
     Vec3 m_Offset{};
     std::optional<Vec3> m_SavePosition;
+    /// Where it was shown, in the world, before it stepped out of the HUD's way.
+    Vec3 m_Placed{};
     double m_CreationTime = 0;
     float m_StartDelay = 0;
     float m_AutohideDelay = 0;
