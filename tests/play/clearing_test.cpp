@@ -1,10 +1,12 @@
-// Clearing the valley by taps alone: a bush chopped down, and a gift box kicked open whose hat the hedgehog
-// then wears; and what a new launch shows after each.
+// Clearing the valley by taps alone: a bush chopped down, and a gift box kicked open whose hat, lying in
+// front of the hedgehog, he then wears; and what a new launch shows after each.
 
 #include <gmock/gmock.h>
 
 #include "board/grid/board.h"
 #include "economy/player/player.h"
+#include "engine/graphics/sprite_drawable.h"
+#include "engine/scene/node.h"
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/clothes.h"
 #include "objects/gifts/gift_box.h"
@@ -89,6 +91,12 @@ TEST_F(ClearingTest, AGiftBoxKickedOpenLeavesAHatThatTheHedgehogWearsAfterARelau
     EXPECT_EQ(hat->Kind(), "ct_common_hat");
     driver.Wait(1);
     Shot("hat-on-the-grass");
+    // He kicked it open from the cell beside it: the hat is drawn in front of him, as the box was.
+    const Hedgehog& hedgehog = *Hedgehog::Instance();
+    const Cell apart = glm::abs(hedgehog.CurrentPosition() - cell);
+    ASSERT_EQ(apart.x + apart.y, 1);
+    for (const SpriteDrawable* picture : hat->GetNode().FindAllInChildren<SpriteDrawable>())
+        EXPECT_LT(picture->GetNode().WorldPosition().z, hedgehog.GetNode().WorldPosition().z) << "nearer";
 
     WorkOff("ct_common_hat", 1);
     driver.Wait(1.5);

@@ -14,7 +14,10 @@ Clothes& Clothes::Create(BoardObjectFactory& factory, LevelObjectPtr record) {
 }
 
 void Clothes::OnCreate() {
-    AddAnimation(kLying, ModeFlags::NONE, C_MAIN, 1);
+    // It lies flat at the front of its cell, as the opened box stood there, and so in front of the hedgehog
+    // who kicked it open from a cell beside it.
+    const Vec2 offset = -Vec2(ImageSize()) / 2.0f - ImageOffset();
+    AddAnimation(kLying, ModeFlags::NONE, offset, offset + 0.5f + kFrontOfCell, C_MAIN, 1);
 }
 
 std::string Clothes::GetHintDesc() const {

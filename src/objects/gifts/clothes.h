@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view kGroup = "clothes";
     /// The clip that shows it on the grass.
     static constexpr std::string_view kLying = "stand";
+    /// How far toward the front of its cell its picture is sorted.
+    static constexpr Vec2 kFrontOfCell{0.6f, 0.6f};
 
     /// Makes the item of the record, not yet restored nor on the board.
     static Clothes& Create(BoardObjectFactory& factory, LevelObjectPtr record);
