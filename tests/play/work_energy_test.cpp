@@ -1,7 +1,14 @@
 // Work in the real game costs energy only once the hedgehog has done it: what is queued and cancelled comes
 // back, and energy that has run out returns with time, also while the game is closed.
 
+#include <algorithm>
+#include <limits>
+
+#include "board/grid/board.h"
+#include "board/objects/board_object_progress_bar.h"
 #include "economy/player/player.h"
+#include "engine/graphics/sprite_drawable.h"
+#include "engine/scene/node.h"
 #include "objects/active/active_object.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/tasks/task.h"
@@ -85,6 +92,14 @@ TEST_F(WorkEnergyTest, WithoutEnergyATapDoesNothingAndEnergyComesBackWithTimeAls
 namespace quoffles {
 namespace {
 
+/// The depth of the nearest of an object's pictures; what is nearer is drawn in front.
+float NearestPicture(const BoardObject& object) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const SpriteDrawable* sprite : object.VisualLayer()->FindAllInChildren<SpriteDrawable>())
+        nearest = std::min(nearest, sprite->GetNode().WorldPosition().z);
+    return nearest;
+}
+
 TEST_F(WorkEnergyTest, TheBarOfQueuedWorkShowsOverTheObjectButNotWhileObjectsAreMoved) {
     Driver& driver = Boot();
     TapObject(driver, "ga_bush");
@@ -93,6 +108,19 @@ TEST_F(WorkEnergyTest, TheBarOfQueuedWorkShowsOverTheObjectButNotWhileObjectsAre
     ASSERT_NE(bush.ProgressBar(), nullptr);
     EXPECT_TRUE(bush.ProgressBar()->GetNode().IsActive());
     Shot("bar-540");
+
+    // A bed's bar lies just in front of the bed, so that the gift boxes and all else before the bed hide it.
+    TapObject(driver, "sb_seedbed");
+    driver.Wait(0.5);
+    auto& bed = dynamic_cast<ActiveObject&>(FindTappableObject("sb_seedbed"));
+    ASSERT_NE(bed.ProgressBar(), nullptr);
+    const float bar = bed.ProgressBar()->GetNode().WorldPosition().z;
+    EXPECT_LT(bar, NearestPicture(bed));
+    EXPECT_GT(bar, NearestPicture(bed) - 0.05f);
+    for (const BoardObject& object : bed.GetBoard()->GetBoardObjects()) {
+        if (&object != &bed && object.VisualLayer() && NearestPicture(object) < NearestPicture(bed))
+            EXPECT_LT(NearestPicture(object), bar) << object.Kind().ToString();
+    }
 
     driver.Tap("EditMode");
     driver.RunFrames(2);

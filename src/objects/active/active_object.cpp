@@ -290,11 +290,15 @@ void ActiveObject::UpdateProgressBar() {
         if (m_ProgressBar) m_ProgressBar->GetNode().SetActive(false);
         return;
     }
-    if (!m_ProgressBar) m_ProgressBar = MakeProgressBar(GetNode());
+    if (!m_ProgressBar) {
+        m_ProgressBar = MakeProgressBar(GetNode());
+        if (Node* pictures = VisualLayer()) m_ProgressBar->SetPictures(*pictures);
+    }
     Node& bar = m_ProgressBar->GetNode();
     bar.SetActive(true);
     const Vec2 icon = IconPosition();
-    bar.SetPosition({icon.x, icon.y - 0.1f, -0.25f});
+    // Its depth follows the object's pictures.
+    bar.SetPosition({icon.x, icon.y - 0.1f, bar.Position().z});
     m_ProgressBar->SetProgress(progress->Fraction());
 }
 
