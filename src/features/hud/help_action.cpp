@@ -1,5 +1,6 @@
 #include "features/hud/help_action.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -11,6 +12,10 @@
 #include "engine/base/log.h"
 #include "engine/base/port.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input_manager.h"
+#include "engine/platform/device.h"
+#include "engine/runtime/screen.h"
+#include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -32,8 +37,10 @@
 #include "ui/images/images.h"
 #include "ui/kit/art.h"
 #include "ui/kit/kit.h"
+#include "ui/layout/screen_cover.h"
 #include "ui/orientation/orientation_adjuster.h"
 #include "ui/orientation/orientation_service.h"
+#include "ui/orientation/safe_area.h"
 
 namespace quoffles {
 namespace {
@@ -71,6 +78,9 @@ HelpAction& HelpAction::AddTo(Node& root) {
     Node& canvas = AddInterfaceCanvas(root, "HelpActionHud", kSortOrder);
     Node& line = canvas.AddChild("Line");
     line.Add<Box>().Stretch();
+    Node& zone = canvas.AddChild("SafeZone");
+    zone.Add<Box>().Stretch();
+    zone.Add<SafeArea>();
     Handle<Button> button;
     Handle<Image> raw;
     Handle<Label> text;
@@ -102,6 +112,7 @@ HelpAction& HelpAction::AddTo(Node& root) {
     help.m_RawIcon = raw;
     help.m_TextIcon = text;
     help.m_Line = line;
+    help.m_SafeZone = zone;
     for (int i = 0; i < kLineDots; ++i) {
         Image& dot = AddWidget<Image>(line, fmt::format("Dot{}", i));
         dot.SetSprite(ui::KitSprite("help_line_dot"));
@@ -125,7 +136,7 @@ void HelpAction::OnEnable() {
     if (OrientationService::HasInstance()) {
         m_Orientation = OrientationService::Instance()->evOrientationChanged.Connect(*this, [this] {
             LayOut();
-            if (HasContent()) DrawLine();
+            if (HasContent() && m_UseLine) DrawLine();
         });
     } else {
         Log::Error("no {0}, this={1}", "OrientationService", ToString());
@@ -159,7 +170,7 @@ void HelpAction::ShowHelp() {
     LayOut();
     TryShow();
     m_Pointer->SetActive(true);
-    if (HasContent()) DrawLine();
+    if (HasContent() && m_UseLine) DrawLine();
 }
 
 void HelpAction::HideHelp() {
@@ -169,6 +180,10 @@ void HelpAction::HideHelp() {
 
 void HelpAction::ResetSelectObject() {
     m_Forgotten = true;
+}
+
+bool HelpAction::IsLineShown() const {
+    return m_Line && m_Line->IsActiveSelf();
 }
 
 bool HelpAction::HasContent() const {
@@ -271,13 +286,14 @@ void HelpAction::TryShow() {
             }
         }
         ShowObject(*selected);
+        Correct();
     } else {
         ClearIcons();
         m_RootNode->SetName("npc");
         ShowRawIcon(npc->IconName());
     }
     SetContentShown(!m_TextIcon->Text().empty() || m_RawIcon->GetNode().IsActiveSelf());
-    if (HasContent() && IsHelpShown()) DrawLine();
+    if (HasContent() && IsHelpShown() && m_UseLine) DrawLine();
 }
 
 void HelpAction::ShowObject(ActiveObject& obj) {
@@ -364,6 +380,51 @@ void HelpAction::LayOut() {
     }
     const bool upright = OrientationService::Instance()->IsVertical();
     m_Pointer->Require<Box>().SetAnchoredPosition(upright ? kVerticalModePosition : kHorizontalModePosition);
+    m_UseLine = true;
+}
+
+void HelpAction::Correct() {
+    const float dpi = Service<Device>().Dpi();
+    if (dpi <= 0 || !m_CanUseCorrection || !InputManager::HasInstance()) return;
+    m_CanUseCorrection = false;
+    LayOut();
+    const Vec2 pointer = ScreenCentre(*m_Pointer);
+    const Vec2 touch = InputManager::LastPosition();
+    const Vec2 away = pointer - touch;
+    const float length = glm::length(away);
+    const Vec2 direction = length > 0.00001f ? away / length : Vec2(0);
+    Vec2 target = touch + direction * (kCorrectionInches * dpi);
+    if (glm::distance(target, pointer) / dpi <= kCorrectionMinInches) {
+        m_UseLine = false;
+        HideLine();
+        return;
+    }
+    m_UseLine = true;
+    const Rect zone = SafeZone();
+    target = glm::clamp(target, zone.min, glm::max(zone.min, zone.max));
+    // Its anchors stay; the shift is measured in its parent's space.
+    const Affine toParent = WidgetToScreen(*m_Pointer->Parent()).Inverse();
+    Box& box = m_Pointer->Require<Box>();
+    box.SetAnchoredPosition(box.AnchoredPosition() + toParent.Apply(target) - toParent.Apply(pointer));
+}
+
+Rect HelpAction::SafeZone() const {
+    const Node& zone = *m_SafeZone;
+    const Affine toScreen = WidgetToScreen(zone);
+    const Rect local = zone.Require<Box>().LocalRect();
+    Rect screen{toScreen.Apply(local.min), toScreen.Apply(local.max)};
+    // Screen pixels for one unit of the interface.
+    const float scale = glm::length(toScreen.Apply(Vec2(1, 0)) - toScreen.Apply(Vec2(0, 0)));
+    const Box& pointer = m_Pointer->Require<Box>();
+    const Vec2 half = Vec2(pointer.Width(), pointer.Height()) * (scale * 0.5f);
+    const float covered = [] {
+        const auto& cover = Port<ScreenCover>::Get();
+        return cover ? cover->CoveredTop() : 0.0f;
+    }();
+    const float screenTop = static_cast<float>(Service<Screen>().Size().y);
+    screen.max.y = std::min(screen.max.y, screenTop - covered);
+    screen.min.y += kBottomBarRoom * scale;
+    return {screen.min + half, screen.max - half};
 }
 
 void HelpAction::DrawLine() {

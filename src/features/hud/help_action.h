@@ -19,8 +19,10 @@ class Npc;
 /// The help-action control mode's pointer: a button at a fixed place of the screen that shows what the
 /// object under the board's centre pointer asks for (a tool, a price, the good a workshop crafts, a seed, a
 /// fertiliser, an animal's portrait), joined to the centre pointer by a dotted curve. Tapping it acts as a
-/// tap on that object. It punches every few seconds to draw the eye. Provides HelpActionPointer, through
-/// which the board camera shows and hides it.
+/// tap on that object. It punches every few seconds to draw the eye. After a touch on the board it offers
+/// the next thing near that touch, three quarters of an inch from it toward its fixed place, when the touch
+/// lay farther than half an inch from there: so a thumb that has moved the board finds it at hand. Provides
+/// HelpActionPointer, through which the board camera shows and hides it.
 class HelpAction final : public Component, public HelpActionPointer {
 public:
     /// Anchored from the lower right corner of the screen, upright and on its side.
@@ -30,6 +32,12 @@ public:
     static constexpr float kHelpActionButtonTime = 3;
     static constexpr float kPunchSeconds = 0.5f;
     static constexpr int kLineDots = 12;
+    /// Where a correction puts it: this many inches from the touch, toward its fixed place.
+    static constexpr float kCorrectionInches = 0.75f;
+    /// A touch nearer than this to its fixed place moves it not, and no line is drawn.
+    static constexpr float kCorrectionMinInches = 0.5f;
+    /// Kept clear above the bottom of the safe area, for the bottom bar's buttons.
+    static constexpr float kBottomBarRoom = 180;
     /// Under the modes' canvas.
     static constexpr int kSortOrder = 54;
 
@@ -41,6 +49,7 @@ public:
     void ShowHelp() override;
     void HideHelp() override;
     void ResetSelectObject() override;
+    void CanUseCorrection() override { m_CanUseCorrection = true; }
     Vec2 HelpPosition() const override;
     bool ActOnSelectedNpc() override;
 
@@ -52,6 +61,8 @@ public:
     /// Whether its icons are shown.
     bool HasContent() const;
     Node& Pointer() const { return *m_Pointer; }
+    /// Whether the curve to the centre pointer is drawn.
+    bool IsLineShown() const;
     /// Seconds until the next punch.
     float PunchTimer() const { return m_PunchTimer; }
 
@@ -74,6 +85,10 @@ private:
     bool ShowKindIcon(std::string_view kind, bool logMissing);
     void SetContentShown(bool shown);
     void LayOut();
+    /// Brings it near the last touch, once after each CanUseCorrection.
+    void Correct();
+    /// Where on the screen its middle may go: the safe area, clear of the HUD's strip and the bottom bar.
+    Rect SafeZone() const;
     void DrawLine();
     void HideLine();
 
@@ -82,6 +97,7 @@ private:
     Handle<Image> m_RawIcon;
     Handle<Label> m_TextIcon;
     Handle<Node> m_Line;
+    Handle<Node> m_SafeZone;
     std::vector<Handle<Node>> m_Dots;
     Handle<ActiveObject> m_PrevShowActiveObject;
     Handle<Npc> m_PrevShowNpc;
@@ -94,6 +110,9 @@ private:
     Connection m_SelectNpc;
     Connection m_Mode;
     bool m_Init = false;
+    bool m_CanUseCorrection = false;
+    /// The curve is drawn; a correction to a touch right beside its fixed place leaves it out.
+    bool m_UseLine = true;
     /// Nothing was shown yet, or it was forgotten: the next TryShow rebuilds.
     bool m_Forgotten = true;
 };

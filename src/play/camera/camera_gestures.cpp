@@ -56,6 +56,8 @@ void AreaManager::OnPointerDown(const PointerEvent& event) {
     m_DragSpeed = Vec2(0);
     HideHelpActionButton();
     ResetHelpActionButton();
+    // Once the board rests, the pointer comes toward where the finger was, within its reach.
+    if (const auto& help = Port<HelpActionPointer>::Get()) help->CanUseCorrection();
 }
 
 void AreaManager::OnPointerUp(const PointerEvent& /*event*/) {

@@ -44,6 +44,8 @@ public:
     virtual void ShowHelp() = 0;
     virtual void HideHelp() = 0;
     virtual void ResetSelectObject() = 0;
+    /// The next time it offers something new, it comes near the last touch, if that lay far from it.
+    virtual void CanUseCorrection() = 0;
     /// Its world position.
     virtual Vec2 HelpPosition() const = 0;
     /// Acts on the animal character that it points at; false when it points at none.

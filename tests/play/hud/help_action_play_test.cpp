@@ -1,8 +1,14 @@
 // The help-action pointer in the running game: in its control mode it offers what the selected object asks
-// for, acts on it when tapped, punches to draw the eye, and goes while the valley is rearranged or another
-// control mode is chosen.
+// for, acts on it when tapped, comes near the last touch, punches to draw the eye, and goes while the valley
+// is rearranged or another control mode is chosen.
 
 #include "economy/player/player.h"
+#include "engine/input/input_manager.h"
+#include "engine/platform/device.h"
+#include "engine/runtime/service.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "features/hud/help_action.h"
 #include "objects/active/active_object.h"
 #include "objects/tasks/task.h"
@@ -56,6 +62,44 @@ TEST_F(HelpActionPlayTest, ItOffersTheSelectedObjectsNeedActsOnItAndGoesWithItsC
         driver.RunFrames(2);
         EXPECT_FALSE(Help().IsHelpShown());
     }
+}
+
+TEST_F(HelpActionPlayTest, AfterATouchItComesThreeQuartersOfAnInchFromItUnlessTheTouchWasBesideIt) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Player::Instance()->SetControlMode(ControlMode::HelpAction);
+    driver.RunFrames(2);
+    const auto middle = [] {
+        const Node& pointer = Help().Pointer();
+        return WidgetToScreen(pointer).Apply(pointer.Require<Box>().LocalRect().Center());
+    };
+    const float dpi = Service<Device>().Dpi();
+    ASSERT_GT(dpi, 0);
+
+    // The tap lies far from the pointer's place: it comes toward the finger, on the way to its place.
+    TapObject(driver, "ga_bush");
+    driver.Wait(0.5);
+    ASSERT_TRUE(Help().HasContent());
+    const Vec2 touch = InputManager::LastPosition();
+    EXPECT_NEAR(glm::distance(middle(), touch), HelpAction::kCorrectionInches * dpi, 2);
+    EXPECT_TRUE(Help().IsLineShown());
+    Shot("corrected");
+
+    // Shown again without a touch, it stands at its place.
+    Help().ShowHelp();
+    const Vec2 place = middle();
+    EXPECT_GT(glm::distance(place, touch), HelpAction::kCorrectionInches * dpi + 10);
+    EXPECT_TRUE(Help().IsLineShown());
+
+    // A touch on the pointer itself leaves it there, and without the curve.
+    driver.Press(place);
+    driver.Release();
+    Help().CanUseCorrection();
+    Help().ResetSelectObject();
+    driver.RunFrames(2);
+    ASSERT_TRUE(Help().HasContent());
+    EXPECT_NEAR(glm::distance(middle(), place), 0, 1);
+    EXPECT_FALSE(Help().IsLineShown());
 }
 
 TEST_F(HelpActionPlayTest, ItPunchesOnItsFirstFrameAndThenEveryPeriod) {
