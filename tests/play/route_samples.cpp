@@ -4,6 +4,9 @@
 #include "features/production/gold_shop_popup.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/shop/energy_shop_dialog.h"
+#include "features/shop/out_of_resources_dialog.h"
+#include "features/shop/shop_dialog.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
@@ -30,6 +33,11 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             return ShowGoldShopPopup{{.kind = "ra_iron", .contents = {"ra_iron", 3}, .price = {"Gold", 5}},
                                      [](const GoldShopPopupReturnValue&) { return true; }};
         }),
+        Sample<ShowOutOfResources>([] { return ShowOutOfResources{{NKind{"Gold", 12}}}; }),
+        Sample<ShowShop>([] { return ShowShop{.tab = ShopTabs::Decor::ALL, .helpKind = "dc_lantern"}; }),
+        Sample<ShowCoinShop>([] { return ShowCoinShop{}; }),
+        Sample<ShowPlantShop>([] { return ShowPlantShop{}; }),
+        Sample<ShowEnergyShop>([] { return ShowEnergyShop{}; }),
     };
     return samples;
 }

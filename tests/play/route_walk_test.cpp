@@ -8,6 +8,7 @@
 #include "engine/runtime/screen.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/control.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
 #include "save/container/fatal_dialog.h"
 #include "sdk/lang/lang.h"
@@ -47,9 +48,10 @@ std::vector<std::string> Faults(const BaseDialog& dialog) {
         Node& node = *widget.node;
         if (!node.IsWithin(dialog.GetNode())) continue;
         const std::string where = node.Path();
-        // All but the ribbon and the close button keep within the card's frame.
+        // All but the ribbon and the close button keep within the card's frame. What a list's viewport
+        // clips away is not seen, so only the part that shows counts.
         if (card && node.IsWithin(card->Sheet().GetNode()) && !node.IsWithin(card->Header()) &&
-            node.Get<Visual>() && !Contains(card->Sheet().WorldRect(), node.Require<Box>().WorldRect())) {
+            node.Get<Visual>() && !Contains(card->Sheet().WorldRect(), widget.rect)) {
             faults.push_back(fmt::format("{}: sticks out of the card", where));
         }
         if (Label* label = node.Get<Label>()) {
@@ -68,7 +70,9 @@ std::vector<std::string> Faults(const BaseDialog& dialog) {
         }
         // Buttons, toggles and sliders alike.
         if (node.Get<Control>()) {
-            if (!Contains(screen, node.Require<Box>().WorldRect())) {
+            // The content of a list scrolls in and out of view; its viewport is what must be on the screen.
+            const bool scrolls = node.Parent() && node.Parent()->FindInParents<ScrollView>();
+            if (!scrolls && !Contains(screen, node.Require<Box>().WorldRect())) {
                 faults.push_back(fmt::format("{}: off the screen", where));
             }
         }

@@ -3,6 +3,9 @@
 #include "features/production/gold_shop_popup.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/shop/energy_shop_dialog.h"
+#include "features/shop/out_of_resources_dialog.h"
+#include "features/shop/shop_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
@@ -22,6 +25,11 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowStorage, StorageDialog>();
     dialogs.Route<ShowStorageItemSellDialog, StorageItemSellDialog>();
     dialogs.Route<ShowGoldShopPopup, GoldShopPopupDialog>();
+    dialogs.Route<ShowOutOfResources, OutOfResourcesDialog>();
+    dialogs.Route<ShowShop, ShopDialog>();
+    dialogs.Route<ShowCoinShop, ShopDialog>();
+    dialogs.Route<ShowPlantShop, ShopDialog>();
+    dialogs.Route<ShowEnergyShop, EnergyShopDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

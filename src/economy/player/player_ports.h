@@ -72,6 +72,15 @@ public:
     virtual Price DiscountedPrice(const Price& price, const Data::ISaleItem& item) const = 0;
 };
 
+/// Provided by the sales, beside SalePrices. Without it no sale runs, and the shop has no sale tab.
+class RunningSale {
+public:
+    virtual ~RunningSale() = default;
+
+    /// Seconds until the active sale ends; none while no sale is active.
+    virtual std::optional<int> SaleTimeLeft() const = 0;
+};
+
 /// Provided by the store's purchases, for the valley's summary.
 class DoubleGoldFacts {
 public:

@@ -3,7 +3,8 @@
 #include <string>
 
 // The dialogs that the HUD's buttons ask for, through DialogManager::Open. The features that own them route
-// them; the energy shop is economy's ShowEnergyShop.
+// them; the shop and the storage are the buildings' ShowShop and ShowStorage, the energy shop is economy's
+// ShowEnergyShop.
 
 namespace quoffles {
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/shops/shop_offer.h"
 #include "ui/dialogs/dialog_result.h"
 
 // The dialogs that buildings ask for, through DialogManager::Open. The features that own them route them.
@@ -20,11 +21,20 @@ struct ShowWorkshop {
     DialogResult<std::string> onResult;
 };
 
+/// The shop. Whatever the player chooses goes through the shop's own handling first (a purchase, a mode on
+/// the board, a video), and then, when that lets the shop close, to `onResult`.
+struct ShowShop {
+    DialogResult<ShopDialogElementData> onResult;
+    /// Without one the shop opens on the tab that it showed last.
+    std::optional<ShopTab> tab;
+    /// A kind to scroll to and point at on that tab; used only with a tab.
+    std::string helpKind;
+};
+
 /// The dialogs that a finished building opens with a tap, and the house's chest. Each is routed by the
 /// feature that owns it; until then a tap still selects the building and shows its hint.
 struct ShowAchievements {};
 struct ShowMailbox {};
-struct ShowShop {};
 struct ShowGreenhouse {};
 struct ShowResearches {};
 struct ShowBeeGarden {};
