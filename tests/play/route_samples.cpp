@@ -2,11 +2,11 @@
 
 #include "features/expansion/expansion_dialogs.h"
 #include "features/production/gold_shop_popup.h"
-#include "features/storage/storage_dialog.h"
-#include "features/storage/storage_item_sell_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
+#include "features/storage/storage_dialog.h"
+#include "features/storage/storage_item_sell_dialog.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
