@@ -44,6 +44,7 @@ public:
     FakeVideos() { Port<RewardedVideos>::Provide(*this); }
 
     bool IsAdLoaded(RewardedVideoTarget) const override { return loaded; }
+    int GetTodaysRewardsAmount(RewardedVideoTarget) const override { return 0; }
     Signal<RewardedVideoTarget>& evRewardedVideoAdLoaded() override { return m_Loaded; }
     Task<bool> Show(RewardedVideoTarget target) override {
         shown.push_back(target);
