@@ -1,5 +1,7 @@
 // The decorations and tiles of the own valley add up to the player's comfort, and what leaves the board takes
-// its comfort with it.
+// its comfort with it, which floats up where the player sees it.
+
+#include <fmt/format.h>
 
 #include "board/grid/board.h"
 #include "economy/player/player.h"
@@ -31,6 +33,8 @@ TEST_F(DecorComfortTest, TheComfortOfTheValleyIsWhatItsDecorationsAndTilesAddUpT
     bench.GetNode().Destroy();
     driver.RunFrames(2);
     EXPECT_EQ(Player::Instance()->Comfort().Value(), shipped - benchComfort);
+    EXPECT_TRUE(driver.Sees(fmt::format("-{}", benchComfort)))
+        << "what leaves the valley floats its comfort up";
     Player::Instance()->RecalculateComfort();
     EXPECT_EQ(Player::Instance()->Comfort().Value(), shipped - benchComfort) << "counted anew, the same";
 

@@ -45,7 +45,11 @@ void DecorComfort::HandOver(const BoardObject& object, int sign) {
     }
     if (!Player::HasInstance()) return;
     if (const int comfort = ComfortAt(object, *board)) {
-        Player::Instance()->AddResources(NKind{Kinds::kComfort, sign * comfort});
+        // What the player places or puts away floats its comfort up; the valley's loading does not.
+        const auto& loaded = Port<LoadedBoard>::Get();
+        const bool placed = loaded && loaded->GetLoadedBoard() == board;
+        Player::Instance()->AddResources(NKind{Kinds::kComfort, sign * comfort},
+                                         placed ? Visualize::Yes : Visualize::No);
     }
 }
 
