@@ -52,6 +52,8 @@ constexpr std::string_view kPictureLater;
 constexpr std::string_view kFastGrowIcon = "fe_fast_grown50";
 constexpr std::string_view kKickGift = "ac_kick_gift";
 constexpr float kDotSize = 22;
+/// Screen pixels along the curve for each of its dots.
+constexpr float kDotSpacing = 36;
 
 const Data::PlantItem* PlantPayload() {
     if (!ModeManager::HasInstance()) return nullptr;
@@ -431,22 +433,32 @@ void HelpAction::DrawLine() {
     Node* line = m_Line.Get();
     if (!line) return;
     line->SetActive(true);
-    // From the pointer to the board's centre pointer in the middle of the screen, bending through the
-    // middle of the screen's width (upright) or height (on its side).
+    // From the pointer to the board's centre pointer, which stands somewhat below the middle of the screen,
+    // bending through its column (upright) or its row (on its side).
     const Affine toLine = WidgetToScreen(*line).Inverse();
     const Vec2 start = ScreenCentre(*m_Pointer);
-    const Vec2 end = ScreenCentre(*line);
+    const Camera* camera = Camera::Main();
+    const auto& view = AreaManager::Instance();
+    const Vec2 end =
+        camera && view ? camera->WorldToScreen(Vec2(view->PointPosition())) : ScreenCentre(*line);
     const Vec2 mid = (start + end) * 0.5f;
     const bool upright = !OrientationService::HasInstance() || OrientationService::Instance()->IsVertical();
     const Vec2 through = upright ? Vec2(end.x, mid.y) : Vec2(mid.x, end.y);
     // The quadratic curve that passes through `through` halfway.
     const Vec2 control = through * 2.0f - (start + end) * 0.5f;
-    const auto count = static_cast<float>(m_Dots.size() + 1);
+    // A short curve takes fewer dots, so that they never crowd.
+    const float length = glm::distance(start, through) + glm::distance(through, end);
+    const std::size_t shown =
+        std::min(m_Dots.size(), static_cast<std::size_t>(std::max(0.0f, length / kDotSpacing)));
+    const auto count = static_cast<float>(shown + 1);
     for (std::size_t i = 0; i < m_Dots.size(); ++i) {
+        Node* dot = m_Dots[i].Get();
+        if (!dot) continue;
+        dot->SetActive(i < shown);
         const float t = static_cast<float>(i + 1) / count;
         const float u = 1 - t;
         const Vec2 point = start * (u * u) + control * (2 * u * t) + end * (t * t);
-        if (Node* dot = m_Dots[i].Get()) dot->SetPosition(toLine.Apply(point));
+        dot->SetPosition(toLine.Apply(point));
     }
 }
 

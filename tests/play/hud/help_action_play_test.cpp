@@ -2,7 +2,10 @@
 // for, acts on it when tapped, comes near the last touch, punches to draw the eye, and goes while the valley
 // is rearranged or another control mode is chosen.
 
+#include <fmt/format.h>
+
 #include "economy/player/player.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input_manager.h"
 #include "engine/platform/device.h"
 #include "engine/runtime/service.h"
@@ -12,6 +15,7 @@
 #include "features/hud/help_action.h"
 #include "objects/active/active_object.h"
 #include "objects/tasks/task.h"
+#include "play/camera/area_manager.h"
 #include "play/modes/mode_manager.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
@@ -45,7 +49,7 @@ TEST_F(HelpActionPlayTest, ItOffersTheSelectedObjectsNeedActsOnItAndGoesWithItsC
         ASSERT_TRUE(Help().HasContent());
         EXPECT_FALSE(Help().ShownIcon().empty());
         EXPECT_GT(Help().PunchTimer(), 2) << "a new object restarts the punch's period";
-        Shot("bush");
+        Shot(size.x > size.y ? "bush-on-its-side" : "bush-upright");
         const int before = Scheduled("ga_bush");
         driver.Tap("HelpAction");
         driver.RunFrames(2);
@@ -83,6 +87,18 @@ TEST_F(HelpActionPlayTest, AfterATouchItComesThreeQuartersOfAnInchFromItUnlessTh
     const Vec2 touch = InputManager::LastPosition();
     EXPECT_NEAR(glm::distance(middle(), touch), HelpAction::kCorrectionInches * dpi, 2);
     EXPECT_TRUE(Help().IsLineShown());
+    // The curve ends at the board's centre pointer, which stands below the middle of the screen, with dots
+    // that do not crowd.
+    const Node& line = *Help().Pointer().Parent()->Find("Line");
+    std::vector<Vec2> dots;
+    for (int i = 0; i < HelpAction::kLineDots; ++i) {
+        const Node& dot = *line.Find(fmt::format("Dot{}", i));
+        if (dot.IsActiveSelf()) dots.push_back(WidgetToScreen(line).Apply(Vec2(dot.Position())));
+    }
+    ASSERT_FALSE(dots.empty());
+    const Vec2 aim = Camera::Main()->WorldToScreen(Vec2(AreaManager::Instance()->PointPosition()));
+    EXPECT_LT(glm::distance(dots.back(), aim), 40);
+    for (std::size_t i = 1; i < dots.size(); ++i) EXPECT_GT(glm::distance(dots[i], dots[i - 1]), 15);
     Shot("corrected");
 
     // Shown again without a touch, it stands at its place.
