@@ -23,12 +23,14 @@
 #include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
+#include "features/hud/daily_gift.h"
 #include "features/hud/hud_promotions.h"
 #include "features/hud/hud_requests.h"
 #include "features/hud/promotions_panel.h"
 #include "objects/scene/game_scene_port.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/effects/shake.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
 #include "ui/orientation/orientation_adjuster.h"
@@ -39,6 +41,8 @@ namespace quoffles {
 namespace {
 
 constexpr float kCounterIcon = 88;
+/// The daily gift's button shows a wrapped box.
+constexpr std::string_view kDailyGiftIcon = "gb_gift_box";
 
 /// An icon beside a bar that carries the counter's number.
 ui::Element Counter(std::string name, std::string_view icon, ui::Hue hue, Handle<ui::BarView>& bar,
@@ -73,7 +77,7 @@ TopHudController& TopHudController::AddTo(Node& root) {
 
     Handle<Node> infiniteBar;
     Handle<Label> infiniteText;
-    Handle<Button> settings, language;
+    Handle<Button> settings, language, dailyGift;
     const Element level = Row(Layers(Picture("Exp", kTapSize * 1.1f).Named("Star").Bind(hud.m_ExpTarget),
                                      Text(kCaptionText).Named("Level").Bind(hud.m_LevelText)),
                               Bar(Hue::Gold).Named("Bar").Bind(hud.m_ExpBar).Bind(hud.m_ExpText).Wide())
@@ -110,7 +114,12 @@ TopHudController& TopHudController::AddTo(Node& root) {
     const Element buttons =
         Stack(
             IconButton("glyph_settings", Hue::Blue).Named("Settings").Bind(settings),
-            IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton))
+            IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton),
+            IconButton(kDailyGiftIcon, Hue::Gold)
+                .Named("DailyGift")
+                .Bind(dailyGift)
+                .Bind(hud.m_DailyGift)
+                .Hidden())
             .Named("Buttons")
             .Gap(kSmallGap);
     // Upright the counters take two rows beside a column of the buttons, with room between them for the
@@ -147,6 +156,9 @@ TopHudController& TopHudController::AddTo(Node& root) {
     timer.m_TimerLabel = infiniteText;
     hud.m_InfiniteTimer = timer;
     hud.m_LangFlag = language->GetNode().Find("Glyph")->Require<Image>();
+    dailyGift->GetNode().Add<Shake>();
+    Images::GetImage(dailyGift->GetNode().Find("Glyph")->Require<Image>(), kDailyGiftIcon);
+    dailyGift->evClicked.Connect(hud, [] { ButtonClick(3); });
     settings->evClicked.Connect(hud, [] { DialogManager::Open(ShowSettings{}); });
     language->evClicked.Connect(hud, [&hud] {
         hud.SetHudLangClickedKey();
@@ -159,6 +171,22 @@ void TopHudController::OnAwake() {
     Port<DropTargets>::Provide(*this);
     Port<ModeHud>::Provide(*this);
     Port<ScreenCover>::Provide(*this);
+    DailyGiftAvailability& gifts = Service<DailyGiftAvailability>();
+    gifts.evAvailabilityChanged.Connect(*this, &TopHudController::ChangeDailyGiftAvailable);
+    ChangeDailyGiftAvailable(gifts.IsAvailable());
+}
+
+void TopHudController::ChangeDailyGiftAvailable(bool available) {
+    m_DailyGiftShaking.Cancel();
+    m_DailyGift->SetActive(available);
+    if (available && GetNode().IsActive()) m_DailyGiftShaking = StartRoutine(ShakeDailyGift());
+}
+
+Routine TopHudController::ShakeDailyGift() {
+    while (true) {
+        co_await Seconds(kDailyGiftShakePeriod);
+        if (Shake* shake = m_DailyGift->Get<Shake>()) shake->RunShakeEx(kDailyGiftShakeSeconds, true);
+    }
 }
 
 void TopHudController::OnEnable() {
@@ -173,6 +201,9 @@ void TopHudController::OnEnable() {
     // Routines stop with the node; a HUD switched on again goes on counting the restore time.
     m_RestoreRedrawQueued = false;
     if (m_Started) StartRoutine(RestoreTimer());
+    // The shaking stopped with the node, too.
+    if (m_DailyGift->IsActiveSelf() && !m_DailyGiftShaking.IsRunning())
+        m_DailyGiftShaking = StartRoutine(ShakeDailyGift());
 }
 
 void TopHudController::OnDisable() {

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
+#include "engine/tasks/task.h"
 #include "play/modes/mode_ports.h"
 #include "ui/layout/screen_cover.h"
 
@@ -24,8 +25,9 @@ class TimerView;
 }
 
 /// The strip at the top of the own valley: the level with the experience bar, energy with the time to its
-/// next point (or the infinite energy's countdown), comfort, coins and gold, the settings button and, until
-/// the player has used it once, the language button. It follows the player's counters, and slides out of the
+/// next point (or the infinite energy's countdown), comfort, coins and gold, the settings button, the
+/// daily gift's button while a gift waits (DailyGiftAvailability), shaking now and then, and, until the
+/// player has used it once, the language button. It follows the player's counters, and slides out of the
 /// screen while the valley is being rearranged.
 ///
 /// It provides DropTargets (its counters, where drops fly), ModeHud (the modes that rearrange the valley
@@ -43,6 +45,9 @@ public:
     static constexpr int kSortOrder = 50;
     /// The promotions panel's distance from the left edge while shown.
     static constexpr float kGapX = 24;
+    /// While a daily gift waits, its button shakes this often, for this long.
+    static constexpr double kDailyGiftShakePeriod = 30;
+    static constexpr float kDailyGiftShakeSeconds = 0.5f;
 
     /// Builds it on a canvas of its own below `root`.
     static TopHudController& AddTo(Node& root);
@@ -94,6 +99,7 @@ public:
     const ui::BarView& ExperienceBar() const { return *m_ExpBar; }
     Node& Strip() const { return *m_Strip; }
     Node& LanguageButton() const { return *m_LangButton; }
+    Node& DailyGiftButton() const { return *m_DailyGift; }
     Node& InfiniteEnergy() const { return *m_InfiniteEnergy; }
     HudPromotionsPanel& PromotionsPanel() const { return *m_PromotionsPanel; }
 
@@ -118,6 +124,8 @@ private:
     float PanelTargetX() const;
     void PlayVisibilityAnimation();
     Routine RestoreTimer();
+    void ChangeDailyGiftAvailable(bool available);
+    Routine ShakeDailyGift();
     /// Draws the restore text again in the next frame, once the countdown has begun.
     Routine RedrawRestoreText();
 
@@ -132,6 +140,8 @@ private:
     Handle<Label> m_ExpText, m_LevelText, m_ComfortText, m_CoinsText, m_GoldText;
     Handle<Node> m_EnergyTarget, m_ExpTarget, m_CoinsTarget, m_GoldTarget, m_StorageTarget;
     Handle<Node> m_LangButton;
+    Handle<Node> m_DailyGift;
+    Task<> m_DailyGiftShaking;
     Handle<Image> m_LangFlag;
     Connection m_Orientation;
     Tween m_Slide;

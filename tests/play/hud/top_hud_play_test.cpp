@@ -4,12 +4,15 @@
 
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
+#include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/box.h"
+#include "features/hud/daily_gift.h"
 #include "features/hud/top_hud.h"
 #include "play/modes/mode_manager.h"
 #include "tests/play/boot_test.h"
+#include "ui/effects/shake.h"
 #include "ui/kit/indicators.h"
 
 namespace quoffles {
@@ -138,6 +141,44 @@ TEST_F(TopHudPlayTest, DropsFlyToTheirCountersAndEverythingElseToTheStorage) {
     EXPECT_EQ(targets.GetTarget(Kinds::kEnergy).Parent()->Name(), "Energy");
     EXPECT_EQ(targets.GetTarget(Kinds::kExp).Name(), "Star");
     EXPECT_NE(&targets.GetTarget("wood"), &targets.GetTarget(Kinds::kCoins));
+}
+
+TEST_F(TopHudPlayTest, TheDailyGiftsButtonShowsWhileAGiftWaitsAndShakesEveryHalfMinute) {
+    Driver& driver = Boot();
+    EXPECT_FALSE(driver.Sees("DailyGift")) << "no gift waits until a feature says so";
+    Shake& shake = *Hud().DailyGiftButton().Get<Shake>();
+    Service<DailyGiftAvailability>().SetAvailable(true);
+    driver.RunFrames(2);
+    EXPECT_TRUE(driver.Sees("DailyGift"));
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(960, 540)}) {
+        driver.Resize(size);
+        driver.Wait(0.5);
+        EXPECT_TRUE(driver.Sees("DailyGift"));
+        Shot(size.x > size.y ? "daily-gift-on-its-side" : "daily-gift-upright");
+    }
+    driver.Wait(TopHudController::kDailyGiftShakePeriod - 1.5);
+    EXPECT_FALSE(shake.IsShaking());
+    driver.Wait(0.7);
+    EXPECT_TRUE(shake.IsShaking()) << "30 s after it came";
+    driver.Wait(TopHudController::kDailyGiftShakePeriod - 0.3);
+    EXPECT_TRUE(shake.IsShaking()) << "and every 30 s after";
+
+    // Off and on again, it goes on shaking; taken, it goes and stops.
+    Hud().GetNode().SetActive(false);
+    driver.RunFrames(2);
+    Hud().GetNode().SetActive(true);
+    driver.Wait(TopHudController::kDailyGiftShakePeriod + 0.2);
+    EXPECT_TRUE(shake.IsShaking());
+    driver.Wait(1);
+    Service<DailyGiftAvailability>().SetAvailable(false);
+    EXPECT_FALSE(Hud().DailyGiftButton().IsActiveSelf());
+    Service<DailyGiftAvailability>().SetAvailable(true);
+    driver.Wait(TopHudController::kDailyGiftShakePeriod - 1);
+    EXPECT_FALSE(shake.IsShaking()) << "a gift that comes again waits its 30 s anew";
+    Service<DailyGiftAvailability>().SetAvailable(false);
+    driver.Wait(2);
+    EXPECT_FALSE(driver.Sees("DailyGift"));
+    EXPECT_FALSE(shake.IsShaking());
 }
 
 TEST_F(TopHudPlayTest, TheLanguageButtonGoesForGoodOnceUsed) {
