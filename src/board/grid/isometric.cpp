@@ -27,10 +27,24 @@ Vec3 PosToScreen(Vec2 pos, Vec2 posForDepth) {
     return WithZ(PosToScreen(pos), PosToScreen(posForDepth).z);
 }
 
-Cell ScreenToPos(Vec2 screen) {
+namespace {
+
+/// The board point of a world point, where whole numbers are the top corners of cells: Project undone.
+Vec2 Unproject(Vec2 screen) {
     const float across = screen.x / kCellSize.x;
     const float down = -screen.y / kCellSize.y;
-    return {FloorToInt(down + across), FloorToInt(down - across)};
+    return {down + across, down - across};
+}
+
+}  // namespace
+
+Cell ScreenToPos(Vec2 screen) {
+    const Vec2 point = Unproject(screen);
+    return {FloorToInt(point.x), FloorToInt(point.y)};
+}
+
+Vec2 ScreenToPoint(Vec2 screen) {
+    return Unproject(screen) - 0.5f;
 }
 
 Vec3 ImagePosition(Vec2 offset, Vec2i size, Vec2 imageOffset) {

@@ -20,6 +20,9 @@ Vec3 PosToScreen(Vec2 pos, Vec2 posForDepth);
 
 /// The cell whose diamond holds a world point.
 Cell ScreenToPos(Vec2 screen);
+/// The board point, with fractions, whose PosToScreen is the world point: the cell of ScreenToPos is the
+/// nearest whole one.
+Vec2 ScreenToPoint(Vec2 screen);
 
 /// The local position of a picture of a frame animation. `offset` and `size` are in cells, and
 /// `imageOffset` is in world units.

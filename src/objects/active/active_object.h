@@ -28,7 +28,8 @@ class IAssignableTask;
 /// `m_ActionsTotal` as its state changes, and on restore assigns a task made with the saved progress.
 class ActiveObject : public BoardObject {
 public:
-    /// Raised after its selection changed. The camera listens.
+    /// Raised after its selection changed, with itself, or a building's after that of one of its parts
+    /// that are objects of their own, with the part. The camera listens.
     Signal<ActiveObject&> evObjectSelected;
     /// Its hint must be rebuilt. The hint view listens.
     Signal<ActiveObject&> evObjectHintDirty;

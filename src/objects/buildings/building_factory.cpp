@@ -133,6 +133,10 @@ BoardObject& MakeCustomPart(Building& building, const BuildingPartDescriptor& de
     }
     object.SetObjectDelegate(std::make_unique<CustomBuildingPartDelegate>(
         object, descriptor.kind, Lang::GetString(part.hintTitle), std::move(action), building.CanSelect()));
+    // The part is on no board of its own, so the building tells of its selection, and its info panel shows.
+    object.evObjectSelected.Connect(building, [owner = Handle<Building>(building)](ActiveObject& selected) {
+        if (owner) owner->evObjectSelected.Raise(selected);
+    });
     return object;
 }
 

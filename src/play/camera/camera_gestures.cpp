@@ -38,6 +38,9 @@ void AreaManager::OnPointerDown(const PointerEvent& event) {
     if (!InteractionEnabled()) return;
     const Vec2 world = ScreenToWorld(event.position);
     const Vec2 cell(CellAt(world));
+    // Objects are found by their pictures at the very point under the finger, not at its cell's middle,
+    // which can lie on what stands behind a small object.
+    const Vec2 point = Isometric::ScreenToPoint(world);
     // Finger-touch control acts where the finger is, also when a drag moves it later.
     m_LastPointerPosition = event.position;
     const bool finger = IsFingerTouch();
@@ -46,7 +49,7 @@ void AreaManager::OnPointerDown(const PointerEvent& event) {
     }
     HandleFirstTap(world);
     if (finger) {
-        if (BoardTaps* taps = Taps()) taps->UpdateChangePosition(cell, m_BlockChangeSelected);
+        if (BoardTaps* taps = Taps()) taps->UpdateChangePosition(point, m_BlockChangeSelected);
     } else if (!CursorEnabled() || m_ShowTargetPosition) {
         return;
     }
@@ -225,7 +228,10 @@ void AreaManager::UpdateTilePosition() {
                     if (CurrentMode() != ModeManager::Mode::MOVE_OBJECT) SetArrowShown(true);
                 }
             }
-            if (taps) taps->UpdateChangePosition(Vec2(c), finger || m_BlockChangeSelected);
+            // At the very point pointed at, as a press does.
+            const Vec2 at = finger ? ScreenToWorld(m_LastPointerPosition) : Vec2(PointPosition());
+            if (taps)
+                taps->UpdateChangePosition(Isometric::ScreenToPoint(at), finger || m_BlockChangeSelected);
         }
         if (v > 2) m_PrevTilePosition = Vec2(std::numeric_limits<float>::infinity());
     } catch (...) {

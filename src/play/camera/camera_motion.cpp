@@ -176,7 +176,7 @@ void AreaManager::UpdateSpeedScrollMove(float dt) {
     // The fling has stopped.
     if (!IsFingerTouch()) {
         if (const auto& taps = Port<BoardTaps>::Get()) {
-            taps->UpdateChangePosition(Vec2(CellAt(Vec2(PointPosition()))), false);
+            taps->UpdateChangePosition(Isometric::ScreenToPoint(Vec2(PointPosition())), false);
         }
         ShowHelpActionButton();
     }

@@ -25,6 +25,10 @@ TEST(Isometric, APointBelongsToTheDiamondAroundIt) {
              {Vec2(0), Vec2(0.17f, 0), Vec2(-0.17f, 0), Vec2(0, 0.08f), Vec2(0, -0.08f)}) {
             EXPECT_EQ(Isometric::ScreenToPos(centre + inside), cell);
         }
+        // The point with fractions lies where it was, and its nearest cell is the diamond's.
+        const Vec2 off = centre + Vec2(0.06f, 0.03f);
+        EXPECT_LT(glm::distance(Vec2(Isometric::PosToScreen(Isometric::ScreenToPoint(off))), off), 1e-4f);
+        EXPECT_EQ(Cell(glm::round(Isometric::ScreenToPoint(off))), Isometric::ScreenToPos(off));
         EXPECT_EQ(Isometric::ScreenToPos(centre + Vec2(0.1f, -0.05f)), cell + Cell(1, 0));
         EXPECT_EQ(Isometric::ScreenToPos(centre + Vec2(0.1f, 0.05f)), cell + Cell(0, -1));
     }

@@ -18,7 +18,9 @@ TEST_F(AreaManagerTest, FingerTouchActsWhereTheFingerPressedAndWhereItDrags) {
     const Vec2 press{400, 700};
     area->OnPointerDown(At(press));
     EXPECT_THAT(taps->autoClicks, ElementsAre(CellAt(press)));
-    EXPECT_THAT(taps->changes, ElementsAre(Pair(CellAt(press), false)));
+    // The selection is looked for at the very point, the click and the held finger act on its cell.
+    EXPECT_THAT(taps->changes, ElementsAre(Pair(PointAt(press), false)));
+    EXPECT_EQ(Vec2(Isometric::ScreenToPos(Isometric::PosToScreen(PointAt(press)))), CellAt(press));
     EXPECT_NE(CellAt(press), CellAt({0, 0}));
 
     // The cursor follows the finger's screen point, not the corner of the screen.
@@ -27,7 +29,7 @@ TEST_F(AreaManagerTest, FingerTouchActsWhereTheFingerPressedAndWhereItDrags) {
     area->OnDrag(At(moved, {0, 0}));
     EXPECT_EQ(area->LastPointerPosition(), moved);
     ASSERT_EQ(taps->changes.size(), 2u);
-    EXPECT_THAT(taps->changes.back(), Pair(CellAt(moved), true));
+    EXPECT_THAT(taps->changes.back(), Pair(PointAt(moved), true));
     EXPECT_EQ(taps->stops, 1);
 }
 

@@ -62,6 +62,8 @@ protected:
     /// What the camera shows at a screen point.
     Vec2 WorldAt(Vec2 screen) const { return camera->ScreenToWorld(screen); }
     Vec2 CellAt(Vec2 screen) const { return Vec2(Isometric::ScreenToPos(WorldAt(screen))); }
+    /// The board point under a screen point, fractions and all.
+    Vec2 PointAt(Vec2 screen) const { return Isometric::ScreenToPoint(WorldAt(screen)); }
 
     static PointerEvent At(Vec2 position, Vec2 delta = {}) {
         return {.position = position, .delta = delta, .pressPosition = position};

@@ -1,15 +1,20 @@
-// Tap dispatch in the running game: the animal under the last pointed cell, and the new objects that a
-// mode asks for.
+// Tap dispatch in the running game: the animal under the last pointed cell, the new objects that a mode
+// asks for, and what a tap selects and shows.
 
 #include "board/grid/board.h"
 #include "board/grid/isometric.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/hit_shape.h"
 #include "engine/scene/node.h"
+#include "objects/buildings/building.h"
 #include "objects/scene/npc.h"
 #include "play/camera/area_manager.h"
+#include "play/camera/camera_ports.h"
 #include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "play/taps/action_manager.h"
+#include "sdk/lang/lang.h"
+#include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 
 namespace quoffles {
@@ -95,6 +100,39 @@ TEST_F(TapDispatchTest, ANewObjectIsLiftedOnceTheViewHasReachedItUnlessItsModeEn
     driver.RunFrames();
     EXPECT_FALSE(lifted);
     EXPECT_EQ(benches(), shipped);
+}
+
+TEST_F(TapDispatchTest, AnyPointOfTheHousesChestSelectsTheChestAndShowsItsPanel) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Board& board = *ImportLevel::Instance()->GetBoard();
+    Building& house = *board.GetBoardObjectOf<Building>("bl_house");
+    ASSERT_FALSE(house.RegisteredSubObjects().empty());
+    BoardObject& chest = *house.RegisteredSubObjects().front();
+    const HitShape& outline = *chest.CollisionLayer()->Get<HitShape>();
+    AreaManager::Instance()->ShowTarget(chest.GetNode().WorldPosition(), true);
+    driver.Wait(1);
+
+    // The lid and the sack, whose cells' middles lie on the house behind them or on open ground, too.
+    const Vec2 middle(chest.GetNode().WorldPosition());
+    int tapped = 0;
+    for (float dy = -1; dy <= 1.5f; dy += 0.16f) {
+        for (float dx = -1.5f; dx <= 1.5f; dx += 0.16f) {
+            const Vec2 point = middle + Vec2(dx, dy);
+            if (!outline.Touches(point)) continue;
+            ++tapped;
+            driver.TapAt(Camera::Main()->WorldToScreen(point));
+            driver.Wait(0.3);
+            EXPECT_EQ(ActionManager::Instance()->LastSelectObject(), &chest) << dx << " " << dy;
+        }
+    }
+    EXPECT_GE(tapped, 8);
+    driver.Wait(0.5);
+    const auto& hint = Port<BoardHintPanel>::Get();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->HintObject(), &chest);
+    EXPECT_TRUE(driver.Sees(Lang::GetString("bl_house_chest")));
+    Shot("chest");
 }
 
 }  // namespace
