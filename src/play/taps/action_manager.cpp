@@ -160,6 +160,16 @@ void ActionManager::ReplaceSelectedObject(BoardObject* obj) {
 }
 
 void ActionManager::UpdateChangePosition(Vec2 pos, bool blockChangeSelected) {
+    ChangeSelection(pos, blockChangeSelected);
+    // Whatever ended the selection takes the info panel of what was selected away too, as moving onto a
+    // floor tile or open ground does. A selection that ends and comes back within the update, as it does
+    // between the cells of one building, keeps its panel up.
+    if (!m_LastSelectObject) {
+        if (const auto view = AreaManager::Instance()) view->ResetHintPanel();
+    }
+}
+
+void ActionManager::ChangeSelection(Vec2 pos, bool blockChangeSelected) {
     if (const BoardObject* selected = m_LastSelectObject.Get();
         !blockChangeSelected && selected && !IsMoving() &&
         glm::distance(Vec2(selected->Position()), pos) > 0.2f) {

@@ -114,6 +114,8 @@ private:
     void OnModeChanged(ModeManager::Mode mode);
     ModeManager::Mode CurrentMode() const;
     bool UpdateChangePositionInMode(Vec2 pos);
+    /// The selection update, but for the info panel.
+    void ChangeSelection(Vec2 pos, bool blockChangeSelected);
     bool GrowGarbageFertilize(Vec2 pos);
     static bool CanApplyFertilizer(const IFertile& fertile, std::string_view kind);
     BoardObject* FertileAt(Vec2 pos) const;

@@ -135,5 +135,22 @@ TEST_F(TapDispatchTest, AnyPointOfTheHousesChestSelectsTheChestAndShowsItsPanel)
     Shot("chest");
 }
 
+TEST_F(TapDispatchTest, ATapOnAFloorTileTakesThePanelOfWhatWasSelectedAway) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    const auto& hint = Port<BoardHintPanel>::Get();
+    ASSERT_TRUE(hint);
+    TapObject(driver, "bl_house");
+    driver.Wait(0.5);
+    ASSERT_NE(hint->HintObject(), nullptr);
+    ASSERT_TRUE(driver.Sees(Lang::GetString("bl_house")));
+
+    TapObject(driver, "tl_cobble");
+    driver.Wait(0.5);
+    EXPECT_EQ(ActionManager::Instance()->LastSelectObject(), nullptr);
+    EXPECT_EQ(hint->HintObject(), nullptr);
+    EXPECT_FALSE(driver.Sees(Lang::GetString("bl_house")));
+}
+
 }  // namespace
 }  // namespace quoffles
