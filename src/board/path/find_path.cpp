@@ -161,53 +161,90 @@ float FindPath::GetRealLength() const {
 
 // ---- Where to stand
 
-Cell FindPath::GetFreePlace(float x, float y, bool visibilityCheck) const {
-    const Board* board = LoadedLevel("FindPath: ImportLevel not founded");
-    if (!board) return {0, 0};
-    const GameGrid& grid = board->Grid();
-    const auto& visibility = Port<CellVisibility>::Get();
-    auto visible = [&](Cell cell) {
-        return !visibilityCheck || !visibility || visibility->IsCellVisible(cell);
-    };
-    auto free = [&](Cell cell) { return !board->CellOccupiedByObject(cell) && grid.IsAreaUnlocked(cell); };
+namespace {
 
-    const Cell center = RoundToCell(x, y);
-    if (free(center) && visible(center)) return center;
-
+/// The free cell nearest to `center` in the search order of GetFreePlace.
+template <class Free>
+Cell NearestFree(const GameGrid& grid, Cell center, Free free) {
+    if (free(center)) return center;
     // Each ring goes right, up, left and down from its corner, and tests after every step. So it runs
     // one cell further right and up than it began, and the three cells there beside the centre are skipped.
     constexpr Vec2i kSides[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
     Cell tested = center;
-    for (int ring = 1; ring <= kFreePlaceRings; ++ring) {
+    for (int ring = 1; ring <= FindPath::kFreePlaceRings; ++ring) {
         Vec2i offset{-ring, ring};
         for (const Vec2i& side : kSides) {
             for (int step = 0; step < 2 * ring + 1; ++step) {
                 offset += side;
                 tested = center + offset;
-                if (grid.IsInGrid(tested) && free(tested) && visible(tested)) return tested;
+                if (grid.IsInGrid(tested) && free(tested)) return tested;
             }
         }
     }
     return tested;
 }
 
+bool IsFreeToStand(const Board& board, Cell cell) {
+    return !board.CellOccupiedByObject(cell) && board.Grid().IsAreaUnlocked(cell);
+}
+
+/// Before the middle of a footprint, where the search for a place beside it starts.
+Cell BeforeMiddle(Cell pos, Vec2i size) {
+    return {pos.x - size.x / 2, pos.y + size.y / 2};
+}
+
+}  // namespace
+
+Cell FindPath::GetFreePlace(float x, float y, bool visibilityCheck) const {
+    const Board* board = LoadedLevel("FindPath: ImportLevel not founded");
+    if (!board) return {0, 0};
+    if (!visibilityCheck) return FreePlaceOn(*board, x, y);
+    const auto& visibility = Port<CellVisibility>::Get();
+    return NearestFree(board->Grid(), RoundToCell(x, y), [&](Cell cell) {
+        return IsFreeToStand(*board, cell) && (!visibility || visibility->IsCellVisible(cell));
+    });
+}
+
+Cell FindPath::FreePlaceOn(const Board& board, float x, float y) {
+    return NearestFree(board.Grid(), RoundToCell(x, y),
+                       [&](Cell cell) { return IsFreeToStand(board, cell); });
+}
+
 Cell FindPath::GetFreePlace(const BoardObject& obj) const {
-    const Cell pos = obj.Position();
-    if (Kinds::IsSeedbed(obj.Kind())) return {pos.x - 3, pos.y};
-    const Vec2i size = obj.Size();
-    return GetFreePlace(static_cast<float>(pos.x - size.x / 2), static_cast<float>(pos.y + size.y / 2),
-                        false);
+    const Board* board = LoadedLevel("FindPath: ImportLevel not founded");
+    if (!board) return {0, 0};
+    return PlaceBeside(*board, obj);
 }
 
 Cell FindPath::GetWorkPlace(const BoardObject& obj) const {
+    const Board* board = LoadedLevel("FindPath: ImportLevel not founded");
+    if (!board) return {0, 0};
+    return WorkPlaceOn(*board, obj);
+}
+
+Cell FindPath::WorkPlaceOn(const Board& board, const BoardObject& obj) {
+    const Cell pos = obj.Position();
     if (const auto* building = dynamic_cast<const BuildingSite*>(&obj)) {
-        const Cell pos = obj.Position();
         if (building->IsUnderConstruction())
-            return GetFreePlace(static_cast<float>(pos.x - 4), static_cast<float>(pos.y + 4), false);
+            return FreePlaceOn(board, static_cast<float>(pos.x - 4), static_cast<float>(pos.y + 4));
         if (const std::optional<Cell> offset = HedgehogTaskPosition::GetOffset(obj.Kind()))
             return pos - *offset;
     }
-    return GetFreePlace(obj);
+    return PlaceBeside(board, obj);
+}
+
+Cell FindPath::PlaceBeside(const Board& board, const BoardObject& obj) {
+    const Cell pos = obj.Position();
+    if (Kinds::IsSeedbed(obj.Kind())) return {pos.x - 3, pos.y};
+    const Cell before = BeforeMiddle(pos, obj.Size());
+    return FreePlaceOn(board, static_cast<float>(before.x), static_cast<float>(before.y));
+}
+
+Cell FindPath::PlainWorkPlace(Cell position, Vec2i size) {
+    const Cell before = BeforeMiddle(position, size);
+    // Inside the footprint when it is one cell deep: then the ring's first cell, one further along y.
+    const bool inside = size.x > 0 && size.y > 0 && before.y <= position.y;
+    return inside ? before + Cell(0, 1) : before;
 }
 
 }  // namespace quoffles

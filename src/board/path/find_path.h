@@ -59,6 +59,14 @@ public:
     /// BuildingSite and HedgehogTaskPosition), others that of GetFreePlace.
     Cell GetWorkPlace(const BoardObject& obj) const;
 
+    /// GetFreePlace and GetWorkPlace on a given board, with no visibility check.
+    static Cell FreePlaceOn(const Board& board, float x, float y);
+    static Cell WorkPlaceOn(const Board& board, const BoardObject& obj);
+    /// Where he works at a plain object of this footprint while the cells around it are free: before its
+    /// middle, or, for an object one cell deep, the first cell beside it that the search of GetFreePlace
+    /// tries. What stands there sends him farther off, to work across it.
+    static Cell PlainWorkPlace(Cell position, Vec2i size);
+
 protected:
     void OnDestroy() override;
 
@@ -69,6 +77,7 @@ private:
         Cell to;
     };
 
+    static Cell PlaceBeside(const Board& board, const BoardObject& obj);
     /// The board of the loaded level, which becomes the one searched. Logs `where` without one.
     Board* LoadedLevel(const char* where) const;
     /// Makes `board` the one searched, and stops any search of it before it goes.

@@ -18,6 +18,7 @@
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
+#include "objects/active/active_object.h"
 #include "objects/hedgehog/hedgehog_clips.h"
 #include "objects/hedgehog/hedgehog_clothes.h"
 #include "objects/hedgehog/hedgehog_effect.h"
@@ -172,9 +173,16 @@ void Hedgehog::OnBusyGridUpdated() {
     Board* board = loaded ? loaded->GetLoadedBoard() : nullptr;
     if (!board) return;
     const GameGrid& grid = board->Grid();
-    if (!grid.IsInGrid(m_CurrentPosition) || grid.GetPathLevel(m_CurrentPosition) < 1) return;
+    const auto blocked = [&grid](Cell cell) { return grid.IsInGrid(cell) && grid.GetPathLevel(cell) >= 1; };
+    if (!blocked(m_CurrentPosition)) {
+        // Where he walks to work is taken: he makes for the object's place anew.
+        if (m_GoToAction && !m_Path.empty() && blocked(m_Path.back())) GotoAction();
+        return;
+    }
     Stop(false);
-    WarpTo(m_CurrentPosition, false);
+    // At work he goes on from where the object is worked at now, not from wherever is free beside him.
+    ActiveObject* working = m_ExecutingTaskObject.Get();
+    WarpTo(working && m_FindPath ? m_FindPath->GetWorkPlace(*working) : m_CurrentPosition, false);
     if (m_GoToAction) GotoAction();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/runtime/service.h"
 #include "engine/tasks/waits.h"
+#include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/game_scene_port.h"
 #include "play/level/import_level.h"
 #include "ui/images/images.h"
@@ -107,6 +108,7 @@ std::optional<GarbageGrowth> GarbageGrowService::Growth() const {
         [&import](LevelObjectPtr record) { return import.CreateObject(record, ValleyMode::SELF); },
         Service<Random>());
     growth.SetWater([land = &*m_Land](Cell cell) { return land->IsWater(Vec2(cell) + 0.5f); });
+    if (const auto hedgehog = Hedgehog::Instance()) growth.KeepFree(hedgehog->CurrentPosition());
     return growth;
 }
 

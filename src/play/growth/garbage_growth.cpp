@@ -4,11 +4,13 @@
 #include <numeric>
 
 #include "board/grid/board.h"
+#include "board/path/find_path.h"
 #include "core/data/items/supplies.h"
 #include "core/values/kinds.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/data/random.h"
+#include "objects/active/active_object.h"
 
 namespace quoffles {
 namespace {
@@ -117,7 +119,25 @@ GarbageGrowth::Statistics GarbageGrowth::GetGarbageStatistics(bool special) cons
     return stats;
 }
 
+void GarbageGrowth::KeepWorkPlacesFree() {
+    for (const ActiveObject& object : m_Board.GetBoardObjectsOf<ActiveObject>()) {
+        KeepFree(FindPath::WorkPlaceOn(m_Board, object));
+    }
+}
+
+bool GarbageGrowth::LeavesWorkPlaces(Cell position, Vec2i size) const {
+    for (int b = 0; b < size.y; ++b) {
+        for (int a = 0; a < size.x; ++a) {
+            if (IsKeptFree(position - Cell(a, b))) return false;
+        }
+    }
+    const Cell stand = FindPath::PlainWorkPlace(position, size);
+    return m_Board.IsInGrid(stand) && m_Board.Grid().IsAreaUnlocked(stand) &&
+           !m_Board.CellOccupiedByObject(stand);
+}
+
 void GarbageGrowth::GrowDailyGarbage(int timePassed, std::span<const int> events) {
+    KeepWorkPlacesFree();
     const auto [normal, special] = GetGarbageToGrow(timePassed);
     Statistics stats = GetGarbageStatistics(false);
     GrowGroups(normal, stats, false, events);
@@ -215,7 +235,7 @@ bool GarbageGrowth::CheckPlace(int areaId, Cell pos, Vec2i size) const {
             if (!box.Contains(cell) || !m_Board.IsInGrid(cell) || !IsFreeLand(cell, areaId)) return false;
         }
     }
-    return true;
+    return LeavesWorkPlaces(box.min + pos, size);
 }
 
 // ---- Growth by fertiliser
@@ -233,6 +253,7 @@ int GarbageGrowth::GrowGarbage(const Data::FertilizerItem& fertilizer, Cell cell
         return 0;
     }
     const std::string group(effect.substr(0, cut));
+    KeepWorkPlacesFree();
     ExpansionMap map = GetExpansionMap(areaId);
     int grown = 0;
     for (int i = 0; i < fertilizer.effect.count; ++i)
@@ -278,14 +299,14 @@ std::optional<std::string> GarbageGrowth::GetRandomGarbageGroup(int areaId) {
 }
 
 std::optional<Cell> GarbageGrowth::FindNearestFreePlace(Cell near, Vec2i size, const ExpansionMap& map,
-                                                        int r) {
+                                                        int r) const {
     const auto fits = [&](Cell position) {
         for (int b = 0; b < size.y; ++b) {
             for (int a = 0; a < size.x; ++a) {
                 if (!map.IsFree(position - Cell(a, b))) return false;
             }
         }
-        return true;
+        return LeavesWorkPlaces(position, size);
     };
     for (int i = r; i <= kMaxRing; ++i) {
         for (int x = near.x - i; x <= near.x + i; ++x) {
@@ -314,6 +335,7 @@ BoardObject* GarbageGrowth::Grow(std::string_view kind, Cell cell) {
         if (!object) return nullptr;
         object->Restore();
         m_Board.AddBoardObject(*object, false);
+        KeepFree(FindPath::WorkPlaceOn(m_Board, *object));
         return object;
     } catch (const std::exception& error) {
         Log::Error("Garbage of the kind {} cannot grow at ({}, {}): {}", kind, cell.x, cell.y, error.what());

@@ -45,6 +45,8 @@ public:
 
     /// Nothing grows where this says; without it no cell is water.
     void SetWater(IsWater isWater) { m_IsWater = std::move(isWater); }
+    /// Nothing grows on this cell either, such as the one the hedgehog stands on.
+    void KeepFree(Cell cell) { m_KeptFree.insert({cell.x, cell.y}); }
 
     /// Grows what `timePassed` seconds of absence bring. `events` are the ids of the running events.
     void GrowDailyGarbage(int timePassed, std::span<const int> events);
@@ -84,9 +86,17 @@ private:
     std::optional<std::string> GetRandomGarbageGroup(int areaId);
     std::optional<Cell> FindRandomFreePlace(Vec2i size, int areaId);
     bool CheckPlace(int areaId, Cell cell, Vec2i size) const;
-    static std::optional<Cell> FindNearestFreePlace(Cell near, Vec2i size, const ExpansionMap& map, int r);
+    std::optional<Cell> FindNearestFreePlace(Cell near, Vec2i size, const ExpansionMap& map, int r) const;
     /// A free cell of the area, on which garbage may stand.
     bool IsFreeLand(Cell cell, int areaId) const;
+    /// The cells that the hedgehog stands on to work at the objects on the board are kept free, so that
+    /// he is never sent to work across new garbage.
+    void KeepWorkPlacesFree();
+    bool IsKeptFree(Cell cell) const { return m_KeptFree.contains({cell.x, cell.y}); }
+    /// Whether garbage of `size` at `position` leaves the kept cells alone and can be worked at from its
+    /// own place beside it.
+    bool LeavesWorkPlaces(Cell position, Vec2i size) const;
+    /// Puts the object on the board, and keeps its own work place free from then on.
     BoardObject* Grow(std::string_view kind, Cell cell);
 
     Board& m_Board;
@@ -96,6 +106,7 @@ private:
     Maker m_Maker;
     Random& m_Random;
     IsWater m_IsWater;
+    std::set<std::pair<int, int>> m_KeptFree;
 };
 
 }  // namespace quoffles

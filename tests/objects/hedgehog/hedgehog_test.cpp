@@ -156,12 +156,25 @@ TEST_F(HedgehogTest, AWorkClipShowsItsToolUntilItStopsAndEveryClipHasItsStart) {
     EXPECT_FALSE(axe.IsActiveSelf());
 }
 
-TEST_F(HedgehogTest, WhenHisCellIsBuiltOverHeJumpsToTheNearestFreeOne) {
+TEST_F(HedgehogTest, WhenHisCellIsBuiltOverHeJumpsToTheNearestFreeOneOrAtWorkToTheObjectsNewPlace) {
     Hedgehog& hedgehog = Make();
     hedgehog.SetPosition({5, 5});
     m_Level.Make("bl_shed", {6, 6}, {2, 2});
     EXPECT_NE(hedgehog.CurrentPosition(), Cell(5, 5));
     EXPECT_FALSE(m_Level.board.CellOccupiedByObject(hedgehog.CurrentPosition()));
+
+    // At work: something comes onto his place before the site, so he works from the one beside it.
+    WorkSite& site = Site({20, 20});
+    const FindPath& finder = hedgehog.GetNode().Require<FindPath>();
+    const Cell place = finder.GetWorkPlace(site);
+    site.Tap();
+    site.Tap();
+    ASSERT_TRUE(RunUntil([&] { return site.Task().executedAt.size() == 1; }));
+    ASSERT_EQ(hedgehog.CurrentPosition(), place);
+    m_Level.Make("bl_shed", place, {1, 1});
+    EXPECT_EQ(hedgehog.CurrentPosition(), finder.GetWorkPlace(site));
+    EXPECT_NE(hedgehog.CurrentPosition(), place);
+    EXPECT_TRUE(RunUntil([&] { return site.Task().executedAt.size() == 2; })) << "and works on";
 }
 
 TEST_F(HedgehogTest, StandingOutOfSightHeWalksBackIntoTheViewUnlessToldToStay) {

@@ -5,9 +5,11 @@
 #include "board/animation/import_level_data.h"
 #include "board/grid/board.h"
 #include "board/objects/board_object_factory.h"
+#include "board/path/find_path.h"
 #include "core/data/items/supplies.h"
 #include "engine/data/json.h"
 #include "engine/data/random.h"
+#include "objects/active/active_object.h"
 #include "tests/support/engine_test.h"
 
 namespace quoffles {
@@ -23,6 +25,18 @@ public:
     bool CanMove() const override { return false; }
     bool CanSelect() const override { return true; }
     std::string Group() const override { return "garbage"; }
+};
+
+/// Something the hedgehog works at.
+class Site final : public ActiveObject {
+public:
+    bool CanMove() const override { return false; }
+    bool CanSelect() const override { return true; }
+    std::string Group() const override { return "site"; }
+    std::string GetHintDesc() const override { return {}; }
+
+protected:
+    std::shared_ptr<IActiveObjectTask> CreateTask(const std::string&, int) override { return nullptr; }
 };
 
 template <class Row>
@@ -226,6 +240,32 @@ TEST_F(GarbageGrowthTest, AFertiliserOnAPathALockedAreaOrAnObjectGrowsNothing) {
     EXPECT_EQ(Growth().GrowGarbage(fertilizer, {1, 2}, {}), 2);
     const auto census = Census();
     EXPECT_FALSE(census.at(1).contains("ga_pumpkin"));
+}
+
+TEST_F(GarbageGrowthTest, WhatGrowsLeavesFreeTheCellsTheHedgehogWorksFromAndStandsOn) {
+    // He works at the site from the cell before it, (3, 4), and stands at (2, 3).
+    auto record = std::make_shared<LevelObject>(LevelObject::Create("ga_site", {3, 3}));
+    Site& site = BoardObjectFactory(board, parent, ValleyMode::SELF).Create<Site>(record);
+    site.Restore();
+    board.AddBoardObject(site);
+    const Cell workPlace = FindPath::WorkPlaceOn(board, site);
+    ASSERT_EQ(workPlace, Cell(3, 4));
+    const auto fertilizer = FromJson<Data::FertilizerItem>(
+        Json::Parse(R"({"kind": "fe_any", "type": "Fertilizer", "effect": "garbage_grown 12"})"));
+    GarbageGrowth growth = Growth();
+    growth.KeepFree({2, 3});
+    EXPECT_EQ(growth.GrowGarbage(fertilizer, {3, 4}, {}), 12) << "around the work place, not on it";
+    growth.GrowDailyGarbage(4 * 3600, {});
+
+    EXPECT_EQ(FindPath::WorkPlaceOn(board, site), workPlace);
+    EXPECT_FALSE(board.CellOccupiedByObject({2, 3}));
+    for (const BoardObject& object : board.GetBoardObjects()) {
+        if (&object == &site) continue;
+        // Nothing stands where he would work at it, which would send him to the far side of that.
+        EXPECT_EQ(FindPath::WorkPlaceOn(board, object),
+                  FindPath::PlainWorkPlace(object.Position(), object.Size()))
+            << object.Kind().ToString() << " at " << object.Position().x << " " << object.Position().y;
+    }
 }
 
 }  // namespace
