@@ -61,11 +61,15 @@ void Hedgehog::Load() {
     if (m_Clothes) m_Clothes->ClearClothes();
     const std::optional<SerializationData> data = Read();
     if (!data) return;
-    if (data->tilePosition == Cell()) {
-        // Records of old kept only the world position.
-        PlaceAt(data->position);
-    } else {
-        SetPosition(data->tilePosition);
+    // He wears his clothes everywhere, but the place is one in his own valley: in a friend's, the level
+    // puts him beside the house.
+    if (m_ValleyMode == ValleyMode::SELF) {
+        if (data->tilePosition == Cell()) {
+            // Records of old kept only the world position.
+            PlaceAt(data->position);
+        } else {
+            SetPosition(data->tilePosition);
+        }
     }
     for (const std::optional<std::string>& worn : {data->vest, data->hat, data->boots}) {
         if (worn && !worn->empty()) SetClothes(*worn);

@@ -292,14 +292,29 @@ TEST_F(HedgehogTest, AnOldRecordWithoutACellPutsHimAtItsWorldPointAndABadOneIsPa
     TakeLog(LogType::Warning);
 }
 
-TEST_F(HedgehogTest, AFriendsValleyKeepsNoRecordOfHim) {
+TEST_F(HedgehogTest, AFriendsValleyKeepsNoRecordOfHimAndPutsHimNotWhereHeStoodAtHome) {
+    Hedgehog& home = Make();
+    home.SetPosition({7, 3});
+    home.SetClothes("ct_common_hat");
+    Hedgehog::Save(home.GetSerializationData());
+    Commit();
+    home.GetNode().Destroy();
+    RunFrames();
+
     Hedgehog& hedgehog = Hedgehog::AddTo(Root(), ValleyMode::FRIEND);
+    const Cell spawn = hedgehog.CurrentPosition();
     int ready = 0;
     hedgehog.evValleyReady.Connect(*this, [&] { ++ready; });
     RunFrames(2);
     EXPECT_EQ(ready, 1);
+    EXPECT_EQ(hedgehog.CurrentPosition(), spawn) << "the place he has in his own valley";
+    EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Hat), "ct_common_hat") << "his clothes go with him";
+    hedgehog.SetPosition({2, 2});
     Hedgehog::Save(hedgehog.GetSerializationData());
-    EXPECT_FALSE(FileCrypt::Exists(Utils::ToSavePath(SF_HEDGEHOG)));
+    Commit();
+    Cell cell;
+    EXPECT_TRUE(Hedgehog::LoadPosition(cell));
+    EXPECT_EQ(cell, Cell(7, 3)) << "the visit leaves the record of his own valley alone";
     EXPECT_TRUE(hedgehog.Root().IsActiveSelf()) << "shown once the level is loaded";
 }
 
