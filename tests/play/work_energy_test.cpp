@@ -42,9 +42,12 @@ TEST_F(WorkEnergyTest, QueuedWorkThatIsCancelledGivesBackItsEnergyAndOnlyWhatWas
     EXPECT_LT(Energy().Reserved(), 0);
     EXPECT_EQ(Experience().Reserved(), scheduled - done) << "a point for each step not yet done";
 
-    // What the cancel-actions button does.
-    Hedgehog::Instance()->CancelActions();
-    driver.RunFrames(2);
+    // The player taps the cancel-actions button, which the queued work brought in.
+    driver.WaitUntil([&] { return driver.Sees("CancelActions"); }, 2);
+    driver.Tap("CancelActions");
+    driver.Wait(0.6);
+    EXPECT_FALSE(driver.Sees("CancelActions")) << "nothing is left to cancel";
+    EXPECT_FALSE(Hedgehog::Instance()->IsInAction());
     const int executed = Work("ga_bush").second;
     EXPECT_EQ(Work("ga_bush").first, executed) << "nothing is left scheduled";
     EXPECT_EQ(Energy().Reserved(), 0);
