@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/hit_shape.h"
 #include "engine/scene/node.h"
+#include "features/storage/storage_dialog.h"
 #include "objects/buildings/building.h"
 #include "objects/scene/npc.h"
 #include "play/camera/area_manager.h"
@@ -16,6 +17,7 @@
 #include "sdk/lang/lang.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
 namespace {
@@ -124,10 +126,13 @@ TEST_F(TapDispatchTest, AnyPointOfTheHousesChestSelectsTheChestAndShowsItsPanel)
             driver.TapAt(Camera::Main()->WorldToScreen(point));
             driver.Wait(0.3);
             EXPECT_EQ(ActionManager::Instance()->LastSelectObject(), &chest) << dx << " " << dy;
+            // The chest's own tap opens the storage.
+            EXPECT_TRUE(DialogManager::IsDialogOpen<StorageDialog>()) << dx << " " << dy;
+            driver.Back();
+            driver.Wait(0.5);
         }
     }
     EXPECT_GE(tapped, 8);
-    driver.Wait(0.5);
     const auto& hint = Port<BoardHintPanel>::Get();
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->HintObject(), &chest);
