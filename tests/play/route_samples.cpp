@@ -7,6 +7,7 @@
 #include "features/shop/shop_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "objects/forge/forge_requests.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
@@ -29,6 +30,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowStorage>([] { return ShowStorage{StorageTab::GOODS, "fr_carrot"}; }),
         Sample<ShowStorageItemSellDialog>(
             [] { return ShowStorageItemSellDialog{"fr_carrot", Price("Coins", 3), nullptr}; }),
+        Sample<ShowForgeDialog>([] { return ShowForgeDialog{"pickaxe_1", {}}; }),
         Sample<ShowGoldShopPopup>([] {
             return ShowGoldShopPopup{{.kind = "ra_iron", .contents = {"ra_iron", 3}, .price = {"Gold", 5}},
                                      [](const GoldShopPopupReturnValue&) { return true; }};

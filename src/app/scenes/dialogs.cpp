@@ -1,11 +1,13 @@
 #include "app/scenes/scene_builders.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/production/forge_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "objects/forge/forge_requests.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
@@ -30,6 +32,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowCoinShop, ShopDialog>();
     dialogs.Route<ShowPlantShop, ShopDialog>();
     dialogs.Route<ShowEnergyShop, EnergyShopDialog>();
+    dialogs.Route<ShowForgeDialog, ForgeDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

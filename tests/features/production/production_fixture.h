@@ -6,6 +6,7 @@
 
 #include "core/clock/game_clock.h"
 #include "core/data/data_registry.h"
+#include "core/data/production/tools.h"
 #include "core/data/progression/backpack_promotions.h"
 #include "core/data/progression/promotions.h"
 #include "economy/player/player.h"
@@ -60,7 +61,8 @@ class ProductionTest : public KitTest, public FS::FatalDialogHost {
 protected:
     static constexpr int kNow = 1'700'000'000;
 
-    ProductionTest() {
+    /// `tools` is the tools table that the player's inventory knows, the shipped one by default.
+    explicit ProductionTest(std::string_view tools = {}) {
         Port<FS::FatalDialogHost>::Provide(*this);
         AddSdk(Root());
         RunFrames();
@@ -71,6 +73,7 @@ protected:
                                         {"level": 3, "experience": 30}, {"level": 4, "experience": 60}])");
         UseTable<Data::ItemsBackpackPromotions>(R"([{"level": 1, "capacity": 20}])");
         UseTable<Data::EnergyBackpackPromotions>(R"([{"level": 1, "capacity": 10}])");
+        if (!tools.empty()) UseTable<Data::Tools>(tools);
         m_Storage.emplace("save/storage.sv");
         Root()
             .AddChild("Backpack")

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/values/nkind.h"
+#include "features/production/production_dialog.h"
+#include "ui/lists/list_element.h"
+#include "ui/lists/scroll_panel.h"
+
+namespace quoffles {
+
+struct ShowForgeDialog;
+
+namespace Data {
+struct ToolItem;
+}
+
+class ForgeDialog;
+
+/// One tool's card: its picture, name, what it does better, how long it takes, and its price against what
+/// the player has, or the lock with what opens it.
+class ForgeDialogElement final : public BaseElement<const Data::ToolItem*> {
+public:
+    explicit ForgeDialogElement(ForgeDialog& dialog) : m_Dialog(dialog) {}
+
+    /// The text of what a tool of `type` does better every `period` uses.
+    static std::string EffectText(std::string_view type, int period);
+
+    void AssignData(const Data::ToolItem* const& tool) override;
+    const Data::ToolItem& Tool() const { return *Data(); }
+    bool Locked() const { return m_Locked; }
+    /// Shows the aux buttons of the price entries of those kinds, and shakes them.
+    void HandleUnavailableCost(std::span<const NKind> unavailable);
+    /// The price widgets in use, in the order of the price.
+    std::vector<Views::NKindAvailabilityView*> PriceViews() const;
+
+private:
+    void Wake() override;
+
+    ForgeDialog& m_Dialog;
+    bool m_Locked = false;
+};
+
+/// The forge's list of the tools that the player can make next, one of each type, those that can be made
+/// now first. Picking one hands it to the forge, which pays for it and starts; when something is short the
+/// dialog stays, with the missing prices shaking.
+class ForgeDialog final : public ProductionResultDialog<const Data::ToolItem*> {
+public:
+    static constexpr std::string_view kAdminPrefix = "ForgeDialog.AdminGetResourceList";
+
+    void Open(const ShowForgeDialog& request);
+
+    void OnElementSelected(const ForgeDialogElement& element);
+    /// Shakes the missing price entries of the card of `toolKind`; nothing when there is none on screen.
+    void HandleUnavailableCost(std::string_view toolKind, std::span<const NKind> unavailable);
+
+    /// The tools offered, in the order shown.
+    const std::vector<const Data::ToolItem*>& Tools() const { return m_List->Items(); }
+    /// The card on screen of that tool kind, or null.
+    ForgeDialogElement* FindElement(std::string_view toolKind) const;
+
+    void UpdateContext() override;
+    std::vector<NKind> AdminGetResourceList(const Node* target) override;
+    void AdminForceUpdateInterface() override { RefreshOffers(); }
+
+private:
+    void BuildCard(ui::Card& card) override;
+    void RefreshOffers() override { UpdateElements(false); }
+    void UpdateElements(bool resetScrollPosition);
+
+    Handle<ScrollPanelVertical<const Data::ToolItem*>> m_List;
+    std::function<bool(const Data::ToolItem& tool, std::vector<NKind>& unavailable)> m_OnChosen;
+};
+
+}  // namespace quoffles
