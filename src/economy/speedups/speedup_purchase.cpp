@@ -2,6 +2,8 @@
 
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
+#include "economy/speedups/speedup_requests.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles::Speedups {
 
@@ -19,6 +21,12 @@ Task<bool> WatchVideo(RewardedVideoTarget target) {
     const Handle<RewardedVideos> videos = Port<RewardedVideos>::Get();
     if (!videos || !videos->IsAdLoaded(target)) co_return false;
     co_return co_await videos->Show(target);
+}
+
+void RefreshSpeedupDialog() {
+    if (!DialogManager::HasInstance()) return;
+    const Handle<BaseDialog> dialog = DialogManager::GetDialogFor<ShowSpeedupDialog>();
+    if (dialog && dialog->IsOpen()) dialog->UpdateContext();
 }
 
 }  // namespace quoffles::Speedups

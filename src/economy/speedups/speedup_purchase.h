@@ -24,4 +24,8 @@ bool PayFor(const SimpleSpeeduper& speeduper, const SpeedupSubject& subject);
 /// a video service or without a video ready for that placement.
 Task<bool> WatchVideo(RewardedVideoTarget target);
 
+/// Has the open speed-up dialog show its offers and the time left anew, once its opener has shortened the
+/// timer and keeps it open.
+void RefreshSpeedupDialog();
+
 }  // namespace quoffles::Speedups

@@ -145,7 +145,11 @@ bool Forge::OnSpeedupChosen(const std::shared_ptr<const Speedups::Speeduper>& sp
     }
     ApplySpeedup(speeduper);
     CheckProductionComplete();
-    return !Produces(serial);
+    if (Produces(serial)) {
+        Speedups::RefreshSpeedupDialog();
+        return false;
+    }
+    return true;
 }
 
 void Forge::ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper) {
@@ -167,6 +171,7 @@ Task<> Forge::SpeedUpByVideo(std::shared_ptr<const Speedups::Speeduper> speedupe
     if (!rewarded || !Produces(serial)) co_return;
     SpeedUp(video);
     CheckProductionComplete();
+    if (Produces(serial)) Speedups::RefreshSpeedupDialog();
 }
 
 void Forge::SpeedUp(const Speedups::Speeduper& speeduper) {

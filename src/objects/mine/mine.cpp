@@ -224,7 +224,11 @@ bool Mine::OnSpeedupChosen(const std::shared_ptr<const Speedups::Speeduper>& spe
     }
     ApplySpeedup(speeduper);
     CheckMiningComplete();
-    return !TripRuns(trip);
+    if (TripRuns(trip)) {
+        Speedups::RefreshSpeedupDialog();
+        return false;
+    }
+    return true;
 }
 
 void Mine::ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper) {
@@ -245,6 +249,7 @@ Task<> Mine::SpeedUpByVideo(std::shared_ptr<const Speedups::Speeduper> speeduper
     if (!rewarded || !TripRuns(trip)) co_return;
     SpeedUp(video);
     CheckMiningComplete();
+    if (TripRuns(trip)) Speedups::RefreshSpeedupDialog();
 }
 
 void Mine::SpeedUp(const Speedups::Speeduper& speeduper) {
