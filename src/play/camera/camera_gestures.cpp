@@ -60,7 +60,9 @@ void AreaManager::OnPointerDown(const PointerEvent& event) {
     HideHelpActionButton();
     ResetHelpActionButton();
     // Once the board rests, the pointer comes toward where the finger was, within its reach.
-    if (const auto& help = Port<HelpActionPointer>::Get()) help->CanUseCorrection();
+    if (const auto& help = Port<HelpActionPointer>::Get();
+        help && GetControlMode() == ControlMode::HelpAction)
+        help->CanUseCorrection();
 }
 
 void AreaManager::OnPointerUp(const PointerEvent& /*event*/) {
