@@ -68,13 +68,14 @@ void EnergyShopDialog::BuildCard(ui::Card& card) {
 
 void EnergyShopDialog::DialogWillShow() {
     DisableInteraction();
-    StartRoutine(EnableInteractionLater());
+    // Not a routine of the showing, which starts before the dialog is seen; only the latest showing's counts.
+    StartTask(EnableInteractionLater(++m_Showings));
     ResultDialog::DialogWillShow();
 }
 
-Routine EnergyShopDialog::EnableInteractionLater() {
+Routine EnergyShopDialog::EnableInteractionLater(int showing) {
     co_await Seconds(kBlindTime);
-    EnableInteraction();
+    if (showing == m_Showings) EnableInteraction();
 }
 
 void EnergyShopDialog::UpdateContext() {

@@ -56,13 +56,14 @@ private:
     void UpdateButtons();
     void OnTravelButtonClick();
     void OnFishingButtonClick();
-    Routine EnableInteractionLater();
+    Routine EnableInteractionLater(int showing);
 
     Handle<Views::NKindView> m_CoinsLabel;
     Handle<Views::NKindView> m_GoldLabel;
     Handle<ScrollPanel<ShopDialogElementData>> m_ScrollPanel;
     Handle<Node> m_TravelButton;
     Handle<Node> m_FishingButton;
+    int m_Showings = 0;
 };
 
 }  // namespace quoffles

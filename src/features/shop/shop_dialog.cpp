@@ -226,7 +226,7 @@ void ShopDialog::BuildCard(ui::Card& card) {
                                  if (m_ScrollPanel) m_ScrollPanel->SetPerLine(isVertical ? 2 : 1);
                              })
                              .Fill();
-    card.Title("shop_title").Body(Stack(header, list).Fill());
+    card.Title("shop_title").Body(Stack(header, list).Align(Spot::kTop).Fill());
 
     // The arrow that points at the card that the help asked for; it rides on that card.
     Node& arrow = Picture("glyph_arrow_left", kArrowSize).Named("LearnArrow").AddTo(card.GetNode());
