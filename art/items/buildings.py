@@ -4,6 +4,7 @@ from board.buildings._forge import forge, sparks
 from board.buildings._homestead import house, mailbox_body
 from board.buildings._mill import mill, sails
 from board.buildings._mine import mine, rails, trolley, works
+from board.buildings._shop import shop
 from kit.icons import save_icon
 from kit.svg import group
 
@@ -13,3 +14,4 @@ save_icon("bl_mailbox", group(mailbox_body(2), at=(2, 44), scale=0.85))
 save_icon("bl_mill", group(mill(), sails(20), at=(-2, 56), scale=0.44))
 save_icon("bl_copper_mine", group(mine(), works(30, 0.5), rails(), trolley(1), at=(10, 30), scale=0.27))
 save_icon("bl_forge", group(forge(), sparks(1), at=(-4, 40), scale=0.42))
+save_icon("bl_shop", group(shop(), at=(-2, 40), scale=0.42))

@@ -168,7 +168,8 @@ protected:
 
     static std::vector<std::string> Listed(const std::vector<ShopDialogElementData>& items) {
         std::vector<std::string> listed;
-        for (const ShopDialogElementData& item : items) listed.push_back(fmt::format("{} {}", item.item->kind, item.order));
+        for (const ShopDialogElementData& item : items)
+            listed.push_back(fmt::format("{} {}", item.item->kind, item.order));
         return listed;
     }
 
@@ -206,12 +207,14 @@ TEST_F(ShopDialogTest, EachTabListsWhatCanBeHadNowByOrder) {
         OpenShop({.tab = tab});
         return Listed(shop.Items());
     };
-    EXPECT_THAT(listed(ShopTabs::Decor::ALL), ElementsAre("dc_lantern 1", "dc_bench 2", "dc_cairn 3", "tl_cobble 4"));
+    EXPECT_THAT(listed(ShopTabs::Decor::ALL),
+                ElementsAre("dc_lantern 1", "dc_bench 2", "dc_cairn 3", "tl_cobble 4"));
     EXPECT_THAT(listed(ShopTabs::Decor::GUESTS), ElementsAre("dc_cairn 3"));
     // Food that cannot be bought only while held; the video among it by its order.
     EXPECT_THAT(listed(ShopTabs::Bonuses::ENERGY), ElementsAre("rv_enegy_60 6", "en_blackberry 10"));
     player->GetStorage().SetValue("en_wild", 2);
-    EXPECT_THAT(listed(ShopTabs::Bonuses::ENERGY), ElementsAre("en_wild 1", "rv_enegy_60 6", "en_blackberry 10"));
+    EXPECT_THAT(listed(ShopTabs::Bonuses::ENERGY),
+                ElementsAre("en_wild 1", "rv_enegy_60 6", "en_blackberry 10"));
     EXPECT_THAT(listed(ShopTabs::Bonuses::FERTILIZERS), ElementsAre("fe_fast 4"));
     EXPECT_THAT(listed(ShopTabs::Resources::COINS), ElementsAre("st_coins 1"));
     EXPECT_THAT(listed(ShopTabs::Resources::MATERIALS), ElementsAre("fr_carrot 8", "ra_wood 9"));
