@@ -15,8 +15,8 @@ namespace quoffles {
 namespace {
 
 constexpr std::string_view kShadow = "shadow";
-/// The rim of a highlighted object.
-constexpr Outline kHighlight{Color::Hex(0xfff4c2), 0.04f};
+/// The width of the rim of a highlighted object.
+constexpr float kHighlightWidth = 0.04f;
 /// Each later layer lies this much nearer, and each later picture of a frame a hundredth of a unit.
 constexpr float kLayerDepth = 1.0f / 20;
 constexpr float kPlacementDepth = 1.0f / 100;
@@ -179,13 +179,14 @@ void VOAnimationTimeline::Stop(TimelineItem& item, bool pause) {
     if (!pause && item.Mode(ModeFlags::AUTOREMOVE)) Remove(item);
 }
 
-void VOAnimationTimeline::SetAnimationHighlight(std::string_view alias, bool highlight) {
+void VOAnimationTimeline::SetAnimationHighlight(std::string_view alias, bool highlight, Color rim) {
     SwitchOn();
     const auto found = Find(alias);
     if (found == m_Items.end()) return;
     TimelineItem& item = **found;
-    if (item.Mode(ModeFlags::HIGHLIGHTED) == highlight) return;
+    if (item.Mode(ModeFlags::HIGHLIGHTED) == highlight && (!highlight || item.rim == rim)) return;
     item.flags = With(item.flags, ModeFlags::HIGHLIGHTED, highlight);
+    item.rim = rim;
     ChangeFrame(item, static_cast<int>(item.currentFrameIndex));
 }
 
@@ -311,7 +312,7 @@ void VOAnimationTimeline::ChangeFrame(TimelineItem& item, int frameIndex) {
             node.SetRotation(image.rotation);
             sprite.SetSprite(image.sprite);
             sprite.SetStrip(columns > 1 ? from : 0, columns > 1 ? to : 1);
-            sprite.SetOutline(highlighted ? kHighlight : Outline{Color::Clear(), kHighlight.width});
+            sprite.SetOutline({highlighted ? item.rim : Color::Clear(), kHighlightWidth});
             sprite.SetTint(m_Tint);
         }
     }

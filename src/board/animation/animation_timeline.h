@@ -32,6 +32,7 @@ struct TimelineItem {
     std::string alias;
     AnimationPtr animation;
     ModeFlags flags = ModeFlags::NONE;
+    Color rim = Color::Clear();  ///< While HIGHLIGHTED.
     std::uint32_t currentFrameIndex = 0;
     std::uint32_t count = 1;  ///< Plays left, unless it loops.
     bool playing = false;
@@ -104,7 +105,7 @@ public:
     void StopAnimation(std::string_view alias, bool pause = false);
 
     /// Does nothing for an unknown alias.
-    void SetAnimationHighlight(std::string_view alias, bool highlight);
+    void SetAnimationHighlight(std::string_view alias, bool highlight, Color rim);
     /// For a layer that lies on the ground: it is not cut into columns.
     void LayFlat(std::string_view alias);
     /// Multiplies the colours of all layers, in this frame and in later ones.

@@ -59,8 +59,8 @@ AnimationPtr BoardPictures::ClipOf(const Node& visualLayer, std::string_view ali
     return TimelineOf(visualLayer).GetAnimationByAlias(alias);
 }
 
-void BoardPictures::SetHighlight(Node& visualLayer, std::string_view alias, bool highlight) {
-    TimelineOf(visualLayer).SetAnimationHighlight(alias, highlight);
+void BoardPictures::SetHighlight(Node& visualLayer, std::string_view alias, bool highlight, Color rim) {
+    TimelineOf(visualLayer).SetAnimationHighlight(alias, highlight, rim);
 }
 
 void BoardPictures::Reload(Node& visualLayer) {

@@ -20,7 +20,7 @@ public:
     void RemoveClip(Node& visualLayer, std::string_view alias) override;
     Node& StopAt(Node& visualLayer, std::string_view alias, int frame) override;
     AnimationPtr ClipOf(const Node& visualLayer, std::string_view alias) const override;
-    void SetHighlight(Node& visualLayer, std::string_view alias, bool highlight) override;
+    void SetHighlight(Node& visualLayer, std::string_view alias, bool highlight, Color rim) override;
     void Reload(Node& visualLayer) override;
     void BuildOutline(std::string cacheKey, Node& visualLayer, Node& collisionLayer) override;
 

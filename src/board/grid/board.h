@@ -117,6 +117,12 @@ public:
     /// Marks again the objects beside it, which the cells that it leaves may have hidden.
     void UpdateNearObject(const BoardObject& obj);
 
+    /// The rim of a selected object, pale gold, while a tap acts on it as usual.
+    static constexpr Color kSelectionRim = Color::Hex(0xfff4c2);
+    /// The rim that a selected object lights up with from now on, which tells what a tap will do to it.
+    Color SelectionRim() const { return m_SelectionRim; }
+    void SetSelectionRim(Color rim) { m_SelectionRim = rim; }
+
     // ---- Events
 
     Signal<> evBusyGridUpdate;
@@ -157,6 +163,7 @@ private:
     std::unordered_set<BoardObject*>
         m_Attached;                     ///< All whose board this is, so that each can forget the other.
     Handle<BoardObject> m_LastPunched;  ///< Which jumped when it was last selected.
+    Color m_SelectionRim = kSelectionRim;
 };
 
 }  // namespace quoffles

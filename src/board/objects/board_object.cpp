@@ -301,8 +301,9 @@ void BoardObject::SetHighlighted(bool value) {
     m_Highlighted = value;
     ObjectPictures* pictures = Pictures();
     if (!pictures || !m_VisualLayer) return;
+    const Color rim = m_Board ? m_Board->SelectionRim() : Board::kSelectionRim;
     for (const std::string& alias : GetHighlightedClips())
-        pictures->SetHighlight(*m_VisualLayer, alias, value);
+        pictures->SetHighlight(*m_VisualLayer, alias, value, rim);
 }
 
 void BoardObject::SetSelected(bool value) {

@@ -37,7 +37,8 @@ public:
     virtual Node& StopAt(Node& visualLayer, std::string_view alias, int frame) = 0;
     /// Null for an alias that is not shown.
     virtual AnimationPtr ClipOf(const Node& visualLayer, std::string_view alias) const = 0;
-    virtual void SetHighlight(Node& visualLayer, std::string_view alias, bool highlight) = 0;
+    /// Lights a clip up with a rim of `rim`, or puts the rim out.
+    virtual void SetHighlight(Node& visualLayer, std::string_view alias, bool highlight, Color rim) = 0;
     /// After the object has been flipped.
     virtual void Reload(Node& visualLayer) = 0;
 

@@ -56,7 +56,12 @@ Routine ActionManager::RunStart() {
 }
 
 // What was selected meant something only in the mode that is over.
-void ActionManager::OnModeChanged(ModeManager::Mode /*mode*/) {
+void ActionManager::OnModeChanged(ModeManager::Mode mode) {
+    if (const auto view = AreaManager::Instance(); view && view->GetBoard()) {
+        const bool moves =
+            mode == ModeManager::Mode::MOVE_OBJECT || mode == ModeManager::Mode::PUT_OBJECT_TO_STORAGE;
+        view->GetBoard()->SetSelectionRim(moves ? kMovableRim : Board::kSelectionRim);
+    }
     SetLastSelectObject(nullptr);
     UpdateChangePosition(m_LastSelectPosition, false);
 }

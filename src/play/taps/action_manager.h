@@ -49,6 +49,9 @@ public:
     static constexpr Color kCollisionColor{1, 0.5f, 0.5f, 0.75f};
     static constexpr Color kMoveColor{1, 1, 1, 0.5f};
     static constexpr Color kTransparentColor{1, 1, 1, 0.25f};
+    /// The rim of the selection in the modes whose tap lifts it or puts it away: green, where it is
+    /// otherwise pale gold (Board::kSelectionRim).
+    static constexpr Color kMovableRim = Color::Hex(0x7be05a);
     /// Seconds between the taps of a held finger.
     static constexpr float AutoClickTime = 0.2f;
     /// The nearest-next selection looks no further, in cells.

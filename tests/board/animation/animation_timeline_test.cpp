@@ -214,13 +214,24 @@ TEST_F(AnimationTimelineTest, HighlightsOutlineAllButTheShadowAndTheBaseNameStan
             .GetOutline()
             .IsVisible();
     };
-    m_Timeline.SetAnimationHighlight("body", true);
-    m_Timeline.SetAnimationHighlight("shadow", true);
-    m_Timeline.SetAnimationHighlight("roof", true);
+    const auto rim = [&](std::string_view alias) {
+        return m_Timeline.GetAnimationRootObject(alias)
+            ->Child(0)
+            .Require<SpriteDrawable>()
+            .GetOutline()
+            .color;
+    };
+    constexpr Color kGold = Color::Hex(0xfff4c2), kGreen = Color::Hex(0x7be05a);
+    m_Timeline.SetAnimationHighlight("body", true, kGold);
+    m_Timeline.SetAnimationHighlight("shadow", true, kGold);
+    m_Timeline.SetAnimationHighlight("roof", true, kGold);
     EXPECT_TRUE(outlined("body"));
+    EXPECT_EQ(rim("body"), kGold);
     EXPECT_FALSE(outlined("shadow"));
     EXPECT_TRUE(m_Timeline.GetItem("shadow")->Mode(ModeFlags::HIGHLIGHTED));
-    m_Timeline.SetAnimationHighlight("body", false);
+    m_Timeline.SetAnimationHighlight("body", true, kGreen);
+    EXPECT_EQ(rim("body"), kGreen) << "lit again in another colour";
+    m_Timeline.SetAnimationHighlight("body", false, kGreen);
     EXPECT_FALSE(outlined("body"));
 
     EXPECT_TRUE(m_Timeline.ContainsAnimation("base"));

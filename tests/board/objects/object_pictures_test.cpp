@@ -32,7 +32,7 @@ public:
     }
     Node& StopAt(Node& layer, std::string_view alias, int) override { return *layer.Find(alias); }
     AnimationPtr ClipOf(const Node&, std::string_view) const override { return nullptr; }
-    void SetHighlight(Node&, std::string_view alias, bool on) override {
+    void SetHighlight(Node&, std::string_view alias, bool on, Color) override {
         calls.push_back(fmt::format("{} {}", on ? "light" : "dim", alias));
     }
     void Reload(Node&) override { calls.push_back("reload"); }

@@ -5,6 +5,7 @@
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_drawable.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
@@ -13,6 +14,7 @@
 #include "play/modes/mode_manager.h"
 #include "play/modes/mode_panel.h"
 #include "play/placement/object_grid.h"
+#include "play/taps/action_manager.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/modes/placing_fakes.h"
@@ -115,6 +117,42 @@ TEST_F(ModesPlayTest, WhileAnObjectIsCarriedTheMenuOffersToTurnItOrTakeItBack) {
         driver.Wait(1);
         EXPECT_EQ(modes.mode(), Mode::NONE);
     }
+}
+
+/// The colour of the rim that the object is lit up with, clear when it is not.
+Color RimOf(const BoardObject& obj) {
+    const std::function<Color(const Node&)> find = [&find](const Node& node) {
+        if (const auto* sprite = node.Get<SpriteDrawable>(); sprite && sprite->GetOutline().IsVisible())
+            return sprite->GetOutline().color;
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            if (const Color rim = find(node.Child(i)); rim.a > 0) return rim;
+        }
+        return Color::Clear();
+    };
+    return obj.VisualLayer() ? find(*obj.VisualLayer()) : Color::Clear();
+}
+
+TEST_F(ModesPlayTest, TheSelectionLightsUpGreenWhereATapLiftsItAndPaleGoldOtherwise) {
+    Driver& driver = Boot();
+    BoardObject& bench = FindTappableObject("dc_bench");
+    BoardObject& house = FindTappableObject("bl_house");
+    TapObject(driver, "bl_house");
+    driver.Wait(0.5);
+    EXPECT_EQ(RimOf(house), Board::kSelectionRim);
+
+    driver.Tap("EditMode");
+    driver.Wait(1);
+    TapObject(driver, "dc_bench");
+    driver.Wait(0.5);
+    ASSERT_EQ(Port<BoardMoves>::Get()->MovingObject(), &bench);
+    EXPECT_EQ(RimOf(bench), ActionManager::kMovableRim);
+    driver.Tap("Cancel");
+    driver.Tap("Done");
+    driver.Wait(1);
+
+    TapObject(driver, "bl_house");
+    driver.Wait(0.5);
+    EXPECT_EQ(RimOf(house), Board::kSelectionRim);
 }
 
 TEST_F(ModesPlayTest, ACarriedObjectFollowsTheDragOverTheStillBoardAndIsPutDownWhereItWasLeft) {
