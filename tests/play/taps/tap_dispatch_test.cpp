@@ -5,8 +5,10 @@
 #include "board/grid/isometric.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/hit_shape.h"
+#include "engine/graphics/sprite_drawable.h"
 #include "engine/scene/node.h"
 #include "features/storage/storage_dialog.h"
+#include "objects/active/active_object.h"
 #include "objects/buildings/building.h"
 #include "objects/scene/npc.h"
 #include "play/camera/area_manager.h"
@@ -102,6 +104,49 @@ TEST_F(TapDispatchTest, ANewObjectIsLiftedOnceTheViewHasReachedItUnlessItsModeEn
     driver.RunFrames();
     EXPECT_FALSE(lifted);
     EXPECT_EQ(benches(), shipped);
+}
+
+/// The tint of the object's pictures.
+Color TintOf(const BoardObject& obj) {
+    const auto sprites = obj.VisualLayer()->FindAllInChildren<SpriteDrawable>();
+    return sprites.empty() ? Color::White() : sprites.front()->Tint();
+}
+
+TEST_F(TapDispatchTest, WhereObjectsOverlapTheActiveOneFurthestBackIsSelectedAndWhatHidesItIsDimmed) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    ActionManager& taps = *ActionManager::Instance();
+    const Cell home = Isometric::ScreenToPos(Vec2(AreaManager::Instance()->PointPosition()));
+    // A spot of the starting valley where something stands in front of an active object.
+    std::optional<Cell> spot;
+    for (int y = home.y - 12; y <= home.y + 12 && !spot; ++y) {
+        for (int x = home.x - 12; x <= home.x + 12 && !spot; ++x) {
+            const std::vector<BoardObject*> found = ActionManager::GetObjects(Vec2(x, y));
+            const auto active =
+                std::ranges::find_if(found, [](BoardObject* o) { return dynamic_cast<ActiveObject*>(o); });
+            if (active != found.end() && std::next(active) != found.end()) spot = Cell(x, y);
+        }
+    }
+    ASSERT_TRUE(spot) << "nothing overlaps near the start";
+    const std::vector<BoardObject*> found = ActionManager::GetObjects(Vec2(*spot));
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        EXPECT_GE(found[i - 1]->GetNode().WorldPosition().z, found[i]->GetNode().WorldPosition().z)
+            << "furthest back first";
+    }
+    BoardObject* chosen =
+        *std::ranges::find_if(found, [](BoardObject* o) { return dynamic_cast<ActiveObject*>(o); });
+
+    taps.UpdateChangePosition(Vec2(*spot), false);
+    EXPECT_EQ(taps.LastSelectObject(), chosen);
+    for (BoardObject* other : found) {
+        EXPECT_EQ(TintOf(*other), other == chosen ? Color::White() : ActionManager::kTransparentColor)
+            << other->Kind().ToString();
+    }
+    // Pointing at open ground ends the selection and brings all back.
+    taps.UpdateChangePosition(Vec2(EmptyCell()), false);
+    EXPECT_EQ(taps.LastSelectObject(), nullptr);
+    for (BoardObject* other : found) EXPECT_EQ(TintOf(*other), Color::White()) << other->Kind().ToString();
+    driver.RunFrames();
 }
 
 TEST_F(TapDispatchTest, AnyPointOfTheHousesChestSelectsTheChestAndShowsItsPanel) {
