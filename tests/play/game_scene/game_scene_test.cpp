@@ -2,9 +2,14 @@
 
 #include "app/game_scene/game_scene.h"
 
+#include <set>
+
 #include "board/level/default_level_manager.h"
+#include "core/values/requirement_ports.h"
 #include "economy/player/player.h"
 #include "engine/scene/node.h"
+#include "objects/buildings/building.h"
+#include "play/level/import_level.h"
 #include "save/container/transaction.h"
 #include "save/game_state/save_participants.h"
 #include "tests/play/boot_test.h"
@@ -90,6 +95,33 @@ TEST_F(GameSceneTest, TheCancelButtonShowsWhileMoreShowsThanHidesHaveComeAndAHid
         EXPECT_EQ(scene.CancelButtonVisibility(), step.counter);
         EXPECT_NEAR(button.Scale().x, step.scale, 0.01);
     }
+}
+
+/// The quests that the player has done, as the quest engine would tell.
+struct DoneQuests : Object, QuestFacts {
+    explicit DoneQuests(std::set<std::string, std::less<>> done) : done(std::move(done)) {
+        Port<QuestFacts>::Provide(*this);
+    }
+    bool IsQuestComplete(std::string_view quest) const override { return done.contains(quest); }
+    std::set<std::string, std::less<>> done;
+};
+
+TEST_F(GameSceneTest, AValleyThatShowsUnfinishedWhatTheQuestsHaveRepairedGetsItFinishedAtTheStart) {
+    const auto mine = [] {
+        return ImportLevel::Instance()->GetBoard()->GetBoardObjectOf<Building>("bl_copper_mine");
+    };
+    Boot();
+    ASSERT_NE(mine(), nullptr);
+    EXPECT_EQ(mine()->GetState(), Building::State::RUINS) << "nothing has repaired it yet";
+
+    const DoneQuests quests({"winterExpFinishSilverMine"});
+    Driver& driver = GetDriver();
+    driver.Relaunch();
+    WaitForTheValley();
+    EXPECT_EQ(mine()->GetState(), Building::State::FINISHED);
+    driver.Relaunch();
+    WaitForTheValley();
+    EXPECT_EQ(mine()->GetState(), Building::State::FINISHED) << "and saved so";
 }
 
 }  // namespace
