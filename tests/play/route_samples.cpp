@@ -1,5 +1,6 @@
 #include "tests/play/route_samples.h"
 
+#include "economy/player/player.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/energy_shop_dialog.h"
@@ -27,7 +28,17 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowScreenLockDialog>([] { return ShowScreenLockDialog{Lang::GetString("load_wait1")}; }),
         Sample<ShowExpansionLockedDialog>([] { return ShowExpansionLockedDialog{2}; }),
         Sample<ShowExpansionUnlockedDialog>([] { return ShowExpansionUnlockedDialog{3}; }),
-        Sample<ShowStorage>([] { return ShowStorage{StorageTab::GOODS, "fr_carrot"}; }),
+        Sample<ShowStorage>([] {
+            // The fullest cards, with two buttons and their comfort, and the arrow of help at one.
+            Storage& storage = Player::Instance()->GetStorage();
+            for (const auto& [kind, count] : {std::pair("dc_bench", 2),
+                                              {"dc_lantern", 1},
+                                              {"tl_cobble", 25},
+                                              {"tl_planks", 3},
+                                              {"dc_flowerpot", 4}})
+                storage.SetValue(kind, count);
+            return ShowStorage{StorageTab::ALLDECOR, "tl_cobble"};
+        }),
         Sample<ShowStorageItemSellDialog>(
             [] { return ShowStorageItemSellDialog{"fr_carrot", Price("Coins", 3), nullptr}; }),
         Sample<ShowForgeDialog>([] { return ShowForgeDialog{"pickaxe_1", {}}; }),

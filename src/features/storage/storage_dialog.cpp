@@ -22,10 +22,14 @@ namespace {
 
 using Action = StorageDialogElementAction;
 
-/// Every card is as large as the one of a decoration, which has two buttons.
+/// Most cards stand two abreast upright, and three on its side. Those of decor and tiles, which have two
+/// buttons, are larger: one upright and two on its side.
 constexpr Vec2 kCardSize{420, 440};
+constexpr Vec2 kBigCardSize{620, 330};
 constexpr float kCardPicture = 200;
-/// Where the arrow of help stands from the middle of the card it points at.
+/// The count at the foot of a smaller one would not fit.
+constexpr float kBigCardPicture = 180;
+/// Where the arrow of help stands from the middle of the picture on the card that it points at.
 constexpr Vec2 kLearnArrowOffset{150, 0};
 
 std::string_view CaptionOf(Action action) {
@@ -61,21 +65,21 @@ Node& Below(const Node& node, std::string_view name) {
 
 // ---- A card
 
-ui::Element StorageDialogElement::Template() {
+ui::Element StorageDialogElement::Template(bool big) {
     using namespace ui;
-    // The comfort of decor stands on the corner of its picture.
-    return Tile(Text(kNameText.OnOneLine()).Named("Name").Wide(),
-                Slot(kCardPicture)
-                    .Named("Icon")
-                    .Corner({1, 1}, Plate(Verbatim("", kNameText)).Named("Comfort")),
-                Spacer(),
-                Row(TextButton().Named("Main").Share(), TextButton(Hue::Gold).Named("Sell").Share())
-                    .Named("Buttons")
-                    .Gap(kSmallGap)
-                    .Wide())
-        .Gap(kSmallGap)
-        .Fill()
-        .Then([](Node& node) { node.Add<StorageDialogElement>(); });
+    // The comfort of decor stands astride the top of its picture. Both cards have the same parts.
+    const Element name = Text(kNameText.OnOneLine()).Named("Name").Wide();
+    const Element picture = Slot(big ? kBigCardPicture : kCardPicture)
+                                .Named("Icon")
+                                .Corner({0.5f, 1}, Plate(Verbatim("", kNameText)).Named("Comfort"));
+    const Element main = TextButton().Named("Main").Wide();
+    const Element sell = TextButton(Hue::Gold).Named("Sell").Wide();
+    // On a card of decor the two buttons stand one above the other, beside the picture.
+    const Element card =
+        big ? ListRow(picture, Column(name, main, sell).Named("Buttons").Gap(kSmallGap).Fill())
+            : Tile(name, picture, Spacer(), Row(main, sell).Named("Buttons").Gap(kSmallGap).Wide())
+                  .Gap(kSmallGap);
+    return card.Fill().Then([](Node& node) { node.Add<StorageDialogElement>(); });
 }
 
 void StorageDialogElement::Wake() {
@@ -128,27 +132,34 @@ void StorageDialog::BuildCard(ui::Card& card) {
     for (std::string_view caption : StorageTabs::kMainCaptions) tabs.push_back(ui::Tab(caption));
     Element coins = Plate(Picture("coins", kIconSize), Verbatim("0", kNameText).Named("Coins").Bind(m_Coins))
                         .Named("CoinsPlate");
-    Element list = Element("List", [this](Node& node) {
-                       node.Add<ScrollView>(kVertical).AddContent();
-                       m_List = node.Add<ScrollPanelVertical<StorageDialogElementData>>(
-                           ElementTemplate{StorageDialogElement::Template(), kCardSize, "Card"}, 2);
-                       m_List->SetSpacing({kGap, kGap});
-                       m_List->SetLeading(kSmallGap);
-                   }).Fill();
+    const auto list = [](const char* name, Handle<List>& panel, bool big) {
+        return Element(name,
+                       [&panel, big](Node& node) {
+                           node.Add<ScrollView>(kVertical).AddContent();
+                           panel = node.Add<List>(ElementTemplate{StorageDialogElement::Template(big),
+                                                                  big ? kBigCardSize : kCardSize, "Card"});
+                           panel->SetSpacing({kGap, kGap});
+                           panel->SetLeading(kSmallGap);
+                       })
+            .Fill();
+    };
     card.Title("storage_title")
         .Body(Stack(Tabs(tabs).Named("MainTabs").Bind(m_Tabs).Wide(),
                     Row(Dropdown().Named("Subtabs").Bind(m_Dropdown), Spacer().Wide(), coins).Gap(kGap))
                   .Gap(kSmallGap)
                   .Wide(),
-              Layers(list, EmptyNote("storage_empty").Named("Empty").Bind(m_Empty).Hidden()).Fill(),
+              Layers(list("List", m_SmallList, false), list("BigList", m_BigList, true).Hidden(),
+                     EmptyNote("storage_empty").Named("Empty").Bind(m_Empty).Hidden())
+                  .Fill(),
               LearnArrow().Bind(m_LearnArrow));
+    m_List = m_SmallList;
     m_Tabs->evSelected.Connect(*this, [this](int index) { OnTabChanged(index); });
     m_Dropdown->evSelected.Connect(*this, [this](int index) { OnDrop(index); });
 }
 
 void StorageDialog::UpdateContext() {
-    // The same view serves both shapes; on its side the cards stand three abreast.
-    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 3);
+    m_SmallList->SetPerLine(IsVerticalOrientation() ? 2 : 3);
+    m_BigList->SetPerLine(IsVerticalOrientation() ? 1 : 2);
     for (int i = 0; i < m_Tabs->Count(); ++i) {
         if (Node* caption = m_Tabs->At(i).GetNode().Find("Caption"))
             caption->Require<Label>().SetText(Lang::GetString(StorageTabs::kMainCaptions[i]));
@@ -234,18 +245,30 @@ void StorageDialog::UpdateItems(Tab tab, bool resetPosition) {
     m_LearnArrow->Hide();
     std::vector<StorageDialogElementData> items = StorageTabs::ListItems(tab, CurrentEvent());
     m_Empty->SetActive(items.empty());
+    UseBigTemplate(StorageTabs::IsDecorTab(tab));
     m_List->UpdateItems(items, resetPosition);
     if (resetPosition && !m_HelpKind.empty())
         m_List->ScrollToItem(
             [this](const StorageDialogElementData& item) { return item.Kind() == m_HelpKind; });
 }
 
+void StorageDialog::UseBigTemplate(bool big) {
+    const Handle<List> shown = big ? m_BigList : m_SmallList;
+    if (m_List == shown) return;
+    if (m_List) m_List->UpdateItems(std::vector<StorageDialogElementData>{});
+    m_List = shown;
+    m_SmallList->GetNode().SetActive(!big);
+    m_BigList->GetNode().SetActive(big);
+    if (!m_HelpKind.empty()) AttachHelpCallbacks();
+}
+
 void StorageDialog::AttachHelpCallbacks() {
     DetachHelpCallbacks();
+    if (!m_List) return;
     m_Visible = m_List->evItemDidBecomeVisible.Connect(
         *this, [this](const StorageDialogElementData& item, IBaseElement<StorageDialogElementData>& element) {
             if (!m_HelpKind.empty() && item.Kind() == m_HelpKind)
-                m_LearnArrow->Show(element.ElementNode(), kLearnArrowOffset);
+                m_LearnArrow->Show(Below(element.ElementNode(), "Icon"), kLearnArrowOffset);
         });
     m_Invisible =
         m_List->evItemDidBecomeInvisible.Connect(*this, [this](const StorageDialogElementData& item) {

@@ -24,8 +24,8 @@ class TabsView;
 /// One card of the storage: the picture with the count, the name, the comfort of decor, and its buttons.
 class StorageDialogElement final : public BaseElement<StorageDialogElementData> {
 public:
-    /// The whole card, for the list's template.
-    static ui::Element Template();
+    /// The whole card, for a list's template; the big one of decor has room for two buttons.
+    static ui::Element Template(bool big);
 
     void AssignData(const StorageDialogElementData& data) override;
     const std::string& Kind() const { return Data().Kind(); }
@@ -65,6 +65,8 @@ public:
 
     Tab CurrentTab() const { return m_CurrentTab; }
     const std::vector<StorageDialogElementData>& Items() const { return m_List->Items(); }
+    /// Decor and tiles have larger cards.
+    bool UsesBigTemplate() const { return m_List == m_BigList; }
     const std::string& HelpKind() const { return m_HelpKind; }
     /// The card on screen of that kind, or null.
     StorageDialogElement* FindElement(const std::string& kind) const;
@@ -77,7 +79,10 @@ private:
     bool IsRefreshOnOrientationChanged() const override { return true; }
     void DialogDidClose(bool dismissed) override;
 
+    using List = ScrollPanelVertical<StorageDialogElementData>;
+
     void UpdateItems(Tab tab, bool resetPosition);
+    void UseBigTemplate(bool big);
     void LoadOptions(int mainIndex);
     void AttachHelpCallbacks();
     void DetachHelpCallbacks();
@@ -92,7 +97,10 @@ private:
     Handle<ui::TabsView> m_Tabs;
     Handle<ui::DropdownView> m_Dropdown;
     Handle<Label> m_Coins;
-    Handle<ScrollPanelVertical<StorageDialogElementData>> m_List;
+    Handle<List> m_SmallList;
+    Handle<List> m_BigList;
+    /// The one of the two that is shown.
+    Handle<List> m_List;
     Handle<Node> m_Empty;
     Handle<ui::LearnArrowView> m_LearnArrow;
     Connection m_Visible;

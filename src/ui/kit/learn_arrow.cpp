@@ -38,7 +38,10 @@ void LearnArrowView::LateUpdate() {
     const float bob =
         kBob * static_cast<float>(0.5 - 0.5 * std::cos((Time::Now() - m_Since) * kBobsPerSecond * 6.2832));
     // The arrow points left, at the target, from the side that `offset` names.
-    const Vec2 spot = m_Target->LocalToWorld().Apply(m_Offset + Vec2(m_Offset.x >= 0 ? bob : -bob, 0));
+    const Box* box = m_Target->Get<Box>();
+    const Vec2 middle = box ? box->LocalRect().Center() : Vec2();
+    const Vec2 spot =
+        m_Target->LocalToWorld().Apply(middle + m_Offset + Vec2(m_Offset.x >= 0 ? bob : -bob, 0));
     GetNode().SetWorldPosition(Vec3(spot, GetNode().WorldPosition().z));
     GetNode().SetRotation(m_Offset.x >= 0 ? 0 : 180);
 }

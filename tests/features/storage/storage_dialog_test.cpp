@@ -18,6 +18,7 @@
 #include "ui/floating/fade_away.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/dropdown.h"
+#include "ui/kit/learn_arrow.h"
 #include "ui/kit/stepper.h"
 #include "ui/kit/tabs.h"
 #include "ui/orientation/orientation_adjuster.h"
@@ -211,9 +212,34 @@ TEST_F(StorageDialogTest, OpensOnTheAskedPageAndAnotherMainTabStartsAtItsFirstSu
     EXPECT_EQ(again.CurrentTab(), StorageTab::GOODS);
 }
 
+TEST_F(StorageDialogTest, AKindOfHelpIsPointedAtOnItsPageUntilTheStorageCloses) {
+    Hold("fr_carrot", 2);
+    Hold("fr_pebble", 1);
+    Hold("ra_wood", 1);
+    StorageDialog& storage = OpenStorage({StorageTab::FRUITS, "fr_carrot"});
+    const ui::LearnArrowView& arrow = *storage.GetNode().FindInChildren<ui::LearnArrowView>(Search::All);
+    ASSERT_TRUE(arrow.IsShown());
+    EXPECT_TRUE(arrow.Target()->IsWithin(storage.FindElement("fr_carrot")->GetNode()));
+
+    storage.OnTabChanged(1);
+    RunFrames();
+    EXPECT_FALSE(arrow.IsShown()) << "no carrot on the page of resources";
+    storage.OnTabChanged(0);
+    RunFrames();
+    EXPECT_TRUE(arrow.IsShown());
+
+    storage.Dismiss();
+    RunFrames(40);
+    EXPECT_FALSE(arrow.IsShown());
+    EXPECT_EQ(storage.HelpKind(), "");
+    OpenStorage({});
+    EXPECT_FALSE(arrow.IsShown()) << "the help lasts one showing";
+}
+
 TEST_F(StorageDialogTest, DecorAndTilesHaveASellButtonBesidePlaceAndShowTheirComfort) {
     Hold("dc_bench", 2);
     StorageDialog& storage = OpenStorage({StorageTab::DECOR, ""});
+    EXPECT_TRUE(storage.UsesBigTemplate());
     StorageDialogElement* card = storage.FindElement("dc_bench");
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->auxSellButton->GetNode().IsActive());
