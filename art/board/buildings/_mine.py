@@ -19,7 +19,7 @@ BODY = ((7, 0), (3, 10))
 RUINS_BODY = ((4, 0), (6, 10))
 FENCE = ((1, 7), (2, 3))
 TROLLEY = ((0, 0), (4, 4))
-ROCK = Ramp("#c9b9a4", "#8a7866")
+ROCK = Ramp("#e2cfae", "#9a7b5c")
 EARTH = Ramp("#8f6a49", "#5d4129")
 COPPER = Ramp("#f6a46a", "#c0582d")
 COAL = Ramp("#676a7c", "#2a2a36")
@@ -49,7 +49,18 @@ def hill():
             for share in (0.15, 0.35, 0.55, 0.8)]
     boulders = [inked(shapes.ellipse(*iso.project(u + length - 0.2, v + b, 10), r, r * 0.7), rounded(ROCK), width=1.6)
                 for b, r in ((1.0, 14), (2.6, 10), (5.0, 12))]
-    return [inked(outline, sideways(ROCK), line(cracks, ROCK.edge, 1.5, opacity=0.6)), moss,
+    strata = "".join(shapes.curve(iso.project(u + 0.3, v + 0.6, z), iso.project(u + 1.8, v + depth * 0.5, z + 14),
+                                  iso.project(u + 2.6, v + depth - 0.8, z - 6))
+                     for z in (28, 52))
+    ore = [inked(shapes.ellipse(*iso.project(u + a, v + b, z), 3.2, 2.4), rounded(COPPER), width=1)
+           for a, b, z in ((2.4, 1.6, 34), (1.6, 3.2, 58), (2.8, 4.6, 22), (1.2, 6.0, 66), (2.2, 2.6, 70))]
+    crown = shapes.blob(*[iso.project(u + 0.3 + 0.5 * math.sin(share * 7), v + depth * share,
+                                      86 + 24 * math.sin(share * math.pi)) for share in (0.05, 0.3, 0.55, 0.8, 0.95)],
+                        *[iso.project(u + 1.1, v + depth * share, 72 + 20 * math.sin(share * math.pi))
+                          for share in (0.85, 0.5, 0.15)])
+    return [inked(outline, sideways(ROCK), line(strata, ROCK.edge, 1.6, opacity=0.45),
+                  line(cracks, ROCK.edge, 1.5, opacity=0.6)), ore,
+            inked(crown, rounded(LEAVES), width=1.6), moss,
             [tuft(iso.project(u + 0.6, v + depth * share, 92 + 8 * math.sin(share * math.pi)), 12)
              for share in (0.25, 0.45, 0.7)],
             boulders, highlight(*iso.project(u + 0.5, v + 2, 96), 12, 4)]
@@ -124,8 +135,11 @@ def mine_ruins():
                   plank((u + 4.6, v + 1.4, 3), (u + 5.6, v + 4.2, 10), 6, WOOD)]
     broken_wheel = group(inked(shapes.ellipse(0, 0, 17, 8), "none", width=4), line(shapes.ellipse(0, 0, 17, 8), WOOD.light, 2),
                          at=iso.project(u + 5.2, v + 3.0, 2))
-    return YARD.place(hill(), inked(iso.face((u + 3, v + 6.9, 0), (u + 3, v + 6.9, 30), (u + 3, v + 9.1, 34),
-                                             (u + 3, v + 9.1, 0)), rounded(ROCK), width=1.8),
+    # The mouth has fallen in: a heap of boulders stands where the rails went in.
+    heap = [inked(shapes.ellipse(*iso.project(u + a, v + b, z), r, r * 0.75), rounded(ROCK.shaded(0.1)), width=1.6)
+            for a, b, z, r in ((3.1, 7.2, 4, 13), (3.2, 8.4, 6, 15), (3.0, 7.8, 26, 12), (3.4, 9.2, 2, 10),
+                               (3.3, 6.6, 18, 9))]
+    return YARD.place(hill(), heap,
                       fallen_posts, frame_down, broken_wheel,
                       rubble([(u + 4.2, v + 7.6), (u + 3.6, v + 8.6), (u + 4.8, v + 5.0), (u + 5.2, v + 9.2)], seed=8),
                       [tuft(iso.project(u + a, v + b), 11) for a, b in ((4.6, 2.4), (5.4, 8.0), (3.8, 4.2))])

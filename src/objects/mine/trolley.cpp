@@ -140,10 +140,6 @@ std::string Trolley::GetHintDesc() const {
     return {};
 }
 
-Vec3 Trolley::ImplGetObjectCursorPoint() const {
-    return ActiveObject::ImplGetObjectCursorPoint();
-}
-
 // ---- Its task
 
 std::shared_ptr<IActiveObjectTask> Trolley::GetAssignedTask(const std::string& action) {

@@ -44,7 +44,6 @@ public:
     std::shared_ptr<IActiveObjectTask> GetAssignedTask(const std::string& action) override;
 
 protected:
-    Vec3 ImplGetObjectCursorPoint() const override;
     std::vector<std::string> GetHighlightedClips() const override { return {std::string(C_MAIN)}; }
     std::shared_ptr<IActiveObjectTask> CreateTask(const std::string& action, int done) override;
 
