@@ -23,6 +23,26 @@ Task<bool> WatchVideo(RewardedVideoTarget target) {
     co_return co_await videos->Show(target);
 }
 
+namespace detail {
+
+bool Pay(SpedUpJob& job, const std::shared_ptr<const Speeduper>& chosen) {
+    const auto* priced = dynamic_cast<const SimpleSpeeduper*>(chosen.get());
+    return priced && PayFor(*priced, job.Subject());
+}
+
+Task<> SpeedUpAfterVideo(Handle<Component> owner, SpedUpJob* job, std::shared_ptr<const Speeduper> video,
+                         int run) {
+    const auto& offer = static_cast<const RewardedVideoSpeeduper&>(*video);
+    const bool rewarded = co_await WatchVideo(offer.VideoTarget());
+    // The reward may come late: it is worth nothing once its run is over, or once the owner has gone.
+    if (!rewarded || !owner || !job->Runs(run)) co_return;
+    job->SpeedUp(offer);
+    job->CheckComplete();
+    if (job->Runs(run)) RefreshSpeedupDialog();
+}
+
+}  // namespace detail
+
 void RefreshSpeedupDialog() {
     if (!DialogManager::HasInstance()) return;
     const Handle<BaseDialog> dialog = DialogManager::GetDialogFor<ShowSpeedupDialog>();

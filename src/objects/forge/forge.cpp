@@ -13,7 +13,6 @@
 #include "economy/speedups/speedup_requests.h"
 #include "engine/base/log.h"
 #include "engine/data/json_members.h"
-#include "engine/tasks/waits.h"
 #include "objects/buildings/building_factory.h"
 #include "objects/forge/forge_requests.h"
 #include "sdk/lang/lang.h"
@@ -63,14 +62,14 @@ void Forge::SetProductionInProgressState(std::string_view toolKind, int startTim
         m_ProductionStartTime = now - tool->researchTime;
     ++m_ProductionSerial;
     SetDirty(DirtyFlags::HINT | DirtyFlags::PROGRESS | DirtyFlags::MODIFIED);
-    StartHintRefresh();
+    m_HintCountdown.Start(*this);
     StartWork(tool->researchTime, true);
 }
 
 void Forge::CompleteProduction() {
     if (!m_ToolItem) return;
     const Data::ToolItem& tool = *m_ToolItem;
-    StopHintRefresh();
+    m_HintCountdown.Stop();
     m_ToolItem = nullptr;
     m_ProductionStartTime = 0;
     Player::Instance()->Inventory().UpgradeTool(tool);
@@ -116,8 +115,8 @@ void Forge::ShowSpeedupDialog() {
         .title = Lang::GetString(tool.kind),
         .subtitle = Lang::GetString("tool_speedup_time"),
         .action = Lang::GetString("tool_speedup_desc"),
-        .remainingSeconds =
-            [self, serial] { return self && self->Produces(serial) ? self->ProductionTimeLeft() : 0; },
+        .remainingSeconds = [self,
+                             serial] { return self && self->Runs(serial) ? self->ProductionTimeLeft() : 0; },
         .tenPercent =
             Speedups::Speeduper::TenPercentSpeedup(tool.tenPercentSpeeduper.kind, tool.tenPercentSpeeduper),
         .gold = Speedups::Speeduper::GoldSpeedup("Gold", tool.goldSpeedup),
@@ -133,45 +132,21 @@ void Forge::ShowSpeedupDialog() {
 
 // ---- Speed-ups
 
-bool Forge::Produces(int serial) const {
+bool Forge::Runs(int serial) const {
     return ProductionInProgress() && m_ProductionSerial == serial && ProductionTimeLeft() > 0;
 }
 
 bool Forge::OnSpeedupChosen(const std::shared_ptr<const Speedups::Speeduper>& speeduper, int serial) {
-    // A choice that arrives once the tool is done (a tap as the dialog closes) buys nothing.
-    if (!speeduper || !Produces(serial)) {
-        CheckProductionComplete();
-        return true;
-    }
-    ApplySpeedup(speeduper);
-    CheckProductionComplete();
-    if (Produces(serial)) {
-        Speedups::RefreshSpeedupDialog();
-        return false;
-    }
-    return true;
+    return Speedups::ChooseSpeedup(*this, speeduper, serial);
 }
 
 void Forge::ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper) {
-    if (!speeduper || !Produces(m_ProductionSerial)) return;
-    const std::string kind = m_ToolItem->kind;
-    if (const auto* priced = dynamic_cast<const Speedups::SimpleSpeeduper*>(speeduper.get())) {
-        if (!Speedups::PayFor(*priced, {.kind = kind, .purchase = "Forge", .payload = {{"kind", kind}}}))
-            return;
-        SpeedUp(*priced);
-    } else if (dynamic_cast<const Speedups::RewardedVideoSpeeduper*>(speeduper.get())) {
-        StartTask(SpeedUpByVideo(speeduper, m_ProductionSerial));
-    }
+    Speedups::ApplySpeedup(*this, speeduper);
 }
 
-Task<> Forge::SpeedUpByVideo(std::shared_ptr<const Speedups::Speeduper> speeduper, int serial) {
-    const auto& video = static_cast<const Speedups::RewardedVideoSpeeduper&>(*speeduper);
-    const bool rewarded = co_await Speedups::WatchVideo(video.VideoTarget());
-    // The reward may come late: it is worth nothing once this tool is done.
-    if (!rewarded || !Produces(serial)) co_return;
-    SpeedUp(video);
-    CheckProductionComplete();
-    if (Produces(serial)) Speedups::RefreshSpeedupDialog();
+Speedups::SpeedupSubject Forge::Subject() const {
+    const std::string kind = m_ToolItem ? m_ToolItem->kind : std::string();
+    return {.kind = kind, .purchase = "Forge", .payload = {{"kind", kind}}};
 }
 
 void Forge::SpeedUp(const Speedups::Speeduper& speeduper) {
@@ -186,27 +161,10 @@ void Forge::SpeedUp(const Speedups::Speeduper& speeduper) {
 
 // ---- Hints
 
-void Forge::StartHintRefresh() {
-    StopHintRefresh();
-    if (GetNode().IsActive()) m_HintRefresh = StartRoutine(RefreshHint());
-}
-
-void Forge::StopHintRefresh() {
-    m_HintRefresh.Cancel();
-    m_HintRefresh = {};
-}
-
-Routine Forge::RefreshHint() {
-    while (true) {
-        co_await RealSeconds(kHintRefreshSeconds);
-        SetDirty(DirtyFlags::HINT);
-    }
-}
-
 void Forge::OnEnable() {
     Building::OnEnable();
     // Its routines stopped with the node; the countdown goes on while a tool is made.
-    if (ProductionInProgress()) StartHintRefresh();
+    if (ProductionInProgress()) m_HintCountdown.Start(*this);
 }
 
 std::string Forge::GetHintTitle() const {

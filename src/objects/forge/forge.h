@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "economy/player/player_ports.h"
+#include "economy/speedups/speedup_purchase.h"
 #include "engine/tasks/task.h"
+#include "objects/active/hint_countdown.h"
 #include "objects/buildings/building.h"
 
 namespace quoffles {
@@ -17,19 +19,14 @@ namespace Data {
 struct ToolItem;
 }
 
-namespace Speedups {
-class Speeduper;
-}
-
 /// The building that makes the next level of the player's hand tools: the player picks a tool in the forge
 /// dialog and pays for it, and once the tool's time has passed on the game clock the player owns it. One
 /// tool at a time; while it is made, a tap offers to speed it up.
-class Forge final : public Building, public ToolForge {
+class Forge final : public Building, public ToolForge, public Speedups::SpedUpJob {
 public:
     static constexpr std::string_view kKind = "bl_forge";
     /// What a watched video skips.
     static constexpr double kVideoSpeedupSeconds = 20 * 60;
-    static constexpr double kHintRefreshSeconds = 1;
 
     struct ForgeLevelObjectParams : BuildingLevelObjectParams {
         /// The kind of the tool being made; left out while the forge is idle.
@@ -66,11 +63,19 @@ public:
     /// end, if that tool is still being made.
     void ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper);
 
+    // ---- SpedUpJob: a run is one tool.
+
+    int CurrentRun() const override { return m_ProductionSerial; }
+    bool Runs(int serial) const override;
+    Speedups::SpeedupSubject Subject() const override;
+    void SpeedUp(const Speedups::Speeduper& speeduper) override;
+    void CheckComplete() override { CheckProductionComplete(); }
+
     std::string GetHintTitle() const override;
     std::string GetHintDesc() const override;
     Json GetLevelObjectParams() const override;
 
-    bool HintRefreshRunning() const { return m_HintRefresh.IsRunning(); }
+    bool HintRefreshRunning() const { return m_HintCountdown.IsRunning(); }
 
 protected:
     void ImplRestore(const Json& params) override;
@@ -79,17 +84,10 @@ protected:
     void OnEnable() override;
 
 private:
-    bool Produces(int serial) const;
-    void SpeedUp(const Speedups::Speeduper& speeduper);
-    Task<> SpeedUpByVideo(std::shared_ptr<const Speedups::Speeduper> speeduper, int serial);
-    void StartHintRefresh();
-    void StopHintRefresh();
-    Routine RefreshHint();
-
     int m_ProductionStartTime = 0;
     const Data::ToolItem* m_ToolItem = nullptr;
     int m_ProductionSerial = 0;
-    Task<> m_HintRefresh;
+    HintCountdown m_HintCountdown;
 };
 
 /// Makes a Forge of every building of the group "tools", and gives the forge its dialog.

@@ -14,7 +14,6 @@
 #include "economy/speedups/speedup_requests.h"
 #include "engine/base/log.h"
 #include "engine/data/json_members.h"
-#include "engine/tasks/waits.h"
 #include "objects/active/board_ports.h"
 #include "objects/buildings/building_factory.h"
 #include "objects/mine/mine_tasks.h"
@@ -152,7 +151,7 @@ void Mine::StartMining() {
     ++m_MiningTrip;
     SyncWork();
     if (Trolley* trolley = GetTrolley()) trolley->UpdateAppearance();
-    StartHintRefresh();
+    m_HintCountdown.Start(*this);
     SetDirty(DirtyFlags::HINT | DirtyFlags::PROGRESS | DirtyFlags::MODIFIED);
 }
 
@@ -160,7 +159,7 @@ void Mine::FinishMining() {
     Float(Lang::GetString("trolley_ready"), FadeAway::FontSize::LARGE);
     if (const auto& sound = SoundProxy::Instance()) sound->PlayRandomVoice("v_trolley", 2);
     ChangeToUnloadingState(0);
-    StopHintRefresh();
+    m_HintCountdown.Stop();
     ClearSelection();
     SetDirty(DirtyFlags::HINT | DirtyFlags::PROGRESS | DirtyFlags::MODIFIED);
 }
@@ -190,7 +189,7 @@ void Mine::ClearSelection() {
 
 // ---- Speed-ups
 
-bool Mine::TripRuns(int trip) const {
+bool Mine::Runs(int trip) const {
     return IsFinished() && m_MineState == MineState::MINING && m_MiningTrip == trip && MiningTimeLeft() > 0;
 }
 
@@ -201,8 +200,7 @@ void Mine::ShowSpeedupDialog() {
         .title = Lang::GetString(Kind().ToString()),
         .subtitle = Lang::GetString("mine_speedup_time"),
         .action = Lang::GetString("mine_speedup_desc"),
-        .remainingSeconds = [self,
-                             trip] { return self && self->TripRuns(trip) ? self->MiningTimeLeft() : 0; },
+        .remainingSeconds = [self, trip] { return self && self->Runs(trip) ? self->MiningTimeLeft() : 0; },
         .tenPercent =
             Speedups::Speeduper::TenPercentSpeedup(m_TenPercentSpeeduper.kind, m_TenPercentSpeeduper),
         .gold = Speedups::Speeduper::GoldSpeedup("Gold", m_GoldSpeedup),
@@ -217,39 +215,15 @@ void Mine::ShowSpeedupDialog() {
 }
 
 bool Mine::OnSpeedupChosen(const std::shared_ptr<const Speedups::Speeduper>& speeduper, int trip) {
-    // A choice that arrives once the trip is over (a tap as the dialog closes) buys nothing.
-    if (!speeduper || !TripRuns(trip)) {
-        CheckMiningComplete();
-        return true;
-    }
-    ApplySpeedup(speeduper);
-    CheckMiningComplete();
-    if (TripRuns(trip)) {
-        Speedups::RefreshSpeedupDialog();
-        return false;
-    }
-    return true;
+    return Speedups::ChooseSpeedup(*this, speeduper, trip);
 }
 
 void Mine::ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper) {
-    if (!speeduper || !TripRuns(m_MiningTrip)) return;
-    if (const auto* priced = dynamic_cast<const Speedups::SimpleSpeeduper*>(speeduper.get())) {
-        if (!Speedups::PayFor(*priced, {.kind = Kind().ToString(), .purchase = "Mine", .payload = {}}))
-            return;
-        SpeedUp(*priced);
-    } else if (dynamic_cast<const Speedups::RewardedVideoSpeeduper*>(speeduper.get())) {
-        StartTask(SpeedUpByVideo(speeduper, m_MiningTrip));
-    }
+    Speedups::ApplySpeedup(*this, speeduper);
 }
 
-Task<> Mine::SpeedUpByVideo(std::shared_ptr<const Speedups::Speeduper> speeduper, int trip) {
-    const auto& video = static_cast<const Speedups::RewardedVideoSpeeduper&>(*speeduper);
-    const bool rewarded = co_await Speedups::WatchVideo(video.VideoTarget());
-    // The reward may come late: it is worth nothing once this trip is over.
-    if (!rewarded || !TripRuns(trip)) co_return;
-    SpeedUp(video);
-    CheckMiningComplete();
-    if (TripRuns(trip)) Speedups::RefreshSpeedupDialog();
+Speedups::SpeedupSubject Mine::Subject() const {
+    return {.kind = Kind().ToString(), .purchase = "Mine", .payload = {}};
 }
 
 void Mine::SpeedUp(const Speedups::Speeduper& speeduper) {
@@ -264,27 +238,10 @@ void Mine::SpeedUp(const Speedups::Speeduper& speeduper) {
 
 // ---- Hints
 
-void Mine::StartHintRefresh() {
-    StopHintRefresh();
-    if (GetNode().IsActive()) m_HintRefresh = StartRoutine(RefreshHint());
-}
-
-void Mine::StopHintRefresh() {
-    m_HintRefresh.Cancel();
-    m_HintRefresh = {};
-}
-
-Routine Mine::RefreshHint() {
-    while (true) {
-        co_await RealSeconds(kHintRefreshSeconds);
-        SetDirty(DirtyFlags::HINT);
-    }
-}
-
 void Mine::OnEnable() {
     Building::OnEnable();
     // Its routines stopped with the node; the countdown goes on while the trolley is away.
-    if (m_MineState == MineState::MINING && IsFinished()) StartHintRefresh();
+    if (m_MineState == MineState::MINING && IsFinished()) m_HintCountdown.Start(*this);
 }
 
 std::string Mine::GetHintTitle() const {
@@ -397,7 +354,7 @@ void Mine::ImplRestore(const Json& params) {
             ++m_MiningTrip;
             SyncWork();
             m_Trolley->UpdateAppearance();
-            StartHintRefresh();
+            m_HintCountdown.Start(*this);
             break;
         }
     }

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "core/values/nkind.h"
+#include "economy/speedups/speedup_purchase.h"
 #include "engine/base/object.h"
 #include "engine/tasks/task.h"
+#include "objects/active/hint_countdown.h"
 #include "objects/buildings/building.h"
 
 namespace quoffles {
@@ -18,10 +20,6 @@ class Trolley;
 
 namespace Data {
 struct MineItem;
-}
-
-namespace Speedups {
-class Speeduper;
 }
 
 /// The phase of a mine's cycle, saved by name.
@@ -34,11 +32,10 @@ enum class MineState : std::int32_t { PREPARATION = 0, MINING = 1, UNLOADING = 2
 ///
 /// The trolley is an object of its own, never saved: the mine makes it anew at each restore, and works
 /// its two tasks through it.
-class Mine final : public Building {
+class Mine final : public Building, public Speedups::SpedUpJob {
 public:
     /// What a watched video skips of a trip.
     static constexpr double kVideoSpeedupSeconds = 20 * 60;
-    static constexpr double kHintRefreshSeconds = 1;
 
     struct MineLevelObjectParams : BuildingLevelObjectParams {
         /// "preparation", "mining" or "unloading"; null while the mine is not finished.
@@ -96,6 +93,14 @@ public:
     /// watched to the end, if that trip still runs.
     void ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper);
 
+    // ---- SpedUpJob: a run is a trip of the trolley.
+
+    int CurrentRun() const override { return m_MiningTrip; }
+    bool Runs(int trip) const override;
+    Speedups::SpeedupSubject Subject() const override;
+    void SpeedUp(const Speedups::Speeduper& speeduper) override;
+    void CheckComplete() override { CheckMiningComplete(); }
+
     // ---- Object
 
     bool CanSelect() const override;
@@ -111,7 +116,7 @@ public:
     void AddTrolley();
 
     /// Whether the hint's countdown runs, for tests.
-    bool HintRefreshRunning() const { return m_HintRefresh.IsRunning(); }
+    bool HintRefreshRunning() const { return m_HintCountdown.IsRunning(); }
 
 protected:
     void OnAddedToBoard() override;
@@ -126,12 +131,6 @@ protected:
 private:
     void OnPreparationComplete(ITask& task);
     void OnUnloadingComplete(ITask& task);
-    void SpeedUp(const Speedups::Speeduper& speeduper);
-    Task<> SpeedUpByVideo(std::shared_ptr<const Speedups::Speeduper> speeduper, int trip);
-    bool TripRuns(int trip) const;
-    void StartHintRefresh();
-    void StopHintRefresh();
-    Routine RefreshHint();
     /// The work loop while the trolley is away.
     void SyncWork();
 
@@ -144,7 +143,7 @@ private:
     NKind m_TenPercentSpeeduper;
     int m_GoldSpeedup = 0;
     int m_MiningTrip = 0;
-    Task<> m_HintRefresh;
+    HintCountdown m_HintCountdown;
 };
 
 /// Makes a Mine of every building of the group "mine" whose kind has a row of the mines table and a
