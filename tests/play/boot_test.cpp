@@ -90,6 +90,10 @@ TEST_F(BootSequenceTest, WithTheServerUpEveryStepRunsInOrderAndTheGameIsOnServer
                     "FS_AddResourcesScene_Start FS_AddResourcesScene_End "
                     "FS_InitTimeServiceAsync_Start FS_InitTimeServiceAsync_End FS_AsyncSwitchToGameScene "));
     EXPECT_THAT(Reported("FS_DirectorEndLoading", "scene"), ElementsAre("dialogs", "shared", "game"));
+    // The game scene starts the own valley, whose load is timed.
+    EXPECT_THAT(Reported("Scene Start", "name"), ElementsAre("preload", "own valley"));
+    EXPECT_THAT(Reported("FS_LoadOwnLevelAsync_Start", "time"), testing::SizeIs(1));
+    EXPECT_THAT(Reported("FS_LoadOwnLevelAsync_End", "time"), testing::SizeIs(1));
     EXPECT_THAT(m_ErrorReports, IsEmpty());
 
     EXPECT_EQ(Utils::GetTimeInitializationStatus(), Status::InitializedWithServerTime);
