@@ -66,6 +66,33 @@ TEST_F(GameSceneTest, ChangesOfOneFrameAreSavedOnceAfterItAndAPauseSavesAtOnce) 
     EXPECT_EQ(saves, 3);
 }
 
+TEST_F(GameSceneTest, AFailedSaveIsPassedOnAndTheChangeAfterItSavesAgain) {
+    Driver& driver = Boot();
+    // The next local save of the level fails, once.
+    const auto fail = std::make_shared<bool>(true);
+    SaveParticipant level = DefaultLevelManager::Participant();
+    level.save = [original = level.save, fail](bool local, bool remote) {
+        if (local && std::exchange(*fail, false)) throw std::runtime_error("the disk is full");
+        return original(local, remote);
+    };
+    Service<SaveParticipants>().Add(SF_MANIFEST, level);
+    GameScene& scene = *GameScene::Instance();
+    EXPECT_THROW(scene.SaveGame(), std::runtime_error);
+
+    *fail = true;
+    Player& player = *Player::Instance();
+    player.Coins().Set(player.Coins().Value() + 1);
+    driver.RunFrames();
+    EXPECT_THAT(driver.TakeUncaught(), testing::Contains(testing::HasSubstr("the disk is full")));
+    EXPECT_FALSE(*fail);
+    int& saves = CountLevelSaves();
+    driver.RunFrames();
+    player.Coins().Set(player.Coins().Value() + 1);
+    driver.RunFrames();
+    EXPECT_GE(saves, 1) << "the next change saves again";
+    EXPECT_FALSE(scene.IsDirty());
+}
+
 TEST_F(GameSceneTest, TheCancelButtonShowsWhileMoreShowsThanHidesHaveComeAndAHideTooManyIsOwed) {
     Driver& driver = Boot();
     GameScene& scene = *GameScene::Instance();
