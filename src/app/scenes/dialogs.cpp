@@ -1,10 +1,13 @@
 #include "app/scenes/scene_builders.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/production/forge_dialog.h"
+#include "features/production/craft_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
+#include "features/production/greenhouse_dialog.h"
+#include "features/production/workshop_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/forge/forge_requests.h"
@@ -33,6 +36,10 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowPlantShop, ShopDialog>();
     dialogs.Route<ShowEnergyShop, EnergyShopDialog>();
     dialogs.Route<ShowForgeDialog, ForgeDialog>();
+    dialogs.Route<ShowCraft, CraftDialog>();
+    dialogs.RoutePreset<PresetCraft, CraftDialog>();
+    dialogs.Route<ShowWorkshop, WorkshopDialog>();
+    dialogs.Route<ShowGreenhouse, GreenhouseDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

@@ -35,7 +35,10 @@ struct ShowShop {
 /// feature that owns it; until then a tap still selects the building and shows its hint.
 struct ShowAchievements {};
 struct ShowMailbox {};
-struct ShowGreenhouse {};
+/// Quest help names the offer to point at.
+struct ShowGreenhouse {
+    std::string helpKind;
+};
 struct ShowResearches {};
 struct ShowBeeGarden {};
 struct ShowTailorCompetition {};
@@ -87,6 +90,14 @@ struct CraftOrder {
 struct ShowCraft {
     std::string buildingKind;
     DialogResult<CraftOrder> onResult;
+};
+
+/// Has the craft dialog of a building open next on a recipe and a count, as quest help does before it leads
+/// the player there.
+struct PresetCraft {
+    std::string buildingKind;
+    std::string recipeKind;
+    int count = 1;
 };
 
 }  // namespace quoffles

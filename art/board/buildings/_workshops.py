@@ -1,0 +1,424 @@
+"""The buildings where things are made and bought: the workshop's barn with its paint pots and sawing place,
+the glass greenhouse, the summer kitchen with its stove under a roof on posts, the clay oven, the
+carpenter's bench in its yard; and two that stand in the way of new land, the old fence and the bridge.
+
+Each has ruins as well as its finished look, and those that produce have a loop that plays while they work.
+See _yard for the frame the pictures are drawn in.
+"""
+
+from board.buildings._homestead import jagged_wall, puff
+from board.buildings._yard import (Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls,
+                                   worn_patch)
+from kit import iso, shapes
+from kit.iso import project
+from kit.paint import fill, glow, highlight, inked, line, rounded, sideways
+from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
+from kit.plants import flower, foliage, leaf, tuft
+from kit.svg import group
+
+ROOF = Ramp("#ff8a5e", "#d64a32")
+SHINGLE = Ramp("#9bc3d9", "#5a86a8")
+GLASS = Ramp("#e6fbff", "#9fdff0")
+CLAY = Ramp("#f0a978", "#b8643c")
+FIRE = Ramp("#ffe27a", "#ff7a2e")
+PLANKS = Ramp("#e8b877", "#b97c3f")
+PAINTS = (ALERT, GOLD, Ramp("#8fd0ff", "#3f8fdc"), Ramp("#b6f07a", "#58b03a"))
+
+
+def inset(footprint, margin):
+    """The block that the footprint leaves with `margin` cells on each side."""
+    return iso.Block(margin, margin, footprint.size[0] - 2 * margin, footprint.size[1] - 2 * margin, 0)
+
+
+# ---- Shared pieces
+
+def plinth(block, height=6):
+    base = block._replace(height=height)
+    joints = line("".join(shapes.polyline((x, 0), (x, -height)) for x in range(-120, 121, 11)), STONE.edge, 1, 0.5)
+    return iso.box(base, STONE, joints, joints), base
+
+
+def cottage(block, wall=PAPER, roof=ROOF, height=44, rise=34, left=(), right=(), chimney=None):
+    """A house of walls on a plinth with a gable roof whose ridge runs along v; `chimney` is its (u, v)
+    share of the block. Answers the drawing and the chimney's top."""
+    base_drawing, base = plinth(block)
+    body = base.above(height)
+    parts = [base_drawing, walls(body, wall, list(left), list(right)), roof_along_v(body, rise, roof, wall)]
+    top = None
+    if chimney:
+        stack = iso.Block(block.u + block.length * chimney[0], block.v + block.depth * chimney[1], 0.7, 0.7,
+                          rise + 24, body.z + body.height - 4)
+        parts += [iso.box(stack, STONE, iso.courses(stack, 7), iso.courses(stack, 7)),
+                  fill(stack.above(1).face((0.1, 0.1, 1), (0.9, 0.1, 1), (0.9, 0.9, 1), (0.1, 0.9, 1)), INK)]
+        top = project(*stack.point(0.5, 0.5, 1))
+    return parts, top
+
+
+def ruins(block, wall=PAPER, seed=0, roof=ROOF):
+    """A cracked plinth with its back walls broken off, rubble inside, low front walls and fallen tiles."""
+    base_drawing, base = plinth(block)
+    u, v, length, depth = base.u, base.v, base.length, base.depth
+    z0 = base.z + base.height
+    paint = wall.shaded(0.12)
+    inside = [(u + length * a, v + depth * b) for a, b in ((0.3, 0.3), (0.65, 0.6), (0.4, 0.75))]
+    tiles = [inked(shapes.polygon((x - 7, y), (x - 2, y - 5), (x + 7, y - 3), (x + 3, y + 2)), roof.shaded(0.1),
+                   width=1.2)
+             for x, y in (project(u + length + 0.8, v + depth * 0.5), project(u + length * 0.5, v + depth + 0.9),
+                          project(u + length + 0.5, v + depth * 0.2))]
+    return [base_drawing,
+            jagged_wall(u + 0.3, v, v + depth, "v", [40, 34, 26, 32, 18, 10, 16], z0, paint.shaded(0.2)),
+            jagged_wall(v + 0.3, u, u + length, "u", [38, 30, 36, 20, 26], z0, paint),
+            rubble(inside, seed=seed),
+            jagged_wall(u + length, v, v + depth, "v", [18, 10, 4, 12, 6, 14], z0, paint.shaded(0.2)),
+            jagged_wall(v + depth, u, u + length, "u", [20, 8, 14, 4, 10], z0, paint),
+            plank((u + length * 0.2, v + depth + 0.7, 2), (u + length + 0.7, v + depth * 0.5, 10), 4),
+            tiles,
+            [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.1), (0.3, 0.9))]]
+
+
+def yard_ground(footprint, seed=0):
+    return footprint.place(worn_patch(0.6, 0.6, footprint.size[0] - 1.2, footprint.size[1] - 1.2, seed=seed,
+                                      opacity=0.55))
+
+
+def yard_shadow(footprint, block):
+    return footprint.place(ground_shadow(block.u, block.v, block.length, block.depth, reach=1.6))
+
+
+def smoke(origin, step, steps, sprite):
+    """Three puffs a third of the way apart, rising and drifting with the wind, as placements."""
+    placements = []
+    for lag in range(3):
+        share = ((step + lag * steps / 3) % steps) / steps
+        size = min(3, int(share * 4))
+        placements.append([f"{sprite}_{size}", round(origin[0] + 14 * share + 3 * share * share),
+                           round(origin[1] - 6 - 60 * share)])
+    return placements
+
+
+def smoke_puffs(sprite, save):
+    for index, radius, opacity in ((0, 4, 1.0), (1, 6, 0.95), (2, 8, 0.85), (3, 10, 0.6)):
+        save(f"{sprite}_{index}", group(puff(radius), opacity=opacity), outline=[])
+
+
+def flame(step):
+    """A small fire that leaps from frame to frame."""
+    lean = (0, 2, -2, 1)[step % 4]
+    tall = (16, 19, 14, 18)[step % 4]
+    outer = f"M-9 0Q-11-8-4-{tall - 4}Q{lean}-{tall + 2} 3-{tall - 5}Q11-8 9 0Z"
+    inner = f"M-4 0Q-5-5 0-{tall - 8}Q5-5 4 0Z"
+    return [inked(outer, rounded(FIRE), ink=ALERT.edge, width=1.2), fill(inner, GOLD.light)]
+
+
+# ---- The workshop: a blue-roofed barn with a wide door, its paint pots and its sawing place
+
+WORKSHOP = Footprint((9, 12))
+#: The parts table's rectangles: (offset, size).
+WORKSHOP_BODY = ((2, -1), (7, 8))
+WORKSHOP_PAINT = ((2, 1), (2, 2))
+WORKSHOP_WORKPLACE = ((0, 6), (4, 5))
+
+
+def workshop_block():
+    u, v = WORKSHOP.rect(*WORKSHOP_BODY)
+    return iso.Block(u + 0.6, v + 0.6, WORKSHOP_BODY[1][0] - 1.2, min(WORKSHOP_BODY[1][1] - 1.2, WORKSHOP.size[1] - v - 0.6),
+                     0)
+
+
+def workshop():
+    block = workshop_block()
+    side = [iso.door(-30, 40, 40, WOOD), line("M-50-2L-10-38M-50-38L-10-2", WOOD.dark, 2.4, opacity=0.7),
+            iso.window(24, -26, 18, 16)]
+    gable = [iso.window(0, -28, 18, 16), line("M-24 0V-44M24 0V-44", WOOD.dark, 3)]
+    drawing, _ = cottage(block, PLANKS, SHINGLE, height=48, rise=40, left=gable, right=side)
+    return WORKSHOP.place(drawing)
+
+
+def workshop_ruins():
+    return WORKSHOP.place(ruins(workshop_block(), PLANKS, seed=21, roof=SHINGLE))
+
+
+def paint_pots():
+    u, v = WORKSHOP.rect(*WORKSHOP_PAINT)
+    pots = []
+    for index, (a, b) in enumerate(((0.5, 0.6), (1.3, 0.7), (0.8, 1.4))):
+        x, y = project(u + a, v + b)
+        ramp = PAINTS[index]
+        pots.append(group(inked("M-8 0V-14H8V0Q0 3-8 0Z", sideways(STONE)),
+                          inked(shapes.ellipse(0, -14, 8, 3), ramp), at=(x, y)))
+    brush = plank((u + 1.4, v + 1.5, 0), (u + 1.9, v + 1.1, 10), 2.5, BARK)
+    return WORKSHOP.place(pots, brush)
+
+
+def workplace():
+    u, v = WORKSHOP.rect(*WORKSHOP_WORKPLACE)
+    legs = [plank((u + a, v + b, 0), (u + a, v + b, 18), 3.5) for a, b in ((0.8, 1.2), (0.8, 3.6), (2.6, 1.2),
+                                                                         (2.6, 3.6))]
+    boards = [plank((u + 0.6, v + 0.8 + i * 0.5, 20 + i * 3), (u + 2.9, v + 4.0 + i * 0.1, 20 + i * 3), 5, PLANKS)
+              for i in range(3)]
+    logs = [group(inked(shapes.circle(0, 0, 6), rounded(Ramp("#ffe9b8", "#e9bc78")), width=1.4),
+                  at=project(u + 3.4, v + b, 6)) for b in (1.0, 1.7)]
+    return WORKSHOP.place(legs, boards, logs, tuft(project(u + 3.6, v + 4.4), 9))
+
+
+# ---- The greenhouse: walls and roof of glass on a white frame, full of green
+
+GREENHOUSE = Footprint((6, 6))
+
+
+def greenhouse_block():
+    return inset(GREENHOUSE, 0.7)
+
+
+def glass_wall(length, height, panes):
+    width = length * iso.CELL
+    frames = "".join(shapes.polyline((-width / 2 + width * i / panes, 0), (-width / 2 + width * i / panes, -height))
+                     for i in range(1, panes))
+    return [line(frames, WHITE, 3), line(f"M{-width / 2} {-height / 2}H{width / 2}", WHITE, 2.4),
+            fill(shapes.polygon((-width / 2 + 4, -height + 6), (-width / 2 + 14, -height + 6),
+                                (-width / 2 + 4, -height + 24)), WHITE, 0.6)]
+
+
+def greenhouse(plants=True):
+    block = greenhouse_block()
+    base_drawing, base = plinth(block, 5)
+    body = base.above(40)
+    green = []
+    if plants:
+        for a, b in ((0.3, 0.35), (0.7, 0.4), (0.45, 0.7), (0.75, 0.75)):
+            x, y = project(*body.point(a, b, 0))
+            green.append(foliage([(x - 6, y - 8, 7), (x + 5, y - 9, 6), (x, y - 15, 7)], seed=int(a * 10)))
+            green.append(flower((x + 2, y - 14), 3, ALERT.light))
+    glass = Ramp(GLASS.light, GLASS.dark)
+    translucent = group(walls(body, glass, glass_wall(body.depth, 40, 4), glass_wall(body.length, 40, 4)),
+                        roof_along_v(body, 30, Ramp("#f1fdff", "#b8e9f5"), glass), opacity=0.82)
+    return GREENHOUSE.place(base_drawing, green, translucent, highlight(*project(*body.point(0.2, 1, 0.8)), 8, 3))
+
+
+def greenhouse_ruins():
+    block = greenhouse_block()
+    base_drawing, base = plinth(block, 5)
+    z0 = base.height
+    u, v, length, depth = base.u, base.v, base.length, base.depth
+    shards = [inked(shapes.polygon((x - 6, y), (x, y - 6), (x + 7, y - 1)), GLASS, width=1)
+              for x, y in (project(u + length + 0.6, v + 1), project(u + 1.4, v + depth + 0.7),
+                           project(u + length * 0.5, v + depth * 0.5), project(u + length + 0.9, v + depth * 0.7))]
+    frames = [plank((u + 0.3, v + depth * s, z0), (u + 0.3, v + depth * s, z0 + 40 - 12 * s), 4, STONE)
+              for s in (0.1, 0.5, 0.9)]
+    frames += [plank((u + length * s, v + 0.3, z0), (u + length * s, v + 0.3, z0 + 34 - 10 * s), 4, STONE)
+               for s in (0.3, 0.7)]
+    weeds = [tuft(project(u + length * a, v + depth * b, z0), 12) for a, b in ((0.4, 0.4), (0.7, 0.6), (0.3, 0.8))]
+    return GREENHOUSE.place(base_drawing, frames, weeds, shards)
+
+
+# ---- The summer kitchen: a stove with a chimney and a cooking pot under a roof on posts
+
+KITCHEN = Footprint((6, 6))
+
+
+def kitchen_block():
+    return inset(KITCHEN, 0.8)
+
+
+def stove_block():
+    block = kitchen_block()
+    return iso.Block(block.u + 0.3, block.v + 0.3, 1.8, 2.2, 26, 5)
+
+
+def kitchen_fire(step):
+    """The fire in the stove's mouth while the kitchen cooks."""
+    return KITCHEN.place(group(flame(step), at=project(*stove_block().point(1, 0.5, 0.35)), scale=0.8))
+
+
+def kitchen():
+    block = kitchen_block()
+    base_drawing, base = plinth(block, 5)
+    u, v, length, depth = block.u, block.v, block.length, block.depth
+    stove = iso.Block(u + 0.3, v + 0.3, 1.8, 2.2, 26, base.height)
+    table = iso.Block(u + length - 1.9, v + depth - 1.6, 1.5, 1.2, 4, base.height + 18)
+    posts = [iso.Block(u + a, v + b, 0.35, 0.35, 62, base.height)
+             for a, b in ((0.1, 0.1), (length - 0.45, 0.1), (0.1, depth - 0.45), (length - 0.45, depth - 0.45))]
+    pot_at = project(*stove.point(0.55, 0.5, 1))
+    pot = group(inked("M-10 0Q-12-12-9-14H9Q12-12 10 0Q0 4-10 0Z", sideways(Ramp("#7b7f8e", "#3e4150"))),
+                inked(shapes.ellipse(0, -14, 9, 3), Ramp("#f3e2b8", "#c9a76a")), at=pot_at)
+    canopy = iso.Block(u - 0.1, v - 0.1, length + 0.2, depth + 0.2, 0, base.height + 62)
+    stack = iso.Block(u + 0.5, v + 0.5, 0.7, 0.7, 44, base.height + 26)
+    parts = [base_drawing, [iso.box(post, WOOD) for post in posts[:1]],
+             iso.box(stove, STONE, iso.courses(stove, 7), iso.courses(stove, 7)),
+             iso.box(stack, STONE, iso.courses(stack, 7), iso.courses(stack, 7)), pot,
+             iso.box(table, WOOD), iso.box(table._replace(height=18, z=base.height, length=0.3, depth=0.3), WOOD),
+             [iso.box(post, WOOD) for post in posts[1:]],
+             roof_along_v(canopy._replace(height=1), 26, ROOF, PAPER)]
+    mouth = project(*stove.point(1, 0.5, 0.3))
+    parts.append(glow(mouth[0], mouth[1], 7, 5, GOLD.light, 0.6))
+    vegetables = [group(inked(shapes.circle(0, 0, 3.2), rounded(color), width=1), at=project(*table.point(a, b, 1)))
+                  for a, b, color in ((0.3, 0.4, ALERT), (0.6, 0.5, Ramp("#ffb35c", "#e9781f")),
+                                      (0.4, 0.75, LEAVES))]
+    return KITCHEN.place(parts, vegetables)
+
+
+#: Where the kitchen's smoke leaves its chimney, from the front corner.
+KITCHEN_SMOKE = KITCHEN.at(0.8 + 0.85, 0.8 + 0.85, 5 + 26 + 44)
+
+
+def kitchen_ruins():
+    block = kitchen_block()
+    base_drawing, base = plinth(block, 5)
+    u, v = block.u, block.v
+    stove = iso.Block(u + 0.3, v + 0.3, 1.8, 2.2, 14, base.height)
+    return KITCHEN.place(base_drawing, iso.box(stove, STONE.shaded(0.1), iso.courses(stove, 7)),
+                         plank((u + 0.2, v + 0.2, base.height), (u + 0.3, v + 0.3, 50), 5),
+                         plank((u + block.length, v + 1, 2), (u + 1, v + block.depth + 0.6, 6), 5),
+                         rubble([(u + block.length * 0.6, v + block.depth * 0.6), (u + block.length + 0.5, v + 2)],
+                                seed=5),
+                         [tuft(project(u + a, v + b), 10) for a, b in ((3.5, 1.5), (1.5, 4.1))])
+
+
+# ---- The oven: a dome of clay on a stone table, with a wood pile
+
+OVEN = Footprint((5, 5))
+
+
+OVEN_TABLE = iso.Block(0.8, 0.8, 3.2, 3.2, 14)
+
+
+def oven_fire(step):
+    """The fire in the oven's mouth while it bakes."""
+    top = project(*OVEN_TABLE.point(0.5, 0.5, 1))
+    return OVEN.place(group(flame(step), at=(top[0] + 19, top[1] + 3), scale=0.75))
+
+
+def oven(broken=False):
+    table = OVEN_TABLE
+    top = project(*table.point(0.5, 0.5, 1))
+    dome_height = 22 if broken else 48
+    dome = (f"M{top[0] - 40} {top[1]}Q{top[0] - 42} {top[1] - dome_height} {top[0]} {top[1] - dome_height - 6}"
+            f"Q{top[0] + 42} {top[1] - dome_height} {top[0] + 40} {top[1]}Q{top[0]} {top[1] + 12} {top[0] - 40} "
+            f"{top[1]}Z")
+    mouth = (f"M{top[0] + 6} {top[1] + 4}Q{top[0] + 6} {top[1] - 22} {top[0] + 20} {top[1] - 22}"
+             f"Q{top[0] + 32} {top[1] - 20} {top[0] + 32} {top[1] + 2}Q{top[0] + 19} {top[1] + 8} {top[0] + 6} "
+             f"{top[1] + 4}Z")
+    pile = [group(inked(shapes.circle(0, 0, 5), rounded(Ramp("#ffe9b8", "#e9bc78")), width=1.3),
+                  at=project(0.6 + a, 4.2 + b, 5 * c)) for a, b, c in ((0, 0, 0), (0.6, 0.2, 0), (0.3, 0.1, 1.6))]
+    parts = [iso.box(table, STONE, iso.courses(table, 7), iso.courses(table, 7)),
+             inked(dome, sideways(CLAY), line(f"M{top[0] - 30} {top[1] - 12}Q{top[0]} {top[1] - 4} {top[0] + 30} "
+                                              f"{top[1] - 12}", CLAY.edge, 1.2, 0.5))]
+    if broken:
+        parts += [rubble([(3.8, 1.8), (2.0, 4.2)], seed=9),
+                  [inked(shapes.polygon((px - 7, py), (px - 2, py - 6), (px + 7, py - 2)), CLAY, width=1.2)
+                   for px, py in (project(4.4, 2.8), project(3.0, 4.6))]]
+    else:
+        parts += [inked(mouth, INK, width=1.4), highlight(top[0] - 18, top[1] - dome_height + 6, 8, 4)]
+    parts.append(pile)
+    return OVEN.place(parts, tuft(project(4.6, 0.8), 9))
+
+
+#: Where the oven's smoke leaves the top of its dome, from the front corner.
+OVEN_SMOKE = OVEN.at(2.4, 2.4, 14 + 54)
+
+
+# ---- The bench: a carpenter's bench under an awning in a yard, with planks and a saw
+
+BENCH = Footprint((11, 11))
+
+
+def bench_block():
+    return iso.Block(3.5, 3.5, 4.0, 4.0, 0)
+
+
+def bench_top():
+    block = bench_block()
+    return iso.Block(block.u + 0.6, block.v + 0.8, 2.8, 1.4, 5, 22)
+
+
+def bench_hammer(step):
+    """The hammer that rises and falls on the bench while it works, with sparks as it strikes."""
+    top = bench_top()
+    angle = (-50, -20, 10, -20)[step % 4]
+    parts = [group(line("M0 0L0-20", WOOD.dark, 3), inked(shapes.rect(-6, -26, 12, 6, 1.5), sideways(STONE), width=1.1),
+                   at=project(*top.point(0.75, 0.5, 1)), rotate=angle)]
+    if step % 4 == 2:
+        x, y = project(*top.point(0.8, 0.5, 1))
+        parts.append([fill(shapes.circle(x + dx, y - 3 + dy, 1.6), GOLD.light) for dx, dy in ((-5, -4), (4, -6), (7, -1))])
+    return BENCH.place(parts)
+
+
+def bench(broken=False):
+    block = bench_block()
+    u, v = block.u, block.v
+    top = bench_top()
+    legs = [plank((u + 0.8 + a, v + 1.0 + b, 0), (u + 0.8 + a, v + 1.0 + b, 22), 4)
+            for a, b in ((0, 0), (2.4, 0), (0, 1.0), (2.4, 1.0))]
+    posts = [plank((u + a, v + b, 0), (u + a, v + b, 60), 5) for a, b in ((0, 0), (block.length, 0), (0, block.depth),
+                                                                          (block.length, block.depth))]
+    canopy = iso.Block(u - 0.2, v - 0.2, block.length + 0.4, block.depth + 0.4, 1, 60)
+    stack = [plank((u + 0.3 + i * 0.35, v + block.depth + 0.4, 3 + i * 4), (u + 3.4 + i * 0.35, v + block.depth + 0.4,
+                                                                            3 + i * 4), 5, PLANKS) for i in range(3)]
+    parts = [legs[:2], posts[:1]]
+    if broken:
+        parts += [plank((u + 0.6, v + 1.2, 2), (u + 3.2, v + 2.0, 12), 5, PLANKS),
+                  legs[2:], rubble([(u + 2.5, v + 3.2)], seed=4), plank((u + block.length, v, 0),
+                                                                       (u + block.length - 0.5, v + 1, 30), 5)]
+    else:
+        parts += [iso.box(top, PLANKS), legs[2:], posts[1:], stack,
+                  roof_along_v(canopy, 18, ROOF, PAPER)]
+        saw = group(inked("M0 0L22-6L24 0L2 6Z", sideways(STONE), width=1.1),
+                    inked(shapes.rect(-8, -3, 9, 7, 2), WOOD, width=1.1), at=project(*top.point(0.3, 0.5, 1)))
+        parts.append(saw)
+    grass = [tuft(project(a, b), 10) for a, b in ((1.2, 2.0), (9.5, 3.1), (2.4, 9.4), (8.6, 9.1))]
+    return BENCH.place(parts, grass)
+
+
+# ---- The old fence: a long row of grey rotten boards across the way, taken down once repaired
+
+FENCE = Footprint((1, 46))
+
+
+def old_fence():
+    boards = []
+    for i in range(46):
+        x, y = project(0.5, i + 0.5)
+        height = 26 + (i * 7) % 9 - (6 if i % 5 == 3 else 0)
+        lean = (-3, 2, 0, 4, -1)[i % 5]
+        boards.append(group(inked(f"M-4 0L{-3 + lean}-{height}L{1 + lean}-{height + 4}L{4 + lean}-{height}L4 0Z",
+                                  sideways(Ramp("#c9bba5", "#8c7d68")), width=1.2), at=(x, y)))
+    rails = []
+    for z in (8, 20):
+        a, b = project(0.5, 0.3, z), project(0.5, 45.7, z)
+        rails += [line(shapes.polyline(a, b), INK, 6), line(shapes.polyline(a, b), "#a89a86", 3.4)]
+    grass = [tuft(project(0.9, i + 0.2), 10) for i in range(1, 46, 4)]
+    return FENCE.place(rails, boards, grass)
+
+
+# ---- The bridge: planks on piers over the water, broken in the middle until it is mended
+
+#: It stands on one cell, and its body, which the parts table lays out, reaches 15 by 8 cells forward from
+#: there: the drawing's frame is that cell's.
+BRIDGE = Footprint((1, 1))
+
+
+def bridge(broken=False):
+    deck = iso.Block(0.5, 2.5, 14.0, 3.0, 4, 14)
+    piers = [iso.Block(a, 2.7, 0.6, 2.6, 14) for a in (1.0, 4.5, 8.0, 11.5)]
+    boards = []
+    for i in range(28):
+        if broken and 11 <= i <= 16:
+            continue
+        a = 0.5 + i * 0.5
+        boards.append(inked(face((a, 2.5, 18), (a + 0.48, 2.5, 18), (a + 0.48, 5.5, 18), (a, 5.5, 18)),
+                            PLANKS.at(0.2 + 0.15 * (i % 3)), width=1))
+    rail_near = [plank((0.5, 5.4, 18), (6.0 if broken else 14.5, 5.4, 18), 3), plank((0.5, 5.4, 32),
+                                                                                      (6.0 if broken else 14.5, 5.4,
+                                                                                       32), 4)]
+    if broken:
+        rail_near += [plank((8.6, 5.4, 18), (14.5, 5.4, 18), 3), plank((8.6, 5.4, 32), (14.5, 5.4, 32), 4),
+                      plank((6.2, 4.0, 18), (7.4, 5.8, 2), 4, PLANKS)]
+    rail_far = [plank((0.5, 2.6, 32), (14.5, 2.6, 32), 4)]
+    posts = [plank((a, 5.4, 18), (a, 5.4, 36), 4) for a in (0.6, 3.5, 6.0, 9.0, 11.5, 14.4)
+             if not (broken and 6.5 < a < 8.6)]
+    return BRIDGE.place(rail_far, [iso.box(pier, STONE, iso.courses(pier, 7), iso.courses(pier, 7))
+                                   for pier in piers], boards, posts, rail_near)
+
+
+def face(*points):
+    return shapes.polygon(*(project(*point) for point in points))

@@ -1,0 +1,114 @@
+"""Saves the workshop, the greenhouse, the summer kitchen, the oven, the bench, the old fence and the bridge
+that _workshops draws, with their clips."""
+
+from board.buildings._workshops import (BENCH, BRIDGE, FENCE, GREENHOUSE, KITCHEN, KITCHEN_SMOKE, OVEN, OVEN_SMOKE,
+                                        WORKSHOP, bench, bench_block, bench_hammer, bridge, greenhouse,
+                                        greenhouse_block, greenhouse_ruins, inset, kitchen, kitchen_block,
+                                        kitchen_fire, kitchen_ruins, old_fence, oven, oven_fire, paint_pots, smoke, smoke_puffs, workplace, workshop, workshop_block,
+                                        workshop_ruins, yard_ground, yard_shadow)
+from board.buildings._yard import main_clip, still, write_clips
+from kit.svg import save
+
+FRAMES = 4
+SMOKE_STEPS = 12
+
+save("bl_workshop_body", workshop())
+save("bl_workshop_ruins", workshop_ruins())
+save("bl_workshop_ground", yard_ground(WORKSHOP, seed=31), outline=[])
+save("bl_workshop_shadow", yard_shadow(WORKSHOP, workshop_block()), outline=[])
+save("bl_workshop_paint", paint_pots())
+save("bl_workshop_workplace", workplace())
+
+save("bl_greenhouse_body", greenhouse())
+save("bl_greenhouse_ruins", greenhouse_ruins())
+save("bl_greenhouse_ground", yard_ground(GREENHOUSE, seed=32), outline=[])
+save("bl_greenhouse_shadow", yard_shadow(GREENHOUSE, greenhouse_block()), outline=[])
+
+save("bl_summer_kitchen_body", kitchen())
+save("bl_summer_kitchen_ruins", kitchen_ruins())
+save("bl_summer_kitchen_ground", yard_ground(KITCHEN, seed=33), outline=[])
+save("bl_summer_kitchen_shadow", yard_shadow(KITCHEN, kitchen_block()), outline=[])
+for step in range(FRAMES):
+    save(f"bl_summer_kitchen_work_{step}", kitchen_fire(step), outline=[])
+
+save("bl_oven_body", oven())
+save("bl_oven_ruins", oven(broken=True))
+save("bl_oven_ground", yard_ground(OVEN, seed=34), outline=[])
+save("bl_oven_shadow", yard_shadow(OVEN, inset(OVEN, 0.8)), outline=[])
+for step in range(FRAMES):
+    save(f"bl_oven_work_{step}", oven_fire(step), outline=[])
+
+save("bl_bench_body", bench())
+save("bl_bench_ruins", bench(broken=True))
+save("bl_bench_ground", yard_ground(BENCH, seed=35), outline=[])
+save("bl_bench_shadow", yard_shadow(BENCH, bench_block()), outline=[])
+for step in range(FRAMES):
+    save(f"bl_bench_work_{step}", bench_hammer(step), outline=[])
+
+save("bl_old_fence_body", old_fence())
+save("bl_bridge_body", bridge())
+save("bl_bridge_ruins", bridge(broken=True))
+
+smoke_puffs("workshops_smoke", save)
+
+# Where hints and bars stand, in art pixels from the front corner, upward.
+WORKSHOP_ICON = [-20, 170]
+GREENHOUSE_ICON = [0, 130]
+KITCHEN_ICON = [0, 140]
+OVEN_ICON = [0, 120]
+BENCH_ICON = [0, 140]
+FENCE_ICON = [405, 250]
+BRIDGE_ICON = [63, -40]
+PENNANT_AT = {kind: [round(a) for a in yard.at(yard.size[0] + 0.6, 0.4)]
+              for kind, yard in (("bl_workshop", WORKSHOP), ("bl_greenhouse", GREENHOUSE),
+                                 ("bl_summer_kitchen", KITCHEN), ("bl_oven", OVEN), ("bl_bench", BENCH))}
+
+
+def pennant(kind, icon):
+    """While it is being built, a pennant flies over the scaffolds at its right corner."""
+    return {"fps": 3, "icon": icon, "frames": [still(f"pennant_{step}", *PENNANT_AT[kind]) for step in (0, 1, 2, 1, 0, 3)]}
+
+
+def smoke_loop(origin, icon):
+    return {"fps": 6, "icon": icon, "frames": [smoke(origin, step, SMOKE_STEPS, "workshops_smoke")
+                                               for step in range(SMOKE_STEPS)]}
+
+
+def working(kind, icon, origin=None):
+    """What plays while it makes something: its fire or its hammer, and the smoke over it."""
+    frames = []
+    for step in range(SMOKE_STEPS):
+        frame = still(f"{kind}_work_{step % FRAMES}")
+        if origin:
+            frame += smoke(origin, step, SMOKE_STEPS, "workshops_smoke")
+        frames.append(frame)
+    return {"fps": 8, "icon": icon, "frames": frames}
+
+
+def building(kind, icon, extra=None):
+    clips = {"complete": main_clip(f"{kind}_body", f"{kind}_ground", f"{kind}_shadow", icon),
+             "ruins": main_clip(f"{kind}_ruins", f"{kind}_ground", f"{kind}_shadow", icon),
+             "in_progress": pennant(kind, icon)}
+    clips.update(extra or {})
+    return clips
+
+
+write_clips("workshops.clips", {
+    "bl_workshop": {"size": list(WORKSHOP.size), "clips": building("bl_workshop", WORKSHOP_ICON, {
+        "paint": {"frames": [still("bl_workshop_paint")]},
+        "workplace": {"frames": [still("bl_workshop_workplace")]}})},
+    "bl_greenhouse": {"size": list(GREENHOUSE.size), "clips": building("bl_greenhouse", GREENHOUSE_ICON)},
+    "bl_summer_kitchen": {"size": list(KITCHEN.size), "clips": building("bl_summer_kitchen", KITCHEN_ICON, {
+        "work": working("bl_summer_kitchen", KITCHEN_ICON, KITCHEN_SMOKE),
+        "complete_above": smoke_loop(KITCHEN_SMOKE, KITCHEN_ICON)})},
+    "bl_oven": {"size": list(OVEN.size), "clips": building("bl_oven", OVEN_ICON, {
+        "work": working("bl_oven", OVEN_ICON, OVEN_SMOKE)})},
+    "bl_bench": {"size": list(BENCH.size), "clips": building("bl_bench", BENCH_ICON, {
+        "work": working("bl_bench", BENCH_ICON)})},
+    # Both stand on one cell, and the parts table lays their rest out from there.
+    "bl_old_fence": {"size": list(FENCE.size), "clips": {
+        "ruins": {"frames": [still("bl_old_fence_body")], "icon": FENCE_ICON}}},
+    "bl_bridge": {"size": [1, 1], "clips": {
+        "complete": {"frames": [still("bl_bridge_body")], "icon": BRIDGE_ICON},
+        "ruins": {"frames": [still("bl_bridge_ruins")], "icon": BRIDGE_ICON}}},
+})
