@@ -135,6 +135,58 @@ TEST_F(ContentTest, FindsSoundsThatDoNotResolve) {
                                     "planted.cpp:1: no sound 'Voice/v_moo_en'"));
 }
 
+TEST_F(ContentTest, FindsBuildingsThatLeaveTheirAreaShutAndReplacementsWithoutSteps) {
+    // Removed after repair, and replaced at once: neither would ever stand finished to open its area.
+    PlantRow("buildings", R"({"kind": "bl_mill_ruins_planted", "removeAfterRepair": true})");
+    PlantRow("buildings", R"({"kind": "bl_gate_planted", "steps": 0,
+                             "replacement": "{\"id\": \"x\", \"kind\": \"bl_mill\", \"pos\": [0, 0]}"})");
+    PlantRow("expansions", R"({"id": 90, "building": "bl_mill_ruins_planted"})");
+    PlantRow("expansions", R"({"id": 91, "building": "bl_gate_planted"})");
+    PlantRow("expansions", R"({"id": 92, "building": "bl_gate_planted", "removeBuilding": true})");
+
+    EXPECT_THAT(
+        Check(Read()),
+        testing::IsSupersetOf(
+            {"content/tables/expansions.json, row 2 (91), member removeBuilding: bl_gate_planted leaves "
+             "the board on its repair",
+             "content/tables/expansions.json, row 3 (90), member removeBuilding: bl_mill_ruins_planted "
+             "leaves the board on its repair",
+             "content/tables/buildings.json, row 1 (bl_gate_planted), member steps: a building with a "
+             "replacement needs steps above 0"}));
+    for (const std::string& fault : Check(Read()))
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("row 1 (92)")));
+}
+
+TEST_F(ContentTest, FindsToolTypesWithoutTheirFirstLevel) {
+    Json rows = Json::Parse(m_Shipped.Read(Data::TableFile("tools")));
+    std::erase_if(rows.AsArray(), [](const Json& row) { return row["kind"].AsText() == "axe"; });
+    m_Shipped.Put(Data::TableFile("tools"), rows.Dump());
+
+    EXPECT_THAT(Check(Read()),
+                testing::Contains("content/tables/tools.json: the tool type 'axe' has no row of level 0"));
+}
+
+TEST_F(ContentTest, FindsGoldInPaymentsAndGiftsThatLogNoGold) {
+    PlantRow("buildings", R"({"kind": "bl_planted", "startPrice": "ra_wood 2; 3G"})");
+    PlantRow("crafts",
+             R"({"kind": "en_planted", "building": "bl_oven", "ingridients": ["ra_wood 1", "Gold 2"]})");
+    PlantRow("tools", R"({"kind": "axe_planted", "type": "axe", "level": 9, "price": "2G; 30C"})");
+    PlantRow("researches", R"({"kind": "rs_planted", "building": "bl_oven", "price": "1G"})");
+    PlantRow("npc", R"({"kind": "an_planted", "rewards": ["Coins 5", "Gold 1"]})");
+
+    const Faults faults = Check(Read());
+    const auto gold = [](std::string_view table, std::string_view kind, std::string_view member) {
+        return fmt::format(
+            "content/tables/{}.json, row 1 ({}), member {}: no gold here, as it is never logged", table, kind,
+            member);
+    };
+    EXPECT_THAT(faults,
+                testing::IsSupersetOf(
+                    {gold("buildings", "bl_planted", "startPrice"),
+                     gold("crafts", "en_planted", "ingridients"), gold("tools", "axe_planted", "price"),
+                     gold("researches", "rs_planted", "price"), gold("npc", "an_planted", "rewards")}));
+}
+
 TEST(CodeMentionsTest, TakesOnlyWholeLiteralsThatReachTheArgument) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(Lang::GetString(Is(kind, "x") && type == "y" ? "a" : "b"))", "a b"},

@@ -2,7 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "core/data/board/buildings.h"
+#include "core/data/board/expansions.h"
+#include "core/data/board/npc.h"
 #include "core/data/data_registry.h"
+#include "core/data/production/crafts.h"
+#include "core/data/production/researches.h"
+#include "core/data/production/tools.h"
 #include "core/data/sound/sound_data.h"
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
@@ -114,8 +120,95 @@ void SoundsResolve(const Content& content, Faults& faults) {
     }
 }
 
+/// Where a table's row is, as the other rules name it: "content/tables/buildings.json, row 3 (bl_oven)".
+std::string RowPlace(std::string_view table, int row, std::string_view key) {
+    return fmt::format("{}, row {} ({})", Data::TableFile(table), row, key);
+}
+
+// The area opens when its building is finished; one that leaves the board on its repair, or gives way to
+// another, is never seen finished, so its area must open on the repair itself.
+void AreaBuildingsThatGoOpenTheirArea(const Content&, Faults& faults) {
+    int row = 0;
+    for (const Data::ExpansionItem& area : DataRegistry::Expansions().Items()) {
+        ++row;
+        const Data::BuildingItem* building = DataRegistry::GetBuildingItem(area.building);
+        if (!building || area.removeBuilding) continue;
+        if (building->removeAfterRepair || !IsBlank(building->replacement)) {
+            faults.push_back(fmt::format("{}, member removeBuilding: {} leaves the board on its repair",
+                                         RowPlace(Data::Expansions::kName, row, std::to_string(area.id)),
+                                         area.building));
+        }
+    }
+}
+
+// The replacement takes the building's place at the last step of its repair; without steps there is none.
+void ReplacementsComeAfterSteps(const Content&, Faults& faults) {
+    int row = 0;
+    for (const Data::BuildingItem& building : DataRegistry::Get<Data::Buildings>().Items()) {
+        ++row;
+        if (!IsBlank(building.replacement) && building.steps <= 0) {
+            faults.push_back(
+                fmt::format("{}, member steps: a building with a replacement needs steps above 0",
+                            RowPlace(Data::Buildings::kName, row, building.kind)));
+        }
+    }
+}
+
+// A player owns level 0 of every tool from the start, and the forge offers the next level from there.
+void ToolTypesBeginAtLevelZero(const Content&, Faults& faults) {
+    Names types;
+    Names started;
+    for (const Data::ToolItem& tool : DataRegistry::Tools().Items()) {
+        types.insert(tool.type);
+        if (tool.level == 0) started.insert(tool.type);
+    }
+    for (const std::string& type : types) {
+        if (!started.contains(type))
+            faults.push_back(fmt::format("{}: the tool type '{}' has no row of level 0",
+                                         Data::TableFile(Data::Tools::kName), type));
+    }
+}
+
+// These payments and gifts go through paths that write no line of the gold log, so gold there would be
+// reported as unlogged.
+void NoGoldWhereNothingLogsIt(const Content&, Faults& faults) {
+    const auto demand = [&faults](std::string_view table, int row, std::string_view key,
+                                  std::string_view member, std::span<const NKind> amounts) {
+        for (const NKind& amount : amounts) {
+            if (amount.kind == Kinds::kGold) {
+                faults.push_back(fmt::format("{}, member {}: no gold here, as it is never logged",
+                                             RowPlace(table, row, key), member));
+            }
+        }
+    };
+    int row = 0;
+    for (const Data::BuildingItem& building : DataRegistry::Get<Data::Buildings>().Items())
+        demand(Data::Buildings::kName, ++row, building.kind, "startPrice", building.startPrice);
+    row = 0;
+    for (const Data::ToolItem& tool : DataRegistry::Tools().Items())
+        demand(Data::Tools::kName, ++row, tool.kind, "price", tool.price);
+    row = 0;
+    for (const Data::ResearchItem& research : DataRegistry::Get<Data::Researches>().Items())
+        demand(Data::Researches::kName, ++row, research.kind, "price", std::span(&research.price, 1));
+    row = 0;
+    for (const Data::CraftItem& craft : DataRegistry::Get<Data::Crafts>().Items())
+        demand(Data::Crafts::kName, ++row, craft.kind, "ingridients", craft.ingridients);
+    row = 0;
+    for (const Data::NPCItem& animal : DataRegistry::Get<Data::NPC>().Items())
+        demand(Data::NPC::kName, ++row, animal.kind, "rewards", animal.rewards);
+}
+
 constexpr std::array kRules = {
-    EveryTableIsRead, KindsExist, KindsCanBeShown, TextsAndPicturesExist, LanguagesAgree, SoundsResolve,
+    EveryTableIsRead,
+    KindsExist,
+    KindsCanBeShown,
+    TextsAndPicturesExist,
+    LanguagesAgree,
+    SoundsResolve,
+    AreaBuildingsThatGoOpenTheirArea,
+    ReplacementsComeAfterSteps,
+    ToolTypesBeginAtLevelZero,
+    NoGoldWhereNothingLogsIt,
 };
 
 }  // namespace

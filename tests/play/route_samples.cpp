@@ -4,11 +4,11 @@
 #include "features/expansion/expansion_dialogs.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/gold_shop_popup.h"
+#include "features/production/greenhouse_dialog.h"
+#include "features/production/workshop_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
-#include "features/production/greenhouse_dialog.h"
-#include "features/production/workshop_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/forge/forge_requests.h"
@@ -45,13 +45,16 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowStorageItemSellDialog>(
             [] { return ShowStorageItemSellDialog{"fr_carrot", Price("Coins", 3), nullptr}; }),
         Sample<ShowForgeDialog>([] { return ShowForgeDialog{"pickaxe_1", {}}; }),
-        Sample<ShowCraft>([] { return ShowCraft{"bl_summer_kitchen", [](const CraftOrder&) { return true; }}; }),
+        Sample<ShowCraft>(
+            [] { return ShowCraft{"bl_summer_kitchen", [](const CraftOrder&) { return true; }}; }),
         {typeid(PresetCraft),
          [] {
              DialogManager::Preset(PresetCraft{"bl_summer_kitchen", "en_carrot_soup", 2});
-             return DialogManager::Open(ShowCraft{"bl_summer_kitchen", [](const CraftOrder&) { return true; }});
+             return DialogManager::Open(
+                 ShowCraft{"bl_summer_kitchen", [](const CraftOrder&) { return true; }});
          }},
-        Sample<ShowWorkshop>([] { return ShowWorkshop{"bl_summer_kitchen", [](const std::string&) { return true; }}; }),
+        Sample<ShowWorkshop>(
+            [] { return ShowWorkshop{"bl_summer_kitchen", [](const std::string&) { return true; }}; }),
         Sample<ShowGreenhouse>([] { return ShowGreenhouse{"te_apple"}; }),
         Sample<ShowGoldShopPopup>([] {
             return ShowGoldShopPopup{{.kind = "ra_iron", .contents = {"ra_iron", 3}, .price = {"Gold", 5}},

@@ -68,8 +68,10 @@ void CraftElement::ImplSetDistanceFromCenter(float distance) {
     if (width <= 0) return;
     const float d = std::abs(distance);
     float scale = 1;
-    if (d <= 2 * width) scale = maxScale + std::clamp(d / (2 * width), 0.0f, 1.0f) * (1 - maxScale);
-    else if (m_CurrentScale == 1) return;
+    if (d <= 2 * width)
+        scale = maxScale + std::clamp(d / (2 * width), 0.0f, 1.0f) * (1 - maxScale);
+    else if (m_CurrentScale == 1)
+        return;
     m_CurrentScale = scale;
     GetNode().Require<Box>().SetSize(m_InitialSize * scale);
 }
@@ -119,36 +121,43 @@ void CraftDialog::BuildCard(ui::Card& card) {
             .Holding({Picture("glyph_lock", kIconSize).Named("Lock"), Picture(kIconSize).Named("Event")})
             .Then([](Node& node) {
                 // The lock and the event's mark sit over the picture's corners.
-                for (const auto& [name, spot] : {std::pair{"Lock", Spot::kBottomRight}, {"Event", Spot::kTopLeft}}) {
-                    node.Find(name)->Require<Box>().SetIgnoresLayout(true).SetAnchors(spot, spot).SetPivot(spot);
+                for (const auto& [name, spot] :
+                     {std::pair{"Lock", Spot::kBottomRight}, {"Event", Spot::kTopLeft}}) {
+                    node.Find(name)
+                        ->Require<Box>()
+                        .SetIgnoresLayout(true)
+                        .SetAnchors(spot, spot)
+                        .SetPivot(spot);
                 }
                 node.Add<TapArea>();
                 node.Add<CraftElement>();
             }),
         {kRecipeSize, kRecipeSize},
         "Recipe"};
-    const auto onShort = [this](Views::NKindAvailabilityView& view) { OnIngridientHelpRequired(view.GetKind()); };
+    const auto onShort = [this](Views::NKindAvailabilityView& view) {
+        OnIngridientHelpRequired(view.GetKind());
+    };
     card.Body(
         Element("Gallery",
                 [this, recipe](Node& node) {
-                    m_Gallery = node.Add<GalleryScrollController<const Data::CraftItem*>>(kHorizontal, recipe, kGap);
-                    m_Gallery->evItemSelected.Connect(*this,
-                                                      [this](const Data::CraftItem* item) { OnCraftSelect(item); });
+                    m_Gallery =
+                        node.Add<GalleryScrollController<const Data::CraftItem*>>(kHorizontal, recipe, kGap);
+                    m_Gallery->evItemSelected.Connect(
+                        *this, [this](const Data::CraftItem* item) { OnCraftSelect(item); });
                 })
             .Height(kRecipeSize * CraftElement::maxScale + kGap)
             .Wide(),
         Text(kHeadingText).Named("RecipeName").Bind(m_CraftTitleText),
-        Layers(Well(Row()
-                        .Named("Ingredients")
-                        .Gap(kSmallGap)
-                        .Then([this, onShort](Node& node) { m_Ingridients = node.Add<CostPanel>(onShort); }))
+        Layers(Well(Row().Named("Ingredients").Gap(kSmallGap).Then([this, onShort](Node& node) {
+                   m_Ingridients = node.Add<CostPanel>(onShort);
+               }))
                    .Named("IngredientsPanel")
                    .Bind(m_IngridientsPanel)
                    .Wide(),
                Well(Column().Named("Lines").Bind(m_RequirementLines).Wide(),
-                    TextButton("bt_how_to_make", Hue::Blue).Named("RequirementHelp").OnClick(*this, [this] {
-                        OnRequirementHelpButton();
-                    }))
+                    TextButton("bt_how_to_make", Hue::Blue)
+                        .Named("RequirementHelp")
+                        .OnClick(*this, [this] { OnRequirementHelpButton(); }))
                    .Named("RequirementsPanel")
                    .Bind(m_RequirementsPanel)
                    .Hidden()
@@ -156,12 +165,17 @@ void CraftDialog::BuildCard(ui::Card& card) {
                EmptyNote("craft_nothing").Bind(m_EmptyNote).Hidden())
             .Wide(),
         Spacer(),
-        Row(IconButton("glyph_minus").Named("Less").Bind(m_DecButton).OnClick(*this, [this] { OnDecButtonClick(); }),
+        Row(IconButton("glyph_minus")
+                .Named("Less")
+                .Bind(m_DecButton)
+                .OnClick(*this, [this] { OnDecButtonClick(); }),
             ButtonOf(Hue::Green, Text("bt_craft", kCaptionText), Verbatim("", kCaptionText).Named("Count"))
                 .Named("Create")
                 .Bind(m_CreateButton)
                 .OnClick(*this, [this] { OnCreateButtonClick(); }),
-            IconButton("glyph_plus").Named("More").Bind(m_IncButton).OnClick(*this, [this] { OnIncButtonClick(); })));
+            IconButton("glyph_plus").Named("More").Bind(m_IncButton).OnClick(*this, [this] {
+                OnIncButtonClick();
+            })));
     m_CountLabel = Element::Part<Label>(*m_CreateButton->GetNode().Find("Count"));
     // The dialog's own slots, made now: the energy and four ingredients.
     std::vector<NKind> slots(kSlots, NKind(Kinds::kEnergy, 0));
@@ -292,7 +306,8 @@ void CraftDialog::OnRequirementHelpButton() {
 std::vector<NKind> CraftDialog::AdminGetResourceList(const Node* /*target*/) {
     std::vector<NKind> resources;
     if (!m_CurrentItem) return resources;
-    if (m_CurrentItem->steps * m_Count > 0) resources.emplace_back(Kinds::kEnergy, m_CurrentItem->steps * m_Count);
+    if (m_CurrentItem->steps * m_Count > 0)
+        resources.emplace_back(Kinds::kEnergy, m_CurrentItem->steps * m_Count);
     for (const NKind& ingredient : m_CurrentItem->ingridients)
         resources.emplace_back(ingredient.kind, ingredient.count * m_Count);
     return resources;

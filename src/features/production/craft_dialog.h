@@ -62,7 +62,9 @@ public:
     static constexpr int kSlots = 5;
 
     void Open(const ShowCraft& request);
-    void Preset(const PresetCraft& request) { SetOpenKind(request.buildingKind, request.recipeKind, request.count); }
+    void Preset(const PresetCraft& request) {
+        SetOpenKind(request.buildingKind, request.recipeKind, request.count);
+    }
 
     const std::string& building_kind() const { return m_BuildingKind; }
     /// Also gives the dialog's skinnable parts that building's look.

@@ -139,7 +139,8 @@ void GreenhouseDialog::UpdateContext() {
             offers.push_back(GreenhouseDialogElementData::Purchased(kind, stored));
             return;
         }
-        std::optional<std::vector<Requirement>> requirements = GreenhouseTools::GetRequirements(kind, requirementRows);
+        std::optional<std::vector<Requirement>> requirements =
+            GreenhouseTools::GetRequirements(kind, requirementRows);
         if (requirements && std::ranges::any_of(*requirements, [](const Requirement& r) {
                 return r.type == Requirement::Type::Soon;
             }))
@@ -148,9 +149,11 @@ void GreenhouseDialog::UpdateContext() {
         const PackPrice& pack = GreenhouseTools::GetPackPrice(kind, prices);
         offers.push_back({kind, false, pack.count, pack.price, std::move(requirements)});
     };
-    for (const Data::SeedbedItem& row : DataRegistry::Get<Data::Seedbeds>().Items()) add(row.kind, row.prices, {});
+    for (const Data::SeedbedItem& row : DataRegistry::Get<Data::Seedbeds>().Items())
+        add(row.kind, row.prices, {});
     if (const int extra = Stored(kExtraSeedbeds); extra != 0) {
-        const auto seedbed = std::ranges::find(offers, std::string(kSeedbed), &GreenhouseDialogElementData::kind);
+        const auto seedbed =
+            std::ranges::find(offers, std::string(kSeedbed), &GreenhouseDialogElementData::kind);
         if (seedbed != offers.end()) offers.erase(seedbed);
         offers.push_back(GreenhouseDialogElementData::Purchased(kExtraSeedbeds, extra));
     }
@@ -193,22 +196,22 @@ void GreenhouseDialog::OnSelectElementButtonClick(GreenhouseDialogElement& eleme
 
 std::vector<NKind> GreenhouseDialog::AdminGetResourceList(const Node* target) {
     const GreenhouseDialogElementData& offer =
-        AdminTargetElement<GreenhouseDialogElement>(target, "GreenhouseDialog", "GreenhouseDialogElement").Data();
+        AdminTargetElement<GreenhouseDialogElement>(target, "GreenhouseDialog", "GreenhouseDialogElement")
+            .Data();
     return {(offer.price * offer.count).nkind};
 }
 
 void GreenhouseDialog::BuildCard(ui::Card& card) {
-    card.Title("bl_greenhouse")
-        .Body(OfferList("Offers", [this](Node& node) {
-            const ElementTemplate element{OfferCard().Then([this](Node& node) {
-                                              auto& card = node.Add<GreenhouseDialogElement>(*this);
-                                              card.evHelpRequired.Connect(*this, [this](const std::string& kind) {
-                                                  OnIngridientHelpRequired(kind);
-                                              });
-                                          }),
-                                          kOfferCardSize, "Offer"};
-            m_List = node.Add<ScrollPanelVertical<GreenhouseDialogElementData>>(element);
-        }));
+    card.Title("bl_greenhouse").Body(OfferList("Offers", [this](Node& node) {
+        const ElementTemplate element{OfferCard().Then([this](Node& node) {
+                                          auto& card = node.Add<GreenhouseDialogElement>(*this);
+                                          card.evHelpRequired.Connect(*this, [this](const std::string& kind) {
+                                              OnIngridientHelpRequired(kind);
+                                          });
+                                      }),
+                                      kOfferCardSize, "Offer"};
+        m_List = node.Add<ScrollPanelVertical<GreenhouseDialogElementData>>(element);
+    }));
 }
 
 }  // namespace quoffles

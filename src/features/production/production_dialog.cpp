@@ -172,7 +172,7 @@ OfferCardView OfferCardView::Of(const Node& card) {
     view.icon = Element::Part<Image>(Named(card, "Icon"));
     view.name = Element::Part<Label>(Named(card, "Name"));
     view.description = Element::Part<Label>(Named(card, "Description"));
-    view.count = Element::Part<Label>(Named(card, "Count"));
+    view.count = Element::Part<Label>(Named(card, "PackCount"));
     view.note = Element::Part<Label>(Named(card, "Note"));
     view.costs = Named(card, "Costs").Require<CostPanel>();
     view.button = Element::Part<ButtonView>(Named(card, "Action"));
@@ -195,7 +195,7 @@ Element OfferCard(std::function<void(Views::NKindAvailabilityView&)> onUnavailab
             node.Add<CostPanel>(onUnavailableClick);
         });
     return Tile(Row(Slot(kSlotSize).Named("Icon"),
-                    Column(Row(Text(kNameText).Named("Name"), Text(kNameText).Named("Count").Hidden()),
+                    Column(Row(Text(kNameText).Named("Name"), Text(kNameText).Named("PackCount").Hidden()),
                            Text(kNoteText.Left()).Named("Description").Wide(),
                            Text(kNoteText.In(kInkLook)).Named("Note").Hidden())
                         .Align(Spot::kLeft)

@@ -167,20 +167,20 @@ void WorkshopDialog::OnWorkshopDialogElementSelected(const WorkshopDialogElement
 }
 
 std::vector<NKind> WorkshopDialog::AdminGetResourceList(const Node* target) {
-    return AdminTargetElement<WorkshopDialogElement>(target, "IAdminResourceListProvider", "WorkshopDialogElement")
+    return AdminTargetElement<WorkshopDialogElement>(target, "IAdminResourceListProvider",
+                                                     "WorkshopDialogElement")
         .Data()
         .cost.items;
 }
 
 void WorkshopDialog::BuildCard(ui::Card& card) {
-    card.Title("bl_workshop")
-        .Body(OfferList("Buildings", [this](Node& node) {
-            const ElementTemplate element{
-                OfferCard([this](Views::NKindAvailabilityView& view) { OnUnavailablePriceClick(view); })
-                    .Then([this](Node& node) { node.Add<WorkshopDialogElement>(*this); }),
-                kOfferCardSize, "Building"};
-            m_List = node.Add<ScrollPanelVertical<WorkshopDialogElementData>>(element);
-        }));
+    card.Title("bl_workshop").Body(OfferList("Buildings", [this](Node& node) {
+        const ElementTemplate element{OfferCard([this](Views::NKindAvailabilityView& view) {
+                                          OnUnavailablePriceClick(view);
+                                      }).Then([this](Node& node) { node.Add<WorkshopDialogElement>(*this); }),
+                                      kOfferCardSize, "Building"};
+        m_List = node.Add<ScrollPanelVertical<WorkshopDialogElementData>>(element);
+    }));
 }
 
 }  // namespace quoffles

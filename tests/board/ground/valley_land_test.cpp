@@ -42,8 +42,9 @@ TEST_F(ValleyLandTest, TheShippedValleyHasItsGridItsAreasAndWaterWhereTheFishAre
     const Vec2 keptFree = Vec2(100, 110) + 0.5f;
     EXPECT_FALSE(land.IsWater(keptFree));
     EXPECT_FALSE(land.IsPath(keptFree));
+    // Some stand in areas that open later, as the buildings that wait there.
     for (const LevelObject& record : valley.DefaultLevel().Data().objects) {
-        EXPECT_EQ(grid.GetAreaID(record.pos), 1) << record.id;
+        EXPECT_NE(grid.GetAreaID(record.pos), 0) << record.id;
         EXPECT_FALSE(land.IsWater(Vec2(record.pos) + 0.5f)) << record.id;
     }
 }

@@ -34,7 +34,8 @@ protected:
 
     CraftDialog& Open(std::string building = "bl_kitchen") {
         DialogManager::Open(ShowCraft{std::move(building), [this](const CraftOrder& order) {
-                                          orders.push_back(fmt::format("{} {}", order.item->kind, order.count));
+                                          orders.push_back(
+                                              fmt::format("{} {}", order.item->kind, order.count));
                                           return true;
                                       }});
         RunSeconds(1);
@@ -55,7 +56,8 @@ protected:
         Node& panel = *Dialog().GetNode().FindInChildren<CostPanel>(Search::All)->GetNode().Parent();
         for (const auto* view : panel.FindAllInChildren<Views::NKindAvailabilityView>()) {
             if (view->GetNode().IsActive())
-                slots.push_back(fmt::format("{} {}/{}", view->GetKind(), view->available(), view->required()));
+                slots.push_back(
+                    fmt::format("{} {}/{}", view->GetKind(), view->available(), view->required()));
         }
         return slots;
     }
