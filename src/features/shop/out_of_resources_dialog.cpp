@@ -49,8 +49,9 @@ void OutOfResourcesDialog::UpdateContext() {
     m_Container->SetActive(!m_Items.empty());
     if (m_Items.empty()) return;
     for (const NKind& item : m_Items) {
-        Node& entry = Views::NKindSlot().Named(item.kind).AddTo(*m_Container);
-        entry.Require<Views::NKindView>().SetNKind(item);
+        // The grid's cell is wider than the slot, which keeps its square in the middle of it.
+        Node& entry = ui::Column(Views::NKindSlot()).Named(item.kind).AddTo(*m_Container);
+        entry.FindInChildren<Views::NKindView>()->SetNKind(item);
     }
     if (m_Items.size() != 1) return;
     const std::string& kind = m_Items.front().kind;

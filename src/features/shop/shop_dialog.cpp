@@ -229,7 +229,7 @@ void ShopDialog::BuildCard(ui::Card& card) {
     card.Title("shop_title").Body(Stack(header, list).Align(Spot::kTop).Fill());
 
     // The arrow that points at the card that the help asked for; it rides on that card.
-    Node& arrow = Picture("glyph_arrow_left", kArrowSize).Named("LearnArrow").AddTo(card.GetNode());
+    Node& arrow = Picture("glyph_arrow_down", kArrowSize).Named("LearnArrow").AddTo(card.GetNode());
     arrow.Require<Box>().SetIgnoresLayout(true);
     arrow.SetActive(false);
     m_LearnArrow = arrow;
@@ -550,7 +550,8 @@ void ShopDialog::OnItemVisible(const ShopDialogElementData& data, ShopDialogElem
     m_PointedCard = element;
     Node& arrow = *m_LearnArrow;
     arrow.SetParent(element.GetNode());
-    arrow.Require<Box>().Pin(Spot::kRight, {-ui::kSmallGap, ui::kGap});
+    // Over the card's top edge, where it hides no part of what the card says.
+    arrow.Require<Box>().Pin(Spot::kTop, {0, kArrowSize * 0.45f});
     arrow.SetActive(true);
 }
 

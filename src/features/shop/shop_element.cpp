@@ -25,7 +25,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kPictureSize = 150;
+constexpr float kPictureSize = 128;
 
 /// Gives the info button the tooltip of the card that it sits on.
 class CardKind final : public Component, public IKindable {
@@ -72,7 +72,7 @@ const Data::ShopTreasureItem* AsTreasure(const Data::StorageItem& row) {
 
 ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogElementData&)> onChosen) {
     const Element face =
-        Tappable(Tile(Text(kNameText.Sized(36)).Named("Name").Wide(),
+        Tappable(Tile(Text(kNameText.Sized(34)).Named("Name").Wide(),
                       Picture(kPictureSize)
                           .Named("Icon")
                           .Corner(Spot::kBottomRight, Text(kCaptionText.Sized(38)).Named("Quantity").Hidden())

@@ -50,7 +50,7 @@ public:
     /// The card's layout, at the size that the lists give each copy. `onChosen` hears a tap on the card or
     /// on its price while the card can be chosen.
     static ElementTemplate Template(std::function<void(const ShopDialogElementData&)> onChosen);
-    static constexpr Vec2 kSize{300, 420};
+    static constexpr Vec2 kSize{300, 440};
 
     void AssignData(const ShopDialogElementData& data) override;
 

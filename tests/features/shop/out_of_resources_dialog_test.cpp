@@ -64,7 +64,7 @@ protected:
         std::vector<std::string> entries;
         for (const Node* entry : Find(dialog.GetNode(), "Missing")->Children()) {
             if (!entry->IsActiveSelf()) continue;
-            const NKind& shown = entry->Require<Views::NKindView>().nkind();
+            const NKind& shown = entry->FindInChildren<Views::NKindView>()->nkind();
             entries.push_back(shown.ToString());
         }
         return entries;
