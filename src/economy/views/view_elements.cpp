@@ -21,19 +21,8 @@ using namespace ui;
 constexpr float kStrokeWidth = 4;
 constexpr float kPipSize = 36;
 
-/// The first node of that name below `node`, at any depth.
-Node* Descendant(const Node& node, std::string_view name) {
-    for (Node* child : node.Children()) {
-        if (child->Name() == name) return child;
-        if (Node* found = Descendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 Node& Named(const Node& node, std::string_view name) {
-    Node* found = Descendant(node, name);
-    if (!found) throw std::logic_error(fmt::format("A view's layout has no {0}", name));
-    return *found;
+    return Element::Below(node, name);
 }
 
 Label& LabelAt(const Node& node, std::string_view name) {

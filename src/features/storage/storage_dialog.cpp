@@ -47,20 +47,6 @@ std::string_view CaptionOf(Action action) {
     return {};
 }
 
-Node* FindBelow(const Node& node, std::string_view name) {
-    for (Node* child : node.Children()) {
-        if (child->Name() == name) return child;
-        if (Node* found = FindBelow(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-/// The node of that name at any depth below `node`. Throws when there is none.
-Node& Below(const Node& node, std::string_view name) {
-    if (Node* found = FindBelow(node, name)) return *found;
-    throw std::logic_error(fmt::format("{} holds no {}", node.Path(), name));
-}
-
 }  // namespace
 
 // ---- A card
@@ -84,13 +70,13 @@ ui::Element StorageDialogElement::Template(bool big) {
 
 void StorageDialogElement::Wake() {
     Node& node = GetNode();
-    nameText = ui::Element::Part<Label>(Below(node, "Name"));
-    icon = ui::Element::Part<Image>(Below(node, "Icon"));
-    numberText = Below(node, "Count").Require<Label>();
-    m_ComfortPlate = Below(node, "Comfort");
+    nameText = ui::Element::Part<Label>(ui::Element::Below(node, "Name"));
+    icon = ui::Element::Part<Image>(ui::Element::Below(node, "Icon"));
+    numberText = ui::Element::Below(node, "Count").Require<Label>();
+    m_ComfortPlate = ui::Element::Below(node, "Comfort");
     comfortPointsText = ui::Element::Part<Label>(*m_ComfortPlate);
-    button = ui::Element::Part<ui::ButtonView>(Below(node, "Main"));
-    auxSellButton = ui::Element::Part<ui::ButtonView>(Below(node, "Sell"));
+    button = ui::Element::Part<ui::ButtonView>(ui::Element::Below(node, "Main"));
+    auxSellButton = ui::Element::Part<ui::ButtonView>(ui::Element::Below(node, "Sell"));
     button->evClicked.Connect(*this, [this] {
         if (auto* dialog = GetNode().FindInParents<StorageDialog>()) dialog->OnMainButtonClick(*this);
     });
@@ -268,7 +254,7 @@ void StorageDialog::AttachHelpCallbacks() {
     m_Visible = m_List->evItemDidBecomeVisible.Connect(
         *this, [this](const StorageDialogElementData& item, IBaseElement<StorageDialogElementData>& element) {
             if (!m_HelpKind.empty() && item.Kind() == m_HelpKind)
-                m_LearnArrow->Show(Below(element.ElementNode(), "Icon"), kLearnArrowOffset);
+                m_LearnArrow->Show(ui::Element::Below(element.ElementNode(), "Icon"), kLearnArrowOffset);
         });
     m_Invisible =
         m_List->evItemDidBecomeInvisible.Connect(*this, [this](const StorageDialogElementData& item) {

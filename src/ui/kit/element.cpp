@@ -204,4 +204,17 @@ Element Element::OnTurn(std::function<void(Node& node, bool isVertical)> step) c
     });
 }
 
+Node* Element::FindBelow(const Node& node, std::string_view name) {
+    for (Node* child : node.Children()) {
+        if (child->Name() == name) return child;
+        if (Node* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node& Element::Below(const Node& node, std::string_view name) {
+    if (Node* found = FindBelow(node, name)) return *found;
+    throw std::logic_error(fmt::format("{} holds no {}", node.Path(), name));
+}
+
 }  // namespace quoffles::ui

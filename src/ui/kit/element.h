@@ -92,6 +92,11 @@ public:
         return part ? *part : node.Require<T>();
     }
 
+    /// The first node of that name below `node`, at any depth and shown or not, by which a view finds the
+    /// parts that it fills; or null. The one that throws when there is none names `node`'s path.
+    static Node* FindBelow(const Node& node, std::string_view name);
+    static Node& Below(const Node& node, std::string_view name);
+
 private:
     Element Suit(ByOrientation<float> value, std::function<void(Node&, float)> apply) const;
 

@@ -118,19 +118,6 @@ protected:
         throw std::runtime_error("no button " + std::string(name));
     }
 
-    static Node* FindNamed(const Node& root, std::string_view name) {
-        for (Node* child : root.Children()) {
-            if (child->Name() == name) return child;
-            if (Node* found = FindNamed(*child, name)) return found;
-        }
-        return nullptr;
-    }
-    static Node& NodeNamed(const Node& root, std::string_view name) {
-        Node* found = FindNamed(root, name);
-        if (!found) throw std::runtime_error("no node " + std::string(name));
-        return *found;
-    }
-
     static void Click(Button& button) {
         ASSERT_TRUE(button.IsInteractable());
         button.evClicked.Raise();
@@ -203,7 +190,7 @@ TEST_F(StorageDialogTest, OpensOnTheAskedPageAndAnotherMainTabStartsAtItsFirstSu
 
     storage.OnTabChanged(0);
     EXPECT_THAT(storage.Items(), IsEmpty());
-    EXPECT_TRUE(NodeNamed(root, "Empty").IsActive()) << "an empty page says why";
+    EXPECT_TRUE(ui::Element::Below(root, "Empty").IsActive()) << "an empty page says why";
 
     // Closed and opened without a page, it comes back on the main tab it showed last.
     storage.Dismiss();
