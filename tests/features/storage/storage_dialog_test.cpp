@@ -14,6 +14,7 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "features/storage/storage_result_handler.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/support/fake_event.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/floating/fade_away.h"
 #include "ui/kit/buttons.h"
@@ -32,24 +33,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kFestival = 7;
-
-/// A running event, or one that has just ended.
-class TestEvent final : public Object, public EventSource, public IGameEvent {
-public:
-    TestEvent() {
-        m_Item.id = kFestival;
-        Port<EventSource>::Provide(*this);
-    }
-    const IGameEvent* CurrentEvent() const override { return running ? this : nullptr; }
-    const Data::GameEventItem& Item() const override { return m_Item; }
-    int Level() const override { return 1; }
-    int TimeUntilFinish() const override { return 3600; }
-
-    bool running = true;
-
-private:
-    Data::GameEventItem m_Item;
-};
 
 /// The player, the storage and the sale dialog as the game routes them, on an upright screen.
 class StorageDialogTest : public PlayerTest {
@@ -134,7 +117,7 @@ protected:
         return texts;
     }
 
-    TestEvent event;
+    FakeEvent event{kFestival};
     Player* player = nullptr;
     std::vector<std::string> deeds;
 };
@@ -321,7 +304,7 @@ TEST_F(StorageDialogTest, ASaleOfMoreThanIsLeftTakesNothingAndCelebratesNothing)
 
 TEST_F(StorageDialogTest, ChoicesThatCannotGoOnLeaveTheStorageToClose) {
     const Data::StorageItem& pie = *DataRegistry::GetRareItem("ra_pie");
-    event.running = false;
+    event.timeUntilFinish = 0;  // It has ended.
     EXPECT_TRUE(StorageDialogResultHandler::HandleDialogResult(
         StorageDialogElementData::Of(pie, 1, Action::SELL, 0)));
     EXPECT_FALSE(DialogManager::IsDialogOpen<StorageItemSellDialog>());
