@@ -31,11 +31,11 @@ def joints():
 
 def hearth_opening(blaze):
     """The wide arch in the lit wall through which the fire shows."""
-    arch = "M-26 0V-26Q0-44 26-26V0Z"
+    arch = "M-17 0V-17Q0-30 17-17V0Z"
     return [inked(arch, Ramp("#3a2418", "#1d120b")),
-            fill("M-20 0V-10Q0-16 20-10V0Z", EMBER, opacity=0.55 + 0.4 * blaze),
-            glow(0, -8, 18 + 6 * blaze, 9 + 3 * blaze, GOLD.light, 0.35 + 0.45 * blaze),
-            line("M-30 2V-26Q0-50 30-26V2", STONE.shaded(0.3).dark, 4)]
+            fill("M-13 0V-6Q0-11 13-6V0Z", EMBER, opacity=0.45 + 0.45 * blaze),
+            glow(0, -5, 11 + 4 * blaze, 6 + 2 * blaze, GOLD.light, 0.25 + 0.45 * blaze),
+            line("M-20 1V-17Q0-34 20-17V1", STONE.shaded(0.3).dark, 3.5)]
 
 
 def smithy(blaze=0.0):
