@@ -187,6 +187,20 @@ TEST_F(ContentTest, FindsGoldInPaymentsAndGiftsThatLogNoGold) {
                      gold("researches", "rs_planted", "price"), gold("npc", "an_planted", "rewards")}));
 }
 
+TEST_F(ContentTest, FindsRecipesWithMoreIngredientsThanTheCraftDialogShows) {
+    PlantRow("crafts", R"({"kind": "en_planted", "building": "bl_oven",
+                          "ingridients": ["ra_wood 1", "ra_leaf 1", "ra_bark 1", "fr_carrot 1"]})");
+    PlantRow("crafts", R"({"kind": "en_stew_planted", "building": "bl_oven",
+                          "ingridients": ["ra_wood 1", "ra_leaf 1", "ra_bark 1", "fr_carrot 1", "fr_apple 1"]})");
+
+    const Faults faults = Check(Read());
+    EXPECT_THAT(faults, testing::Contains(
+                            "content/tables/crafts.json, row 1 (en_stew_planted), member ingridients: 5 "
+                            "ingredients, of which the dialog shows 4"));
+    EXPECT_THAT(faults,
+                testing::Not(testing::Contains(testing::HasSubstr("(en_planted), member ingridients"))));
+}
+
 TEST(CodeMentionsTest, TakesOnlyWholeLiteralsThatReachTheArgument) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(Lang::GetString(Is(kind, "x") && type == "y" ? "a" : "b"))", "a b"},

@@ -198,6 +198,20 @@ void NoGoldWhereNothingLogsIt(const Content&, Faults& faults) {
         demand(Data::NPC::kName, ++row, animal.kind, "rewards", animal.rewards);
 }
 
+// The craft dialog has a slot for the energy and four for ingredients; a fifth would never be shown.
+void RecipesFitTheCraftDialog(const Content&, Faults& faults) {
+    constexpr std::size_t kMostIngredients = 4;
+    int row = 0;
+    for (const Data::CraftItem& craft : DataRegistry::Get<Data::Crafts>().Items()) {
+        ++row;
+        if (craft.ingridients.size() > kMostIngredients) {
+            faults.push_back(fmt::format(
+                "{}, member ingridients: {} ingredients, of which the dialog shows {}",
+                RowPlace(Data::Crafts::kName, row, craft.kind), craft.ingridients.size(), kMostIngredients));
+        }
+    }
+}
+
 constexpr std::array kRules = {
     EveryTableIsRead,
     KindsExist,
@@ -209,6 +223,7 @@ constexpr std::array kRules = {
     ReplacementsComeAfterSteps,
     ToolTypesBeginAtLevelZero,
     NoGoldWhereNothingLogsIt,
+    RecipesFitTheCraftDialog,
 };
 
 }  // namespace

@@ -120,9 +120,10 @@ WORKSHOP_WORKPLACE = ((0, 6), (4, 5))
 
 
 def workshop_block():
+    """The barn keeps to the back of its body's rectangle, clear of the paint pots and the sawing place."""
     u, v = WORKSHOP.rect(*WORKSHOP_BODY)
-    return iso.Block(u + 0.6, v + 0.6, WORKSHOP_BODY[1][0] - 1.2, min(WORKSHOP_BODY[1][1] - 1.2, WORKSHOP.size[1] - v - 0.6),
-                     0)
+    paint_u, _ = WORKSHOP.rect(*WORKSHOP_PAINT)
+    return iso.Block(u + 0.4, v + 0.6, paint_u - u - 0.8, WORKSHOP.size[1] - v - 1.2, 0)
 
 
 def workshop():

@@ -255,8 +255,10 @@ void CraftDialog::UpdateIngredients() {
         shown.emplace_back(Kinds::kEnergy, m_CurrentItem->steps * m_Count);
         available.push_back(EnergyAvailable());
     }
-    for (const NKind& ingredient : m_CurrentItem->ingridients) {
-        if (shown.size() >= static_cast<std::size_t>(kSlots)) break;
+    // The first slot is the energy's, shown or not, so four ingredients at most.
+    const std::size_t ingredients = std::min<std::size_t>(m_CurrentItem->ingridients.size(), kSlots - 1);
+    for (std::size_t i = 0; i < ingredients; ++i) {
+        const NKind& ingredient = m_CurrentItem->ingridients[i];
         shown.emplace_back(ingredient.kind, ingredient.count * m_Count);
         available.push_back(AvailableAmount(ingredient.kind));
     }

@@ -1,0 +1,99 @@
+// The workshop and the kitchen, by taps alone: a ruin asks the workshop for its repair, the hedgehog rebuilds
+// it, and the finished kitchen cooks what the garden gave; the old fence, taken down the same way, opens the
+// land behind it.
+
+#include "board/grid/board.h"
+#include "core/data/board/expansions.h"
+#include "core/data/production/crafts.h"
+#include "economy/player/player.h"
+#include "features/expansion/expansion_dialogs.h"
+#include "features/production/craft_dialog.h"
+#include "features/production/workshop_dialog.h"
+#include "objects/buildings/building.h"
+#include "objects/crops/seedbed.h"
+#include "play/level/import_level.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+#include "ui/dialogs/dialog_manager.h"
+
+namespace quoffles {
+namespace {
+
+class ProductionPlayTest : public BootTest {
+protected:
+    ProductionPlayTest() { options.launch.size = {540, 960}; }
+
+    static Board& Valley() { return *ImportLevel::Instance()->GetLoadedBoard(); }
+
+    /// The shipped object of that id; null once it has left the board.
+    template <class T>
+    static T* Find(std::string_view id) {
+        return Valley().GetBoardObjectOf<T>([id](const T& object) { return object.Id() == id; });
+    }
+
+    static int Stored(std::string_view kind) { return Player::Instance()->GetStorage().GetValue(kind); }
+
+    /// Taps the building until `done`, once its hedgehog has finished each step.
+    void WorkOn(Driver& driver, std::string_view id, const std::function<bool()>& done) {
+        for (int tap = 0; tap < 20 && !done(); ++tap) {
+            if (Building* building = Find<Building>(id)) TapObject(driver, *building);
+            driver.Wait(2.5);
+        }
+        driver.WaitUntil(done);
+    }
+
+    /// From a ruin's tap: its card in the workshop, and the card's button.
+    void RepairThroughTheWorkshop(Driver& driver, std::string_view id, std::string_view kind) {
+        TapObject(driver, *Find<Building>(id));
+        driver.WaitUntil([] { return DialogManager::IsDialogOpen<WorkshopDialog>(); });
+        driver.Wait(1);
+        Shot(fmt::format("workshop-{}", kind));
+        driver.Tap(fmt::format("{}/Row/Action", kind));
+        driver.WaitUntil([] { return !DialogManager::IsDialogOpen<WorkshopDialog>(); });
+    }
+};
+
+TEST_F(ProductionPlayTest, TheSummerKitchenIsRepairedAndCooksCarrotSoup) {
+    Driver& driver = Boot();
+    Seedbed& bed = *Find<Seedbed>("seedbed_ripe");
+    for (int tap = 0, steps = bed.ActionsTotal(); tap < steps; ++tap) TapObject(driver, bed);
+    driver.WaitUntil([&bed] { return bed.GetStatus() == Seedbed::Status::ReadyForPlant; });
+    const int carrots = Stored("fr_carrot");
+    ASSERT_GE(carrots, 2);
+
+    ASSERT_EQ(Find<Building>("summer_kitchen")->GetState(), Building::State::RUINS);
+    RepairThroughTheWorkshop(driver, "summer_kitchen", "bl_summer_kitchen");
+    WorkOn(driver, "summer_kitchen",
+           [] { return Find<Building>("summer_kitchen")->GetState() == Building::State::FINISHED; });
+    driver.Wait(2);
+    Shot("kitchen");
+
+    // The finished kitchen opens its recipes; the soup comes first and needs two carrots.
+    TapObject(driver, *Find<Building>("summer_kitchen"));
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<CraftDialog>(); });
+    driver.Wait(1);
+    Shot("recipes");
+    ASSERT_EQ(DialogManager::GetDialog<CraftDialog>()->currentItem()->kind, "en_carrot_soup");
+    driver.Tap("Create");
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<CraftDialog>(); });
+    WorkOn(driver, "summer_kitchen", [] { return Stored("en_carrot_soup") == 1; });
+    EXPECT_EQ(Stored("fr_carrot"), carrots - 2);
+}
+
+TEST_F(ProductionPlayTest, TakingDownTheOldFenceOpensTheLandBehindIt) {
+    Driver& driver = Boot();
+    const int area = Building::GetExpansionItem("bl_old_fence")->id;
+    ASSERT_FALSE(Valley().Grid().IsAreaUnlocked(area));
+
+    RepairThroughTheWorkshop(driver, "old_fence", "bl_old_fence");
+    WorkOn(driver, "old_fence", [area] { return Valley().Grid().IsAreaUnlocked(area); });
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ExpansionUnlockedDialog>(); });
+    driver.Wait(1);
+    Shot("opened");
+    EXPECT_EQ(DialogManager::GetDialog<ExpansionUnlockedDialog>()->AreaID(), area);
+    driver.Back();
+    driver.WaitUntil([] { return Find<Building>("old_fence") == nullptr; });
+}
+
+}  // namespace
+}  // namespace quoffles
