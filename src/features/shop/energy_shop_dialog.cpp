@@ -26,15 +26,6 @@ using namespace ui;
 
 constexpr char kFishingBuilding[] = "bl_fishing_tackle";
 
-Element Money(std::string_view sprite, std::string name) {
-    return Plate(Picture(sprite, 52).Named("Icon"), Text(kNameText.OnOneLine()).Named("Amount"))
-        .Named(std::move(name))
-        .Then([](Node& node) {
-            node.Add<Views::NKindView>(Element::Part<Image>(*node.Find("Icon")),
-                                       Element::Part<Label>(*node.Find("Amount")));
-        });
-}
-
 }  // namespace
 
 void EnergyShopDialog::Open(const ShowEnergyShop& request) {
@@ -45,7 +36,8 @@ void EnergyShopDialog::BuildCard(ui::Card& card) {
     const ElementTemplate cardTemplate =
         ShopDialogElement::Template([this](const ShopDialogElementData& data) { Close(data); });
     card.Title("energy_shop_title")
-        .Body(Row(Money("coins", "Coins").Bind(m_CoinsLabel), Money("gold", "Gold").Bind(m_GoldLabel)),
+        .Body(Row(ShopDialogElement::Money("coins", "Coins").Bind(m_CoinsLabel),
+                  ShopDialogElement::Money("gold", "Gold").Bind(m_GoldLabel)),
               Element("List",
                       [this, cardTemplate](Node& node) {
                           node.Add<ScrollView>(kHorizontal).AddContent();

@@ -40,16 +40,6 @@ constexpr float kArrowSize = 110;
 constexpr std::array<std::string_view, ShopTabs::kCount> kTabCaptions = {
     "tab_plants", "tab_decor", "tab_bonus", "tab_resources", "tab_event", "tab_sale"};
 
-/// The player's amount of a currency, on a pill.
-Element Money(std::string_view sprite, std::string name) {
-    return Plate(Picture(sprite, 52).Named("Icon"), Text(kNameText.OnOneLine()).Named("Amount"))
-        .Named(std::move(name))
-        .Then([](Node& node) {
-            node.Add<Views::NKindView>(Element::Part<Image>(*node.Find("Icon")),
-                                       Element::Part<Label>(*node.Find("Amount")));
-        });
-}
-
 bool IsPlainDecor(const Data::DecorItem& row) {
     return row.garbageMirror.empty();
 }
@@ -176,8 +166,9 @@ void ShopDialog::BuildCard(ui::Card& card) {
             Tab(kTabCaptions[static_cast<std::size_t>(tab)], sprite).Named(fmt::format("Tab{0}", tab)));
     }
     const Element header =
-        Column(Row(Money("coins", "Coins").Bind(m_Coins), Money("gold", "Gold").Bind(m_Gold),
-                   Money("coins", "EventCoins").Bind(m_EventCoins).Hidden())
+        Column(Row(ShopDialogElement::Money("coins", "Coins").Bind(m_Coins),
+                   ShopDialogElement::Money("gold", "Gold").Bind(m_Gold),
+                   ShopDialogElement::Money("coins", "EventCoins").Bind(m_EventCoins).Hidden())
                    .Named("MoneyPanel"),
                ui::Tabs(std::move(tabs)).Named("Tabs").Bind(m_TabsController).Wide(),
                Row(Dropdown().Named("Subtabs").Bind(m_Dropdown),

@@ -8,6 +8,7 @@
 #include "economy/ads/rewarded_videos.h"
 #include "economy/player/player.h"
 #include "economy/views/amount_views.h"
+#include "economy/views/nkind_view.h"
 #include "economy/views/view_elements.h"
 #include "engine/base/port.h"
 #include "engine/text/label.h"
@@ -113,6 +114,14 @@ ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogE
             .evClicked.Connect(card, [&card] { card.Choose(); });
     });
     return {build, kSize, "ShopCard"};
+}
+
+Element ShopDialogElement::Money(std::string_view sprite, std::string name) {
+    return Plate(Picture(sprite, 52).Named("Icon"), Text(kNameText.OnOneLine()).Named("Amount"))
+        .Named(std::move(name))
+        .Then([](Node& node) {
+            node.Add<Views::NKindView>(PartOf<Image>(node, "Icon"), PartOf<Label>(node, "Amount"));
+        });
 }
 
 std::string ShopDialogElement::GetKind() const {

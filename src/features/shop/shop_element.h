@@ -52,6 +52,9 @@ public:
     static ElementTemplate Template(std::function<void(const ShopDialogElementData&)> onChosen);
     static constexpr Vec2 kSize{300, 440};
 
+    /// The player's amount of a currency on a pill, above the cards: an NKindView on its root.
+    static ui::Element Money(std::string_view sprite, std::string name);
+
     void AssignData(const ShopDialogElementData& data) override;
 
     /// What the card delivers: a treasure's origin, else the row's kind.
