@@ -196,7 +196,8 @@ void GreenhouseDialog::OnSelectElementButtonClick(GreenhouseDialogElement& eleme
 
 std::vector<NKind> GreenhouseDialog::AdminGetResourceList(const Node* target) {
     const GreenhouseDialogElementData& offer =
-        AdminTargetElement<GreenhouseDialogElement>(target, "GreenhouseDialog", "GreenhouseDialogElement")
+        AdminTargetElement<GreenhouseDialogElement>(target, "GreenhouseDialog.AdminGetResourceList",
+                                                    "GreenhouseDialogElement")
             .Data();
     return {(offer.price * offer.count).nkind};
 }
