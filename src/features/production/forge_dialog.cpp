@@ -90,10 +90,15 @@ void ForgeDialog::BuildCard(ui::Card& card) {
     const Element offer = OfferCard([this](Views::NKindAvailabilityView& view) {
                               OnUnavailablePriceClick(view);
                           }).Then([this](Node& node) { node.Add<ForgeDialogElement>(*this); });
-    card.Title("bl_forge").Body(OfferList("Tools", [this, offer](Node& node) {
-        m_List = node.Add<ScrollPanelVertical<const Data::ToolItem*>>(
-            ElementTemplate{offer, kOfferCardSize, "Tool"});
-    }));
+    card.Title("bl_forge")
+        .Body(Layers(OfferList("Tools",
+                               [this, offer](Node& node) {
+                                   m_List = node.Add<ScrollPanelVertical<const Data::ToolItem*>>(
+                                       ElementTemplate{offer, kOfferCardSize, "Tool"});
+                               }),
+                     // Once every tool is as good as the forge makes it.
+                     EmptyNote("forge_nothing").Named("Empty").Bind(m_Empty).Hidden())
+                  .Fill());
 }
 
 void ForgeDialog::UpdateContext() {
@@ -114,6 +119,7 @@ void ForgeDialog::UpdateElements(bool resetScrollPosition) {
     }
     tools.insert(tools.end(), waiting.begin(), waiting.end());
     m_List->UpdateItems(tools, resetScrollPosition);
+    m_Empty->SetActive(tools.empty());
 }
 
 void ForgeDialog::OnElementSelected(const ForgeDialogElement& element) {

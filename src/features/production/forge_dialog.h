@@ -73,6 +73,7 @@ private:
     void UpdateElements(bool resetScrollPosition);
 
     Handle<ScrollPanelVertical<const Data::ToolItem*>> m_List;
+    Handle<Node> m_Empty;
     std::function<bool(const Data::ToolItem& tool, std::vector<NKind>& unavailable)> m_OnChosen;
 };
 

@@ -98,6 +98,13 @@ TEST_F(ForgeDialogTest, TheNextToolOfEachTypeIsOfferedWithTheLockedOnesLastAndPr
     Player().Inventory().UpgradeTool(*DataRegistry::Tools().FindItem("axe_1"));
     dialog.AdminForceUpdateInterface();
     EXPECT_THAT(Kinds(dialog), ElementsAre("pickaxe_1", "fishing_rod_1", "shovel_1"));
+    EXPECT_THAT(Texts(dialog), testing::Not(testing::HasSubstr(Lang::GetString("forge_nothing"))));
+    for (std::string_view tool : {"pickaxe_1", "fishing_rod_1", "shovel_1"})
+        Player().Inventory().UpgradeTool(*DataRegistry::Tools().FindItem(tool));
+    dialog.AdminForceUpdateInterface();
+    EXPECT_THAT(Kinds(dialog), IsEmpty());
+    EXPECT_THAT(Texts(dialog), testing::HasSubstr(Lang::GetString("forge_nothing")))
+        << "an empty forge says why";
 }
 
 TEST_F(ForgeDialogTest, AToolThatCannotBePaidKeepsTheDialogOpenWithItsMissingPricesShaking) {
