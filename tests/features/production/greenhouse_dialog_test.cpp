@@ -121,6 +121,14 @@ TEST_F(GreenhouseDialogTest, TheAdminToolsGetThePacksWholePrice) {
     EXPECT_THAT(dialog.AdminGetResourceList(&Card(dialog, "te_apple").GetNode()),
                 ElementsAre(NKind("Coins", 480)));
     EXPECT_THROW(dialog.AdminGetResourceList(nullptr), std::invalid_argument);
+    try {
+        dialog.AdminGetResourceList(&dialog.GetNode());
+        ADD_FAILURE() << "a node of no card has no price";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "GreenhouseDialog.AdminGetResourceList: target have no GreenhouseDialogElement component");
+    }
 }
 
 }  // namespace
