@@ -8,6 +8,7 @@
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/gift_box.h"
 #include "objects/mine/mine.h"
+#include "objects/science/science_machine.h"
 
 namespace quoffles {
 
@@ -21,6 +22,7 @@ void RegisterObjectKinds(BoardObjectKinds& kinds) {
     RegisterDecorKinds(kinds);
     RegisterMineKinds(kinds);
     RegisterForgeKinds(kinds);
+    RegisterScienceKinds(kinds);
 }
 
 }  // namespace quoffles

@@ -11,6 +11,7 @@
 #include "board/level/default_level_manager.h"
 #include "board/objects/board_object_factory.h"
 #include "board/path/building_grid.h"
+#include "economy/researches/researches_service.h"
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
@@ -45,6 +46,7 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();
     Service<SaveParticipants>().Add(SF_HEDGEHOG, SaveParticipant::Of<Hedgehog>());
+    Service<SaveParticipants>().Add(SF_RESEARCHES, SaveParticipant::Of<ResearchesService>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

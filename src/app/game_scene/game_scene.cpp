@@ -6,6 +6,7 @@
 #include "core/identity/user_id.h"
 #include "core/identity/user_profile.h"
 #include "economy/player/player.h"
+#include "economy/researches/researches_service.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/runtime/service.h"
@@ -65,6 +66,11 @@ Routine GameScene::RunStart() {
         player->Coins().evValueChanged.Connect(*this, mark);
         player->Gold().evValueChanged.Connect(*this, mark);
         player->Experience().evValueChanged.Connect(*this, mark);
+    }
+    if (ResearchesService* researches = ResearchesService::Instance().Get()) {
+        const auto mark = [this](const std::string&) { SetDirty(); };
+        researches->evResearchStarted.Connect(*this, mark);
+        researches->evResearchFinished.Connect(*this, mark);
     }
     if (Board* board = ImportLevel::Instance()->GetBoard()) FixBuildingsAndBridges(*board);
     if (const auto& offers = Port<StartupOffers>::Get()) offers->StartPendingOffers();

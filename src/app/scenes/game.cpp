@@ -10,6 +10,7 @@
 #include "core/level/shipped_level.h"
 #include "economy/drops/drop_manager.h"
 #include "economy/player/player.h"
+#include "economy/researches/researches_service.h"
 #include "economy/shops/gold_shop.h"
 #include "economy/shops/shop_locator.h"
 #include "economy/storage/player_storage.h"
@@ -51,6 +52,9 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     root.AddChild("ImportLevel").Add<ImportLevel>(Service<BoardObjectKinds>(), Service<ImportLevelData>());
     GameScene& scene = root.AddChild("GameScene").Add<GameScene>(mode, ownLevel);
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
+    // Only the own valley studies; before the level, whose science machine follows it.
+    if (mode == ValleyMode::SELF)
+        root.AddChild("Researches").Add<ResearchesService>(DataRegistry::Get<Data::Researches>());
     scene.SetHedgehog(Hedgehog::AddTo(root, mode));
     scene.AddCancelActionsButton(root);
     // After the player, whose choice of quality it follows; it lies under all by its sort layers.

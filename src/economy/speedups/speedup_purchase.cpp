@@ -3,7 +3,9 @@
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
 #include "economy/speedups/speedup_requests.h"
+#include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/floating/fade_away.h"
 
 namespace quoffles::Speedups {
 
@@ -47,6 +49,14 @@ void RefreshSpeedupDialog() {
     if (!DialogManager::HasInstance()) return;
     const Handle<BaseDialog> dialog = DialogManager::GetDialogFor<ShowSpeedupDialog>();
     if (dialog && dialog->IsOpen()) dialog->UpdateContext();
+}
+
+void ShowSkippedTime(int seconds) {
+    if (seconds <= 0) return;
+    if (FadeAway* floating = FadeAway::Instance().Get()) {
+        floating->Message("-" + Lang::GetTimeDesc(seconds, true, false), FadeAway::FontColor::GREEN,
+                          FadeAway::FontSize::MEDIUM);
+    }
 }
 
 }  // namespace quoffles::Speedups

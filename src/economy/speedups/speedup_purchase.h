@@ -62,6 +62,9 @@ Task<bool> WatchVideo(RewardedVideoTarget target);
 /// timer and keeps it open.
 void RefreshSpeedupDialog();
 
+/// Floats "-" and the time skipped up the screen, in green.
+void ShowSkippedTime(int seconds);
+
 namespace detail {
 bool Pay(SpedUpJob& job, const std::shared_ptr<const Speeduper>& chosen);
 Task<> SpeedUpAfterVideo(Handle<Component> owner, SpedUpJob* job, std::shared_ptr<const Speeduper> video,
