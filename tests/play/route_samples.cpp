@@ -5,6 +5,7 @@
 #include "features/production/craft_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/production/greenhouse_dialog.h"
+#include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
@@ -65,6 +66,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowCoinShop>([] { return ShowCoinShop{}; }),
         Sample<ShowPlantShop>([] { return ShowPlantShop{}; }),
         Sample<ShowEnergyShop>([] { return ShowEnergyShop{}; }),
+        Sample<ShowResearches>([] { return ShowResearches{"rs_millstone"}; }),
     };
     return samples;
 }

@@ -130,7 +130,7 @@ def vane(step):
         cups.append((cy, [line(shapes.polyline((0, 0), (cx, cy)), INK, 2.2),
                           inked(shapes.circle(cx, cy, 4.8), rounded(COPPER), width=1.2)]))
     cups.sort(key=lambda cup: cup[0])
-    return group([cup for _, cup in cups], at=(x, y + 12))
+    return YARD.place(group([cup for _, cup in cups], at=(x, y + 12)))
 
 
 def machine_ruins():

@@ -1,9 +1,12 @@
 #include "app/scenes/scene_builders.h"
+#include "core/data/data_registry.h"
+#include "core/data/production/researches.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/forge_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/production/greenhouse_dialog.h"
+#include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
@@ -40,6 +43,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.RoutePreset<PresetCraft, CraftDialog>();
     dialogs.Route<ShowWorkshop, WorkshopDialog>();
     dialogs.Route<ShowGreenhouse, GreenhouseDialog>();
+    dialogs.Register<ResearchesDialog>(&DataRegistry::Get<Data::Researches>());
+    dialogs.Route<ShowResearches, ResearchesDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

@@ -39,11 +39,14 @@ struct ShowMailbox {};
 struct ShowGreenhouse {
     std::string helpKind;
 };
-struct ShowResearches {};
 struct ShowBeeGarden {};
 struct ShowTailorCompetition {};
 struct ShowTigerShop {};
 struct ShowTigerHouse {};
+/// The science machine's researches. The quests' help names one to show.
+struct ShowResearches {
+    std::string openKind;  ///< A research to scroll to once; empty for none.
+};
 /// The guest house of a guest building's kind.
 struct ShowGuestHouse {
     std::string buildingKind;
