@@ -4,6 +4,7 @@
 #include "save/texts/file_crypt.h"
 #include "tests/economy/player_fixture.h"
 #include "tests/support/fake_event.h"
+#include "tests/support/fake_videos.h"
 
 namespace quoffles {
 namespace {
@@ -12,28 +13,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kSavePath = "save/researches.sv";
-
-/// Plays a video when asked, and hands out the reward only when the test says.
-class VideoRecorder final : public Object, public RewardedVideos {
-public:
-    VideoRecorder() { Port<RewardedVideos>::Provide(*this); }
-
-    bool IsAdLoaded(RewardedVideoTarget) const override { return loaded; }
-    Signal<RewardedVideoTarget>& evRewardedVideoAdLoaded() override { return m_Loaded; }
-    Task<bool> Show(RewardedVideoTarget target) override {
-        shown.push_back(target);
-        m_Watched = {};
-        return m_Watched.GetTask();
-    }
-    void Finish(bool watched) { m_Watched.Resolve(watched); }
-
-    bool loaded = true;
-    std::vector<RewardedVideoTarget> shown;
-
-private:
-    Signal<RewardedVideoTarget> m_Loaded;
-    Promise<bool> m_Watched;
-};
 
 class ResearchesTest : public PlayerTest {
 protected:
@@ -257,7 +236,7 @@ TEST_F(ResearchesTest, ASpeedupForAResearchThatHasEndedTakesNothing) {
 
 TEST_F(ResearchesTest, AVideoSkipsTwentyMinutesOnceWatchedWhileItsResearchStillRuns) {
     ResearchesService& service = AddService();
-    VideoRecorder videos;
+    FakeVideos videos;
     m_Storage->AddValue("ra_stone", 3);
     service.BeginResearch("rs_compost");
     Elapse(601);
@@ -266,30 +245,38 @@ TEST_F(ResearchesTest, AVideoSkipsTwentyMinutesOnceWatchedWhileItsResearchStillR
     const auto video = std::make_shared<Speedups::RewardedVideoSpeeduper>(
         RewardedVideoTarget::ResearchSpeedup, Speedups::TimeSpan{ResearchesService::kVideoSpeedupSeconds});
 
-    service.ApplySpeedup(video, research);
+    const auto watch = [&](bool toTheEnd) {
+        videos.ended = false;
+        videos.watched = toTheEnd;
+        service.ApplySpeedup(video, research);
+    };
+    const auto end = [&] {
+        videos.ended = true;
+        RunFrames(2);
+    };
+    watch(true);
+    RunFrames();
     EXPECT_THAT(videos.shown, ElementsAre(RewardedVideoTarget::ResearchSpeedup));
     EXPECT_EQ(research->ResearchTimeLeft(), 3600);
-    videos.Finish(true);
-    RunFrames();
+    end();
     EXPECT_EQ(research->ResearchTimeLeft(), 2400);
 
     // Not watched to the end: nothing.
-    service.ApplySpeedup(video, research);
-    videos.Finish(false);
-    RunFrames();
+    watch(false);
+    end();
     EXPECT_EQ(research->ResearchTimeLeft(), 2400);
 
     // A reward that comes after the research was finished by gold changes nothing.
-    service.ApplySpeedup(video, research);
+    watch(true);
     service.ApplySpeedup(Gold(4), research);
-    videos.Finish(true);
-    RunFrames();
+    end();
     EXPECT_FALSE(service.IsConductingResearch());
     EXPECT_EQ(std::ranges::count(deeds, "ac_finish_science rs_windmill"), 1);
 
     // Without a loaded video there is nothing to watch.
     videos.loaded = false;
     service.BeginResearch("rs_compost");
+    videos.ended = true;
     service.ApplySpeedup(video, service.ResearchInProgress());
     RunFrames();
     EXPECT_EQ(videos.shown.size(), 3u);

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "economy/researches/researches_service.h"
+#include "economy/speedups/speedup_purchase.h"
 #include "economy/speedups/speedup_requests.h"
 #include "engine/runtime/service.h"
 #include "engine/tasks/waits.h"
 #include "objects/buildings/building_factory.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/sound/sound_proxy.h"
 
 namespace quoffles {
 
@@ -53,7 +55,9 @@ void ScienceMachine::HandleResearchStart(bool openSpeedupDialog) {
 }
 
 void ScienceMachine::OnResearchFinished(const std::string&) {
-    if (m_Working) m_ActionType = std::exchange(m_SavedActionType, {});
+    if (!m_Working) return;
+    m_ActionType = std::exchange(m_SavedActionType, {});
+    if (SoundProxy* sound = SoundProxy::Instance().Get()) sound->PlaySFX("science_complete");
     m_Working = false;
     StopWork();
     StopHintRefresh();
@@ -114,7 +118,9 @@ void ScienceMachine::OpenSpeedupDialog() {
                 researches->ApplySpeedup(chosen, research);
                 if (machine)
                     machine->SetDirty(DirtyFlags::HINT | DirtyFlags::PROGRESS | DirtyFlags::MODIFIED);
-                return researches->ResearchInProgress() != research;
+                if (researches->ResearchInProgress() != research) return true;
+                Speedups::RefreshSpeedupDialog();
+                return false;
             },
     };
     DialogManager::Open(request);

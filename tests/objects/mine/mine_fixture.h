@@ -17,6 +17,7 @@
 #include "objects/mine/trolley.h"
 #include "tests/objects/active/active_fixture.h"
 #include "tests/objects/buildings/building_fixture.h"
+#include "tests/support/fake_videos.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/orientation/orientation_service.h"
 
@@ -36,29 +37,6 @@ struct FakeOutOfResources final : BaseDialog {
     void UpdateContext() override {}
 
     std::vector<std::vector<NKind>> asked;
-};
-
-/// A video service whose videos end when the test says so.
-class FakeVideos final : public Object, public RewardedVideos {
-public:
-    FakeVideos() { Port<RewardedVideos>::Provide(*this); }
-
-    bool IsAdLoaded(RewardedVideoTarget) const override { return loaded; }
-    int GetTodaysRewardsAmount(RewardedVideoTarget) const override { return 0; }
-    Signal<RewardedVideoTarget>& evRewardedVideoAdLoaded() override { return m_Loaded; }
-    Task<bool> Show(RewardedVideoTarget target) override {
-        shown.push_back(target);
-        co_await Until([this] { return ended; });
-        co_return watched;
-    }
-
-    bool loaded = true;
-    bool ended = false;
-    bool watched = true;
-    std::vector<RewardedVideoTarget> shown;
-
-private:
-    Signal<RewardedVideoTarget> m_Loaded;
 };
 
 /// What the timed buildings need beyond a building: drops that fly, a hedgehog that works on demand, and
