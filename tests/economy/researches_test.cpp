@@ -199,17 +199,20 @@ TEST_F(ResearchesTest, PricedSpeedupsTakeTheirPriceAndAGoldOneFinishesAtOnce) {
     service.BeginResearch("rs_compost");
     const auto research = service.ResearchInProgress();
 
-    service.ApplySpeedup(Speedups::Speeduper::TenPercentSpeedup("ra_coal", {"ra_coal", 2}), research);
+    const int run = service.CurrentRun();
+    EXPECT_FALSE(
+        service.ChooseSpeedup(Speedups::Speeduper::TenPercentSpeedup("ra_coal", {"ra_coal", 2}), run));
     EXPECT_EQ(m_Storage->GetValue("ra_coal"), 0);
     EXPECT_EQ(research->ResearchTimeLeft(), 540);
     EXPECT_THAT(m_Audit.Take(), IsEmpty());
 
     // Short of coal: the out-of-resources dialog, and nothing changes.
-    service.ApplySpeedup(Speedups::Speeduper::TenPercentSpeedup("ra_coal", {"ra_coal", 2}), research);
+    service.ApplySpeedup(Speedups::Speeduper::TenPercentSpeedup("ra_coal", {"ra_coal", 2}));
     EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(testing::HasSubstr("ShowOutOfResources")));
     EXPECT_EQ(research->ResearchTimeLeft(), 540);
 
-    service.ApplySpeedup(Gold(4), research);
+    // Finished inside the choice, before the dialog closes.
+    EXPECT_TRUE(service.ChooseSpeedup(Gold(4), run));
     EXPECT_EQ(Player::Instance()->Gold().Value(), 6);
     EXPECT_THAT(m_Audit.Take(), ElementsAre("speedup -4 rs_compost 1"));
     EXPECT_FALSE(service.IsConductingResearch());
@@ -220,14 +223,14 @@ TEST_F(ResearchesTest, PricedSpeedupsTakeTheirPriceAndAGoldOneFinishesAtOnce) {
 TEST_F(ResearchesTest, ASpeedupForAResearchThatHasEndedTakesNothing) {
     ResearchesService& service = AddService();
     service.BeginResearch("rs_compost");
-    const auto offered = service.ResearchInProgress();
-    Elapse(601);
-    ASSERT_FALSE(service.IsConductingResearch());
-
-    service.ApplySpeedup(Gold(4), offered);
+    const int offered = service.CurrentRun();
+    // Chosen as the time runs out, before the check has noticed: it ends the research, for nothing.
+    Pass(600);
+    EXPECT_TRUE(service.ChooseSpeedup(Gold(4), offered));
+    EXPECT_FALSE(service.IsConductingResearch());
     // Nor for one that was offered before the research that runs now.
     service.BeginResearch("rs_windmill");
-    service.ApplySpeedup(Gold(4), offered);
+    EXPECT_TRUE(service.ChooseSpeedup(Gold(4), offered));
     EXPECT_EQ(Player::Instance()->Gold().Value(), 10);
     EXPECT_THAT(m_Audit.Take(), IsEmpty());
     EXPECT_EQ(service.ResearchInProgress()->ResearchTimeLeft(), 3600);
@@ -248,7 +251,7 @@ TEST_F(ResearchesTest, AVideoSkipsTwentyMinutesOnceWatchedWhileItsResearchStillR
     const auto watch = [&](bool toTheEnd) {
         videos.ended = false;
         videos.watched = toTheEnd;
-        service.ApplySpeedup(video, research);
+        service.ApplySpeedup(video);
     };
     const auto end = [&] {
         videos.ended = true;
@@ -268,7 +271,7 @@ TEST_F(ResearchesTest, AVideoSkipsTwentyMinutesOnceWatchedWhileItsResearchStillR
 
     // A reward that comes after the research was finished by gold changes nothing.
     watch(true);
-    service.ApplySpeedup(Gold(4), research);
+    service.ApplySpeedup(Gold(4));
     end();
     EXPECT_FALSE(service.IsConductingResearch());
     EXPECT_EQ(std::ranges::count(deeds, "ac_finish_science rs_windmill"), 1);
@@ -277,7 +280,7 @@ TEST_F(ResearchesTest, AVideoSkipsTwentyMinutesOnceWatchedWhileItsResearchStillR
     videos.loaded = false;
     service.BeginResearch("rs_compost");
     videos.ended = true;
-    service.ApplySpeedup(video, service.ResearchInProgress());
+    service.ApplySpeedup(video);
     RunFrames();
     EXPECT_EQ(videos.shown.size(), 3u);
     EXPECT_EQ(service.ResearchInProgress()->ResearchTimeLeft(), 600);

@@ -60,7 +60,7 @@ Routine ResearchesService::CheckResearch() {
     while (true) {
         co_await Until([this] { return IsConductingResearch(); });
         try {
-            if (m_ResearchInProgress->ResearchTimeLeft() <= 0) FinishResearch();
+            CheckComplete();
         } catch (const std::exception& error) {
             // The check goes on: the research must not be stuck for one failing listener.
             Log::Error("Finishing the research failed: {}", error.what());
@@ -88,7 +88,7 @@ void ResearchesService::BeginResearch(std::string_view kind) {
     Player* player = Player::Instance().Get();
     if (!player || !player->TakeOrShowMissing(row->price, Visualize::Yes)) return;
 
-    m_ResearchInProgress = std::make_shared<ConductedResearch>(row->kind, Utils::ServerTime(), row);
+    Conduct(std::make_shared<ConductedResearch>(row->kind, Utils::ServerTime(), row));
     evResearchStarted.Raise(row->kind);
     ActionBus::ReportToQuests(QuestAction::AC_START_SCIENCE, row->kind, 1);
 }
@@ -112,32 +112,25 @@ void ResearchesService::FinishResearch() {
     evResearchFinished.Raise(kind);
 }
 
-void ResearchesService::ApplySpeedup(std::shared_ptr<const Speedups::Speeduper> speeduper,
-                                     std::shared_ptr<const ConductedResearch> research) {
-    // A choice that comes after its research has ended, by the clock or by another offer, is for nothing.
-    if (!speeduper || !research || research != m_ResearchInProgress) return;
-    const std::string& kind = research->Kind();
-    if (auto video = std::dynamic_pointer_cast<const Speedups::RewardedVideoSpeeduper>(speeduper)) {
-        StartRoutine(WatchVideoAndSpeedup(std::move(video), std::move(research)));
-        return;
-    }
-    if (const auto* priced = dynamic_cast<const Speedups::SimpleSpeeduper*>(speeduper.get())) {
-        if (!Speedups::PayFor(*priced,
-                              {.kind = kind, .purchase = kSpeedupSubject, .payload = {{"kind", kind}}}))
-            return;
-    }
-    Speedup(*speeduper);
+void ResearchesService::ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper) {
+    Speedups::ApplySpeedup(*this, speeduper);
 }
 
-Routine ResearchesService::WatchVideoAndSpeedup(
-    std::shared_ptr<const Speedups::RewardedVideoSpeeduper> speeduper,
-    std::shared_ptr<const ConductedResearch> research) {
-    const bool rewarded = co_await Speedups::WatchVideo(speeduper->VideoTarget());
-    if (!rewarded || research != m_ResearchInProgress) co_return;
-    Speedup(*speeduper);
+bool ResearchesService::ChooseSpeedup(const std::shared_ptr<const Speedups::Speeduper>& chosen, int run) {
+    return Speedups::ChooseSpeedup(*this, chosen, run);
 }
 
-void ResearchesService::Speedup(const Speedups::Speeduper& speeduper) {
+bool ResearchesService::Runs(int run) const {
+    return m_ResearchInProgress && run == m_Run && m_ResearchInProgress->ResearchTimeLeft() > 0;
+}
+
+Speedups::SpeedupSubject ResearchesService::Subject() const {
+    const std::string kind = m_ResearchInProgress ? m_ResearchInProgress->Kind() : std::string();
+    return {.kind = kind, .purchase = kSpeedupSubject, .payload = {{"kind", kind}}};
+}
+
+void ResearchesService::SpeedUp(const Speedups::Speeduper& speeduper) {
+    if (!m_ResearchInProgress) return;
     ConductedResearch& research = *m_ResearchInProgress;
     const int total = research.DataItem() ? research.DataItem()->researchTime : 0;
     const Speedups::TimeSpan delta =
@@ -146,7 +139,15 @@ void ResearchesService::Speedup(const Speedups::Speeduper& speeduper) {
     const int seconds = static_cast<int>(delta.count());
     research.Speedup(seconds);
     Speedups::ShowSkippedTime(seconds);
-    if (research.ResearchTimeLeft() <= 0) FinishResearch();
+}
+
+void ResearchesService::CheckComplete() {
+    if (m_ResearchInProgress && m_ResearchInProgress->ResearchTimeLeft() <= 0) FinishResearch();
+}
+
+void ResearchesService::Conduct(std::shared_ptr<ConductedResearch> research) {
+    m_ResearchInProgress = std::move(research);
+    ++m_Run;
 }
 
 // ---- Saving
@@ -166,6 +167,7 @@ void ResearchesService::Clear() {
     FileCrypt::DeleteIfExists(Path());
     // A reset of the player ends the research too, so that none survives it.
     const std::shared_ptr<ConductedResearch> dropped = std::exchange(m_ResearchInProgress, nullptr);
+    ++m_Run;
     Load();
     if (dropped) evResearchFinished.Raise(dropped->Kind());
 }
@@ -189,7 +191,7 @@ void ResearchesService::Load() {
         int start = saved.StartTime();
         // A start after the clock, as after the device's clock was set back, ends at the first check.
         if (const int now = Utils::ServerTime(); start > now) start = now - row->researchTime;
-        m_ResearchInProgress = std::make_shared<ConductedResearch>(row->kind, start, row);
+        Conduct(std::make_shared<ConductedResearch>(row->kind, start, row));
     } catch (const std::exception& error) {
         Log::Warning("The researches' save is unreadable: {}", error.what());
     }

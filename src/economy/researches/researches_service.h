@@ -10,7 +10,7 @@
 
 #include "core/data/production/researches.h"
 #include "core/values/requirement_ports.h"
-#include "economy/speedups/speeduper.h"
+#include "economy/speedups/speedup_purchase.h"
 #include "engine/base/signal.h"
 #include "engine/data/json_members.h"
 #include "engine/scene/singleton.h"
@@ -22,7 +22,9 @@ namespace quoffles {
 /// times a second. It saves its state in "researches.sv", through the save participants.
 ///
 /// The scene gives it the research table.
-class ResearchesService final : public Singleton<ResearchesService>, public ResearchFacts {
+class ResearchesService final : public Singleton<ResearchesService>,
+                                public ResearchFacts,
+                                public Speedups::SpedUpJob {
 public:
     /// Seconds of scaled time between two checks of the research in progress.
     static constexpr double kCheckPeriod = 0.1;
@@ -67,7 +69,7 @@ public:
     const Data::Researches& ResearchesData() const { return *m_ResearchesData; }
 
     bool IsConductingResearch() const { return m_ResearchInProgress != nullptr; }
-    /// Null while none runs. The pointer names the research: one that is started later is another.
+    /// Null while none runs.
     std::shared_ptr<const ConductedResearch> ResearchInProgress() const { return m_ResearchInProgress; }
     bool IsItemStudied(std::string_view kind) const override;
     bool IsItemBeingStudied(std::string_view kind) const;
@@ -81,10 +83,19 @@ public:
     /// Ends the research in progress: its row becomes studied while it is available for the running event.
     void FinishResearch();
     /// Pays for the offer and shortens the research in progress by it; a video offer only once it has been
-    /// watched. Nothing is taken or changed unless `research` is still the one in progress, when the call
-    /// begins and again when a video ends.
-    void ApplySpeedup(std::shared_ptr<const Speedups::Speeduper> speeduper,
-                      std::shared_ptr<const ConductedResearch> research);
+    /// watched to the end. Nothing is taken or changed once the research for which it was offered is over.
+    void ApplySpeedup(const std::shared_ptr<const Speedups::Speeduper>& speeduper);
+    /// The player's choice in the speed-up dialog that was offered for run `run`: true once that research is
+    /// over, so that the dialog may close.
+    bool ChooseSpeedup(const std::shared_ptr<const Speedups::Speeduper>& chosen, int run);
+
+    // ---- SpedUpJob: a run is one research, begun or loaded.
+
+    int CurrentRun() const override { return m_Run; }
+    bool Runs(int run) const override;
+    Speedups::SpeedupSubject Subject() const override;
+    void SpeedUp(const Speedups::Speeduper& speeduper) override;
+    void CheckComplete() override;
 
     SerializationData GetSerializationData() const;
     static void Save(const SerializationData& data);
@@ -101,13 +112,12 @@ private:
 
     void Load();
     Routine CheckResearch();
-    Routine WatchVideoAndSpeedup(std::shared_ptr<const Speedups::RewardedVideoSpeeduper> speeduper,
-                                 std::shared_ptr<const ConductedResearch> research);
-    void Speedup(const Speedups::Speeduper& speeduper);
+    void Conduct(std::shared_ptr<ConductedResearch> research);
 
     const Data::Researches* m_ResearchesData;
     std::set<std::string, std::less<>> m_StudiedItems;
     std::shared_ptr<ConductedResearch> m_ResearchInProgress;
+    int m_Run = 0;
 };
 
 }  // namespace quoffles

@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "economy/researches/researches_service.h"
-#include "economy/speedups/speedup_purchase.h"
 #include "economy/speedups/speedup_requests.h"
 #include "engine/runtime/service.h"
-#include "engine/tasks/waits.h"
 #include "objects/buildings/building_factory.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -33,11 +31,11 @@ void ScienceMachine::OnRestore() {
 
 void ScienceMachine::OnEnable() {
     Building::OnEnable();
-    if (m_Working) StartHintRefresh();
+    if (m_Working) m_HintCountdown.Start(*this);
 }
 
 void ScienceMachine::OnDestroy() {
-    StopHintRefresh();
+    m_HintCountdown.Stop();
     Building::OnDestroy();
 }
 
@@ -49,7 +47,7 @@ void ScienceMachine::HandleResearchStart(bool openSpeedupDialog) {
     if (!m_Working) m_SavedActionType = std::exchange(m_ActionType, {});
     m_Working = true;
     StartWork(0, false);
-    if (IsLive()) StartHintRefresh();
+    m_HintCountdown.Start(*this);
     SetDirty(DirtyFlags::HINT);
     if (openSpeedupDialog) OpenSpeedupDialog();
 }
@@ -60,25 +58,8 @@ void ScienceMachine::OnResearchFinished(const std::string&) {
     if (SoundProxy* sound = SoundProxy::Instance().Get()) sound->PlaySFX("science_complete");
     m_Working = false;
     StopWork();
-    StopHintRefresh();
+    m_HintCountdown.Stop();
     SetDirty(DirtyFlags::HINT);
-}
-
-void ScienceMachine::StartHintRefresh() {
-    if (m_HintRefresh.IsRunning()) return;
-    m_HintRefresh = StartRoutine(RefreshHint());
-}
-
-void ScienceMachine::StopHintRefresh() {
-    m_HintRefresh.Cancel();
-    m_HintRefresh = {};
-}
-
-Routine ScienceMachine::RefreshHint() {
-    while (true) {
-        co_await Seconds(kHintRefreshPeriod);
-        SetDirty(DirtyFlags::HINT);
-    }
 }
 
 // ---- The tap
@@ -99,6 +80,7 @@ void ScienceMachine::OpenSpeedupDialog() {
         service->ResearchInProgress();
     if (!research || !research->DataItem()) return;
     const Data::ResearchItem& row = *research->DataItem();
+    const int run = service->CurrentRun();
     ShowSpeedupDialog request{
         .title = Lang::GetString(row.kind),
         .subtitle = Lang::GetString("science_speedup_time"),
@@ -112,15 +94,13 @@ void ScienceMachine::OpenSpeedupDialog() {
             Speedups::TimeSpan{static_cast<double>(ResearchesService::kVideoSpeedupSeconds)}),
         .onResult =
             [machine = Handle<ScienceMachine>(*this),
-             research](const std::shared_ptr<const Speedups::Speeduper>& chosen) {
+             run](const std::shared_ptr<const Speedups::Speeduper>& chosen) {
                 ResearchesService* researches = ResearchesService::Instance().Get();
                 if (!researches) return true;
-                researches->ApplySpeedup(chosen, research);
+                const bool over = researches->ChooseSpeedup(chosen, run);
                 if (machine)
                     machine->SetDirty(DirtyFlags::HINT | DirtyFlags::PROGRESS | DirtyFlags::MODIFIED);
-                if (researches->ResearchInProgress() != research) return true;
-                Speedups::RefreshSpeedupDialog();
-                return false;
+                return over;
             },
     };
     DialogManager::Open(request);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/active/hint_countdown.h"
 #include "objects/buildings/building.h"
 
 namespace quoffles {
@@ -15,8 +16,6 @@ class BoardObjectKinds;
 class ScienceMachine final : public Building {
 public:
     static constexpr std::string_view kKind = "bl_science_machine";
-    /// Seconds of scaled time between two refreshes of the hint's countdown.
-    static constexpr double kHintRefreshPeriod = 1;
 
     /// Opens the speed-up dialog for the research in progress, if one runs.
     void OpenSpeedupDialog();
@@ -35,14 +34,11 @@ private:
     void OnResearchStarted(const std::string& kind);
     void OnResearchFinished(const std::string& kind);
     void HandleResearchStart(bool openSpeedupDialog);
-    void StartHintRefresh();
-    void StopHintRefresh();
-    Routine RefreshHint();
 
     /// The action type that a running research has set aside.
     std::string m_SavedActionType;
     bool m_Working = false;
-    Task<> m_HintRefresh;
+    HintCountdown m_HintCountdown;
 };
 
 /// Joins the machine's class to its kind.
