@@ -5,6 +5,7 @@
 #include "board/ground/valley_dressing.h"
 #include "board/level/default_level_manager.h"
 #include "board/objects/board_object_factory.h"
+#include "core/data/board/npc.h"
 #include "core/data/data_registry.h"
 #include "core/data/events/game_events.h"
 #include "core/level/shipped_level.h"
@@ -21,6 +22,7 @@
 #include "features/hud/bottom_hud.h"
 #include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
+#include "objects/animals/npc_manager.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
 #include "play/growth/garbage_grow_service.h"
@@ -78,6 +80,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         // The player's counters, where the drops fly, and the bar that holds the edit button.
         TopHudController& top = TopHudController::AddTo(root);
         HudBottomPanel::AddTo(root, &modes, &top);
+        // The animals live beside their buildings in the own valley only.
+        NpcManager::AddTo(root, DataRegistry::Get<Data::NPC>());
     }
     // Garbage comes back only to the own valley.
     if (mode == ValleyMode::SELF) root.AddChild("GarbageGrow").Add<GarbageGrowService>();

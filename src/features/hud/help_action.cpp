@@ -30,7 +30,7 @@
 #include "objects/crops/flowerbed.h"
 #include "objects/crops/seedbed.h"
 #include "objects/scene/game_scene_port.h"
-#include "objects/scene/npc.h"
+#include "objects/animals/npc.h"
 #include "play/camera/area_manager.h"
 #include "play/camera/board_taps.h"
 #include "play/taps/action_manager.h"

@@ -43,25 +43,6 @@ constexpr float kIdleTurnSpeed = 720;
 constexpr Vec2 kHiddenProbe{0, 0.5f};
 constexpr float kHiddenProbeRadius = 0.25f;
 
-/// The yaw of a look along the board's plane, where 0 looks away from the camera and 90 to the right.
-float YawOf(Vec2 direction) {
-    return std::atan2(direction.x, direction.y) * 180 / std::numbers::pi_v<float>;
-}
-
-float TurnToward(float from, float to, float maxDegrees) {
-    const float delta = std::remainder(to - from, 360.0f);
-    if (std::abs(delta) <= maxDegrees) return to;
-    return from + std::copysign(maxDegrees, delta);
-}
-
-/// The depth at which the board draws the pictures of an object of one cell standing on `cell`, whose
-/// pictures lie behind its node (see BoardObject): so he is drawn behind what stands before him, and in
-/// front of what stands behind.
-float DepthOf(Cell cell) {
-    return Isometric::PosToScreen(Vec2(cell)).z - Isometric::PosToScreen(Vec2(1, 1)).z +
-           Isometric::PosToScreen(Vec2(0, 0)).z;
-}
-
 /// The rig of the art, or none where the art is not there (as in tests of logic alone).
 const AnimationSet* Rig() {
     try {
@@ -208,7 +189,7 @@ HedgehogClothes& Hedgehog::Clothes() const {
 
 void Hedgehog::PlaceAt(Vec3 world) {
     const Cell cell = Isometric::ScreenToPos(Vec2(world));
-    GetNode().SetWorldPosition({world.x, world.y, DepthOf(cell)});
+    GetNode().SetWorldPosition({world.x, world.y, FigureDepth(cell)});
 }
 
 void Hedgehog::SetPosition(Cell cell) {
@@ -291,7 +272,7 @@ void Hedgehog::Update() {
     if (m_IsMove && m_Animator && m_Animator->CurrentState() == kWalkClip) {
         const Vec2 step = m_MoveDirection * m_Speed * deltaTime;
         const Vec3 here = GetNode().WorldPosition();
-        GetNode().SetWorldPosition({here.x + step.x, here.y + step.y, DepthOf(m_CurrentPosition)});
+        GetNode().SetWorldPosition({here.x + step.x, here.y + step.y, FigureDepth(m_CurrentPosition)});
     }
     UpdateTurn(deltaTime);
 }
@@ -397,12 +378,7 @@ void Hedgehog::UpdateTurn(float deltaTime) {
     } else {
         m_Yaw = TurnToward(m_Yaw, YawOf(kIdleLook), kIdleTurnSpeed * deltaTime);
     }
-    if (!m_Puppet) return;
-    const float radians = m_Yaw * std::numbers::pi_v<float> / 180;
-    // Looking away from the camera shows his back; looking left mirrors him.
-    const bool back = std::cos(radians) > 0.15f;
-    const bool mirrored = std::sin(radians) < -0.01f;
-    m_Puppet->SetView(back ? HedgehogPuppet::View::Back : HedgehogPuppet::View::Front, mirrored);
+    if (m_Puppet) m_Puppet->Face(m_Yaw);
 }
 
 // ---- Clips and effects

@@ -14,15 +14,9 @@ namespace {
 using enum Joint;
 using enum Sound::SoundSFXVariant;
 
-struct Key {
-    float time;
-    JointPose pose;
-};
-struct Track {
-    Joint joint;
-    std::vector<Key> keys;  ///< In order of time.
-};
-using Tracks = std::vector<Track>;
+using Key = PuppetKey;
+using Track = PuppetTrack;
+using Tracks = PuppetTracks;
 
 /// How long a work clip takes to bring its tool out.
 constexpr float kBeginSeconds = 0.1f;
@@ -70,9 +64,8 @@ Tracks Lead(const Tracks& tracks) {
     return lead;
 }
 
-/// A swing that comes back to its start: `pose` at the start and end, `to` at `at`.
 std::vector<Key> Swing(float length, JointPose from, JointPose to, float at) {
-    return {{0, from}, {at, to}, {length, from}};
+    return PuppetSwing(length, from, to, at);
 }
 
 struct Work {
@@ -281,6 +274,14 @@ void AddWorkClips(Animator& body, HedgehogPuppet& puppet) {
 }
 
 }  // namespace
+
+AnimationClip PuppetClip(HedgehogPuppet& puppet, float seconds, bool looping, PuppetTracks tracks) {
+    return Clip(puppet, seconds, looping, std::move(tracks));
+}
+
+std::vector<PuppetKey> PuppetSwing(float length, JointPose from, JointPose to, float at) {
+    return {{0, from}, {at, to}, {length, from}};
+}
 
 void AddBodyClips(Animator& body, HedgehogPuppet& puppet) {
     const std::string stand(kStand);

@@ -1,10 +1,13 @@
 #include "objects/hedgehog/hedgehog_puppet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 #include <stdexcept>
 
+#include "board/grid/isometric.h"
 #include "engine/animation/easing.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite_drawable.h"
@@ -55,7 +58,7 @@ struct Attachment {
     Joint joint;
     bool clothes = false;
 };
-constexpr std::array<Attachment, 8> kAttachments{{
+constexpr std::array<Attachment, 9> kAttachments{{
     {"hat_", Joint::Head, true},
     {"vest_", Joint::Torso, true},
     {"bootfar_", Joint::FootFar, true},
@@ -63,6 +66,7 @@ constexpr std::array<Attachment, 8> kAttachments{{
     {"tool_", Joint::Grip},
     {"pack_", Joint::Torso},
     {"quills", Joint::Torso},
+    {"tail", Joint::Torso},
     {"shadow", Joint::Count},  // on the mirror, so that it stays on the ground when he hops
 }};
 
@@ -70,18 +74,6 @@ Data::ClothesType SlotType(std::string_view prefix) {
     if (prefix == "hat_") return Data::ClothesType::Hat;
     if (prefix == "vest_") return Data::ClothesType::Vest;
     return Data::ClothesType::Boots;
-}
-
-std::string_view Role(std::string_view sprite, HedgehogPuppet::View& view) {
-    if (sprite.starts_with("hh_")) sprite.remove_prefix(3);
-    if (sprite.starts_with("front_")) {
-        sprite.remove_prefix(6);
-        view = HedgehogPuppet::View::Front;
-    } else if (sprite.starts_with("back_")) {
-        sprite.remove_prefix(5);
-        view = HedgehogPuppet::View::Back;
-    }
-    return sprite;
 }
 
 Vec2 ToWorld(const JointPose& pose) {
@@ -95,7 +87,33 @@ JointPose Blend(const JointPose& from, const JointPose& to, float t) {
             Lerp(from.scaleX, to.scaleX, t), Lerp(from.scaleY, to.scaleY, t)};
 }
 
-void HedgehogPuppet::Build(const AnimationSet* rig) {
+std::string_view HedgehogPuppet::Role(std::string_view sprite) const {
+    if (sprite.starts_with(m_PartPrefix)) sprite.remove_prefix(m_PartPrefix.size());
+    if (sprite.starts_with("front_")) {
+        sprite.remove_prefix(6);
+    } else if (sprite.starts_with("back_")) {
+        sprite.remove_prefix(5);
+    }
+    return sprite;
+}
+
+float YawOf(Vec2 direction) {
+    return std::atan2(direction.x, direction.y) * 180 / std::numbers::pi_v<float>;
+}
+
+float TurnToward(float from, float to, float maxDegrees) {
+    const float delta = std::remainder(to - from, 360.0f);
+    if (std::abs(delta) <= maxDegrees) return to;
+    return from + std::copysign(maxDegrees, delta);
+}
+
+float FigureDepth(Cell cell) {
+    return Isometric::PosToScreen(Vec2(cell)).z - Isometric::PosToScreen(Vec2(1, 1)).z +
+           Isometric::PosToScreen(Vec2(0, 0)).z;
+}
+
+void HedgehogPuppet::Build(const AnimationSet* rig, std::string_view partPrefix) {
+    m_PartPrefix = partPrefix;
     m_Mirror = GetNode().AddChild("Mirror");
     for (std::size_t i = 0; i < kJoints; ++i) {
         const auto joint = static_cast<Joint>(i);
@@ -107,7 +125,7 @@ void HedgehogPuppet::Build(const AnimationSet* rig) {
     for (const auto& [name, view] : {std::pair{"front", View::Front}, std::pair{"back", View::Back}}) {
         const auto found = rig->find(name);
         if (found == rig->end() || found->second->frames.empty()) {
-            Log::Warning("The hedgehog's rig has no view \"{}\"", name);
+            Log::Warning("The puppet's rig has no view \"{}\"", name);
             continue;
         }
         ReadRig(*found->second, view);
@@ -133,8 +151,7 @@ void HedgehogPuppet::ReadRig(const VOAnimation& clip, View view) {
     at[Index(Joint::Whole)] = Vec2();
     for (const VOImage& image : frame.imageArray) {
         if (!image.sprite) continue;
-        View named = view;
-        const std::string_view role = Role(image.sprite->name, named);
+        const std::string_view role = Role(image.sprite->name);
         for (std::size_t i = 0; i < kJoints; ++i) {
             if (!kSkeleton[i].role.empty() && kSkeleton[i].role == role) at[i] = Vec2(image.x, image.y);
         }
@@ -150,8 +167,7 @@ void HedgehogPuppet::ReadRig(const VOAnimation& clip, View view) {
     for (const VOImage& image : frame.imageArray) {
         ++order;
         if (!image.sprite) continue;
-        View named = view;
-        const std::string role{Role(image.sprite->name, named)};
+        const std::string role{Role(image.sprite->name)};
         const Vec2 place(image.x, image.y);
 
         bool placed = false;
@@ -189,7 +205,7 @@ void HedgehogPuppet::ReadRig(const VOAnimation& clip, View view) {
                 part.node->SetActive(false);
             }
         }
-        if (!placed) Log::Warning("The hedgehog's rig has a part of unknown place: {}", image.sprite->name);
+        if (!placed) Log::Warning("The puppet's rig has a part of unknown place: {}", image.sprite->name);
     }
 }
 
@@ -212,6 +228,11 @@ void HedgehogPuppet::SetView(View view, bool mirrored) {
     if (view == m_View) return;
     m_View = view;
     ApplyLooks();
+}
+
+void HedgehogPuppet::Face(float yaw) {
+    const float radians = yaw * std::numbers::pi_v<float> / 180;
+    SetView(std::cos(radians) > 0.15f ? View::Back : View::Front, std::sin(radians) < -0.01f);
 }
 
 void HedgehogPuppet::SetShown(bool shown) {

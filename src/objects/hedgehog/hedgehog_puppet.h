@@ -8,6 +8,7 @@
 
 #include "board/animation/frame_animation.h"
 #include "core/data/items/clothes.h"
+#include "core/level/cell.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -45,9 +46,18 @@ struct JointPose {
 
 JointPose Blend(const JointPose& from, const JointPose& to, float t);
 
+/// The yaw of a look along the board's plane, where 0 looks away from the camera and 90 to the right.
+float YawOf(Vec2 direction);
+/// From one yaw toward another the shorter way round, by at most `maxDegrees`.
+float TurnToward(float from, float to, float maxDegrees);
+/// The depth at which a figure standing on `cell` is drawn: behind what stands before it, and in front of
+/// what stands behind (see BoardObject, whose pictures lie behind their node).
+float FigureDepth(Cell cell);
+
 /// The layered puppet of the hedgehog: parts on joints, seen from the front or from the back and mirrored
 /// to face left. Its rigs come from the art, as the clips "front" and "back" of the kind "hedgehog",
-/// which place every part from back to front; without them it has its joints and shows nothing.
+/// which place every part from back to front; without them it has its joints and shows nothing. The
+/// animals of the valley are puppets of the same joints, with rigs of their own kinds.
 ///
 /// Clothes pieces, tools and the face's extras start hidden; whoever owns them shows them.
 class HedgehogPuppet final : public Component {
@@ -56,10 +66,14 @@ public:
 
     enum class View { Front, Back };
 
-    /// Makes the parts below this node. `rig` may be null.
-    void Build(const AnimationSet* rig);
+    /// Makes the parts below this node. `rig` may be null. The rig's sprites are named `partPrefix` +
+    /// "front_" or "back_" + the part's role.
+    void Build(const AnimationSet* rig, std::string_view partPrefix = "hh_");
 
     void SetView(View view, bool mirrored);
+    /// The view of a figure that looks along `yaw` (see YawOf): away from the camera shows its back, and
+    /// to the left mirrors it.
+    void Face(float yaw);
     /// Hides or shows the whole figure, shadow and all.
     void SetShown(bool shown);
     View GetView() const { return m_View; }
@@ -95,6 +109,7 @@ private:
     };
 
     Part& PartFor(std::string_view role, Node& parent);
+    std::string_view Role(std::string_view sprite) const;
     void ReadRig(const VOAnimation& clip, View view);
     void ApplyLooks();
 
@@ -106,6 +121,7 @@ private:
     std::map<std::string, Data::ClothesType, std::less<>> m_ClothesTypes;
     std::map<std::string, Handle<Node>, std::less<>> m_Packs;
     Handle<Node> m_Mirror;
+    std::string m_PartPrefix;
     View m_View = View::Front;
     bool m_Mirrored = false;
 };

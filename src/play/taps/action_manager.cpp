@@ -11,7 +11,7 @@
 #include "engine/runtime/time.h"
 #include "engine/tasks/waits.h"
 #include "objects/active/active_object.h"
-#include "objects/scene/npc.h"
+#include "objects/animals/npc.h"
 #include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
 #include "ui/bubbles/bubble_text_manager.h"

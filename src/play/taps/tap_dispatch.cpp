@@ -11,7 +11,7 @@
 #include "engine/runtime/service.h"
 #include "objects/active/active_object.h"
 #include "objects/hedgehog/hedgehog.h"
-#include "objects/scene/npc.h"
+#include "objects/animals/npc.h"
 #include "play/camera/area_manager.h"
 #include "play/growth/garbage_grow_service.h"
 #include "play/level/import_level.h"

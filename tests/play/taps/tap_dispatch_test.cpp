@@ -10,7 +10,7 @@
 #include "features/storage/storage_dialog.h"
 #include "objects/active/active_object.h"
 #include "objects/buildings/building.h"
-#include "objects/scene/npc.h"
+#include "objects/animals/npc.h"
 #include "play/camera/area_manager.h"
 #include "play/camera/camera_ports.h"
 #include "play/level/import_level.h"
