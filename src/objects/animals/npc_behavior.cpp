@@ -13,8 +13,8 @@
 #include "engine/data/random.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
-#include "ui/images/images.h"
 #include "objects/hedgehog/hedgehog_puppet.h"
+#include "ui/images/images.h"
 
 namespace quoffles {
 namespace {
