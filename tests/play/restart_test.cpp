@@ -10,6 +10,7 @@
 #include "save/game_state/save_participants.h"
 #include "save/texts/file_crypt.h"
 #include "sdk/facade/corvane.h"
+#include "tests/play/animals_fixture.h"
 #include "tests/play/boot_test.h"
 #include "ui/scenes/restart_survivor.h"
 
@@ -47,6 +48,8 @@ protected:
 };
 
 TEST_F(RestartTest, ARestartCommitsRenewsTheGameAndSparesOnlyTheSurvivors) {
+    // The animals' gift bubbles come by their own clocks, and would change the count.
+    options.prepare = AnimalsHaveJustGiven;
     Driver& driver = Boot();
     Node& kept = Service<Scenes>().Kept();
     const Handle<Survivor> survivor = kept.AddChild("Store").Add<Survivor>();

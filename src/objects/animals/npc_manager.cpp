@@ -98,7 +98,7 @@ void NpcManager::AssignNpcs() {
                               std::string_view warning, BoardObject* building, std::string_view talkKind) {
         if (!npc) return;
         if (!building) {
-            Log::Warning("!!! {} !!!", warning);
+            Log::Info("!!! {} !!!", warning);
             npc->GetNode().SetActive(false);
             return;
         }

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/camera/area_manager.h"
+#include "tests/play/animals_fixture.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/camera/camera_fixture.h"
 
@@ -17,6 +18,8 @@ Cell PointedCell() {
 }
 
 TEST_F(CameraPlayTest, TheValleyOpensOverTheHouseAndPansAndZoomsByHandEitherWayUp) {
+    // A gift bubble in the middle would take the pinch and the wheel.
+    options.prepare = AnimalsHaveJustGiven;
     // A new game opens over the house; a later launch where the hedgehog stood.
     Cell start = AreaManager::kHomeCell;
     for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1280, 720)}) {
