@@ -12,6 +12,6 @@ from kit.svg import group
 save_icon("bl_house", group(house(), at=(-30, 26), scale=0.28))
 save_icon("bl_mailbox", group(mailbox_body(2), at=(2, 44), scale=0.85))
 save_icon("bl_mill", group(mill(), sails(20), at=(-2, 56), scale=0.44))
-save_icon("bl_copper_mine", group(mine(), works(30, 0.5), rails(), trolley(1), at=(10, 30), scale=0.27))
+save_icon("bl_copper_mine", group(mine(), works(30, 0.5), rails(), trolley(1), at=(18, 38), scale=0.37))
 save_icon("bl_forge", group(forge(), sparks(1), at=(-4, 40), scale=0.42))
 save_icon("bl_shop", group(shop(), at=(-2, 40), scale=0.42))
