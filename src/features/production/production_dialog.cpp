@@ -30,20 +30,6 @@ void AskCostHelp(std::string_view kind, bool isCheckBuy) {
     if (const auto& help = Port<QuestHelpRoute>::Get()) help->CostHelp(kind, isCheckBuy);
 }
 
-Node* Descendant(const Node& node, std::string_view name) {
-    for (Node* child : node.Children()) {
-        if (child->Name() == name) return child;
-        if (Node* found = Descendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-Node& Named(const Node& node, std::string_view name) {
-    Node* found = Descendant(node, name);
-    if (!found) throw std::logic_error(fmt::format("An offer's card has no {0}", name));
-    return *found;
-}
-
 }  // namespace
 
 // ---- The dialog
@@ -169,16 +155,16 @@ std::vector<Views::NKindAvailabilityView*> CostPanel::Shown() const {
 
 OfferCardView OfferCardView::Of(const Node& card) {
     OfferCardView view;
-    view.icon = Element::Part<Image>(Named(card, "Icon"));
-    view.name = Element::Part<Label>(Named(card, "Name"));
-    view.description = Element::Part<Label>(Named(card, "Description"));
-    view.count = Element::Part<Label>(Named(card, "PackCount"));
-    view.note = Element::Part<Label>(Named(card, "Note"));
-    view.costs = Named(card, "Costs").Require<CostPanel>();
-    view.button = Element::Part<ButtonView>(Named(card, "Action"));
-    view.lock = Named(card, "Locked");
+    view.icon = Element::Part<Image>(Element::Below(card, "Icon"));
+    view.name = Element::Part<Label>(Element::Below(card, "Name"));
+    view.description = Element::Part<Label>(Element::Below(card, "Description"));
+    view.count = Element::Part<Label>(Element::Below(card, "PackCount"));
+    view.note = Element::Part<Label>(Element::Below(card, "Note"));
+    view.costs = Element::Below(card, "Costs").Require<CostPanel>();
+    view.button = Element::Part<ButtonView>(Element::Below(card, "Action"));
+    view.lock = Element::Below(card, "Locked");
     view.requirement = Element::Part<Label>(*view.lock);
-    view.help = Named(card, "Help");
+    view.help = Element::Below(card, "Help");
     return view;
 }
 

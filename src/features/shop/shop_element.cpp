@@ -38,24 +38,9 @@ private:
     const IKindable& m_Card;
 };
 
-/// The first node of that name below `node`, at any depth.
-Node* Descendant(const Node& node, std::string_view name) {
-    for (Node* child : node.Children()) {
-        if (child->Name() == name) return child;
-        if (Node* found = Descendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-Node& NodeOf(const Node& node, std::string_view name) {
-    Node* found = Descendant(node, name);
-    if (!found) throw std::logic_error(fmt::format("A shop card has no {0}", name));
-    return *found;
-}
-
 template <class T>
 T& PartOf(const Node& node, std::string_view name) {
-    return Element::Part<T>(NodeOf(node, name));
+    return Element::Part<T>(Element::Below(node, name));
 }
 
 /// A small plate with a picture and a number, for the comfort or the energy that an item gives.
@@ -92,16 +77,16 @@ ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogE
         parts.icon = PartOf<Image>(node, "Icon");
         parts.nameText = PartOf<Label>(node, "Name");
         parts.priceView = PartOf<Views::PriceView>(node, "PriceView");
-        parts.lockImage = NodeOf(node, "Lock");
+        parts.lockImage = Element::Below(node, "Lock");
         parts.auxiliaryText = PartOf<Label>(node, "Aux");
         parts.quantityText = PartOf<Label>(node, "Quantity");
         parts.comfortPointsText = PartOf<Label>(node, "ComfortText");
         parts.m_EnergyText = PartOf<Label>(node, "EnergyText");
         parts.m_WatchRewardedVideoPanel = PartOf<ButtonView>(node, "Watch");
-        parts.m_InfoButton = NodeOf(node, "Info");
+        parts.m_InfoButton = Element::Below(node, "Info");
         parts.m_ElementControl = node.Require<Button>();
         parts.m_EventIcon = PartOf<Image>(node, "EventIcon");
-        parts.m_SaleLabel = NodeOf(node, "Sale");
+        parts.m_SaleLabel = Element::Below(node, "Sale");
         PartOf<BadgeView>(node, "Sale").SetText(Lang::GetString("shop_sale"));
         auto& card = node.Add<ShopDialogElement>(std::move(parts), onChosen);
         Node& info = *card.m_Parts.m_InfoButton;
