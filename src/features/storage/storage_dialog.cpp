@@ -22,15 +22,20 @@ namespace {
 
 using Action = StorageDialogElementAction;
 
+/// Where the arrow of help stands from the middle of the picture on the card that it points at.
+constexpr Vec2 kLearnArrowOffset{150, 0};
+
 /// Most cards stand two abreast upright, and three on its side. Those of decor and tiles, which have two
 /// buttons, are larger: one upright and two on its side.
 constexpr Vec2 kCardSize{420, 440};
-constexpr Vec2 kBigCardSize{620, 330};
+constexpr Vec2 kBigCardSize{720, 330};
 constexpr float kCardPicture = 200;
 /// The count at the foot of a smaller one would not fit.
 constexpr float kBigCardPicture = 180;
-/// Where the arrow of help stands from the middle of the picture on the card that it points at.
-constexpr Vec2 kLearnArrowOffset{150, 0};
+/// Between the picture and the buttons of a big card there is room for the arrow of help through its whole
+/// swing, so that it covers no button.
+constexpr float kBigCardGap =
+    kLearnArrowOffset.x + ui::kLearnArrowSize / 2 + ui::kLearnArrowBob - kBigCardPicture / 2 + ui::kSmallGap;
 
 std::string_view CaptionOf(Action action) {
     switch (action) {
@@ -63,6 +68,7 @@ ui::Element StorageDialogElement::Template(bool big) {
     // On a card of decor the two buttons stand one above the other, beside the picture.
     const Element card =
         big ? ListRow(picture, Column(name, main, sell).Named("Buttons").Gap(kSmallGap).Fill())
+                  .Gap(kBigCardGap)
             : Tile(name, picture, Spacer(), Row(main, sell).Named("Buttons").Gap(kSmallGap).Wide())
                   .Gap(kSmallGap);
     return card.Fill().Then([](Node& node) { node.Add<StorageDialogElement>(); });

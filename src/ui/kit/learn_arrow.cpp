@@ -11,8 +11,7 @@
 namespace quoffles::ui {
 namespace {
 
-/// How far it bobs, in the target's units, and how often a second.
-constexpr float kBob = 18;
+/// How often it bobs a second.
 constexpr double kBobsPerSecond = 1.5;
 
 }  // namespace
@@ -36,7 +35,8 @@ void LearnArrowView::LateUpdate() {
         return;
     }
     const float bob =
-        kBob * static_cast<float>(0.5 - 0.5 * std::cos((Time::Now() - m_Since) * kBobsPerSecond * 6.2832));
+        kLearnArrowBob *
+        static_cast<float>(0.5 - 0.5 * std::cos((Time::Now() - m_Since) * kBobsPerSecond * 6.2832));
     // The arrow points left, at the target, from the side that `offset` names.
     const Box* box = m_Target->Get<Box>();
     const Vec2 middle = box ? box->LocalRect().Center() : Vec2();
@@ -47,8 +47,11 @@ void LearnArrowView::LateUpdate() {
 }
 
 Element LearnArrow() {
-    return Picture("glyph_arrow_left", kTapSize).Named("LearnArrow").Then([](Node& node) {
-        node.Require<Box>().SetIgnoresLayout(true).SetPivot({0.5f, 0.5f}).SetSize({kTapSize, kTapSize});
+    return Picture("glyph_arrow_left", kLearnArrowSize).Named("LearnArrow").Then([](Node& node) {
+        node.Require<Box>()
+            .SetIgnoresLayout(true)
+            .SetPivot({0.5f, 0.5f})
+            .SetSize({kLearnArrowSize, kLearnArrowSize});
         node.Add<LearnArrowView>();
         node.SetActive(false);
     });

@@ -2,8 +2,14 @@
 
 #include "engine/scene/component.h"
 #include "ui/kit/element.h"
+#include "ui/kit/theme.h"
 
 namespace quoffles::ui {
+
+/// The arrow's side, and how far it bobs toward its target, in the target's units: what stands beside the
+/// target keeps this clear of it.
+inline constexpr float kLearnArrowSize = kTapSize;
+inline constexpr float kLearnArrowBob = 18;
 
 /// The arrow of help that points at one thing in a dialog, such as the card of a kind the player was sent to
 /// find. It bobs toward its target and follows it as a list scrolls; a target that is switched off or gone

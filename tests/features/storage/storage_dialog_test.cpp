@@ -10,6 +10,7 @@
 #include "core/data/production/tools.h"
 #include "engine/runtime/screen.h"
 #include "engine/text/label.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "features/storage/storage_result_handler.h"
@@ -204,6 +205,34 @@ TEST_F(StorageDialogTest, AKindOfHelpIsPointedAtOnItsPageUntilTheStorageCloses) 
     EXPECT_EQ(storage.HelpKind(), "");
     OpenStorage({});
     EXPECT_FALSE(arrow.IsShown()) << "the help lasts one showing";
+}
+
+TEST_F(StorageDialogTest, TheArrowOfHelpCoversNoButtonOfItsCard) {
+    Hold("fr_carrot", 2);
+    Hold("dc_bench", 1);
+    for (auto [tab, kind] : {std::pair(StorageTab::FRUITS, "fr_carrot"), {StorageTab::DECOR, "dc_bench"}}) {
+        for (Vec2i size : {Vec2i(1080, 1920), Vec2i(1920, 1080)}) {
+            SCOPED_TRACE(fmt::format("{} {}x{}", kind, size.x, size.y));
+            Service<Screen>().Resize(size);
+            StorageDialog& storage = OpenStorage({tab, kind});
+            const ui::LearnArrowView& arrow =
+                *storage.GetNode().FindInChildren<ui::LearnArrowView>(Search::All);
+            const StorageDialogElement& card = *storage.FindElement(kind);
+            // The arrow bobs: look at it through a whole swing.
+            for (int frame = 0; frame < 40; ++frame) {
+                RunFrames();
+                ASSERT_TRUE(arrow.IsShown());
+                const Rect pointer = arrow.GetNode().Require<Box>().WorldRect();
+                for (const ui::ButtonView* button : {card.button.Get(), card.auxSellButton.Get()}) {
+                    if (!button->GetNode().IsActive()) continue;
+                    ASSERT_FALSE(pointer.Overlaps(button->GetNode().Require<Box>().WorldRect()))
+                        << button->GetNode().Name() << " at frame " << frame;
+                }
+            }
+            storage.Dismiss();
+            RunFrames(40);
+        }
+    }
 }
 
 TEST_F(StorageDialogTest, DecorAndTilesHaveASellButtonBesidePlaceAndShowTheirComfort) {
