@@ -1,7 +1,9 @@
 #include "tests/play/route_samples.h"
 
 #include "economy/player/player.h"
+#include "economy/speedups/speedup_requests.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/levelup/level_up_dialog.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/production/greenhouse_dialog.h"
@@ -23,6 +25,19 @@ namespace {
 template <class Request>
 std::pair<const std::type_index, RouteSample> Sample(std::function<Request()> make) {
     return {typeid(Request), [make] { return DialogManager::Open(make()); }};
+}
+
+ShowSpeedupDialog SpeedupSample() {
+    using namespace Speedups;
+    return {.title = Lang::GetString("bl_mill"),
+            .subtitle = Lang::GetString("fe_fast_grown50"),
+            .action = Lang::GetString("speedup_action"),
+            .remainingSeconds = [] { return 5400; },
+            .tenPercent = Speeduper::TenPercentSpeedup("fe_fast_grown50", {"fe_fast_grown50", 2}),
+            .gold = Speeduper::GoldSpeedup("Gold", 12),
+            .video = std::make_shared<RewardedVideoSpeeduper>(RewardedVideoTarget::ForgeSpeedup,
+                                                              std::chrono::minutes(20)),
+            .onResult = [](const auto&) { return true; }};
 }
 
 }  // namespace
@@ -67,6 +82,11 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowPlantShop>([] { return ShowPlantShop{}; }),
         Sample<ShowEnergyShop>([] { return ShowEnergyShop{}; }),
         Sample<ShowResearches>([] { return ShowResearches{"rs_millstone"}; }),
+        Sample<ShowSpeedupDialog>(SpeedupSample),
+        Sample<ShowLevelUp>([] {
+            return ShowLevelUp{
+                .level = 7, .energy = 30, .gold = 1, .unlocked = {"pl_carrot", "bl_mill", "fr_apple"}};
+        }),
     };
     return samples;
 }

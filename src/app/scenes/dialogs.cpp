@@ -2,6 +2,7 @@
 #include "core/data/data_registry.h"
 #include "core/data/production/researches.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/levelup/level_up_dialog.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/forge_dialog.h"
 #include "features/production/gold_shop_popup.h"
@@ -11,6 +12,7 @@
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
+#include "features/speedup/speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/forge/forge_requests.h"
@@ -45,6 +47,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowGreenhouse, GreenhouseDialog>();
     dialogs.Register<ResearchesDialog>(&DataRegistry::Get<Data::Researches>());
     dialogs.Route<ShowResearches, ResearchesDialog>();
+    dialogs.Route<ShowSpeedupDialog, SpeedupDialog>();
+    dialogs.Route<ShowLevelUp, LevelUpDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

@@ -46,6 +46,9 @@ public:
     /// Closes without a result. Ignored while a close is running, but not for a closed dialog.
     void Dismiss() final;
     void Close() { Dismiss(); }
+    /// The back key, when this is the top dialog. Most dialogs are dismissed by it; one that must leave
+    /// in its own way (at the end of an animation) starts that instead.
+    virtual void OnBackKey() { Dismiss(); }
     /// Also true while a PUSH dialog hides it.
     bool IsOpen() const { return m_State != State::Closed; }
 

@@ -39,7 +39,7 @@ void DialogManager::Start() {
 }
 
 void DialogManager::Update() {
-    if (HasOpenedDialogs() && Service<Input>().TakeBackPress()) TopDialog()->Dismiss();
+    if (HasOpenedDialogs() && Service<Input>().TakeBackPress()) TopDialog()->OnBackKey();
 }
 
 void DialogManager::OnDestroy() {
