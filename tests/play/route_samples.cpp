@@ -1,7 +1,12 @@
 #include "tests/play/route_samples.h"
 
+#include "board/grid/board.h"
+#include "board/path/walk_ports.h"
+#include "core/data/data_registry.h"
+#include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "economy/speedups/speedup_requests.h"
+#include "engine/base/port.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/levelup/level_up_dialog.h"
 #include "features/production/craft_dialog.h"
@@ -12,8 +17,10 @@
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
+#include "features/speedup/plant_growth_speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -25,6 +32,24 @@ namespace {
 template <class Request>
 std::pair<const std::type_index, RouteSample> Sample(std::function<Request()> make) {
     return {typeid(Request), [make] { return DialogManager::Open(make()); }};
+}
+
+/// A seedbed of the valley that grows, sown with the slowest crop should none grow yet.
+Handle<BoardObject> GrowingSeedbed() {
+    const auto& level = Port<LoadedBoard>::Get();
+    Board* board = level ? level->GetLoadedBoard() : nullptr;
+    if (!board) return nullptr;
+    for (Seedbed& seedbed : board->GetBoardObjectsOf<Seedbed>()) {
+        if (seedbed.IsGrowing()) return Handle<BoardObject>(seedbed);
+    }
+    const auto& plants = DataRegistry::Plants().Items();
+    const auto slowest = std::ranges::max_element(plants, {}, &Data::PlantItem::growTime);
+    for (Seedbed& seedbed : board->GetBoardObjectsOf<Seedbed>()) {
+        if (seedbed.GetStatus() != Seedbed::Status::ReadyForPlant || slowest == plants.end()) continue;
+        seedbed.PrepareForGrowth(*slowest);
+        return Handle<BoardObject>(seedbed);
+    }
+    return nullptr;
 }
 
 ShowSpeedupDialog SpeedupSample() {
@@ -83,6 +108,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowEnergyShop>([] { return ShowEnergyShop{}; }),
         Sample<ShowResearches>([] { return ShowResearches{"rs_millstone"}; }),
         Sample<ShowSpeedupDialog>(SpeedupSample),
+        Sample<ShowPlantGrowthSpeedupDialog>([] { return ShowPlantGrowthSpeedupDialog{GrowingSeedbed()}; }),
         Sample<ShowLevelUp>([] {
             return ShowLevelUp{
                 .level = 7, .energy = 30, .gold = 1, .unlocked = {"pl_carrot", "bl_mill", "fr_apple"}};

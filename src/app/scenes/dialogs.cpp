@@ -12,6 +12,7 @@
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
+#include "features/speedup/plant_growth_speedup_dialog.h"
 #include "features/speedup/speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
@@ -48,6 +49,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Register<ResearchesDialog>(&DataRegistry::Get<Data::Researches>());
     dialogs.Route<ShowResearches, ResearchesDialog>();
     dialogs.Route<ShowSpeedupDialog, SpeedupDialog>();
+    dialogs.Route<ShowPlantGrowthSpeedupDialog, PlantGrowthSpeedupDialog>();
     dialogs.Route<ShowLevelUp, LevelUpDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
