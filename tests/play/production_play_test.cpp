@@ -36,10 +36,12 @@ protected:
     /// Taps the building until `done`, once its hedgehog has finished each step.
     void WorkOn(Driver& driver, std::string_view id, const std::function<bool()>& done) {
         for (int tap = 0; tap < 20 && !done(); ++tap) {
+            CloseLevelUp();
             if (Building* building = Find<Building>(id)) TapObject(driver, *building);
             driver.Wait(2.5);
         }
         driver.WaitUntil(done);
+        CloseLevelUp();
     }
 
     /// From a ruin's tap: its card in the workshop, and the card's button.

@@ -28,10 +28,12 @@ protected:
     void TapUntil(std::string_view kind, const std::function<bool()>& done) {
         Driver& driver = GetDriver();
         for (int tap = 0; tap < 20 && !done(); ++tap) {
+            CloseLevelUp();
             TapObject(driver, kind);
             driver.Wait(1.5);
         }
         driver.WaitUntil(done, 30);
+        CloseLevelUp();
     }
 };
 
