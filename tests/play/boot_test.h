@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/runtime/service.h"
-#include "features/levelup/level_up_dialog.h"
-#include "ui/dialogs/dialog_manager.h"
 #include "engine/scene/scenes.h"
+#include "features/levelup/level_up_dialog.h"
 #include "tests/driver/play_test.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/scenes/scene_director.h"
 
 namespace quoffles {
