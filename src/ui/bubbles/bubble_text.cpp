@@ -142,6 +142,11 @@ void BubbleText::Hide(bool byTap, bool instant) {
     });
 }
 
+void BubbleText::OnClick(const PointerEvent& /*event*/) {
+    if (options & TAPCLOSE_SELF) return Hide(true, false);
+    if (options & TAPCLOSE) Hide(false, false);
+}
+
 void BubbleText::Start() {
     if (!texts.empty()) {
         StartRoutine(PlaySequence());

@@ -8,6 +8,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/signal.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 
 namespace quoffles {
@@ -26,7 +27,9 @@ class WidgetGroup;
 ///     bubble.SetArrowMode(BubbleText::ArrowMode::BOTTOM);
 ///     bubble.options = BubbleText::TAPCLOSE;
 ///     bubble.Show(hedgehog.GetNode(), {0, 1.2f, 0}, 0, 5);
-class BubbleText final : public Component {
+///
+/// A tap on the bubble is its own: the board behind it hears nothing of it.
+class BubbleText final : public Component, public ClickHandler {
 public:
     enum Options : int {
         NONE = 0,
@@ -90,6 +93,9 @@ private:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    /// As a tap on the board would have: it closes a bubble that either kind of tap closes.
+    void OnClick(const PointerEvent& event) override;
+    bool SoundsOnClick() const override { return (options & (TAPCLOSE | TAPCLOSE_SELF)) != 0; }
 
     void Place(Vec3 position);
     /// Keeps it below the part of the screen's top that the HUD covers (ScreenCover): one that stands on its

@@ -140,6 +140,26 @@ TEST_F(BubbleTextTest, ATapOnABubbleBelongsToItButClosesOnlyOneThatAsksForIt) {
     EXPECT_EQ(TakeTrace(), "willHide didHide ");
 }
 
+TEST_F(BubbleTextTest, ATapOnTheBubbleItselfClosesItAsATapOnTheBoardWould) {
+    struct Case {
+        int options;
+        bool closes;
+    };
+    for (const Case& c : {Case{BubbleText::TAPCLOSE_SELF, true}, Case{BubbleText::TAPCLOSE, true},
+                          Case{BubbleText::NONE, false}}) {
+        const Handle<BubbleText> bubble = Bubble("Tap me", c.options);
+        bubble->Show(Vec3(0, 0, 0));
+        RunSeconds(0.3);
+        TakeTrace();
+        Tap(OnScreen(*bubble));
+        RunSeconds(0.3);
+        EXPECT_EQ(!bubble, c.closes) << c.options;
+        EXPECT_EQ(TakeTrace(), c.closes ? "willHide didHide " : "") << c.options;
+        if (bubble) bubble->Hide(false, true);
+        RunFrames();
+    }
+}
+
 TEST_F(BubbleTextTest, ASequenceShowsItsTextsFromTheStartIndexAndLoopsOnlyWhenAsked) {
     // Seconds until the bubble's opacity meets `wanted`.
     const auto secondsUntil = [](const Handle<BubbleText>& bubble, auto wanted) {
