@@ -17,6 +17,7 @@
 #include "engine/runtime/time.h"
 #include "objects/animals/gift_clock.h"
 #include "objects/animals/npc_behavior.h"
+#include "objects/animals/npc_manager.h"
 #include "objects/animals/npc_views.h"
 #include "sdk/lang/lang.h"
 #include "ui/bubbles/bubble_text_manager.h"
@@ -43,7 +44,9 @@ void Npc::SetParamrters(std::string name, BoardObject* build, Cell start, std::s
     m_Build = build ? Handle<Node>(build->GetNode()) : Handle<Node>();
     m_TalkKind = std::move(talkKind);
     m_TalkMax = talkMax;
-    if (m_Behavior && build) m_Behavior->GoToPlace(*build, start.x, start.y, false);
+    // On the free cell nearest its home that nothing stands in front of: a home cell under the building's
+    // own footprint or behind its picture would hide the animal, and a tap there would find the building.
+    if (m_Behavior && build) m_Behavior->GoToPlace(*build, start.x, start.y, true);
     if (isQuestAllow) {
         const auto& appearances = Port<NpcAppearances>::Get();
         GetNode().SetActive(!appearances || appearances->HasAppeared(m_Name));
@@ -132,6 +135,16 @@ bool Npc::IsGift() {
     return m_IsGift;
 }
 
+bool Npc::OffersGift() const {
+    return m_GiftShown && m_BubbleText;
+}
+
+bool Npc::MayOfferGift() {
+    if (!IsGift()) return false;
+    const auto& manager = NpcManager::Instance();
+    return !manager || !manager->IsGiftOnShow();
+}
+
 void Npc::SetIsGift(bool value) {
     if (m_IsGift) m_State = StateType::Go;
     m_IsGift = value;
@@ -151,7 +164,7 @@ void Npc::Update() {
             }
             break;
         case StateType::Stand:
-            if (IsGift() || m_IsQuestTalk) {
+            if (MayOfferGift() || m_IsQuestTalk) {
                 m_State = StateType::Talk;
             } else if (m_CanMove) {
                 m_IdleTimer = static_cast<float>(Service<Random>().Range(kWalkPauseMin, kWalkPauseMax));
@@ -159,7 +172,7 @@ void Npc::Update() {
             }
             break;
         case StateType::Talk:
-            if (IsGift()) {
+            if (MayOfferGift()) {
                 ShowGiftBubble();
             } else {
                 ShowTextBubble();
@@ -209,6 +222,7 @@ void Npc::ShowGiftBubble() {
         if (self) self->CollectGift(reward);
     };
     m_BubbleText = bubble;
+    m_GiftShown = true;
     bubble.Show(GetNode(), kGiftOffset, 0, 0);
 }
 
@@ -223,6 +237,7 @@ void Npc::CollectGift(const NKind& reward) {
     if (m_Item) GiftClock::Stamp(m_Item->kind);
     if (m_IsGift) m_State = StateType::Go;
     m_BubbleText = nullptr;
+    m_GiftShown = false;
     m_IsGift = false;
 }
 

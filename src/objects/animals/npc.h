@@ -78,6 +78,8 @@ public:
     bool IsGift();
     /// When a gift was due, it goes on to Go.
     void SetIsGift(bool value);
+    /// Whether its gift bubble is on show.
+    bool OffersGift() const;
 
     int TalkIndex() const { return m_TalkIndex; }
     /// Wraps by the number of talk lines: unchanged when there are none, and 0 when that is −1.
@@ -100,6 +102,9 @@ protected:
 
 private:
     void ApplyWalk();
+    /// A gift that is due is offered while no other animal's gift bubble is on show, so that the valley
+    /// never holds out two at once; it waits meanwhile.
+    bool MayOfferGift();
     void ShowGiftBubble();
     void ShowTextBubble();
     void CollectGift(const NKind& reward);
@@ -111,6 +116,7 @@ private:
     Handle<BubbleText> m_BubbleText;
     Handle<NpcBehavior> m_Behavior;
     bool m_IsGift = false;
+    bool m_GiftShown = false;
     Handle<Node> m_Build;
     Cell m_Start{};
     std::string m_Name;

@@ -78,6 +78,8 @@ void NpcBehavior::PlaceOn(Cell cell) {
 
 void NpcBehavior::GoToPlace(const BoardObject& object, int dx, int dy, bool visibilityCheck) {
     Cell target = object.Position() + Cell(dx, dy);
+    // The first place is taken while the animal is still hidden, before it has woken.
+    if (!m_FindPath) m_FindPath = GetNode().Get<FindPath>();
     if (visibilityCheck && m_FindPath)
         target = m_FindPath->GetFreePlace(static_cast<float>(target.x), static_cast<float>(target.y), true);
     if (!m_Init) {

@@ -1,5 +1,7 @@
 #include "objects/animals/npc_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "board/path/find_path.h"
@@ -149,6 +151,11 @@ void NpcManager::OnChangeMode(InteractionMode mode) {
 
 void NpcManager::ShowNPC(std::string_view name) {
     if (Npc* npc = Find(name)) npc->Show();
+}
+
+bool NpcManager::IsGiftOnShow() const {
+    return std::ranges::any_of(std::array{&sheep, &tiger, &beaver, &rabbit, &raccoon},
+                               [](const Handle<Npc>* npc) { return *npc && (*npc)->OffersGift(); });
 }
 
 Npc* NpcManager::Find(std::string_view name) const {

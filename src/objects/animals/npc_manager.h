@@ -38,6 +38,8 @@ public:
     void ShowNPC(std::string_view name);
     /// The animal placed under that name, or null.
     Npc* Find(std::string_view name) const;
+    /// Whether one of the animals holds out its gift now.
+    bool IsGiftOnShow() const;
 
     /// The five, any of which may be missing.
     Handle<Npc> sheep, tiger, beaver, rabbit, raccoon;

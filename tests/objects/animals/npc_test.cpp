@@ -157,6 +157,44 @@ TEST_F(NpcTest, AGiftIsDueOnceItsPeriodHasPassedAndIsCollectedByClosingItsBubble
     EXPECT_TRUE(m_Audit.Take().empty());
 }
 
+TEST_F(NpcTest, OnlyOneAnimalHoldsOutAGiftAtATimeAndTheNextWaitsForItsCollection) {
+    m_Level.Make("bl_shop", {15, 15}, {4, 4});
+    m_Level.Make("bl_workshop", {25, 25}, {4, 4});
+    NpcManager& manager = Manager();
+    // Neither has given a gift yet, as in a new game: both are due.
+    const auto offering = [&manager] {
+        std::vector<Npc*> shown;
+        for (Npc* npc : {manager.sheep.Get(), manager.beaver.Get()}) {
+            if (npc->OffersGift()) shown.push_back(npc);
+        }
+        return shown;
+    };
+    const auto runWatching = [&](double seconds) {
+        for (double waited = 0; waited < seconds && offering().empty(); waited += kStep) {
+            RunFrames();
+            EXPECT_LE(offering().size(), 1u);
+        }
+        RunSeconds(1);
+        EXPECT_LE(offering().size(), 1u);
+        return offering();
+    };
+    const std::vector<Npc*> first = runWatching(30);
+    ASSERT_EQ(first.size(), 1u);
+    Npc* other = first.front() == manager.sheep.Get() ? manager.beaver.Get() : manager.sheep.Get();
+    EXPECT_TRUE(other->IsGift());
+    // Tapped meanwhile, the other only talks.
+    other->Action();
+    RunFrames(2);
+    EXPECT_EQ(other->State(), Npc::StateType::Talking);
+    EXPECT_FALSE(other->OffersGift());
+    other->Action();
+
+    first.front()->Action();
+    RunSeconds(1);
+    EXPECT_FALSE(first.front()->IsGift());
+    EXPECT_THAT(runWatching(40), testing::ElementsAre(other));
+}
+
 TEST_F(NpcTest, AnAnimalWhoseHomeLiesInALockedAreaNeverOffersAGift) {
     Npc& sheep = Sheep();
     m_Level.board.Grid().SetAreaUnlocked(1, false, false);
