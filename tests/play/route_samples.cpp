@@ -22,6 +22,7 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/story/story_requests.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
@@ -113,6 +114,10 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             return ShowLevelUp{
                 .level = 7, .energy = 30, .gold = 1, .unlocked = {"pl_carrot", "bl_mill", "fr_apple"}};
         }),
+        // Its longest line, by the one who speaks on the right.
+        Sample<ShowQuestStoryDialog>(
+            [] { return ShowQuestStoryDialog{{"right beaver_joy story_arrival_2 hedgehog_calm"}}; }),
+        Sample<ShowTutorialVideo>([] { return ShowTutorialVideo{}; }),
     };
     return samples;
 }

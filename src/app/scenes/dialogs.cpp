@@ -17,6 +17,8 @@
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/story/story_dialog.h"
+#include "quests/story/tutorial_video_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
@@ -51,6 +53,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowSpeedupDialog, SpeedupDialog>();
     dialogs.Route<ShowPlantGrowthSpeedupDialog, PlantGrowthSpeedupDialog>();
     dialogs.Route<ShowLevelUp, LevelUpDialog>();
+    dialogs.Route<ShowQuestStoryDialog, StoryDialog>();
+    dialogs.Route<ShowTutorialVideo, TutorialVideoDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);
