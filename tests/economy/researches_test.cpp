@@ -47,6 +47,8 @@ protected:
             *this, [this](const std::string& kind) { events.push_back("started " + kind); });
         service.evResearchFinished.Connect(
             *this, [this](const std::string& kind) { events.push_back("finished " + kind); });
+        service.evResearchSpedUp.Connect(
+            *this, [this](const std::string& kind) { events.push_back("sped up " + kind); });
         RunFrames();
         return service;
     }
@@ -217,7 +219,9 @@ TEST_F(ResearchesTest, PricedSpeedupsTakeTheirPriceAndAGoldOneFinishesAtOnce) {
     EXPECT_THAT(m_Audit.Take(), ElementsAre("speedup -4 rs_compost 1"));
     EXPECT_FALSE(service.IsConductingResearch());
     EXPECT_TRUE(service.IsItemStudied("rs_compost"));
-    EXPECT_THAT(events, ElementsAre("started rs_compost", "finished rs_compost"));
+    // Each speed-up is announced, so that the game saves the moved start.
+    EXPECT_THAT(events, ElementsAre("started rs_compost", "sped up rs_compost", "sped up rs_compost",
+                                    "finished rs_compost"));
 }
 
 TEST_F(ResearchesTest, ASpeedupForAResearchThatHasEndedTakesNothing) {
@@ -263,6 +267,8 @@ TEST_F(ResearchesTest, AVideoSkipsTwentyMinutesOnceWatchedWhileItsResearchStillR
     EXPECT_EQ(research->ResearchTimeLeft(), 3600);
     end();
     EXPECT_EQ(research->ResearchTimeLeft(), 2400);
+    // Announced, though the dialog that offered it may be long gone: nothing else would save it.
+    EXPECT_EQ(events.back(), "sped up rs_windmill");
 
     // Not watched to the end: nothing.
     watch(false);
@@ -272,6 +278,7 @@ TEST_F(ResearchesTest, AVideoSkipsTwentyMinutesOnceWatchedWhileItsResearchStillR
     // A reward that comes after the research was finished by gold changes nothing.
     watch(true);
     service.ApplySpeedup(Gold(4));
+    EXPECT_FALSE(service.IsConductingResearch()) << "gold ends it at once, not at the next check";
     end();
     EXPECT_FALSE(service.IsConductingResearch());
     EXPECT_EQ(std::ranges::count(deeds, "ac_finish_science rs_windmill"), 1);

@@ -71,6 +71,7 @@ Routine GameScene::RunStart() {
         const auto mark = [this](const std::string&) { SetDirty(); };
         researches->evResearchStarted.Connect(*this, mark);
         researches->evResearchFinished.Connect(*this, mark);
+        researches->evResearchSpedUp.Connect(*this, mark);
     }
     if (Board* board = ImportLevel::Instance()->GetBoard()) FixBuildingsAndBridges(*board);
     if (const auto& offers = Port<StartupOffers>::Get()) offers->StartPendingOffers();

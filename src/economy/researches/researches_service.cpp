@@ -124,6 +124,10 @@ bool ResearchesService::Runs(int run) const {
     return m_ResearchInProgress && run == m_Run && m_ResearchInProgress->ResearchTimeLeft() > 0;
 }
 
+int ResearchesService::TimeLeft(int run) const {
+    return m_ResearchInProgress && run == m_Run ? m_ResearchInProgress->ResearchTimeLeft() : 0;
+}
+
 Speedups::SpeedupSubject ResearchesService::Subject() const {
     const std::string kind = m_ResearchInProgress ? m_ResearchInProgress->Kind() : std::string();
     return {.kind = kind, .purchase = kSpeedupSubject, .payload = {{"kind", kind}}};
@@ -139,6 +143,10 @@ void ResearchesService::SpeedUp(const Speedups::Speeduper& speeduper) {
     const int seconds = static_cast<int>(delta.count());
     research.Speedup(seconds);
     Speedups::ShowSkippedTime(seconds);
+    const std::string kind = research.Kind();
+    evResearchSpedUp.Raise(kind);
+    // A speed-up that leaves no time ends the research at once, not at the next check.
+    CheckComplete();
 }
 
 void ResearchesService::CheckComplete() {

@@ -93,6 +93,8 @@ public:
 
     int CurrentRun() const override { return m_Run; }
     bool Runs(int run) const override;
+    /// What is left of run `run`: 0 once it is over, or once another research or none has taken its place.
+    int TimeLeft(int run) const;
     Speedups::SpeedupSubject Subject() const override;
     void SpeedUp(const Speedups::Speeduper& speeduper) override;
     void CheckComplete() override;
@@ -102,9 +104,12 @@ public:
     /// Deletes the save and loads again, so that nothing is studied and nothing runs.
     void Clear();
 
-    /// Both carry the research's kind.
+    /// All three carry the research's kind.
     Signal<const std::string&> evResearchStarted;
     Signal<const std::string&> evResearchFinished;
+    /// The research in progress has been shortened, so its start has moved: raised also for a video's reward
+    /// that comes after the speed-up dialog has gone, when nothing else marks the game for saving.
+    Signal<const std::string&> evResearchSpedUp;
 
 private:
     void OnAwake() override;

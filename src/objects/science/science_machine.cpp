@@ -85,7 +85,12 @@ void ScienceMachine::OpenSpeedupDialog() {
         .title = Lang::GetString(row.kind),
         .subtitle = Lang::GetString("science_speedup_time"),
         .action = Lang::GetString("science_speedup_desc"),
-        .remainingSeconds = [research] { return research->ResearchTimeLeft(); },
+        // Read by the run, so that the dialog goes once its research has ended, been replaced or cleared.
+        .remainingSeconds =
+            [run] {
+                const ResearchesService* researches = ResearchesService::Instance().Get();
+                return researches ? researches->TimeLeft(run) : 0;
+            },
         .tenPercent =
             Speedups::Speeduper::TenPercentSpeedup(row.tenPercentSpeeduper.kind, row.tenPercentSpeeduper),
         .gold = Speedups::Speeduper::GoldSpeedup("Gold", row.goldSpeedup),

@@ -17,19 +17,12 @@
 #include "objects/mine/trolley.h"
 #include "tests/objects/active/active_fixture.h"
 #include "tests/objects/buildings/building_fixture.h"
+#include "tests/support/fake_speedup_dialog.h"
 #include "tests/support/fake_videos.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
-
-/// Notes the speed-up dialogs that were asked for.
-struct FakeSpeedupDialog final : BaseDialog {
-    void Open(const ShowSpeedupDialog& request) { asked.push_back(request); }
-    void UpdateContext() override {}
-
-    std::vector<ShowSpeedupDialog> asked;
-};
 
 /// Notes the shortages that were shown.
 struct FakeOutOfResources final : BaseDialog {

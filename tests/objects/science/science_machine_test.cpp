@@ -4,6 +4,9 @@
 
 #include "economy/researches/researches_service.h"
 #include "tests/objects/buildings/building_fixture.h"
+#include "tests/support/fake_speedup_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
 namespace {
@@ -112,6 +115,51 @@ TEST_F(ScienceMachineTest, AMachineRestoredDuringAResearchWorksWithoutOpeningThe
     EXPECT_EQ(ruins.GetHintTitle(), Lang::GetString("bl_science_machine"));
     ruins.Action();
     EXPECT_THAT(Asked(), ElementsAre("ShowSpeedupDialog"));
+}
+
+TEST_F(ScienceMachineTest, ItsSpeedupOffersTheRowsPricesAndCountsOnlyTheResearchItWasOfferedFor) {
+    Root().AddChild("OrientationService").Add<OrientationService>();
+    DialogManager::AddTo(Root()).Route<ShowSpeedupDialog, FakeSpeedupDialog>();
+    ResearchesService& service = AddService();
+    ScienceMachine& machine = MakeMachine();
+    m_Player.GetStorage().SetValue("ra_leaf", 2);
+    m_Player.Gold().Set(5);
+    service.BeginResearch("rs_compost");
+    const auto& asked = DialogManager::GetDialog<FakeSpeedupDialog>()->asked;
+    ASSERT_EQ(asked.size(), 1u);
+    const ShowSpeedupDialog offer = asked.back();
+    EXPECT_EQ(offer.title, Lang::GetString("rs_compost"));
+    EXPECT_EQ(offer.subtitle, Lang::GetString("science_speedup_time"));
+    EXPECT_EQ(offer.action, Lang::GetString("science_speedup_desc"));
+    EXPECT_EQ(offer.tenPercent->Kind(), "ra_leaf");
+    EXPECT_EQ(dynamic_cast<const Speedups::SimpleSpeeduper&>(*offer.tenPercent).Price(),
+              (NKind{"ra_leaf", 2}));
+    EXPECT_EQ(dynamic_cast<const Speedups::SimpleSpeeduper&>(*offer.gold).Price(), (NKind{"Gold", 2}));
+    const auto& video = dynamic_cast<const Speedups::RewardedVideoSpeeduper&>(*offer.video);
+    EXPECT_EQ(video.VideoTarget(), RewardedVideoTarget::ResearchSpeedup);
+    EXPECT_EQ(video.Value(), 20 * 60);
+    EXPECT_EQ(offer.remainingSeconds(), 120);
+
+    EXPECT_FALSE(offer.onResult(offer.tenPercent)) << "a tenth leaves it open";
+    EXPECT_EQ(offer.remainingSeconds(), 108);
+    EXPECT_EQ(m_Player.GetStorage().GetValue("ra_leaf"), 0);
+
+    // A reset of the player drops the research: the open dialog counts nothing more, so it goes, and a
+    // choice made in it buys nothing.
+    service.Clear();
+    EXPECT_EQ(offer.remainingSeconds(), 0);
+    EXPECT_TRUE(offer.onResult(offer.gold));
+    EXPECT_EQ(m_Player.Gold().Value(), 5);
+    EXPECT_FALSE(Works(machine));
+
+    // Nor does it count the next research, which has a dialog of its own; gold ends that one inside it.
+    service.BeginResearch("rs_compost");
+    EXPECT_EQ(offer.remainingSeconds(), 0);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked.back().onResult(asked.back().gold));
+    EXPECT_EQ(m_Player.Gold().Value(), 3);
+    EXPECT_TRUE(service.IsItemStudied("rs_compost"));
+    EXPECT_FALSE(Works(machine));
 }
 
 }  // namespace
