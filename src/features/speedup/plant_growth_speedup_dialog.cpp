@@ -40,11 +40,13 @@ bool HasRecipe(std::string_view kind) {
 
 Element FertilizerTile(std::string name) {
     return Tile(Text(kNameText).Named("Name"), Picture(kPortraitSize).Named("Icon"),
-                Text(kHeadingText).Named("Count"),
+                Text(kHeadingText).Named("Count"), Spacer(),
                 Layers(TextButton("bt_apply").Named("Apply"), TextButton(Hue::Gold).Named("Buy"))
                     .Named("Buttons"))
         .Named(std::move(name))
         .Share()
+        // As tall as its neighbour, which may show a count where this one has none.
+        .Tall()
         .Then([](Node& node) {
             auto& element = node.Add<PlantGrowthSpeedupDialogElement>();
             element.m_Name = Element::Part<Label>(*node.Find("Name"));
