@@ -32,6 +32,7 @@ constexpr Taker kTakers[] = {
     {"Lang::GetPatternString", 0, Role::TextKey},
     {"Lang::GetReplaceString", 0, Role::TextKey},
     {"Lang::GetString", 0, Role::TextKey},
+    {"ShowSimpleInfo", 0, Role::TextKey},
     {"LocalizedTextLabel", 0, Role::TextKey},
     {"Text", 0, Role::TextKey},
     {"ui::Text", 0, Role::TextKey},

@@ -22,6 +22,7 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/help/help_requests.h"
 #include "quests/story/story_requests.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -118,6 +119,32 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowQuestStoryDialog>(
             [] { return ShowQuestStoryDialog{{"right beaver_joy story_arrival_2 hedgehog_calm"}}; }),
         Sample<ShowTutorialVideo>([] { return ShowTutorialVideo{}; }),
+        // Quest help's presets, each followed by the opening that the building's tap makes.
+        {typeid(PresetWorkshop),
+         [] {
+             DialogManager::Preset(PresetWorkshop{"bl_mill"});
+             return DialogManager::Open(ShowWorkshop{});
+         }},
+        {typeid(PresetGreenhouse),
+         [] {
+             DialogManager::Preset(PresetGreenhouse{"te_apple"});
+             return DialogManager::Open(ShowGreenhouse{});
+         }},
+        {typeid(PresetForge),
+         [] {
+             DialogManager::Preset(PresetForge{"axe_2"});
+             return DialogManager::Open(ShowForgeDialog{});
+         }},
+        {typeid(PresetResearches),
+         [] {
+             DialogManager::Preset(PresetResearches{"rs_millstone"});
+             return DialogManager::Open(ShowResearches{});
+         }},
+        {typeid(PresetPlantShop),
+         [] {
+             DialogManager::Preset(PresetPlantShop{ShopTabs::Plants::ALL, "pl_carrot"});
+             return DialogManager::Open(ShowPlantShop{});
+         }},
     };
     return samples;
 }

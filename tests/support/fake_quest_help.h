@@ -21,6 +21,14 @@ struct FakeQuestHelp : Object, QuestHelpRoute {
         asked.push_back("requirement " + requirement.ToString() + (dialog ? " dialog" : ""));
     }
 
+    void RunHelp(std::string_view action, std::string_view kind) override {
+        asked.push_back("help " + std::string(action) + " " + std::string(kind));
+    }
+    void ToBuild(std::string_view kind) override { asked.push_back("build " + std::string(kind)); }
+    void ToWorkshop(std::string_view kind, bool isPlantsMode) override {
+        asked.push_back((isPlantsMode ? "greenhouse " : "workshop ") + std::string(kind));
+    }
+
     std::vector<std::string> asked;
 };
 

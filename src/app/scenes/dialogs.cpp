@@ -17,6 +17,7 @@
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/help/help_requests.h"
 #include "quests/story/story_dialog.h"
 #include "quests/story/tutorial_video_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -55,6 +56,23 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowLevelUp, LevelUpDialog>();
     dialogs.Route<ShowQuestStoryDialog, StoryDialog>();
     dialogs.Route<ShowTutorialVideo, TutorialVideoDialog>();
+    // What quest help prepares before it points at the building that opens the dialog.
+    dialogs.Route<PresetWorkshop, WorkshopDialog>(
+        [](WorkshopDialog& dialog, const PresetWorkshop& preset) { dialog.SetHelpKind(preset.helpKind); });
+    dialogs.Route<PresetGreenhouse, GreenhouseDialog>(
+        [](GreenhouseDialog& dialog, const PresetGreenhouse& preset) {
+            dialog.SetHelpKind(preset.helpKind);
+        });
+    dialogs.Route<PresetForge, ForgeDialog>(
+        [](ForgeDialog& dialog, const PresetForge& preset) { dialog.SetHelpKind(preset.helpKind); });
+    dialogs.Route<PresetResearches, ResearchesDialog>(
+        [](ResearchesDialog& dialog, const PresetResearches& preset) {
+            dialog.SetOpenKind(preset.openKind);
+        });
+    dialogs.Route<PresetPlantShop, ShopDialog>([](ShopDialog& dialog, const PresetPlantShop& preset) {
+        dialog.SetOpenTab(preset.tab);
+        dialog.SetHelpKind(preset.helpKind);
+    });
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

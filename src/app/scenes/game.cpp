@@ -30,6 +30,7 @@
 #include "play/modes/mode_manager.h"
 #include "play/pointer/arrow_pointer.h"
 #include "play/taps/action_manager.h"
+#include "quests/help/quest_help.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/sound/ambient_fx.h"
 
@@ -80,6 +81,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         // The player's counters, where the drops fly, and the bar that holds the edit button.
         TopHudController& top = TopHudController::AddTo(root);
         HudBottomPanel::AddTo(root, &modes, &top);
+        // How to advance a quest: it points at the board, and the dialogs ask it where things come from.
+        root.AddChild("QuestHelp").Add<QuestHelp>();
         // The animals live beside their buildings in the own valley only.
         NpcManager::AddTo(root, DataRegistry::Get<Data::NPC>());
     }

@@ -22,6 +22,11 @@ struct ShowEnergyShop {
     DialogResult<ShopDialogElementData> onResult;
 };
 
+/// The bank of gold. `source` says which button opened it, for the analytics.
+struct ShowBank {
+    std::string source;
+};
+
 struct ShowLevelUp {
     int level = 0;
     // The bonuses, which the player has already.

@@ -74,7 +74,8 @@ void ForgeDialogElement::HandleUnavailableCost(std::span<const NKind> unavailabl
 
 void ForgeDialog::Open(const ShowForgeDialog& request) {
     if (IsOpen()) return;
-    SetHelpKind(request.helpKind);
+    // Without a kind of its own it keeps the one that quest help preset.
+    if (!request.helpKind.empty()) SetHelpKind(request.helpKind);
     m_OnChosen = request.onChosen;
     Show([this](const Data::ToolItem* const& tool) {
         if (!tool || !m_OnChosen) return true;

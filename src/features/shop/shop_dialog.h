@@ -80,6 +80,8 @@ public:
     /// The offers listed now, in order.
     const std::vector<ShopDialogElementData>& Items() const;
     const std::string& HelpKind() const { return m_HelpKind; }
+    /// The kind to point at when it opens next, as quest help presets it before it leads to a seedbed.
+    void SetHelpKind(std::string kind) { m_HelpKind = std::move(kind); }
     /// The card that the learn arrow points at, or null.
     const ShopDialogElement* PointedCard() const;
 

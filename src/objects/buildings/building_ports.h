@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,10 +45,19 @@ protected:
     ~BeeGardenSite() = default;
 };
 
+/// A guest house as others see it: `name` is the kind of its building.
+struct GuestHouseState {
+    std::string name;
+    int level = 0;
+    int maxLevel = 0;
+};
+
 /// The guest houses that guest buildings open. A Port, provided by the guest houses; without it a finished
 /// guest building opens no house.
 class GuestHouses {
 public:
+    /// Every house, in the service's order.
+    virtual std::vector<GuestHouseState> Houses() const = 0;
     /// The level of the house of that building kind; none when there is no such house.
     virtual std::optional<int> HouseLevel(std::string_view buildingKind) const = 0;
     virtual void Upgrade(std::string_view buildingKind) = 0;

@@ -41,7 +41,10 @@ struct ShowGreenhouse {
 };
 struct ShowBeeGarden {};
 struct ShowTailorCompetition {};
-struct ShowTigerShop {};
+/// Quest help names the offer to point at.
+struct ShowTigerShop {
+    std::string helpKind;
+};
 struct ShowTigerHouse {};
 /// The science machine's researches. The quests' help names one to show.
 struct ShowResearches {
@@ -54,6 +57,7 @@ struct ShowGuestHouse {
 /// The festival of a festival building's kind.
 struct ShowFestival {
     std::string buildingKind;
+    std::string helpKind;  ///< The offer to point at, from quest help; empty for none.
 };
 
 /// The storage's pages: the main tab × 10 + the sub-tab. Each main tab's sub-tab 0 shows all of it.

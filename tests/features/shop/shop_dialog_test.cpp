@@ -93,6 +93,9 @@ public:
     void RequirementHelp(const Requirement& requirement, IDismissible*) override {
         asked.push_back(requirement.ToString());
     }
+    void RunHelp(std::string_view, std::string_view) override {}
+    void ToBuild(std::string_view) override {}
+    void ToWorkshop(std::string_view, bool) override {}
     std::vector<std::string> asked;
 };
 

@@ -1,0 +1,74 @@
+// Quest help in the real game: on the starting valley it leads the view to what advances a target, marks it
+// with its arrow and selects it, and a building that is missing is named in a message that the player can
+// follow to the workshop.
+
+#include "board/grid/board.h"
+#include "play/level/import_level.h"
+#include "play/taps/action_manager.h"
+#include "quests/help/quest_help.h"
+#include "sdk/lang/lang.h"
+#include "tests/play/boot_test.h"
+#include "ui/dialogs/message_dialog.h"
+
+namespace quoffles {
+namespace {
+
+class QuestHelpPlayTest : public BootTest {
+protected:
+    static BoardObject& Object(std::string_view id) {
+        Board* board = ImportLevel::Instance()->GetLoadedBoard();
+        BoardObject* found = board->GetBoardObjectById(id);
+        if (!found) throw std::runtime_error("no object " + std::string(id));
+        return *found;
+    }
+
+    static BoardObject* Selected() { return ActionManager::Instance()->LastSelectObject(); }
+
+    /// Runs the help of a target, and waits for the view to reach what it points at.
+    static void Help(Driver& driver, std::string action, std::vector<std::string> kinds = {}) {
+        QuestHelp::Instance()->RunHelp(HelpTarget{.action = std::move(action), .kinds = std::move(kinds)});
+        driver.WaitUntil([] { return Selected() != nullptr; }, 5);
+    }
+};
+
+TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    const auto& help = QuestHelp::Instance();
+    ASSERT_TRUE(help);
+
+    Help(driver, "ac_harvest_plant");
+    EXPECT_EQ(Selected()->Id(), "seedbed_ripe");
+    EXPECT_NE(help->LearnArrowOf(*Selected()), nullptr);
+    Shot("ripe_bed");
+
+    Help(driver, "ac_kick_gift", {"ct_common_hat"});
+    EXPECT_EQ(Selected()->Kind(), "gb_gift_box");
+    Help(driver, "ac_finish_build", {"bl_mailbox"});
+    EXPECT_EQ(Selected()->Kind(), "bl_mailbox");
+    Help(driver, "ac_cut_weed");
+    EXPECT_EQ(dynamic_cast<Seedbed*>(Selected())->GetStatus(), Seedbed::Status::Weeds);
+
+    // A box stands on the board: the event's gift help points at it, and opens no shop.
+    Help(driver, "ac_open_event_gift");
+    EXPECT_EQ(Selected()->Kind(), "gb_gift_box");
+    driver.Wait(1);
+    EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+    driver.Wait(QuestHelp::kHelpArrowSeconds);
+    EXPECT_EQ(help->LearnArrowCount(), 0U);
+
+    // No bee garden in the valley: the message names it, and its button leads to the workshop.
+    help->RunHelp(HelpTarget{.action = "ac_feed_bees"});
+    driver.Wait(1);
+    const auto* message = dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->Message(), QuestHelp::NoBuildingText("q_help_no_build", "bl_bee_garden"));
+    Shot("no_bee_garden");
+    driver.Tap(Lang::GetString("q_help_bt1"));
+    driver.WaitUntil([] { return Selected() && Selected()->Kind() == "bl_workshop"; }, 5);
+    driver.Wait(1);
+    Shot("workshop");
+}
+
+}  // namespace
+}  // namespace quoffles

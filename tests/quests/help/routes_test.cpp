@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "core/data/production/crafts.h"
+#include "sdk/lang/lang.h"
+#include "tests/quests/help/help_fixture.h"
+#include "tests/support/fake_event.h"
+
+namespace quoffles {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The dialog that asked, which counts its dismissals.
+struct AskingDialog final : IDismissible {
+    void Dismiss() override { ++dismissed; }
+    int dismissed = 0;
+};
+
+class RoutesTest : public HelpTest {
+protected:
+    RoutesTest() {
+        UseTable<Data::RareItems>(R"([
+            {"kind": "ra_jam", "type": "Cook"}, {"kind": "ra_coal", "type": "Special"},
+            {"kind": "ra_star", "type": "Special"}
+        ])");
+        UseTable<Data::Crafts>(R"([{"kind": "ra_jam", "building": "bl_summer_kitchen", "steps": 2}])");
+        UseTable<Data::ShopTreasures>(R"([
+            {"kind": "st_coal", "type": "ShopTreasure", "origin": "ra_coal", "meta": "ra_coal 5", "canBuy": true},
+            {"kind": "st_star", "type": "ShopTreasure", "origin": "ra_star", "meta": "ra_star 1", "canBuy": true,
+             "events": [7]},
+            {"kind": "st_scarf", "type": "ShopTreasure", "origin": "gb_scarf", "meta": "ct_scarf 1", "canBuy": true,
+             "events": [7]}
+        ])");
+    }
+
+    /// The message box's text, and closes it.
+    std::string TakeMessage() {
+        MessageDialog* message = Message();
+        if (!message) return "(none)";
+        std::string text = message->Message();
+        Answer(MessageDialog::Retval::RT_NO);
+        return text;
+    }
+};
+
+TEST_F(RoutesTest, CostHelpRoutesByTheMissingKind) {
+    const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases{
+        // kind, dialogs asked, message shown
+        {"Energy", {"shop 2 1 "}, "(none)"},
+        {"Gold", {"bank Help.CostHelp"}, "(none)"},
+        {"Decor", {"shop 1 0 "}, "(none)"},
+        {"Rag", {"shop 3 0 "}, "(none)"},
+        {"Coins", {}, Lang::GetString("q_help_coins")},
+        {"TigerCoins", {}, Lang::GetString("q_help_tiger")},
+        {"ra_star", {}, Lang::GetPatternString("q_help_special_rare", "__NAME__", "ra_star", true)},
+        // A fruit that nothing bears: the nearest ripe bed, and there is none.
+        {"fr_fig", {}, Lang::GetString("q_help_seedbed_harvest")},
+        {"lu_worm", {}, "(none)"},
+    };
+    for (const auto& [kind, asked, message] : cases) {
+        help->CostHelp(kind, false);
+        RunFrames();
+        EXPECT_THAT(Asked(), testing::ContainerEq(asked)) << kind;
+        EXPECT_EQ(TakeMessage(), message) << kind;
+    }
+}
+
+TEST_F(RoutesTest, CostHelpOffersTheTreasureThatHoldsTheKindFirst) {
+    help->CostHelp("ra_coal", true);
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_THAT(Message()->Message(), HasSubstr(Lang::GetString("q_help_cost")));
+    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("q_help_bt18"), Lang::GetString("bt_buy")));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), ElementsAre("shop 3 0 ra_coal"));
+
+    // "Show me" asks again without the offer, which routes by the kind.
+    help->CostHelp("ra_coal", true);
+    RunFrames();
+    Answer(MessageDialog::Retval::RT_CUSTOM_1);
+    EXPECT_EQ(TakeMessage(), Lang::GetPatternString("q_help_special_rare", "__NAME__", "ra_coal", true));
+
+    // An event's treasure is not offered.
+    help->CostHelp("ra_star", true);
+    RunFrames();
+    EXPECT_EQ(TakeMessage(), Lang::GetPatternString("q_help_special_rare", "__NAME__", "ra_star", true));
+
+    help->OpenShop("Gold");
+    help->OpenShop("tl_path");
+    help->OpenShop("en_tea");
+    help->OpenShop("Coins");
+    EXPECT_THAT(Asked(), ElementsAre("bank OutOfResourcesDialog", "shop 1 2 tl_path", "shop 2 1 en_tea",
+                                     "shop 3 1 Coins"));
+}
+
+TEST_F(RoutesTest, RequirementHelpExplainsAndLeadsToWhatMeetsIt) {
+    AskingDialog asking;
+    help->RequirementHelp(Requirement(Requirement::Type::Building, "bl_mill:2"), &asking);
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Title(), Lang::GetString("requirement"));
+    EXPECT_THAT(Message()->Message(),
+                HasSubstr(std::string(QuestHelp::kHintSeparator) + Lang::GetString("req_build_help")));
+    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_help")));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_EQ(asking.dismissed, 1);
+    // No mill stands: the message names the building without its level.
+    EXPECT_EQ(TakeMessage(), Lang::GetPatternString("q_help_no_build", "__BUILD__", "bl_mill", true));
+
+    // A quest has no description; its hint leads to the book.
+    help->RequirementHelp(Requirement(Requirement::Type::Quest, "firstSteps"), nullptr);
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), Lang::GetString("req_quest_help"));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), ElementsAre("quest book"));
+
+    // Soon: the button only closes.
+    help->RequirementHelp(Requirement(Requirement::Type::Soon, ""), &asking);
+    RunFrames();
+    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_cool")));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_EQ(asking.dismissed, 2);
+    EXPECT_THAT(Asked(), IsEmpty());
+    EXPECT_EQ(Message(), nullptr);
+
+    // A science requirement presets the research.
+    help->RequirementHelp(Requirement(Requirement::Type::Science, "rs_millstone"), nullptr);
+    RunFrames();
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), ElementsAre("preset researches rs_millstone"));
+    EXPECT_THAT(TakeMessage(), HasSubstr(Lang::GetString("bl_science_machine")));
+}
+
+TEST_F(RoutesTest, SellHelpCarriesTheTargetIntoItsLaterButton) {
+    help->RunHelp(HelpTarget{.action = "ac_sell_rare", .kinds = {"ra_jam"}, .count = 5, .progress = 3});
+    RunFrames();
+    EXPECT_EQ(help->Context(), nullptr);
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), Lang::GetString("q_help_no_rares"));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), ElementsAre("preset craft bl_summer_kitchen ra_jam 2"));
+    EXPECT_EQ(help->Context(), nullptr);
+    TakeMessage();
+
+    storage.SetValue("ra_jam", 1);
+    help->SellHelp("ra_jam");
+    EXPECT_THAT(Asked(), ElementsAre("storage 0 ra_jam"));
+}
+
+TEST_F(RoutesTest, StorageRoutesGoWhereTheKindIsHeld) {
+    storage.SetValue("tl_path", 2);
+    storage.SetValue("fe_grow", 1);
+    help->PlaceDecorHelp("tl_path");
+    help->PlaceDecorHelp("dc_none");
+    help->FertilizerHelp("fe_grow");
+    help->FertilizerHelp("fe_other");
+    help->FertilizerHelp("");
+    EXPECT_THAT(Asked(), ElementsAre("storage 32 tl_path", "shop 1 0 dc_none", "storage 23 fe_grow",
+                                     "shop 2 3 fe_other", "shop 2 3 "));
+    storage.SetValue("ra_jam", 1);
+    QuestHelp::ToSell();
+    EXPECT_THAT(Asked(), ElementsAre("storage 2 ra_jam"));
+}
+
+TEST_F(RoutesTest, EventGiftHelpOpensTheShopOnlyWithoutABox) {
+    FakeEvent event(7);
+    // No box on the board: the treasure whose contents are asked for.
+    help->RunHelp("ac_open_event_gift", "ct_scarf");
+    help->RunHelp("ac_open_event_gift", "gb_scarf");
+    EXPECT_THAT(Asked(), ElementsAre("shop 4 0 st_scarf", "shop 4 0 gb_scarf"));
+    event.timeUntilFinish = -100'000;
+}
+
+TEST_F(RoutesTest, TravelRoutesNeedTheMap) {
+    struct Map final : Object, TravelMap {
+        Map() { Port<TravelMap>::Provide(*this); }
+        void SwitchToTravelScene(const TravelLearn& learn) override {
+            learns.push_back(fmt::format("{} {}", static_cast<int>(learn.type), learn.kind));
+        }
+        std::vector<std::string> learns;
+    };
+    help->RunHelp("ac_go_travel", "");
+    RunFrames();
+    // Without a map the button leads nowhere, and nothing breaks.
+    Answer(MessageDialog::Retval::RT_YES);
+    Map map;
+    help->RunHelp("ac_go_travel", "");
+    RunFrames();
+    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_go")));
+    Answer(MessageDialog::Retval::RT_YES);
+    help->RunHelp("ac_upgrade_backpack_energy", "");
+    RunFrames();
+    Answer(MessageDialog::Retval::RT_YES);
+    help->ExtractCookHelp("ra_jam");  // none held: it is cooked first
+    EXPECT_THAT(Asked(), ElementsAre("preset craft bl_summer_kitchen ra_jam 1"));
+    TakeMessage();
+    storage.SetValue("ra_jam", 1);
+    help->ExtractCookHelp("ra_jam");
+    RunFrames();
+    Answer(MessageDialog::Retval::RT_YES);
+    help->RunHelp("ac_fr_kick_tree", "");
+    EXPECT_THAT(map.learns, ElementsAre("0 ", "3 ", "1 ra_jam", "-1 "));
+}
+
+}  // namespace
+}  // namespace quoffles
