@@ -68,6 +68,13 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     driver.WaitUntil([] { return Selected() && Selected()->Kind() == "bl_workshop"; }, 5);
     driver.Wait(1);
     Shot("workshop");
+
+    // On its side the view is led alike.
+    driver.Resize({960, 540});
+    driver.Wait(1);
+    Help(driver, "ac_cut_stone");
+    EXPECT_EQ(Selected()->Kind(), "ga_stone");
+    Shot("side");
 }
 
 }  // namespace
