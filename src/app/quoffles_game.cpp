@@ -16,6 +16,7 @@
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "quests/engine/quest_engine.h"
 #include "save/game_state/save_participants.h"
 #include "sdk/settings/services_config.h"
 #include "ui/loading/remote_content.h"
@@ -47,6 +48,7 @@ Task<> Start(const LaunchOptions& options) {
     AddStorageSaveParticipants();
     Service<SaveParticipants>().Add(SF_HEDGEHOG, SaveParticipant::Of<Hedgehog>());
     Service<SaveParticipants>().Add(SF_RESEARCHES, SaveParticipant::Of<ResearchesService>());
+    Service<SaveParticipants>().Add(SF_QUESTS, SaveParticipant::Of<QuestEngine>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

@@ -1,12 +1,14 @@
 #include "app/tables.h"
 
 #include "core/data/data_registry.h"
+#include "quests/engine/quest.h"
 
 namespace quoffles {
 
 // A feature's table joins with a line here: DataRegistry::Register<Data::Fishes>();
 void RegisterTables() {
     DataRegistry::RegisterCoreTables();
+    DataRegistry::Register<Data::Quests>();
 }
 
 }  // namespace quoffles

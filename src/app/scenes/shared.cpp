@@ -4,6 +4,7 @@
 #include "core/storage/save_path.h"
 #include "economy/gold_log/gold_logger.h"
 #include "economy/storage/backpack.h"
+#include "quests/engine/quest_engine.h"
 #include "save/game_state/game_state_service.h"
 
 namespace quoffles {
@@ -16,6 +17,8 @@ void BuildSharedScene(Node& root) {
         .Add<Backpack>(Utils::ToSavePath(SF_BACKPACK), DataRegistry::Get<Data::ItemsBackpackPromotions>(),
                        DataRegistry::Get<Data::EnergyBackpackPromotions>());
     root.AddChild("GoldLogger").Add<GoldLogger>();
+    // It hears deeds in every valley, so it outlives each of them.
+    root.AddChild("QuestEngine").Add<QuestEngine>(DataRegistry::Get<Data::Quests>());
 }
 
 }  // namespace quoffles

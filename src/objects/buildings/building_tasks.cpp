@@ -172,8 +172,9 @@ bool CraftTask::ImplExecute() {
     Storage& storage = Player::Instance()->GetStorage();
     storage.AddValue(item.kind, item.result);
     if (item.once) item.MarkCrafted(storage);
-    // The achievements count the item made, not the building that made it.
-    ActionBus::Report(QuestAction::AC_MAKE_RARE, item.kind, 1);
+    // The quests count the units made; the achievements count the craft, by the item and not the building.
+    ActionBus::ReportToQuests(QuestAction::AC_MAKE_RARE, item.kind, static_cast<float>(item.result));
+    ActionBus::ReportToAchievements(QuestAction::AC_MAKE_RARE, item.kind);
     ActionBus::ReportToQuests(QuestAction::AC_FINISH_CRAFT, buildingKind, 1);
     return true;
 }
