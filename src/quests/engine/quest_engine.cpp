@@ -92,8 +92,9 @@ void QuestEngine::Load() {
 }
 
 void QuestEngine::Update() {
-    FollowPlayer();
+    // The restored targets are mended before anything can complete them.
     RunPendingRepairs();
+    FollowPlayer();
     // The event station tells of no start or end, so its current event is watched.
     if (const int running = RunningEventId(); running != m_SeenEvent) {
         m_SeenEvent = running;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/actions/action_bus.h"
+#include "economy/researches/researches_service.h"
 #include "save/texts/file_crypt.h"
 #include "tests/economy/player_fixture.h"
 #include "tests/support/fake_event.h"
@@ -268,6 +269,44 @@ TEST_F(QuestEngineTest, ARestoreSkipsWhatTheTableNoLongerHasAndKeepsTheRest) {
     EXPECT_EQ(engine.GetQuest("a")->Targets()[0].Progress(), 4);
     EXPECT_TRUE(engine.IsStarted("a"));
     EXPECT_FALSE(engine.IsStarted("b")) << "without targets it has not started";
+}
+
+// A research that has begun cannot begin again, so a restore must not take back its start.
+TEST_F(QuestEngineTest, ARestoredResearchTargetCountsARunningResearchAsStartedButNotAsFinished) {
+    UseTable<Data::Researches>(
+        R"([{"kind": "rs_compost", "building": "bl_mill", "price": "50C", "researchTime": 600}])");
+    QuestEngine& engine = AddEngine(R"([{"name": "science", "auto_start": true, "targets": [
+        {"name": "start", "action": "ac_start_science", "kind": "rs_compost", "count": 1},
+        {"name": "finish", "action": "ac_finish_science", "kind": "rs_compost", "count": 1}]}])");
+    Player::Instance()->Coins().Inc(100);
+    auto& researches =
+        Root().AddChild("Researches").Add<ResearchesService>(DataRegistry::Get<Data::Researches>());
+    RunFrames();
+    researches.BeginResearch("rs_compost");
+    EXPECT_EQ(engine.GetQuest("science")->Targets()[0].Progress(), 1);
+    ResearchesService::Save(researches.GetSerializationData());
+    SaveAndCommit();
+
+    // Saved before the research began: the restore looks at the research all the same.
+    FileCrypt::WriteAllText("save/quests.sv",
+                            R"({"science":{"state":"started","targets":{"start":0,"finish":1}}})");
+    Commit();
+    const Quests::Quest& restored = *NewEngine().GetQuest("science");
+    EXPECT_EQ(restored.Targets()[0].Progress(), 1) << "being studied";
+    EXPECT_EQ(restored.Targets()[1].Progress(), 0) << "not studied yet";
+
+    // Without the researches, as in a friend's valley, the saved progress stays as it is until they come.
+    researches.GetNode().Destroy();
+    RunFrames();
+    FileCrypt::WriteAllText("save/quests.sv",
+                            R"({"science":{"state":"started","targets":{"start":0,"finish":0}}})");
+    Commit();
+    QuestEngine& away = NewEngine(false);
+    EXPECT_EQ(away.GetQuest("science")->Targets()[0].Progress(), 0);
+    Root().AddChild("Researches").Add<ResearchesService>(DataRegistry::Get<Data::Researches>());
+    RunFrames(2);
+    EXPECT_EQ(away.GetQuest("science")->Targets()[0].Progress(), 1);
+    EXPECT_EQ(away.GetQuest("science")->Targets()[1].Progress(), 0);
 }
 
 TEST_F(QuestEngineTest, AnUnreadableSaveStartsAfreshAndIsReported) {
