@@ -2,17 +2,16 @@
 
 #include "app/game_scene/game_scene.h"
 
-#include <set>
-
 #include "board/level/default_level_manager.h"
-#include "core/values/requirement_ports.h"
 #include "economy/player/player.h"
 #include "engine/scene/node.h"
 #include "objects/buildings/building.h"
 #include "play/level/import_level.h"
+#include "quests/engine/quest_engine.h"
 #include "save/container/transaction.h"
 #include "save/game_state/save_participants.h"
 #include "tests/play/boot_test.h"
+#include "tests/support/tables.h"
 
 namespace quoffles {
 namespace {
@@ -124,24 +123,19 @@ TEST_F(GameSceneTest, TheCancelButtonShowsWhileMoreShowsThanHidesHaveComeAndAHid
     }
 }
 
-/// The quests that the player has done, as the quest engine would tell.
-struct DoneQuests : Object, QuestFacts {
-    explicit DoneQuests(std::set<std::string, std::less<>> done) : done(std::move(done)) {
-        Port<QuestFacts>::Provide(*this);
-    }
-    bool IsQuestComplete(std::string_view quest) const override { return done.contains(quest); }
-    std::set<std::string, std::less<>> done;
-};
-
 TEST_F(GameSceneTest, AValleyThatShowsUnfinishedWhatTheQuestsHaveRepairedGetsItFinishedAtTheStart) {
     const auto mine = [] {
         return ImportLevel::Instance()->GetBoard()->GetBoardObjectOf<Building>("bl_copper_mine");
+    };
+    options.prepare = [] {
+        UseTable<Data::Quests>(R"([{"name": "winterExpFinishSilverMine",
+                                     "targets": [{"name": "t", "action": "ac_cut_weed", "count": 1}]}])");
     };
     Boot();
     ASSERT_NE(mine(), nullptr);
     EXPECT_EQ(mine()->GetState(), Building::State::RUINS) << "nothing has repaired it yet";
 
-    const DoneQuests quests({"winterExpFinishSilverMine"});
+    ASSERT_TRUE(QuestEngine::Instance()->CompleteQuest("winterExpFinishSilverMine"));
     Driver& driver = GetDriver();
     driver.Relaunch();
     WaitForTheValley();
