@@ -58,7 +58,11 @@ const Data::ShopTreasureItem* AsTreasure(const Data::StorageItem& row) {
 
 ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogElementData&)> onChosen) {
     const Element face =
-        Tappable(Tile(Text(kNameText.Sized(34)).Named("Name").Wide(),
+        Tappable(Tile(Row(Text(kNameText.Sized(34)).Named("Name").Wide(),
+                          // Beside the name, which it would hide as an ornament of the corner.
+                          IconButton("glyph_info").Named("Info").Width(kTapSize).Height(kTapSize))
+                          .Named("Top")
+                          .Wide(),
                       Picture(kPictureSize)
                           .Named("Icon")
                           .Corner(Spot::kBottomRight, Text(kCaptionText.Sized(38)).Named("Quantity").Hidden())
@@ -70,7 +74,6 @@ ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogE
                       TextButton(Hue::Blue).Named("Watch").Hidden())
                      .Gap(kSmallGap / 2)
                      .Fill())
-            .Corner(Spot::kTopRight, IconButton("glyph_info").Named("Info"))
             .Corner(Spot::kTopLeft, Badge().Named("Sale").Hidden());
     const auto build = face.Then([onChosen](Node& node) {
         Parts parts;
@@ -143,8 +146,11 @@ void ShopDialogElement::AssignData(const ShopDialogElementData& data) {
     const bool isVideo = row.type == Data::ItemType::RewardedVideo;
     const IGameEvent* gameEvent = CurrentEvent();
     if (!isVideo) {
-        Images::GetImage(m_Parts.icon, kind);
-        m_Parts.nameText->SetText(Lang::GetString(kind));
+        // A pack of a currency, such as coins, may have a picture and a name of its own, so that packs of one
+        // kind differ by more than their count.
+        const bool ownLook = AsTreasure(row) && row.kind != kind && Images::IsImagePresent(row.kind);
+        Images::GetImage(m_Parts.icon, ownLook ? row.kind : kind);
+        m_Parts.nameText->SetText(Lang::GetString(ownLook && Lang::IsKey(row.kind) ? row.kind : kind));
         if (row.IsEventItem() && gameEvent) {
             m_Parts.m_EventIcon->GetNode().SetActive(true);
             Images::GetImage(m_Parts.m_EventIcon, ShopDialog::EventIconDefault(*gameEvent));

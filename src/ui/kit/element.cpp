@@ -189,7 +189,11 @@ Element Element::Corner(Vec2 spot, Element ornament) const {
             .SetAnchors(spot, spot)
             .SetPivot(Spot::kCenter)
             .SetAnchoredPosition((Spot::kCenter - spot) * 2.0f * kInward);
-        added.Require<Box>().FitContent();
+        // As large as its content, unless it has a size of its own, as a round button has.
+        Box& box = added.Require<Box>();
+        for (const Axis axis : kAxes) {
+            if (!box.HasGivenSize(axis)) box.FitContent(axis);
+        }
         added.SetSiblingIndex(node.ChildCount());
     });
 }

@@ -148,14 +148,19 @@ TEST_F(ElementTest, ACornerOrnamentStaysInFrontOfLaterChildren) {
     Handle<Node> tile;
     ui::Tile(ui::Verbatim("Apple"))
         .Corner(Spot::kTopRight, ui::Badge("3").Named("Badge"))
+        .Corner(Spot::kTopLeft, ui::IconButton("glyph_check").Named("Round"))
         .Bind(tile)
         .AddTo(Area());
     ui::Verbatim("late").Named("Late").AddTo(*tile);
     RunFrames();
-    EXPECT_EQ(tile->Child(tile->ChildCount() - 1).Name(), "Badge");
+    EXPECT_EQ(tile->Child(tile->ChildCount() - 1).Name(), "Round");
+    EXPECT_EQ(tile->Child(tile->ChildCount() - 2).Name(), "Badge");
     const Rect badge = ScreenRect(*tile->Find("Badge"));
     const Rect around = ScreenRect(*tile);
     EXPECT_TRUE(badge.Contains(around.max - Vec2(10))) << "astride the corner";
+    // One of a size of its own keeps it, rather than shrinking to a content that does not measure.
+    EXPECT_EQ(ScreenRect(*tile->Find("Round")).Size(),
+              ScreenRect(ui::IconButton("glyph_check").AddTo(Area())).Size());
 }
 
 }  // namespace
