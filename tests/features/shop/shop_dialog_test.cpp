@@ -135,8 +135,10 @@ protected:
         UseTable<Data::Fertilizers>(
             R"([{"kind": "fe_fast", "type": "Fertilizer", "order": 3, "effect": "fast_grown 50"}])");
         UseTable<Data::ShopTreasures>(R"([
-            {"kind": "st_coins", "type": "ShopTreasure", "order": 1, "canBuy": true, "price": "3G",
+            {"kind": "st_coins_small", "type": "ShopTreasure", "order": 1, "canBuy": true, "price": "3G",
              "origin": "Coins", "meta": "Coins 120"},
+            {"kind": "st_coins_plain", "type": "ShopTreasure", "order": 3, "canBuy": true, "price": "5G",
+             "origin": "Coins", "meta": "Coins 240"},
             {"kind": "ra_wood", "type": "ShopTreasure", "order": 9, "canBuy": true, "price": "40C",
              "origin": "ra_wood", "meta": "ra_wood 10"},
             {"kind": "fr_carrot", "type": "ShopTreasure", "order": 8, "canBuy": true, "price": "20C",
@@ -219,7 +221,7 @@ TEST_F(ShopDialogTest, EachTabListsWhatCanBeHadNowByOrder) {
     EXPECT_THAT(listed(ShopTabs::Bonuses::ENERGY),
                 ElementsAre("en_wild 1", "rv_enegy_60 6", "en_blackberry 10"));
     EXPECT_THAT(listed(ShopTabs::Bonuses::FERTILIZERS), ElementsAre("fe_fast 4"));
-    EXPECT_THAT(listed(ShopTabs::Resources::COINS), ElementsAre("st_coins 1"));
+    EXPECT_THAT(listed(ShopTabs::Resources::COINS), ElementsAre("st_coins_small 1", "st_coins_plain 3"));
     EXPECT_THAT(listed(ShopTabs::Resources::MATERIALS), ElementsAre("fr_carrot 8", "ra_wood 9"));
     EXPECT_THAT(listed(ShopTabs::Resources::OTHER), ElementsAre("ra_gem 2"));
 
@@ -287,6 +289,17 @@ TEST_F(ShopDialogTest, ACardShowsItsPriceOrWhatStandsInItsWay) {
     const ShopDialogElement::Parts& cobble = Card(shop, "tl_cobble").View();
     EXPECT_FALSE(Shows(&cobble.priceView->GetNode()));
     EXPECT_EQ(cobble.auxiliaryText->PlainText(), "In storage: 3");
+
+    // Packs of coins differ by their picture and name where they have their own, not by count alone.
+    OpenShop({.tab = ShopTabs::Resources::COINS});
+    std::vector<std::string> looks;
+    for (ShopDialogElement* card : shop.GetNode().FindAllInChildren<ShopDialogElement>()) {
+        if (card->GetNode().Name() != "Coins") continue;
+        const ShopDialogElement::Parts& pack = card->View();
+        looks.push_back(fmt::format("{} {} {}", pack.icon->GetSprite()->name, pack.nameText->PlainText(),
+                                    pack.quantityText->PlainText()));
+    }
+    EXPECT_THAT(looks, ElementsAre("st_coins_small Stack of coins x120", "coins Coins x240"));
 }
 
 TEST_F(ShopDialogTest, TheVideoForEnergyCanBeWatchedThreeTimesADayWhileOneIsLoaded) {
