@@ -46,6 +46,10 @@ std::string_view Animator::CurrentState() const {
     return m_Current ? m_Current->name : std::string_view();
 }
 
+float Animator::CurrentLength() const {
+    return m_Current ? m_Current->clip.Length() : 0;
+}
+
 float Animator::NormalizedTime() const {
     return m_Current ? static_cast<float>(m_Time / m_Current->clip.Length()) : 0;
 }

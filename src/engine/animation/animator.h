@@ -37,6 +37,8 @@ public:
     /// skipped, except those at the very start when it is played from 0. Throws for an unknown state.
     void Play(std::string_view state, float normalizedTime = 0);
     std::string_view CurrentState() const;
+    /// The length of the current state's clip in seconds, 0 before any.
+    float CurrentLength() const;
     /// Goes beyond 1 as a clip loops or rests at its end.
     float NormalizedTime() const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/signal.h"
+#include "features/hud/promotion_highlighting.h"
 
 namespace quoffles {
 
@@ -35,6 +36,8 @@ struct HudPromotion {
     /// one.
     std::function<PromotionState()> state;
     std::function<void()> onClick;
+    /// Which offer's news makes its button glare until the player has been shown it; Unset for none.
+    HudPromotionButtonHighlighting::Type highlighting = HudPromotionButtonHighlighting::Type::Unset;
 };
 
 /// The registry of the promotions panel: features add their offers as the game is set up, and tell it when an

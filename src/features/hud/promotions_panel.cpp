@@ -17,6 +17,30 @@ namespace {
 /// An offer's picture is a kind's, which Images finds and may fetch first; the refresh sets it.
 constexpr std::string_view kPictureLater;
 
+/// Where the glares light over a button, from its middle.
+constexpr Vec2 kGlarePlaces[] = {{-34, 30}, {38, 22}, {-8, -36}, {30, -24}};
+
+/// A layer over the whole button that takes no room and no taps.
+Node& Overlay(Node& button, std::string name) {
+    Node& node = ui::Element(std::move(name)).AddTo(button);
+    node.Require<Box>().SetIgnoresLayout(true).Stretch();
+    return node;
+}
+
+/// Glares over the button while its offer has not been put before the player.
+void AddHighlighting(Node& button, HudPromotionButtonHighlighting::Type type) {
+    Node& places = Overlay(button, "GlarePlaces");
+    for (const Vec2& place : kGlarePlaces) {
+        Node& mark = ui::Element("Place").AddTo(places);
+        mark.Require<Box>()
+            .SetIgnoresLayout(true)
+            .SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f})
+            .SetAnchoredPosition(place);
+    }
+    Node& glares = Overlay(button, "Glares");
+    button.Add<HudPromotionButtonHighlighting>(type, HudPromotionButtonHighlighting::Glare(), places, glares);
+}
+
 }  // namespace
 
 HudPromotionsPanel& HudPromotionsPanel::AddTo(Node& parent, HudPromotions& promotions) {
@@ -46,6 +70,8 @@ HudPromotionsPanel& HudPromotionsPanel::AddTo(Node& parent, HudPromotions& promo
                 .Hidden()
                 .AddTo(node);
         entry.holder = holder;
+        if (promotion.highlighting != HudPromotionButtonHighlighting::Type::Unset)
+            AddHighlighting(button->GetNode(), promotion.highlighting);
         Views::TimerView& timer = entry.timerPlate->Add<Views::TimerView>();
         timer.m_TimerLabel = time;
         entry.timer = timer;
