@@ -3,24 +3,39 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout/layout.h"
 #include "features/hud/hud_requests.h"
 #include "features/hud/top_hud.h"
 #include "objects/buildings/building_requests.h"
 #include "play/modes/edit_mode_menu.h"
 #include "play/modes/mode_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/kit/art.h"
 #include "ui/kit/kit.h"
-#include "ui/orientation/orientation_adjuster.h"
+#include "ui/orientation/orientation_observer.h"
+#include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
+namespace {
+
+/// A background of the bar, behind its buttons, where it takes no room and no taps.
+Node& Background(Node& bar, std::string name, std::string_view sprite) {
+    Image& image = AddWidget<Image>(bar, std::move(name), ui::KitSprite(sprite), ImageMode::Sliced);
+    image.SetTapTarget(false);
+    Node& node = image.GetNode();
+    node.Require<Box>().SetIgnoresLayout(true);
+    node.SetSiblingIndex(0);
+    return node;
+}
+
+}  // namespace
 
 HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudController* top) {
     using namespace ui;
     Node& canvas = AddInterfaceCanvas(root, "BottomHud", kSortOrder);
     Handle<Button> storage, shop;
     Handle<Node> editSlot;
-    // The menu's rest lies 30 below the edge where the screen has no bottom inset: the padding makes up for
-    // it.
     Node& bar = Row(Element("EditSlot", [](Node& node) { node.Require<Box>(); }).Bind(editSlot),
                     Spacer().Wide(), IconButton("glyph_storage", Hue::Gold).Named("Storage").Bind(storage),
                     IconButton("glyph_shop", Hue::Green).Named("Shop").Bind(shop),
@@ -29,7 +44,7 @@ HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudCont
                     .Named("BottomBar")
                     .Gap(kGap)
                     .Align({0, 0})
-                    .Padded({.left = kGap, .right = kGap, .top = kGap, .bottom = kGap + 30})
+                    .Padded({.left = kGap, .right = kGap, .top = kGap, .bottom = kUprightBottom})
                     .AddTo(canvas);
     Box& box = bar.Require<Box>();
     box.FitContent(kHorizontal, false);
@@ -37,8 +52,20 @@ HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudCont
         .SetPivot({0.5f, 0})
         .SetSizeDelta({0, box.SizeDelta().y})
         .SetAnchoredPosition({});
+    Node& horizontalBg = Background(bar, "HorizontalBg", "hud_bar_on_side");
+    horizontalBg.Require<Box>()
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetSizeDelta({0, kLedgeHeight})
+        .SetAnchoredPosition({});
+    Node& verticalBg = Background(bar, "VerticalBg", "hud_bar_upright");
+    verticalBg.Require<Box>().Stretch();
     HudBottomPanel& panel = bar.Add<HudBottomPanel>();
     panel.m_Bar = bar;
+    panel.m_VerticalBg = verticalBg;
+    panel.m_HorizontalBg = horizontalBg;
+    // It was enabled before it had its parts; a service that comes later refreshes it then.
+    if (OrientationService::HasInstance()) panel.Refresh();
     panel.m_Storage = storage;
     panel.m_Shop = shop;
     storage->evClicked.Connect(panel, [] { DialogManager::Open(ShowStorage{}); });
@@ -56,6 +83,31 @@ HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudCont
     }
     if (top) top->SetStorageTarget(storage->GetNode());
     return panel;
+}
+
+void HudBottomPanel::SetLittleOffsetY(float offset) {
+    m_LittleOffsetY = offset;
+    Refresh();
+}
+
+void HudBottomPanel::RefreshInternal(const OrientationObserver& screen) {
+    const bool v = screen.IsVertical();
+    const bool h = screen.IsHorizontal();
+    // Not yet built while it is being added.
+    if (!m_Bar || !m_VerticalBg || !m_HorizontalBg) return;
+    // The buttons keep their places upright; on its side they and the ledge rise by the offset.
+    Layout* layout = Layout::Of(*m_Bar);
+    if (!layout) return;
+    Padding padding = layout->GetPadding();
+    if (h) {
+        m_HorizontalBg->Require<Box>().SetAnchoredY(-m_LittleOffsetY);
+        padding.bottom = ui::kGap - m_LittleOffsetY;
+    } else if (v) {
+        padding.bottom = kUprightBottom;
+    }
+    layout->SetPadding(padding);
+    m_VerticalBg->SetActive(v);
+    m_HorizontalBg->SetActive(h);
 }
 
 }  // namespace quoffles

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "play/modes/edit_mode_menu.h"
+#include "ui/orientation/orientation_adjuster.h"
 
 namespace quoffles {
 
@@ -11,10 +12,19 @@ class TopHudController;
 /// The bar along the bottom of the own valley: the edit button of the modes at its left, the storage and the
 /// shop at its right, short of the corner where the button that cancels the hedgehog's work appears. The
 /// edit-mode menu takes its place while it is open, sliding it below the screen.
-class HudBottomPanel final : public Component {
+///
+/// Upright it stands on a wide board; on its side, where height is short, on a low ledge. The menu also
+/// sets LittleOffsetY, how far below its rest the bar lies: on its side the ledge and the buttons rise by
+/// that much, so that they keep to the screen's edge.
+class HudBottomPanel final : public AbstractByOrientationAdjuster, public BottomMenu {
 public:
     /// Under the modes' canvas, whose menu covers it.
     static constexpr int kSortOrder = 52;
+    /// What the buttons keep clear of the bar's bottom upright, which lies that much below the screen's
+    /// edge where the screen has no inset at its bottom.
+    static constexpr float kUprightBottom = 24 + 30;
+    /// The height of the ledge on its side.
+    static constexpr float kLedgeHeight = 84;
 
     /// Builds it on a canvas of its own below `root`, and takes in the edit button of `modes` when there is
     /// one. Makes its storage button the target of the drops that fly to no counter of `top`.
@@ -23,9 +33,20 @@ public:
     Button& StorageButton() const { return *m_Storage; }
     Button& ShopButton() const { return *m_Shop; }
     Node& Bar() const { return *m_Bar; }
+    Node& VerticalBg() const { return *m_VerticalBg; }
+    Node& HorizontalBg() const { return *m_HorizontalBg; }
+
+    float LittleOffsetY() const { return m_LittleOffsetY; }
+    /// Lays the bar out again.
+    void SetLittleOffsetY(float offset) override;
 
 private:
+    void RefreshInternal(const OrientationObserver& screen) override;
+
     Handle<Node> m_Bar;
+    Handle<Node> m_VerticalBg;
+    Handle<Node> m_HorizontalBg;
+    float m_LittleOffsetY = 0;
     Handle<Button> m_Storage;
     Handle<Button> m_Shop;
 };

@@ -114,11 +114,17 @@ void EditModeMenu::Slide(bool shown) {
     m_Slide = Tween::Play(*this, Motion::Sequence(std::move(steps)));
 }
 
+void EditModeMenu::SetLittleOffsetY(float offset) const {
+    if (BottomMenu* bottom = m_DefaultMenu ? m_DefaultMenu->Get<BottomMenu>() : nullptr)
+        bottom->SetLittleOffsetY(offset);
+}
+
 void EditModeMenu::Show() {
     if (m_IsVisible) return;
     m_Bar->SetActive(true);
     m_IsVisible = true;
     Slide(true);
+    SetLittleOffsetY(0);
 }
 
 void EditModeMenu::Hide() {
@@ -126,6 +132,7 @@ void EditModeMenu::Hide() {
     Reset();
     m_IsVisible = false;
     Slide(false);
+    SetLittleOffsetY(RestY());
 }
 
 void EditModeMenu::Reset() {

@@ -7,6 +7,13 @@ namespace quoffles {
 
 class Button;
 
+/// The HUD's bottom bar as the menu that makes way for it sees it: told how far below its rest it lies.
+class BottomMenu {
+public:
+    virtual ~BottomMenu() = default;
+    virtual void SetLittleOffsetY(float offset) = 0;
+};
+
 /// The bar of the modes that move objects: move, rotate, put to storage, cancel the move and exit. It slides
 /// up from below the screen in place of the bottom menu. A button that marks the current edit mode stands
 /// larger.
@@ -21,7 +28,8 @@ public:
 
     void Show();
     void Hide();
-    /// The HUD's bottom bar, which slides below the screen while the menu is open.
+    /// The HUD's bottom bar, which slides below the screen while the menu is open. A BottomMenu on it hears
+    /// of its offset.
     void SetDefaultMenu(Handle<Node> defaultMenu) { m_DefaultMenu = std::move(defaultMenu); }
     void SetMoveMode(bool moving, bool canRotate);
     void SetPutFromStorage(bool canRotate);
@@ -43,6 +51,8 @@ private:
     /// 0 when the screen has a bottom safe-area inset, -30 otherwise.
     static float RestY();
     void Slide(bool shown);
+    /// Tells the bottom bar, when it is one, of its offset.
+    void SetLittleOffsetY(float offset) const;
     static void ShowButton(Button& button, bool shown);
     static void ScaleButton(Button& button, float scale);
 
