@@ -174,7 +174,7 @@ struct OfferCardView {
 /// short widgets report to `onUnavailableClick`. Put the element's component on it with Then.
 ui::Element OfferCard(std::function<void(Views::NKindAvailabilityView&)> onUnavailableClick = {});
 /// The size of an OfferCard in a list, and the columns of the list upright and on its side.
-inline constexpr Vec2 kOfferCardSize{820, 390};
+inline constexpr Vec2 kOfferCardSize{820, 440};
 inline constexpr int kOfferColumnsUpright = 1;
 inline constexpr int kOfferColumnsOnItsSide = 2;
 /// A vertical list of OfferCards over the card's body, one column upright and two on its side, which gives

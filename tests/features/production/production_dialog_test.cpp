@@ -76,7 +76,9 @@ void SampleElement::AssignData(const Offer& offer) {
     SetData(offer);
     const OfferCardView view = OfferCardView::Of(GetNode());
     view.name->SetText(offer.kind);
-    view.description->SetText("What it is for, in a line or two.");
+    // As long as the longest that the valley ships, which takes three lines.
+    view.description->SetText(
+        "What it is for, and why a player who has gathered all it costs would want it.");
     view.button->SetCaption("Make");
     view.costs->Show(offer.cost);
     view.SetLocked(false);
@@ -235,11 +237,20 @@ TEST_F(ProductionDialogTest, CardsOfCostsFitUprightAndOnTheirSide) {
         EXPECT_GT(ScreenRect(*view->auxButton()).Width(), 90) << view->GetKind();
     }
     RunSeconds(1);
+    // The card has room for its name at full size beside a long description and above the costs.
+    const auto namesAtFullSize = [this] {
+        for (const auto* element : Sample().list->GetNode().FindAllInChildren<SampleElement>()) {
+            Label& name = *OfferCardView::Of(element->GetNode()).name;
+            EXPECT_EQ(name.GetLayout().size, ui::kNameText.format.size) << name.PlainText();
+        }
+    };
     EXPECT_THAT(Faults(), IsEmpty());
+    namesAtFullSize();
     Shot("upright");
     Turn({1280, 720});
     RunSeconds(1);
     EXPECT_THAT(Faults(), IsEmpty());
+    namesAtFullSize();
     Shot("sideways");
 }
 
