@@ -113,12 +113,15 @@ TEST_F(ContentTest, FindsLanguagesThatDisagree) {
 
 TEST_F(ContentTest, FindsTextsThatCodeAndTablesMiss) {
     PlantRow("game_events", R"({"id": 900, "nameLabel": "planted_title"})");
+    // An area is named wherever a repair waits for it to open.
+    PlantRow("expansions", R"({"id": 901})");
     const Faults faults = CheckWithCode(R"(Lang::GetString("planted_key");
                                            Lang::GetReplaceString("req_level", "__LVL__", level);)");
 
-    EXPECT_THAT(
-        faults,
-        ElementsAre(EndsWith("nameLabel: no EN text 'planted_title'"), EndsWith("no RU text 'planted_title'"),
+    EXPECT_THAT(faults,
+                testing::UnorderedElementsAre(
+                    EndsWith("nameLabel: no EN text 'planted_title'"), EndsWith("no RU text 'planted_title'"),
+                    EndsWith("id: no EN text 'expansion901'"), EndsWith("id: no RU text 'expansion901'"),
                     "planted.cpp:1: no EN text 'planted_key'", "planted.cpp:1: no RU text 'planted_key'",
                     "planted.cpp:2: the EN text 'req_level' lacks __LVL__",
                     "planted.cpp:2: the RU text 'req_level' lacks __LVL__"));

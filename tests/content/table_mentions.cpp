@@ -101,6 +101,9 @@ struct RowWalk {
     void VisitMember(const std::string& name, const Json& value, const std::string& path,
                      std::optional<Role> role) {
         if (path.empty()) {
+            // The repair of a ruin waits for the area under it to open, and names that area.
+            if (table == "expansions" && name == "id" && value.IsNumber())
+                Add(Role::TextKey, fmt::format("expansion{}", value.AsInt()), name);
             Visit(value, name,
                   ListedRole(name, name == "kind" ? std::optional(Role::NewKind) : std::nullopt));
         } else if (name == "kind") {
