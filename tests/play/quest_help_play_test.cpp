@@ -3,10 +3,12 @@
 // follow to the workshop.
 
 #include "board/grid/board.h"
+#include "features/shop/shop_dialog.h"
 #include "play/level/import_level.h"
 #include "play/taps/action_manager.h"
 #include "quests/help/quest_help.h"
 #include "sdk/lang/lang.h"
+#include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "ui/dialogs/message_dialog.h"
 
@@ -48,6 +50,17 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     EXPECT_EQ(Selected()->Kind(), "bl_mailbox");
     Help(driver, "ac_cut_weed");
     EXPECT_EQ(dynamic_cast<Seedbed*>(Selected())->GetStatus(), Seedbed::Status::Weeds);
+
+    // Planting: the empty bed, whose tap opens the shop at the seed that help named.
+    Help(driver, "ac_plant_plant", {"pl_carrot"});
+    EXPECT_EQ(dynamic_cast<Seedbed*>(Selected())->GetStatus(), Seedbed::Status::ReadyForPlant);
+    TapObject(driver, *Selected());
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShopDialog>(); }, 5);
+    EXPECT_EQ(DialogManager::GetDialog<ShopDialog>()->HelpKind(), "pl_carrot");
+    driver.Wait(1);
+    Shot("plant_shop");
+    driver.Back();
+    driver.WaitUntil([] { return !DialogManager::Instance()->HasOpenedDialogs(); }, 5);
 
     // A box stands on the board: the event's gift help points at it, and opens no shop.
     Help(driver, "ac_open_event_gift");
