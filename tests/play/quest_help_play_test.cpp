@@ -4,6 +4,7 @@
 
 #include "board/grid/board.h"
 #include "features/shop/shop_dialog.h"
+#include "objects/garbage/garbage.h"
 #include "play/level/import_level.h"
 #include "play/taps/action_manager.h"
 #include "quests/help/quest_help.h"
@@ -50,6 +51,17 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     EXPECT_EQ(Selected()->Kind(), "bl_mailbox");
     Help(driver, "ac_cut_weed");
     EXPECT_EQ(dynamic_cast<Seedbed*>(Selected())->GetStatus(), Seedbed::Status::Weeds);
+
+    // What a price lacks: the wood of the nearest tree, bush, stump or brushwood, and the copper mine's coal.
+    help->CostHelp("ra_wood", false);
+    driver.WaitUntil([] { return Selected() != nullptr; }, 5);
+    const auto* wood = dynamic_cast<Garbage*>(Selected());
+    ASSERT_NE(wood, nullptr);
+    EXPECT_THAT((std::vector<std::string>{"tree", "bush", "stump", "brushwood"}),
+                testing::Contains(wood->GarbageGroup()));
+    help->CostHelp("ra_coal", false);
+    driver.WaitUntil([] { return Selected() != nullptr; }, 5);
+    EXPECT_EQ(Selected()->Kind(), "bl_copper_mine");
 
     // Planting: the empty bed, whose tap opens the shop at the seed that help named.
     Help(driver, "ac_plant_plant", {"pl_carrot"});
