@@ -13,6 +13,7 @@
 #include "objects/buildings/building.h"
 #include "play/camera/area_manager.h"
 #include "play/camera/board_taps.h"
+#include "quests/engine/quest.h"
 #include "quests/help/board_learn_arrow.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -43,6 +44,12 @@ void QuestHelp::OnDestroy() {
 const QuestHelp::IActionInfo* QuestHelp::Find(std::string_view action) const {
     const auto found = m_Hash.find(action);
     return found == m_Hash.end() ? nullptr : found->second.get();
+}
+
+HelpTarget QuestHelp::ToHelpTarget(const Quests::QuestTarget& target) {
+    HelpTarget help{.action = target.Action(), .count = target.Count(), .progress = target.Progress()};
+    for (const StringId& kind : target.Kinds()) help.kinds.push_back(kind.ToString());
+    return help;
 }
 
 std::string QuestHelp::CaptionKey(int index) {

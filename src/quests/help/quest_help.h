@@ -30,6 +30,10 @@ namespace Data {
 struct FertilizerItem;
 }  // namespace Data
 
+namespace Quests {
+class QuestTarget;
+}
+
 /// What help needs to know of a quest target: its action, its kinds, and how far it has come.
 struct HelpTarget {
     std::string action;
@@ -92,6 +96,10 @@ public:
 
     // ---- For the quest book
 
+    /// What help reads of a target of the player's quests.
+    static HelpTarget ToHelpTarget(const Quests::QuestTarget& target);
+    int GetIndex(const Quests::QuestTarget& target) const { return GetIndex(ToHelpTarget(target)); }
+    void RunHelp(const Quests::QuestTarget& target) { RunHelp(ToHelpTarget(target)); }
     /// The caption index of the target's help button, by its first kind; 0 for an action without help.
     int GetIndex(const HelpTarget& target) const;
     /// "q_help_bt" and the index.

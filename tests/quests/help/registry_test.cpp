@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/production/crafts.h"
+#include "quests/engine/quest.h"
 #include "tests/quests/help/help_fixture.h"
 
 namespace quoffles {
@@ -153,6 +154,19 @@ TEST_F(RegistryTest, CraftHelpMakesWhatTheTargetStillLacks) {
         EXPECT_THAT(Message()->Message(), testing::HasSubstr("The workshop has it"));
         Answer(MessageDialog::Retval::RT_NO);
     }
+    // A target of the player's quests.
+    Data::QuestTarget row;
+    row.name = "rope";
+    row.action = "ac_craft";
+    row.kind = "ra_rope";
+    row.count = 5;
+    Quests::QuestTarget target(row);
+    target.SetProgress(1);
+    EXPECT_EQ(help->GetIndex(target), 17);
+    help->RunHelp(target);
+    EXPECT_THAT(Asked(), ElementsAre("preset craft bl_summer_kitchen ra_rope 4"));
+    Answer(MessageDialog::Retval::RT_NO);
+
     // Asked by a dialog, outside a target, it makes one; a kind without a recipe shows nothing.
     help->CraftHelp("ra_rope");
     EXPECT_THAT(Asked(), ElementsAre("preset craft bl_summer_kitchen ra_rope 1"));
