@@ -31,6 +31,7 @@
 #include "play/pointer/arrow_pointer.h"
 #include "play/taps/action_manager.h"
 #include "quests/help/quest_help.h"
+#include "quests/manager/quest_manager.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/sound/ambient_fx.h"
 
@@ -85,6 +86,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         root.AddChild("QuestHelp").Add<QuestHelp>();
         // The animals live beside their buildings in the own valley only.
         NpcManager::AddTo(root, DataRegistry::Get<Data::NPC>());
+        // The quests on the HUD, once the hedgehog stands in the valley.
+        QuestManager::AddTo(root);
     }
     // Garbage comes back only to the own valley.
     if (mode == ValleyMode::SELF) root.AddChild("GarbageGrow").Add<GarbageGrowService>();

@@ -28,6 +28,8 @@
 #include "features/hud/hud_requests.h"
 #include "features/hud/promotions_panel.h"
 #include "objects/scene/game_scene_port.h"
+#include "quests/manager/quest_list.h"
+#include "quests/manager/quest_manager.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/effects/shake.h"
@@ -443,8 +445,10 @@ const Node& TopHudController::GetTarget(std::string_view kind) const {
     return *target ? **target : *m_Strip;
 }
 
-void TopHudController::SetQuestListShown(bool /*shown*/) {
-    // The quest list joins the HUD with the quests; until then there is none to hide.
+void TopHudController::SetQuestListShown(bool shown) {
+    if (!QuestManager::HasInstance()) return;
+    QuestList& list = QuestManager::Instance()->QuestListDialog();
+    shown ? list.Show() : list.Hide();
 }
 
 void TopHudController::SetTopHudShown(bool shown) {

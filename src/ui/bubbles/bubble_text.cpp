@@ -187,6 +187,8 @@ void BubbleText::Place(Vec3 position) {
 
 void BubbleText::KeepClearOfTheCover() {
     Node& node = GetNode();
+    // Among widgets it moves with its parent.
+    if (options & IN_INTERFACE) return;
     ArrowMode shown = m_ArrowMode;
     float pixels = 0;
     const auto& cover = Port<ScreenCover>::Get();

@@ -33,11 +33,14 @@ class BubbleText final : public Component, public ClickHandler {
 public:
     enum Options : int {
         NONE = 0,
-        SCREEN = 1,               ///< The position is a screen point.
-        TAPCLOSE = 2,             ///< A tap on the board closes it.
-        TAPCLOSE_SELF = 4,        ///< A tap on the bubble closes it.
-        LOOP = 8,                 ///< A sequence of texts starts again after the last one.
-        AUTOUPDATE_POSITION = 16  ///< The position is applied again in every frame.
+        SCREEN = 1,                ///< The position is a screen point.
+        TAPCLOSE = 2,              ///< A tap on the board closes it.
+        TAPCLOSE_SELF = 4,         ///< A tap on the bubble closes it.
+        LOOP = 8,                  ///< A sequence of texts starts again after the last one.
+        AUTOUPDATE_POSITION = 16,  ///< The position is applied again in every frame.
+        /// It stands among the widgets of an interface canvas, where neither the board's camera nor the
+        /// HUD's strip bears on it: it moves with its parent.
+        IN_INTERFACE = 32
     };
     /// The side on which the arrow points at the owner.
     enum class ArrowMode { NONE, TOP, RIGHT, BOTTOM, LEFT };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+
+namespace quoffles {
+
+class Box;
+
+/// The part of the HUD that holds the quest-giver's picture and the quest bubble beside it. It takes its
+/// place from one of two boxes by the screen's shape; on its side it stands mirrored at the left, and the
+/// texts in it are turned back so that they read the right way.
+class QuestBubblePanel final : public Component {
+public:
+    Handle<Box> verticalArea, horizontalArea;
+    /// What moves: it holds the picture and the bubble.
+    Handle<Box> content;
+
+    /// Takes the place of the box for the screen's shape.
+    void Refresh();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::int64_t _prevRefreshFrame = -1;
+};
+
+}  // namespace quoffles
