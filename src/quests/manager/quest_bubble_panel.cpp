@@ -26,6 +26,7 @@ void QuestBubblePanel::OnDisable() {
 }
 
 void QuestBubblePanel::Refresh() {
+    if (!content || !verticalArea || !horizontalArea) return;  // Not built yet.
     const std::int64_t frame = Time::FrameCount();
     if (frame == _prevRefreshFrame) Log::Warning("extra Refresh on frame {0}, this={1}", frame, ToString());
     _prevRefreshFrame = frame;

@@ -9,8 +9,8 @@ namespace quoffles {
 class Box;
 
 /// The part of the HUD that holds the quest-giver's picture and the quest bubble beside it. It takes its
-/// place from one of two boxes by the screen's shape; on its side it stands mirrored at the left, and the
-/// texts in it are turned back so that they read the right way.
+/// place from one of two boxes by the screen's shape. A box that is mirrored mirrors it, and the texts in it
+/// are turned back so that they read the right way.
 class QuestBubblePanel final : public Component {
 public:
     Handle<Box> verticalArea, horizontalArea;

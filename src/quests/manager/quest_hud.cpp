@@ -17,24 +17,25 @@ namespace quoffles {
 namespace {
 
 constexpr float kAvatar = 150;
+/// Upright the picture stands at the right above the bottom bar's buttons, clear of the middle of the board.
+constexpr float kAboveTheBar = 290;
 /// The widest text of a quest bubble.
 constexpr float kBubbleTextWidth = 430;
 
-/// Where the quest-giver stands: upright at the right edge under the column, its bubble to the left; on its
-/// side at the left edge, mirrored, its bubble to the right.
+/// Where the quest-giver stands: upright at the right edge above the bottom bar, its bubble to the left; on
+/// its side at the left edge, where the column leaves room, its bubble to the right.
 void AddAreas(QuestBubblePanel& panel) {
     Node& node = panel.GetNode();
     Box& vertical = node.AddChild("VerticalArea").Add<Box>();
-    vertical.SetAnchors(Spot::kTopRight, Spot::kTopRight)
-        .SetPivot(Spot::kTopRight)
+    vertical.SetAnchors(Spot::kBottomRight, Spot::kBottomRight)
+        .SetPivot(Spot::kBottomRight)
         .SetSize({kAvatar, kAvatar})
-        .SetAnchoredPosition({-ui::kSmallGap, -(360 + 6 * kQuestListStep)});
+        .SetAnchoredPosition({-ui::kSmallGap, kAboveTheBar});
     Box& horizontal = node.AddChild("HorizontalArea").Add<Box>();
     horizontal.SetAnchors(Spot::kLeft, Spot::kLeft)
         .SetPivot(Spot::kCenter)
         .SetSize({kAvatar, kAvatar})
         .SetAnchoredPosition({ui::kGap + kAvatar * 0.5f, -120});
-    horizontal.GetNode().SetScale({-1, 1});
     vertical.GetNode().SetActive(false);
     horizontal.GetNode().SetActive(false);
     panel.verticalArea = vertical;

@@ -9,8 +9,8 @@ class QuestManager;
 inline constexpr int kQuestHudSortOrder = 55;
 
 /// The quest manager on a canvas of its own below `root`, with the quest column at the right edge and the
-/// corner of the quest-giver, whose bubble stands beside the picture: upright under the column, on its side
-/// mirrored at the left edge.
+/// corner of the quest-giver, whose bubble stands beside the picture: upright at the right above the
+/// bottom bar, on its side at the left edge.
 QuestManager& BuildQuestHud(Node& root);
 
 }  // namespace quoffles

@@ -47,7 +47,7 @@ void QuestListElement::AssingTask(Quests::Quest& task) {
 }
 
 void QuestListElement::SetProgressShown(bool shown) {
-    progressPlate->SetActive(shown);
+    progress->GetNode().SetActive(shown);
 }
 
 void QuestListElement::ShowTargetProgress(const Quests::QuestTarget& target) {

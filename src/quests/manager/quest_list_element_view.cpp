@@ -10,6 +10,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "quests/manager/quest_list.h"
+#include "sdk/lang/lang.h"
 #include "ui/kit/art.h"
 #include "ui/kit/kit.h"
 
@@ -89,13 +90,13 @@ QuestListElement& BuildQuestListElement(Node& container) {
     element.check = AddSquare(face.GetNode(), "Check", kBadge, Spot::kBottomLeft, {6, 8});
     element.check->SetSprite(KitSprite("glyph_check"));
     element.check->GetNode().SetActive(false);
-    Node& badge = Badge("!").Named("New").AddTo(face.GetNode());
-    badge.Require<Box>()
-        .SetIgnoresLayout(true)
-        .SetAnchors(Spot::kTopRight, Spot::kTopRight)
-        .SetPivot({0.7f, 0.7f});
-    badge.SetActive(false);
-    element.imageNew = badge;
+    // A quest that waits to be started says so where its progress will be.
+    const TextStyle fresh = kCaptionText.In(kGoldLook).Sized(40);
+    Label& mark = AddWidget<Label>(plate, "New", "", fresh.format, fresh.look);
+    mark.SetText(Lang::GetString("quest_list_new"));
+    mark.GetBox().SetAnchors({0, 0}, {1, 1}).SetOffsets({kFace * 0.5f + 8, 4}, {-22, -4});
+    mark.GetNode().SetActive(false);
+    element.imageNew = mark.GetNode();
 
     Node& arrow = LearnArrow().AddTo(node);
     element.arrowLearn = arrow;

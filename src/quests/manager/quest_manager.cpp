@@ -41,6 +41,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/images/images.h"
 #include "ui/kit/element.h"
+#include "ui/orientation/orientation_service.h"
 #include "ui/sound/sound_proxy.h"
 
 namespace quoffles {
@@ -164,6 +165,9 @@ void QuestManager::Start() {
         dialogs.evDialogDidClose.Connect(*this, [this](BaseDialog& d) { OnDialogDidClose(d); });
     }
     StartRoutine(m_Queue.Run());
+    // After the panel's own handler, which moves the picture.
+    if (OrientationService::HasInstance())
+        OrientationService::Instance()->evOrientationChanged.Connect(*this, [this] { PlaceQuestBubble(); });
     if (ModeManager::HasInstance())
         ModeManager::Instance()->evChangeMode.Connect(*this,
                                                       [this](InteractionMode mode) { OnModeChanged(mode); });
@@ -379,16 +383,31 @@ void QuestManager::ShowQuestBubble(Node& contents, std::function<void()> clickHa
         button.evClicked.DisconnectAll();
         button.evClicked.Connect(bubble, std::move(clickHandler));
     }
-    const Vec3 at = avatar.GetNode().WorldPosition();
     bubble.GetNode().SetParent(*avatar.GetNode().Parent());
     bubble.GetNode().Require<Box>().SetIgnoresLayout(true).SetAnchors(avatar.GetBox().AnchorMin(),
                                                                       avatar.GetBox().AnchorMax());
-    bubble.Show(Vec3(at.x - avatar.GetBox().Width() * 0.5f, at.y, 0), 0, 0);
     if (QuestBubblePanel* panel = avatar.GetNode().FindInParents<QuestBubblePanel>()) {
         panel->Refresh();
     } else {
         Log::Error("null {0}, this={1}", "questBubblePanel", ToString());
     }
+    PlaceQuestBubble();
+}
+
+void QuestManager::PlaceQuestBubble() {
+    if (!m_QuestBubble || !questBubbleAvatar) return;
+    // It stands on the side of the picture that faces the middle of the screen, pointing back at it.
+    const Rect avatar = questBubbleAvatar->GetBox().WorldRect();
+    const bool atLeft = avatar.Center().x < GetNode().Require<Box>().WorldRect().Center().x;
+    m_QuestBubble->SetArrowMode(atLeft ? BubbleText::ArrowMode::LEFT : BubbleText::ArrowMode::RIGHT);
+    Vec2 side = atLeft ? Vec2(avatar.max.x, avatar.Center().y) : Vec2(avatar.min.x, avatar.Center().y);
+    if (atLeft) {
+        // A bubble that points left stands centred on its point: it moves right by half its width.
+        Box& box = m_QuestBubble->GetNode().Require<Box>();
+        box.RebuildLayout();
+        side.x += box.WorldRect().Size().x * 0.5f + avatar.Size().x * 0.15f;
+    }
+    m_QuestBubble->Show(Vec3(side, 0), 0, 0);
 }
 
 void QuestManager::HideQuestBubble() {

@@ -96,6 +96,8 @@ public:
     /// Shows `contents` in the quest bubble beside the quest-giver. A tap on the bubble calls `clickHandler`.
     void ShowQuestBubble(Node& contents, std::function<void()> clickHandler);
     void HideQuestBubble();
+    /// Points the quest bubble at the picture from the side that faces the middle of the screen.
+    void PlaceQuestBubble();
     /// The hedgehog's bubble of a story that begins with "bubble". With `dequeue` its closing releases the
     /// queue.
     void ShowHedgehogBubble(Quests::Quest& quest, bool dequeue);
