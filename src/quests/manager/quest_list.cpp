@@ -236,7 +236,10 @@ float QuestList::CalcHidePosX() const {
         smallest = smallest ? std::min(*smallest, x) : x;
     }
     if (!smallest) return w;
-    const float extra = box.WorldRect().min.x - *smallest + 50;
+    // World rectangles are in the screen's pixels; the slide is in the list's own units.
+    const Rect world = box.WorldRect();
+    const float perUnit = box.Width() > 0 ? world.Size().x / box.Width() : 1.0f;
+    const float extra = (world.min.x - *smallest) / perUnit + 50;
     return std::max(w, w + extra);
 }
 
@@ -328,8 +331,10 @@ void QuestList::UpdateElement(const Quests::Quest& quest, const Quests::QuestTar
     QuestListElement* element = Find(quest);
     if (!element) return;
     const std::vector<Quests::QuestTarget>& targets = quest.Targets();
-    const bool firstDone = !targets.empty() && targets.front().Count() > 0 &&
-                           targets.front().Progress() == targets.front().Count();
+    // A complete target counts as done whatever it reads, as in the element.
+    const bool firstDone =
+        !targets.empty() && targets.front().Count() > 0 &&
+        (targets.front().Complete() || targets.front().Progress() == targets.front().Count());
     element->Show(firstDone ? 0.6f : 1.0f, target);
 }
 

@@ -198,8 +198,7 @@ void QuestManager::Update() {
     }
     m_Engine->SetEnableStartQuests(true);
     if (storyList.empty()) return;
-    const Handle<StoryDialog> story = DialogManager::GetDialog<StoryDialog>();
-    if (story && story->visible()) return;
+    if (DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) return;
     if (ModeManager::HasInstance() && ModeManager::Instance()->mode() == InteractionMode::FISHING) return;
     std::vector<std::string> lines = std::move(storyList.front());
     storyList.erase(storyList.begin());
@@ -501,7 +500,7 @@ bool QuestManager::ShowsQuestListItself(const BaseDialog& dialog) {
 }
 
 void QuestManager::OnDialogDidOpen(BaseDialog& dialog) {
-    if (dynamic_cast<StoryDialog*>(&dialog)) PlaySfx("story");
+    if (&dialog == DialogManager::GetDialogFor<ShowQuestStoryDialog>().Get()) PlaySfx("story");
     if (m_QuestList) m_QuestList->Hide();
 }
 
