@@ -13,6 +13,7 @@
 #include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
 #include "play/taps/action_manager.h"
+#include "quests/manager/quest_manager.h"
 #include "sdk/lang/lang.h"
 #include "tests/play/animals_fixture.h"
 #include "tests/play/boot_test.h"
@@ -27,6 +28,13 @@ protected:
     AnimalsPlayTest() { options.launch.size = {540, 960}; }
 
     static NpcManager& Animals() { return *NpcManager::Instance(); }
+
+    /// The animals come into the valley with the quests that bring them; these tests meet them before.
+    static void BringTheAnimals() {
+        for (std::string_view name :
+             {NpcManager::kSheep, NpcManager::kBeaver, NpcManager::kRabbit, NpcManager::kRaccoon})
+            QuestManager::Instance()->ShowNPC(name);
+    }
 
     static std::vector<Npc*> Placed() {
         std::vector<Npc*> placed;
@@ -69,6 +77,7 @@ protected:
 
 TEST_F(AnimalsPlayTest, OnANewGameOneAnimalAtATimeHoldsOutAGiftAndATapOnItsBubbleCollectsIt) {
     Driver& driver = Boot();
+    BringTheAnimals();
     ASSERT_GE(Placed().size(), 2u);
     // Every animal is due a gift on a new game; only one holds it out.
     for (int frame = 0; frame < 20 * 30; ++frame) {
@@ -102,6 +111,7 @@ TEST_F(AnimalsPlayTest, OnANewGameOneAnimalAtATimeHoldsOutAGiftAndATapOnItsBubbl
 TEST_F(AnimalsPlayTest, TheSheepBesideTheShopsRuinsAnswersATapWithATalkThatATapCloses) {
     options.prepare = AnimalsHaveJustGiven;
     Driver& driver = Boot();
+    BringTheAnimals();
     Npc& sheep = *Animals().sheep;
     ASSERT_TRUE(sheep.GetNode().IsActiveSelf());
     LookAt(driver, sheep);
