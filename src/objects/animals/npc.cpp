@@ -46,7 +46,12 @@ void Npc::SetParamrters(std::string name, BoardObject* build, Cell start, std::s
     m_TalkMax = talkMax;
     // On the free cell nearest its home that nothing stands in front of: a home cell under the building's
     // own footprint or behind its picture would hide the animal, and a tap there would find the building.
-    if (m_Behavior && build) m_Behavior->GoToPlace(*build, start.x, start.y, true);
+    // The free cells are those of open land, so one whose home is still shut waits on it.
+    if (m_Behavior && build) {
+        const Board* board = LoadedLevel();
+        const bool open = board && board->Grid().IsAreaUnlocked(build->Position() + start);
+        m_Behavior->GoToPlace(*build, start.x, start.y, open);
+    }
     if (isQuestAllow) {
         const auto& appearances = Port<NpcAppearances>::Get();
         GetNode().SetActive(!appearances || appearances->HasAppeared(m_Name));

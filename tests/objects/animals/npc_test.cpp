@@ -195,9 +195,10 @@ TEST_F(NpcTest, OnlyOneAnimalHoldsOutAGiftAtATimeAndTheNextWaitsForItsCollection
     EXPECT_THAT(runWatching(40), testing::ElementsAre(other));
 }
 
-TEST_F(NpcTest, AnAnimalWhoseHomeLiesInALockedAreaNeverOffersAGift) {
-    Npc& sheep = Sheep();
+TEST_F(NpcTest, AnAnimalWhoseHomeLiesInALockedAreaWaitsThereAndNeverOffersAGift) {
     m_Level.board.Grid().SetAreaUnlocked(1, false, false);
+    Npc& sheep = Sheep();
+    EXPECT_EQ(sheep.GetNode().Require<NpcBehavior>().CurrentCell(), Cell(13, 11));
     sheep.m_CanMove = false;
     ASSERT_TRUE(RunUntil(sheep, Npc::StateType::Stand));
     RunSeconds(2);
