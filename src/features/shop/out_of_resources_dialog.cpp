@@ -8,7 +8,7 @@
 #include "economy/views/nkind_view.h"
 #include "economy/views/view_elements.h"
 #include "engine/text/label.h"
-#include "features/shop/shop_help.h"
+#include "quests/help/quest_help.h"
 #include "sdk/lang/lang.h"
 #include "ui/kit/kit.h"
 
@@ -64,7 +64,7 @@ void OutOfResourcesDialog::OnBuyButtonClick() {
     if (m_Items.empty()) return;
     const std::string kind = m_Items.front().kind;
     Dismiss();
-    OpenShopFor(kind);
+    QuestHelp::OpenShop(kind);
 }
 
 }  // namespace quoffles

@@ -23,6 +23,7 @@
 #include "engine/widgets/image.h"
 #include "features/shop/shop_element.h"
 #include "features/shop/shop_result_handler.h"
+#include "quests/help/quest_help.h"
 #include "sdk/lang/lang.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
@@ -561,7 +562,7 @@ void ShopDialog::OnClick(const ShopDialogElementData& data) {
 
 void ShopDialog::OnGameEventHeaderClick() {
     Dismiss();
-    ShopDialogResultHandler::LeadToBuilding("bl_event_station");
+    if (const auto& help = QuestHelp::Instance()) help->ToBuild("bl_event_station");
 }
 
 }  // namespace quoffles

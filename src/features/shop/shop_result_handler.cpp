@@ -1,8 +1,5 @@
 #include "features/shop/shop_result_handler.h"
 
-#include "board/grid/board.h"
-#include "board/objects/board_object.h"
-#include "board/path/walk_ports.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/shop_entries.h"
 #include "core/data/items/supplies.h"
@@ -14,7 +11,6 @@
 #include "engine/base/port.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/shop_dialog.h"
-#include "objects/buildings/building_ports.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/game_scene_port.h"
 #include "play/modes/mode_manager.h"
@@ -135,17 +131,6 @@ bool HandleShopDialogResult(const ShopDialogElementData& data) {
             return true;
         default:
             return true;
-    }
-}
-
-void LeadToBuilding(std::string_view kind) {
-    const auto& level = Port<LoadedBoard>::Get();
-    const auto& help = Port<BuildingHelp>::Get();
-    Board* board = level ? level->GetLoadedBoard() : nullptr;
-    if (!board || !help) return;
-    for (BoardObject& object : board->GetBoardObjects(kind)) {
-        help->ToHelpObject(object);
-        return;
     }
 }
 

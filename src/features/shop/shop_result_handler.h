@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "economy/shops/shop_offer.h"
 #include "ui/dialogs/dialog_result.h"
 
@@ -19,9 +17,6 @@ DialogResult<ShopDialogElementData> OnShopDialogResult(DialogResult<ShopDialogEl
 /// Performs the choice. True lets the dialog close; false keeps it open, as after a blackberry of several
 /// or a fertiliser that could not be paid for.
 bool HandleShopDialogResult(const ShopDialogElementData& data);
-
-/// Points the player at the first building of that kind on the board, if there is one.
-void LeadToBuilding(std::string_view kind);
 
 }  // namespace ShopDialogResultHandler
 }  // namespace quoffles

@@ -202,27 +202,11 @@ void QuestHelp::TigerShopHelp(std::string_view kind) {
 }
 
 void QuestHelp::OpenShop(std::string_view kind) {
-    ShopTab tab = ShopTabs::Decor::ALL;
-    if (!kind.empty()) {
-        if (kind == Kinds::kGold) {
-            DialogManager::Open(ShowBank{.source = "OutOfResourcesDialog"});
-            return;
-        }
-        if (kind == Kinds::kCoins) {
-            tab = ShopTabs::Resources::COINS;
-        } else if (Kinds::IsDecor(kind)) {
-            tab = ShopTabs::Decor::ALL;
-        } else if (Kinds::IsTile(kind)) {
-            tab = ShopTabs::Decor::TILES;
-        } else if (Kinds::IsPlant(kind)) {
-            tab = ShopTabs::Plants::ALL;
-        } else if (Kinds::IsFood(kind)) {
-            tab = ShopTabs::Bonuses::ENERGY;
-        } else {
-            tab = ShopTabs::Resources::ALL;
-        }
+    if (kind == Kinds::kGold) {
+        DialogManager::Open(ShowBank{.source = "OutOfResourcesDialog"});
+        return;
     }
-    ToShop(tab, kind);
+    ToShop(ShopTabs::SellingTab(kind), kind);
 }
 
 // ---- Making and getting an item

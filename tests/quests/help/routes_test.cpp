@@ -91,8 +91,11 @@ TEST_F(RoutesTest, CostHelpOffersTheTreasureThatHoldsTheKindFirst) {
     help->OpenShop("tl_path");
     help->OpenShop("en_tea");
     help->OpenShop("Coins");
+    // Energy and fertilisers on their own sub-tabs, where they are sold.
+    help->OpenShop("Energy");
+    help->OpenShop("fe_fast_grown50");
     EXPECT_THAT(Asked(), ElementsAre("bank OutOfResourcesDialog", "shop 1 2 tl_path", "shop 2 1 en_tea",
-                                     "shop 3 1 Coins"));
+                                     "shop 3 1 Coins", "shop 2 1 Energy", "shop 2 3 fe_fast_grown50"));
 }
 
 TEST_F(RoutesTest, RequirementHelpExplainsAndLeadsToWhatMeetsIt) {
