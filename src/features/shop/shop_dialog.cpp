@@ -344,8 +344,11 @@ void ShopDialog::SwitchTab(int tab, int subtab) {
     }
     if (m_TabsController->Selected() != tab) m_TabsController->Select(tab);
     const std::vector<DropdownView::Option>& options = SubtabOptions(tab);
-    if (m_Dropdown->Options().size() != options.size() || m_CurrentTab != tab)
+    // The tab may already be current, as Show sets it, while the drop-down still holds another tab's options.
+    if (m_DropdownTab != tab) {
         m_Dropdown->SetOptions(options);
+        m_DropdownTab = tab;
+    }
     m_CurrentTab = tab;
     m_CurrentSubtab = options.empty() ? 0 : std::clamp(subtab, 0, static_cast<int>(options.size()) - 1);
     m_Dropdown->Select(m_CurrentSubtab);
@@ -359,6 +362,7 @@ void ShopDialog::OnTabChanged(int tab) {
     m_CurrentTab = tab;
     const std::vector<DropdownView::Option>& options = SubtabOptions(tab);
     m_Dropdown->SetOptions(options);
+    m_DropdownTab = tab;
     m_Dropdown->GetNode().SetActive(!options.empty());
     if (m_ManualSwitching) return;
     // The player turns elsewhere: the help's pointer has done its work.

@@ -125,6 +125,8 @@ private:
     std::string m_HelpKind;
     std::vector<ShopDialogElementData> m_TmpElementsData;
     std::vector<std::optional<std::vector<ui::DropdownView::Option>>> m_Options{Tabs::kCount};
+    /// The tab whose options the drop-down holds, -1 before any.
+    int m_DropdownTab = -1;
     /// What the tabs showed at the last refresh, to refresh again when an event or a sale comes or goes.
     bool m_FestivalShown = false;
     bool m_SaleShown = false;

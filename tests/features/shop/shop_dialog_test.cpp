@@ -19,6 +19,7 @@
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/shop_element.h"
 #include "features/shop/shop_result_handler.h"
+#include "sdk/lang/lang.h"
 #include "tests/economy/player_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/floating/fade_away.h"
@@ -263,6 +264,16 @@ TEST_F(ShopDialogTest, TheFirstPlainOpeningDuringAnEventShowsItsTabButAnAskedTab
     // A plain opening comes back to the last tab.
     OpenShop({});
     EXPECT_EQ(shop.OpenTab(), ShopTabs::Decor::TILES);
+    shop.Dismiss();
+    RunFrames(30);
+
+    // Asked for another tab with as many sub-tabs, the drop-down offers that tab's own.
+    OpenShop({.tab = ShopTabs::Resources::COINS});
+    const ui::DropdownView& subtabs = *FindNamed(shop.GetNode(), "Subtabs")->Get<ui::DropdownView>();
+    ASSERT_EQ(subtabs.Options().size(), 4u);
+    EXPECT_EQ(subtabs.Options()[1].text, Lang::GetString("tab_money"));
+    EXPECT_EQ(subtabs.Selected(), 1);
+    EXPECT_THAT(Listed(shop.Items()), ElementsAre("st_coins_small 1", "st_coins_plain 3"));
 }
 
 TEST_F(ShopDialogTest, ACardShowsItsPriceOrWhatStandsInItsWay) {
