@@ -27,6 +27,8 @@ namespace {
 using namespace ui;
 
 constexpr float kPictureSize = 128;
+/// How far into the card's content the info button on its corner reaches.
+constexpr float kInfoClearance = 38;
 
 /// Gives the info button the tooltip of the card that it sits on.
 class CardKind final : public Component, public IKindable {
@@ -58,9 +60,9 @@ const Data::ShopTreasureItem* AsTreasure(const Data::StorageItem& row) {
 
 ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogElementData&)> onChosen) {
     const Element face =
-        Tappable(Tile(Row(Text(kNameText.Sized(34)).Named("Name").Wide(),
-                          // Beside the name, which it would hide as an ornament of the corner.
-                          IconButton("glyph_info").Named("Info").Width(kTapSize).Height(kTapSize))
+        Tappable(Tile(Row(Text(kNameText.Sized(34)).Named("Name").Wide())
+                          // Clear of the info button on the card's corner, and still in the middle.
+                          .Padded({.left = kInfoClearance, .right = kInfoClearance})
                           .Named("Top")
                           .Wide(),
                       Picture(kPictureSize)
@@ -74,6 +76,7 @@ ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogE
                       TextButton(Hue::Blue).Named("Watch").Hidden())
                      .Gap(kSmallGap / 2)
                      .Fill())
+            .Corner(Spot::kTopRight, IconButton("glyph_info").Named("Info").Width(kTapSize).Height(kTapSize))
             .Corner(Spot::kTopLeft, Badge().Named("Sale").Hidden());
     const auto build = face.Then([onChosen](Node& node) {
         Parts parts;
