@@ -29,15 +29,6 @@ const AnimationSet* Rig(const std::string& kind) {
     }
 }
 
-void Connect(Animator& body, std::string from, std::string to, std::map<std::string, float> parameters,
-             std::string trigger = {}, bool atEnd = false) {
-    body.AddTransition({.from = std::move(from),
-                        .to = std::move(to),
-                        .trigger = std::move(trigger),
-                        .parameters = std::move(parameters),
-                        .atEnd = atEnd});
-}
-
 }  // namespace
 
 Node& BuildAnimalModel(Node& parent, std::string_view species) {
@@ -94,43 +85,27 @@ void AddAnimalClips(Animator& body, HedgehogPuppet& puppet) {
                                             {1.25f, {.scaleX = 0, .scaleY = 0}}}}}));
     // A waddle: the whole body rocks from foot to foot as each steps forward, slowly, as a big animal
     // ambles.
-    constexpr float kStride = 0.7f;
-    body.AddState(
-        "walk",
-        PuppetClip(
-            puppet, kStride, true,
-            {{Whole,
-              {{0, {.rotation = -4}},
-               {0.25f * kStride, {.y = -1.5f}},
-               {0.5f * kStride, {.rotation = 4}},
-               {0.75f * kStride, {.y = -1.5f}},
-               {kStride, {.rotation = -4}}}},
-             {Torso, {{0, {.rotation = 3}}, {0.5f * kStride, {.rotation = -3}}, {kStride, {.rotation = 3}}}},
-             {Head, {{0, {.rotation = -2}}, {0.5f * kStride, {.rotation = 2}}, {kStride, {.rotation = -2}}}},
-             {FootNear,
-              {{0, {.x = -3}},
-               {0.25f * kStride, {.x = 1, .y = -3.5f}},
-               {0.5f * kStride, {.x = 4}},
-               {kStride, {.x = -3}}}},
-             {FootFar,
-              {{0, {.x = 4}},
-               {0.5f * kStride, {.x = -3}},
-               {0.75f * kStride, {.x = 1, .y = -3.5f}},
-               {kStride, {.x = 4}}}},
-             {ArmNear,
-              {{0, {.rotation = 18}}, {0.5f * kStride, {.rotation = -18}}, {kStride, {.rotation = 18}}}},
-             {ArmFar,
-              {{0, {.rotation = -15}}, {0.5f * kStride, {.rotation = 15}}, {kStride, {.rotation = -15}}}}}));
+    body.AddState("walk", PuppetWaddleClip(puppet, {.stride = 0.7f,
+                                                    .body = Whole,
+                                                    .rock = -4,
+                                                    .bob = 1.5f,
+                                                    .sway = 3,
+                                                    .head = -2,
+                                                    .footBack = -3,
+                                                    .footFront = 4,
+                                                    .lift = {.x = 1, .y = -3.5f},
+                                                    .armNear = 18,
+                                                    .armFar = -15}));
 
     const std::string move(NpcBehavior::kMove);
     const std::string type(NpcBehavior::kIdleType);
     const std::string idle(NpcBehavior::kIdle);
-    Connect(body, "stand", "walk", {{move, 1}});
-    Connect(body, "walk", "stand", {{move, 0}});
-    Connect(body, "", "greeting", {{type, 1}}, idle);
-    Connect(body, "stand", "idle_0", {{type, 0}}, idle);
-    Connect(body, "idle_0", "stand", {}, {}, true);
-    Connect(body, "greeting", "stand", {}, {}, true);
+    ConnectStates(body, "stand", "walk", {{move, 1}});
+    ConnectStates(body, "walk", "stand", {{move, 0}});
+    ConnectStates(body, "", "greeting", {{type, 1}}, idle);
+    ConnectStates(body, "stand", "idle_0", {{type, 0}}, idle);
+    ConnectStates(body, "idle_0", "stand", {}, {}, true);
+    ConnectStates(body, "greeting", "stand", {}, {}, true);
 }
 
 }  // namespace quoffles

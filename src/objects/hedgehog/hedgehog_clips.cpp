@@ -243,15 +243,6 @@ std::vector<Work> Works() {
     return works;
 }
 
-void Connect(Animator& body, std::string from, std::string to, std::map<std::string, float> parameters,
-             std::string trigger = {}, bool atEnd = false) {
-    body.AddTransition({.from = std::move(from),
-                        .to = std::move(to),
-                        .trigger = std::move(trigger),
-                        .parameters = std::move(parameters),
-                        .atEnd = atEnd});
-}
-
 void AddWorkClips(Animator& body, HedgehogPuppet& puppet) {
     for (Work& work : Works()) {
         const std::string name(work.name);
@@ -266,10 +257,10 @@ void AddWorkClips(Animator& body, HedgehogPuppet& puppet) {
         body.AddState(name, std::move(loop));
         // Not from "show", which plays its hop to the end first.
         for (const char* from : {"stand", "idle_0", "idle_1", "greeting"})
-            Connect(body, from, begin, {}, begin);
-        Connect(body, begin, name, {{name, 1}}, {}, true);
-        Connect(body, begin, std::string(kStand), {{name, 0}});
-        Connect(body, name, std::string(kStand), {{name, 0}});
+            ConnectStates(body, from, begin, {}, begin);
+        ConnectStates(body, begin, name, {{name, 1}}, {}, true);
+        ConnectStates(body, begin, std::string(kStand), {{name, 0}});
+        ConnectStates(body, name, std::string(kStand), {{name, 0}});
     }
 }
 
@@ -281,6 +272,45 @@ AnimationClip PuppetClip(HedgehogPuppet& puppet, float seconds, bool looping, Pu
 
 std::vector<PuppetKey> PuppetSwing(float length, JointPose from, JointPose to, float at) {
     return {{0, from}, {at, to}, {length, from}};
+}
+
+AnimationClip PuppetWaddleClip(HedgehogPuppet& puppet, const PuppetWaddle& waddle) {
+    const float stride = waddle.stride;
+    // Back and forth: `start` at the start and end of the stride, its mirror halfway.
+    const auto swing = [stride](float start) -> std::vector<PuppetKey> {
+        return {
+            {0, {.rotation = start}}, {0.5f * stride, {.rotation = -start}}, {stride, {.rotation = start}}};
+    };
+    PuppetTracks tracks{{waddle.body,
+                         {{0, {.rotation = waddle.rock}},
+                          {0.25f * stride, {.y = -waddle.bob}},
+                          {0.5f * stride, {.rotation = -waddle.rock}},
+                          {0.75f * stride, {.y = -waddle.bob}},
+                          {stride, {.rotation = waddle.rock}}}}};
+    if (waddle.sway != 0) tracks.push_back({Torso, swing(waddle.sway)});
+    tracks.push_back({Head, swing(waddle.head)});
+    tracks.push_back({FootNear,
+                      {{0, {.x = waddle.footBack}},
+                       {0.25f * stride, waddle.lift},
+                       {0.5f * stride, {.x = waddle.footFront}},
+                       {stride, {.x = waddle.footBack}}}});
+    tracks.push_back({FootFar,
+                      {{0, {.x = waddle.footFront}},
+                       {0.5f * stride, {.x = waddle.footBack}},
+                       {0.75f * stride, waddle.lift},
+                       {stride, {.x = waddle.footFront}}}});
+    tracks.push_back({ArmNear, swing(waddle.armNear)});
+    tracks.push_back({ArmFar, swing(waddle.armFar)});
+    return Clip(puppet, stride, true, std::move(tracks));
+}
+
+void ConnectStates(Animator& body, std::string from, std::string to, std::map<std::string, float> parameters,
+                   std::string trigger, bool atEnd) {
+    body.AddTransition({.from = std::move(from),
+                        .to = std::move(to),
+                        .trigger = std::move(trigger),
+                        .parameters = std::move(parameters),
+                        .atEnd = atEnd});
 }
 
 void AddBodyClips(Animator& body, HedgehogPuppet& puppet) {
@@ -338,31 +368,16 @@ void AddBodyClips(Animator& body, HedgehogPuppet& puppet) {
                         {ArmNear, {{0, {}}, {0.15f, {.rotation = 20}}}},
                         {ArmFar, {{0, {}}, {0.15f, {.rotation = -20}}}}}));
     // A waddle: the body rocks from foot to foot as each steps forward. Short steps, quickly: he scurries.
-    constexpr float kStride = 0.36f;
-    body.AddState(
-        walk,
-        Clip(puppet, kStride, true,
-             {{Torso,
-               {{0, {.rotation = -5}},
-                {0.25f * kStride, {.y = -1.6f}},
-                {0.5f * kStride, {.rotation = 5}},
-                {0.75f * kStride, {.y = -1.6f}},
-                {kStride, {.rotation = -5}}}},
-              {Head, {{0, {.rotation = 2}}, {0.5f * kStride, {.rotation = -2}}, {kStride, {.rotation = 2}}}},
-              {FootNear,
-               {{0, {.x = -2}},
-                {0.25f * kStride, {.x = 1, .y = -3}},
-                {0.5f * kStride, {.x = 3}},
-                {kStride, {.x = -2}}}},
-              {FootFar,
-               {{0, {.x = 3}},
-                {0.5f * kStride, {.x = -2}},
-                {0.75f * kStride, {.x = 1, .y = -3}},
-                {kStride, {.x = 3}}}},
-              {ArmNear,
-               {{0, {.rotation = 22}}, {0.5f * kStride, {.rotation = -22}}, {kStride, {.rotation = 22}}}},
-              {ArmFar,
-               {{0, {.rotation = -18}}, {0.5f * kStride, {.rotation = 18}}, {kStride, {.rotation = -18}}}}}));
+    body.AddState(walk, PuppetWaddleClip(puppet, {.stride = 0.36f,
+                                                  .body = Torso,
+                                                  .rock = -5,
+                                                  .bob = 1.6f,
+                                                  .head = 2,
+                                                  .footBack = -2,
+                                                  .footFront = 3,
+                                                  .lift = {.x = 1, .y = -3},
+                                                  .armNear = 22,
+                                                  .armFar = -18}));
     body.AddState("greeting",
                   Clip(puppet, 0.8f, true,
                        {{ArmNear,
@@ -404,34 +419,34 @@ void AddBodyClips(Animator& body, HedgehogPuppet& puppet) {
                 {0.6f, {.scaleX = 0, .scaleY = 0}}}}}));
 
     const std::string move(Hedgehog::kMove);
-    Connect(body, "", "show", {}, std::string(Hedgehog::kShow));
-    Connect(body, "show", stand, {}, {}, true);
-    Connect(body, "", "start_move", {}, std::string(Hedgehog::kStartMove));
-    Connect(body, "start_move", walk, {{move, 1}}, {}, true);
-    Connect(body, "start_move", stand, {{move, 0}}, {}, true);
-    Connect(body, walk, stand, {{move, 0}});
-    Connect(body, stand, walk, {{move, 1}});
+    ConnectStates(body, "", "show", {}, std::string(Hedgehog::kShow));
+    ConnectStates(body, "show", stand, {}, {}, true);
+    ConnectStates(body, "", "start_move", {}, std::string(Hedgehog::kStartMove));
+    ConnectStates(body, "start_move", walk, {{move, 1}}, {}, true);
+    ConnectStates(body, "start_move", stand, {{move, 0}}, {}, true);
+    ConnectStates(body, walk, stand, {{move, 0}});
+    ConnectStates(body, stand, walk, {{move, 1}});
 
     const std::string fish(Hedgehog::kFishing);
-    Connect(body, stand, "fishing", {{fish, 1}});
-    Connect(body, "fishing", "cast", {}, std::string(Hedgehog::kFishCast));
-    Connect(body, "fishing", "pull", {}, std::string(Hedgehog::kFishPull));
-    Connect(body, "cast", "fishing", {}, {}, true);
-    Connect(body, "pull", "fishing", {}, {}, true);
-    Connect(body, "fishing", stand, {{fish, 0}});
+    ConnectStates(body, stand, "fishing", {{fish, 1}});
+    ConnectStates(body, "fishing", "cast", {}, std::string(Hedgehog::kFishCast));
+    ConnectStates(body, "fishing", "pull", {}, std::string(Hedgehog::kFishPull));
+    ConnectStates(body, "cast", "fishing", {}, {}, true);
+    ConnectStates(body, "pull", "fishing", {}, {}, true);
+    ConnectStates(body, "fishing", stand, {{fish, 0}});
 
     const std::string greeting(Hedgehog::kGreeting);
-    Connect(body, stand, "greeting", {{greeting, 1}});
-    Connect(body, "greeting", stand, {{greeting, 0}});
+    ConnectStates(body, stand, "greeting", {{greeting, 1}});
+    ConnectStates(body, "greeting", stand, {{greeting, 0}});
 
     AddWorkClips(body, puppet);
 
     const std::string idle(Hedgehog::kIdle);
     const std::string type(Hedgehog::kIdleType);
-    Connect(body, stand, "idle_0", {{type, 0}}, idle);
-    Connect(body, stand, "idle_1", {{type, 1}}, idle);
-    Connect(body, "idle_0", stand, {}, {}, true);
-    Connect(body, "idle_1", stand, {}, {}, true);
+    ConnectStates(body, stand, "idle_0", {{type, 0}}, idle);
+    ConnectStates(body, stand, "idle_1", {{type, 1}}, idle);
+    ConnectStates(body, "idle_0", stand, {}, {}, true);
+    ConnectStates(body, "idle_1", stand, {}, {}, true);
 }
 
 void AddFaceClips(Animator& face, HedgehogPuppet& puppet) {
@@ -451,10 +466,10 @@ void AddFaceClips(Animator& face, HedgehogPuppet& puppet) {
                         {0.45f, {}}}},
                       {EarFar, {{0, {}}, {0.1f, {.rotation = 14}}, {0.24f, {.rotation = -8}}, {0.45f, {}}}}},
                      resetFace));
-    Connect(face, "", "blink", {}, std::string(HedgehogEmotion::kFaceBlink));
-    Connect(face, "", "ears", {}, std::string(HedgehogEmotion::kFaceEars));
-    Connect(face, "blink", "open", {}, {}, true);
-    Connect(face, "ears", "open", {}, {}, true);
+    ConnectStates(face, "", "blink", {}, std::string(HedgehogEmotion::kFaceBlink));
+    ConnectStates(face, "", "ears", {}, std::string(HedgehogEmotion::kFaceEars));
+    ConnectStates(face, "blink", "open", {}, {}, true);
+    ConnectStates(face, "ears", "open", {}, {}, true);
 }
 
 void AddRodClips(Animator& rod) {
@@ -468,10 +483,10 @@ void AddRodClips(Animator& rod) {
     rod.AddState("still", bend({{0, 0}, {1, 0}}).Looping());
     rod.AddState("cast", bend({{0, 0}, {0.22f, -12}, {0.36f, 10}, {0.6f, 0}}));
     rod.AddState("pull", bend({{0, 0}, {0.15f, 14}, {0.35f, -4}, {0.6f, 0}}));
-    Connect(rod, "", "cast", {}, "Cast");
-    Connect(rod, "", "pull", {}, "Pull");
-    Connect(rod, "cast", "still", {}, {}, true);
-    Connect(rod, "pull", "still", {}, {}, true);
+    ConnectStates(rod, "", "cast", {}, "Cast");
+    ConnectStates(rod, "", "pull", {}, "Pull");
+    ConnectStates(rod, "cast", "still", {}, {}, true);
+    ConnectStates(rod, "pull", "still", {}, {}, true);
 }
 
 std::vector<AnimationActionData> WorkActions(const HedgehogPuppet& puppet) {
