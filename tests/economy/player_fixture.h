@@ -7,35 +7,11 @@
 #include "core/data/progression/backpack_promotions.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
+#include "tests/economy/gold_audit_recorder.h"
 #include "tests/support/save_test.h"
 #include "tests/support/tables.h"
 
 namespace quoffles {
-
-/// Stands in for the audit log of gold, and notes what it is told.
-class GoldAuditRecorder final : public Object, public GoldAudit {
-public:
-    GoldAuditRecorder() { Port<GoldAudit>::Provide(*this); }
-
-    void Log(int amount, std::string_view action, std::string_view kind, int count) override {
-        entries.push_back(fmt::format("{} {} {} {}", action, amount, kind, count));
-    }
-    void LogBuy(int golds, const NKind& item) override {
-        entries.push_back(fmt::format("buy {} {}", golds, item.ToString()));
-    }
-    void LogSell(int golds, const NKind& item) override {
-        entries.push_back(fmt::format("sell {} {}", golds, item.ToString()));
-    }
-    void LogLevelup(int golds, int level) override {
-        entries.push_back(fmt::format("levelup {} {}", golds, level));
-    }
-    void LogInitial(int golds) override { entries.push_back(fmt::format("initial {}", golds)); }
-    void Follow(PersistentIntProperty&) override {}
-
-    std::vector<std::string> Take() { return std::exchange(entries, {}); }
-
-    std::vector<std::string> entries;
-};
 
 /// A player on a clock that has been set, with four levels (at 0, 10, 30 and 60 experience) and a backpack.
 class PlayerTest : public SaveTest {

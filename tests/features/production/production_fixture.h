@@ -17,36 +17,12 @@
 #include "save/container/fatal_dialog.h"
 #include "save/container/transaction.h"
 #include "sdk/sdk.h"
+#include "tests/economy/gold_audit_recorder.h"
 #include "tests/support/tables.h"
 #include "tests/ui_support/kit_test.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
-
-/// Notes what the player's payments tell the audit of gold.
-class ProductionGoldAudit final : public Object, public GoldAudit {
-public:
-    ProductionGoldAudit() { Port<GoldAudit>::Provide(*this); }
-
-    void Log(int amount, std::string_view action, std::string_view kind, int count) override {
-        entries.push_back(fmt::format("{} {} {} {}", action, amount, kind, count));
-    }
-    void LogBuy(int golds, const NKind& item) override {
-        entries.push_back(fmt::format("buy {} {}", golds, item.ToString()));
-    }
-    void LogSell(int golds, const NKind& item) override {
-        entries.push_back(fmt::format("sell {} {}", golds, item.ToString()));
-    }
-    void LogLevelup(int golds, int level) override {
-        entries.push_back(fmt::format("levelup {} {}", golds, level));
-    }
-    void LogInitial(int golds) override { entries.push_back(fmt::format("initial {}", golds)); }
-    void Follow(PersistentIntProperty&) override {}
-
-    std::vector<std::string> Take() { return std::exchange(entries, {}); }
-
-    std::vector<std::string> entries;
-};
 
 /// Stands in for the out-of-resources dialog and keeps what it was asked to show.
 class OutOfResourcesRecorder final : public BaseDialog {
@@ -97,7 +73,7 @@ protected:
     quoffles::Player& Player() const { return *m_Player; }
     quoffles::Storage& Storage() { return *m_Storage; }
     DialogManager& Dialogs() const { return *m_Dialogs; }
-    ProductionGoldAudit& Audit() { return m_Audit; }
+    GoldAuditRecorder& Audit() { return m_Audit; }
 
     /// What the last out-of-resources dialog that was asked for would show; empty for none.
     std::vector<NKind> OutOfResources() const {
@@ -119,7 +95,7 @@ private:
     std::optional<quoffles::Storage> m_Storage;
     Handle<quoffles::Player> m_Player;
     Handle<DialogManager> m_Dialogs;
-    ProductionGoldAudit m_Audit;
+    GoldAuditRecorder m_Audit;
 };
 
 }  // namespace quoffles
