@@ -2,8 +2,6 @@
 // are sold from the storage, and another process on the same data finds the coins and the carrots as they
 // were left, with no change of gold that the audit did not hear of.
 
-#include <fstream>
-
 #include "board/grid/board.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/goods.h"
@@ -12,10 +10,8 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/crops/seedbed.h"
 #include "play/level/import_level.h"
-#include "sdk/analytics/analytics_log.h"
 #include "tests/driver/object_taps.h"
-#include "tests/play/boot_test.h"
-#include "tests/play/child_process.h"
+#include "tests/play/saved_data_play.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
@@ -23,18 +19,8 @@ namespace {
 
 using Status = Seedbed::Status;
 
-class StoragePlayTest : public BootTest {
+class StoragePlayTest : public SavedDataPlayTest {
 protected:
-    StoragePlayTest() {
-        options.launch.size = {540, 960};
-        options.launch.dataDir = folder.Path("data");
-        options.prepare = [this] {
-            Service<AnalyticsLog>().evAdded.Connect(*this, [this](const AnalyticsRecord& record) {
-                if (record.type == AnalyticsRecord::Type::Error) errors.push_back(record.name);
-            });
-        };
-    }
-
     static Seedbed& Bed(std::string_view id) {
         Board* board = ImportLevel::Instance()->GetLoadedBoard();
         for (BoardObject& object : board->GetBoardObjects(std::string_view("sb_seedbed"))) {
@@ -45,19 +31,6 @@ protected:
 
     static int Carrots() { return Player::Instance()->GetStorage().GetValue("fr_carrot"); }
     static int Coins() { return Player::Instance()->Coins().Value(); }
-
-    /// What another run of the driver prints after `script`, on the same data.
-    std::string RunAnotherProcess(const std::string& script) const {
-        ChildProcess program(
-            {"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "SPDLOG_LEVEL",
-             "XDG_DATA_HOME=" + folder.Path("home"), "ASAN_OPTIONS=detect_leaks=0",
-             ProgramPath("quoffles-drive"), "--size", "540x960", "--data-dir", folder.Path("data"), "-"},
-            script);
-        EXPECT_EQ(program.ExitCode(), 0) << program.Errors();
-        return program.Output();
-    }
-
-    std::vector<std::string> errors;
 };
 
 TEST_F(StoragePlayTest, HarvestedCarrotsAreSoldFromTheStorageAndTheNextProcessFindsTheCounters) {
@@ -100,12 +73,9 @@ TEST_F(StoragePlayTest, HarvestedCarrotsAreSoldFromTheStorageAndTheNextProcessFi
     const std::string seen = RunAnotherProcess("wait 8\ndump\ntap Storage\nwait 2\ndump\n");
     EXPECT_THAT(seen, testing::HasSubstr(fmt::format("\"{}\"", coins + sold * price)));
     EXPECT_THAT(seen, testing::HasSubstr(fmt::format("\"x{}\"", carrots - sold)));
-    EXPECT_THAT(errors, testing::Not(testing::Contains("UNLOGGED_GOLD")));
     // Both processes write their reports into the data folder.
-    std::ifstream log(folder.Path("data/" + std::string(AnalyticsLog::kFileName)));
-    const std::string reports{std::istreambuf_iterator<char>(log), {}};
-    EXPECT_FALSE(reports.empty());
-    EXPECT_THAT(reports, testing::Not(testing::HasSubstr("UNLOGGED_GOLD")));
+    EXPECT_FALSE(Reports().empty());
+    ExpectNoUnloggedGold();
 }
 
 }  // namespace

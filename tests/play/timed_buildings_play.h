@@ -1,35 +1,20 @@
 #pragma once
 
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "board/grid/board.h"
 #include "economy/player/player.h"
 #include "objects/buildings/building.h"
 #include "play/level/import_level.h"
-#include "sdk/analytics/analytics_log.h"
 #include "tests/driver/object_taps.h"
-#include "tests/play/boot_test.h"
-#include "tests/play/child_process.h"
+#include "tests/play/saved_data_play.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
 
-/// The mine's and the forge's rounds in the real game, on a data folder that another process of the driver
-/// then opens, with the analytics' errors noted.
-class TimedBuildingPlayTest : public BootTest {
+/// The mine's and the forge's rounds in the real game.
+class TimedBuildingPlayTest : public SavedDataPlayTest {
 protected:
-    TimedBuildingPlayTest() {
-        options.launch.size = {540, 960};
-        options.launch.dataDir = folder.Path("data");
-        options.prepare = [this] {
-            Service<AnalyticsLog>().evAdded.Connect(*this, [this](const AnalyticsRecord& record) {
-                if (record.type == AnalyticsRecord::Type::Error) errors.push_back(record.name);
-            });
-        };
-    }
-
     /// The first building of the kind on the loaded valley.
     template <class T>
     static T& TheBuilding(std::string_view kind) {
@@ -89,27 +74,6 @@ protected:
         }
         throw std::runtime_error(fmt::format("no {} in {} on the screen", button, part));
     }
-
-    /// What another run of the driver prints after `script`, on the same data.
-    std::string RunAnotherProcess(const std::string& script) const {
-        ChildProcess program(
-            {"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "SPDLOG_LEVEL",
-             "XDG_DATA_HOME=" + folder.Path("home"), "ASAN_OPTIONS=detect_leaks=0",
-             ProgramPath("quoffles-drive"), "--size", "540x960", "--data-dir", folder.Path("data"), "-"},
-            script);
-        EXPECT_EQ(program.ExitCode(), 0) << program.Errors();
-        return program.Output();
-    }
-
-    /// Neither this process nor the other reported a change of gold that the audit did not hear of.
-    void ExpectNoUnloggedGold() const {
-        EXPECT_THAT(errors, testing::Not(testing::Contains("UNLOGGED_GOLD")));
-        std::ifstream log(folder.Path("data/" + std::string(AnalyticsLog::kFileName)));
-        const std::string reports{std::istreambuf_iterator<char>(log), {}};
-        EXPECT_THAT(reports, testing::Not(testing::HasSubstr("UNLOGGED_GOLD")));
-    }
-
-    std::vector<std::string> errors;
 };
 
 }  // namespace quoffles
