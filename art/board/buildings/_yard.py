@@ -1,5 +1,5 @@
 """What the buildings' scripts share: a footprint's frame, the faces of walls and roofs that the kit lacks,
-ruins, shadows and grounds, and the clips file.
+ruins, shadows and grounds, the clips file, and a building's main pictures and clips.
 
 Every picture of a building is drawn from the building's front corner, the corner of its footprint with
 the greatest u and v, which is where the clips place it. A part of the parts table is saved on the front
@@ -15,7 +15,7 @@ from kit import iso, shapes
 from kit.iso import CELL, _panel, project
 from kit.paint import fill, inked, line
 from kit.palette import INK, SHADOW, STONE, WOOD, Ramp
-from kit.svg import Element, group
+from kit.svg import Element, group, save
 
 TRODDEN = Ramp("#eed9a0", "#d4b677")
 
@@ -150,3 +150,26 @@ def still(sprite, x=0, y=0):
 def main_clip(body, ground, shadow, icon):
     """A building's main clip: the building, then its ground, and last its shadow."""
     return {"frames": [still(body), still(ground), still(shadow)], "icon": icon}
+
+
+def save_building(kind, body, ruins, ground, shadow):
+    """Saves a building's main pictures, `<kind>_body`, `_ruins`, `_ground` and `_shadow`; only the building
+    is picked by a tap."""
+    save(f"{kind}_body", body)
+    save(f"{kind}_ruins", ruins)
+    save(f"{kind}_ground", ground, outline=[])
+    save(f"{kind}_shadow", shadow, outline=[])
+
+
+def pennant_clip(yard, icon):
+    """While it is being built, a pennant flies over the scaffolds at its right corner."""
+    at = [round(a) for a in yard.at(yard.size[0] + 0.6, 0.4)]
+    return {"fps": 3, "icon": icon, "frames": [still(f"pennant_{step}", *at) for step in (0, 1, 2, 1, 0, 3)]}
+
+
+def building_clips(kind, yard, icon):
+    """A building's main clips from the pictures that save_building saves, whole and in ruins, and the pennant
+    while it is built."""
+    return {"complete": main_clip(f"{kind}_body", f"{kind}_ground", f"{kind}_shadow", icon),
+            "ruins": main_clip(f"{kind}_ruins", f"{kind}_ground", f"{kind}_shadow", icon),
+            "in_progress": pennant_clip(yard, icon)}

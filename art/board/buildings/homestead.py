@@ -3,13 +3,10 @@
 from board.buildings._homestead import (CHEST, FENCE_BACK_LEFT, FENCE_BACK_RIGHT, FLOWERS, POST, YARD, body_block, chest, fence_back_left, fence_back_right,
                                         flower_bed, house, house_ground, house_ruins, house_shadow, mailbox_body,
                                         mailbox_ground, mailbox_ruins, mailbox_shadow, puff)
-from board.buildings._yard import Footprint, main_clip, still, write_clips
+from board.buildings._yard import Footprint, building_clips, main_clip, save_building, still, write_clips
 from kit.svg import group, save
 
-save("bl_house_body", house())
-save("bl_house_ruins", house_ruins())
-save("bl_house_ground", house_ground(), outline=[])
-save("bl_house_shadow", house_shadow(), outline=[])
+save_building("bl_house", house(), house_ruins(), house_ground(), house_shadow())
 # The parts stand on the front corners of their own rectangles.
 save("bl_house_fence1", Footprint.on_own_corner(FENCE_BACK_RIGHT, fence_back_right()))
 save("bl_house_fence2", Footprint.on_own_corner(FENCE_BACK_LEFT, fence_back_left()))
@@ -45,13 +42,9 @@ def smoke_frame(step, steps):
 HOUSE_ICON = [-30, 300]
 MAILBOX_ICON = [0, 110]
 
-PENNANT = [round(a) for a in YARD.at(YARD.size[0] + 0.6, 0.4)]
 write_clips("homestead.clips", {
     "bl_house": {"size": list(YARD.size), "clips": {
-        "complete": main_clip("bl_house_body", "bl_house_ground", "bl_house_shadow", HOUSE_ICON),
-        "ruins": main_clip("bl_house_ruins", "bl_house_ground", "bl_house_shadow", HOUSE_ICON),
-        # While it is being built, a pennant flies over the scaffolds at its right corner.
-        "in_progress": {"fps": 3, "icon": HOUSE_ICON, "frames": [still(f"pennant_{step}", *PENNANT) for step in (0, 1, 2, 1, 0, 3)]},
+        **building_clips("bl_house", YARD, HOUSE_ICON),
         "complete_above": {"fps": 6, "icon": HOUSE_ICON, "frames": [smoke_frame(step, 12) for step in range(12)]},
         "fence1": {"frames": [still("bl_house_fence1")]},
         "fence2": {"frames": [still("bl_house_fence2")]},

@@ -6,42 +6,30 @@ from board.buildings._workshops import (BENCH, BRIDGE, FENCE, GREENHOUSE, KITCHE
                                         greenhouse_block, greenhouse_ruins, inset, kitchen, kitchen_block,
                                         kitchen_fire, kitchen_ruins, old_fence, oven, oven_fire, paint_pots, smoke, smoke_puffs, workplace, workshop, workshop_block,
                                         workshop_ruins, yard_ground, yard_shadow)
-from board.buildings._yard import main_clip, still, write_clips
+from board.buildings._yard import building_clips, save_building, still, write_clips
 from kit.svg import save
 
 FRAMES = 4
 SMOKE_STEPS = 12
 
-save("bl_workshop_body", workshop())
-save("bl_workshop_ruins", workshop_ruins())
-save("bl_workshop_ground", yard_ground(WORKSHOP, seed=31), outline=[])
-save("bl_workshop_shadow", yard_shadow(WORKSHOP, workshop_block()), outline=[])
+save_building("bl_workshop", workshop(), workshop_ruins(), yard_ground(WORKSHOP, seed=31),
+              yard_shadow(WORKSHOP, workshop_block()))
 save("bl_workshop_paint", paint_pots())
 save("bl_workshop_workplace", workplace())
 
-save("bl_greenhouse_body", greenhouse())
-save("bl_greenhouse_ruins", greenhouse_ruins())
-save("bl_greenhouse_ground", yard_ground(GREENHOUSE, seed=32), outline=[])
-save("bl_greenhouse_shadow", yard_shadow(GREENHOUSE, greenhouse_block()), outline=[])
+save_building("bl_greenhouse", greenhouse(), greenhouse_ruins(), yard_ground(GREENHOUSE, seed=32),
+              yard_shadow(GREENHOUSE, greenhouse_block()))
 
-save("bl_summer_kitchen_body", kitchen())
-save("bl_summer_kitchen_ruins", kitchen_ruins())
-save("bl_summer_kitchen_ground", yard_ground(KITCHEN, seed=33), outline=[])
-save("bl_summer_kitchen_shadow", yard_shadow(KITCHEN, kitchen_block()), outline=[])
+save_building("bl_summer_kitchen", kitchen(), kitchen_ruins(), yard_ground(KITCHEN, seed=33),
+              yard_shadow(KITCHEN, kitchen_block()))
 for step in range(FRAMES):
     save(f"bl_summer_kitchen_work_{step}", kitchen_fire(step), outline=[])
 
-save("bl_oven_body", oven())
-save("bl_oven_ruins", oven(broken=True))
-save("bl_oven_ground", yard_ground(OVEN, seed=34), outline=[])
-save("bl_oven_shadow", yard_shadow(OVEN, inset(OVEN, 0.8)), outline=[])
+save_building("bl_oven", oven(), oven(broken=True), yard_ground(OVEN, seed=34), yard_shadow(OVEN, inset(OVEN, 0.8)))
 for step in range(FRAMES):
     save(f"bl_oven_work_{step}", oven_fire(step), outline=[])
 
-save("bl_bench_body", bench())
-save("bl_bench_ruins", bench(broken=True))
-save("bl_bench_ground", yard_ground(BENCH, seed=35), outline=[])
-save("bl_bench_shadow", yard_shadow(BENCH, bench_block()), outline=[])
+save_building("bl_bench", bench(), bench(broken=True), yard_ground(BENCH, seed=35), yard_shadow(BENCH, bench_block()))
 for step in range(FRAMES):
     save(f"bl_bench_work_{step}", bench_hammer(step), outline=[])
 
@@ -59,14 +47,6 @@ OVEN_ICON = [0, 120]
 BENCH_ICON = [0, 140]
 FENCE_ICON = [405, 250]
 BRIDGE_ICON = [63, -40]
-PENNANT_AT = {kind: [round(a) for a in yard.at(yard.size[0] + 0.6, 0.4)]
-              for kind, yard in (("bl_workshop", WORKSHOP), ("bl_greenhouse", GREENHOUSE),
-                                 ("bl_summer_kitchen", KITCHEN), ("bl_oven", OVEN), ("bl_bench", BENCH))}
-
-
-def pennant(kind, icon):
-    """While it is being built, a pennant flies over the scaffolds at its right corner."""
-    return {"fps": 3, "icon": icon, "frames": [still(f"pennant_{step}", *PENNANT_AT[kind]) for step in (0, 1, 2, 1, 0, 3)]}
 
 
 def smoke_loop(origin, icon):
@@ -85,25 +65,23 @@ def working(kind, icon, origin=None):
     return {"fps": 8, "icon": icon, "frames": frames}
 
 
-def building(kind, icon, extra=None):
-    clips = {"complete": main_clip(f"{kind}_body", f"{kind}_ground", f"{kind}_shadow", icon),
-             "ruins": main_clip(f"{kind}_ruins", f"{kind}_ground", f"{kind}_shadow", icon),
-             "in_progress": pennant(kind, icon)}
+def building(kind, yard, icon, extra=None):
+    clips = building_clips(kind, yard, icon)
     clips.update(extra or {})
     return clips
 
 
 write_clips("workshops.clips", {
-    "bl_workshop": {"size": list(WORKSHOP.size), "clips": building("bl_workshop", WORKSHOP_ICON, {
+    "bl_workshop": {"size": list(WORKSHOP.size), "clips": building("bl_workshop", WORKSHOP, WORKSHOP_ICON, {
         "paint": {"frames": [still("bl_workshop_paint")]},
         "workplace": {"frames": [still("bl_workshop_workplace")]}})},
-    "bl_greenhouse": {"size": list(GREENHOUSE.size), "clips": building("bl_greenhouse", GREENHOUSE_ICON)},
-    "bl_summer_kitchen": {"size": list(KITCHEN.size), "clips": building("bl_summer_kitchen", KITCHEN_ICON, {
+    "bl_greenhouse": {"size": list(GREENHOUSE.size), "clips": building("bl_greenhouse", GREENHOUSE, GREENHOUSE_ICON)},
+    "bl_summer_kitchen": {"size": list(KITCHEN.size), "clips": building("bl_summer_kitchen", KITCHEN, KITCHEN_ICON, {
         "work": working("bl_summer_kitchen", KITCHEN_ICON, KITCHEN_SMOKE),
         "complete_above": smoke_loop(KITCHEN_SMOKE, KITCHEN_ICON)})},
-    "bl_oven": {"size": list(OVEN.size), "clips": building("bl_oven", OVEN_ICON, {
+    "bl_oven": {"size": list(OVEN.size), "clips": building("bl_oven", OVEN, OVEN_ICON, {
         "work": working("bl_oven", OVEN_ICON, OVEN_SMOKE)})},
-    "bl_bench": {"size": list(BENCH.size), "clips": building("bl_bench", BENCH_ICON, {
+    "bl_bench": {"size": list(BENCH.size), "clips": building("bl_bench", BENCH, BENCH_ICON, {
         "work": working("bl_bench", BENCH_ICON)})},
     # Both stand on one cell, and the parts table lays their rest out from there.
     "bl_old_fence": {"size": list(FENCE.size), "clips": {
