@@ -1,8 +1,8 @@
 """The two faces of the message box: a cheerful beaver for good news and a worried hedgehog for bad."""
 
 from kit import faces, shapes
-from kit.paint import fill, glow, highlight, inked, line, rounded
-from kit.palette import ALERT, BLUSH, INK, WHITE, WOOD, Ramp
+from kit.paint import fill, highlight, inked, line, rounded
+from kit.palette import ALERT, INK, WHITE, WOOD, Ramp
 from kit.svg import group, save
 
 FUR = Ramp("#fff0d6", "#f3c996")
@@ -27,23 +27,11 @@ def beaver():
 
 
 def hedgehog():
-    def quill(angle):
-        outline = "M-16 -60Q-12 -88 0 -100Q12 -88 16 -60Z"
-        return group(inked(outline, rounded(QUILLS), width=1.7), at=(120, 132), rotate=angle)
-
-    quills = [quill(angle) for angle in sorted(range(-100, 101, 20), key=abs, reverse=True)]
-    back = fill(shapes.circle(120, 128, 72), QUILLS.dark)
-    ears = [[inked(shapes.circle(x, 78, 14), rounded(FUR)), fill(shapes.circle(x, 78, 8), "#ffab9c")]
-            for x in (68, 172)]
-    face = inked(shapes.ellipse(120, 140, 62, 56), rounded(FUR), glow(120, 170, 40, 16, WHITE, 0.4))
-    nose = [inked(shapes.ellipse(120, 152, 11, 9), "#3a2114", width=1.4), highlight(116, 149, 4, 2, opacity=0.8)]
     # Brows raised at the middle and a small frown: something has gone wrong.
     brows = line("M82 108Q92 100 106 104M134 104Q148 100 158 108", QUILLS.dark, 3.5)
-    eyes = [faces.eye(x, 126, 10) for x in (96, 144)]
     frown = line("M104 180Q120 168 136 180", INK, 3.2)
     tear = inked("M162 134Q170 148 162 154Q154 148 162 134Z", "#8fd8f6", highlight(160, 146, 2, 3), width=1.3)
-    cheeks = [glow(x, 160, 13, 8, BLUSH, 0.55) for x in (82, 158)]
-    return [quills, back, ears, face, cheeks, nose, brows, eyes, frown, tear]
+    return [faces.hedgehog_head(QUILLS, FUR), brows, faces.hedgehog_eyes(), frown, tear]
 
 
 # Drawn on a canvas of 240, and framed close so that each fills its portrait.

@@ -10,6 +10,6 @@ plants   leaves, foliage, trunks, flowers and grass
 trees    a tree, a fir and a bush
 sky      clouds
 iso      solids that stand on the board's cells
-faces    eyes, cheeks and mouths
+faces    eyes, cheeks and mouths, and a hedgehog's head
 icons    the frame and the bold outline of the pictures of kinds
 """

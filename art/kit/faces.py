@@ -1,7 +1,7 @@
 """Faces. Each feature is a function of its own, so that a puppet can bake it as a layer."""
 
 from kit import shapes
-from kit.paint import fill, glow, inked, line
+from kit.paint import fill, glow, highlight, inked, line, rounded
 from kit.palette import ALERT, BLUSH, INK, WHITE
 from kit.svg import group, numbers
 
@@ -34,3 +34,26 @@ def face(at, radius, blinking=False, laughing=False):
     """Seen from the front, for a round head of that radius."""
     halves = ([cheek(side * 12, 5, 3.4), eye(side * 7.5, -2, 3.6, blinking)] for side in (-1, 1))
     return group(halves, smile(0, 5, 8, laughing), at=at, scale=radius / 20)
+
+
+def hedgehog_head(quills, fur):
+    """A hedgehog's head from the front, on a canvas of 240: the quills fanned out behind it, the ears, the
+    face, its cheeks and the nose, in the ramps `quills` and `fur`. The eyes (hedgehog_eyes) and the mouth
+    are the expression's."""
+    def quill(angle):
+        return group(inked("M-16 -60Q-12 -88 0 -100Q12 -88 16 -60Z", rounded(quills), width=1.7), at=(120, 132),
+                     rotate=angle)
+
+    fan = [quill(angle) for angle in sorted(range(-100, 101, 20), key=abs, reverse=True)]
+    back = fill(shapes.circle(120, 128, 72), quills.dark)
+    ears = [[inked(shapes.circle(x, 78, 14), rounded(fur)), fill(shapes.circle(x, 78, 8), "#ffab9c")]
+            for x in (68, 172)]
+    face = inked(shapes.ellipse(120, 140, 62, 56), rounded(fur), glow(120, 170, 40, 16, WHITE, 0.4))
+    nose = [inked(shapes.ellipse(120, 152, 11, 9), "#3a2114", width=1.4), highlight(116, 149, 4, 2, opacity=0.8)]
+    cheeks = [glow(x, 160, 13, 8, BLUSH, 0.55) for x in (82, 158)]
+    return [fan, back, ears, face, cheeks, nose]
+
+
+def hedgehog_eyes():
+    """The eyes of hedgehog_head."""
+    return [eye(x, 126, 10) for x in (96, 144)]
