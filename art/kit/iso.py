@@ -81,15 +81,24 @@ def box(block, ramp, left=None, right=None):
             _panel(block.face((0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1)), ramp.lit().light)]
 
 
-def gable_roof(walls, rise, ramp, gable, eaves=0.4, thickness=5):
-    """A tiled roof on the block `walls`, with its ridge along u. `gable` is the ramp of the wall under it."""
+def roof_blocks(walls, rise, eaves, thickness, span):
+    """The blocks of a gable roof `rise` high on the block `walls`, whose width across the ridge is `span`:
+    the attic under it, the roof's underside, which reaches `eaves` cells beyond the walls and sags there to
+    keep its pitch, and its top, `thickness` higher. Also the edge of the roof between two of its points."""
     attic = walls.above(rise)
-    sag = rise * eaves / (walls.depth / 2)
+    sag = rise * eaves / (span / 2)
     roof = attic.grown(eaves)._replace(z=attic.z - sag, height=rise + sag)
     top = roof._replace(z=roof.z + thickness)
 
     def rim(start, end):
         return face(roof.point(*start), roof.point(*end), top.point(*end), top.point(*start))
+
+    return attic, roof, top, rim
+
+
+def gable_roof(walls, rise, ramp, gable, eaves=0.4, thickness=5):
+    """A tiled roof on the block `walls`, with its ridge along u. `gable` is the ramp of the wall under it."""
+    attic, roof, top, rim = roof_blocks(walls, rise, eaves, thickness, walls.depth)
 
     ridge, eave = project(*top.point(0, 0.5, 1)), project(*top.point(0, 1, 0))
     run = roof.depth / 2 * CELL + roof.height * 0.6

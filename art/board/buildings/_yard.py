@@ -62,13 +62,7 @@ def walls(block, ramp, left=None, right=None):
 
 def roof_along_v(walls_block, rise, ramp, gable, eaves=0.35, thickness=5):
     """A tiled gable roof whose ridge runs along v, with its gable over the wall that faces +v."""
-    attic = walls_block.above(rise)
-    sag = rise * eaves / (walls_block.length / 2)
-    roof = attic.grown(eaves)._replace(z=attic.z - sag, height=rise + sag)
-    top = roof._replace(z=roof.z + thickness)
-
-    def rim(start, end):
-        return iso.face(roof.point(*start), roof.point(*end), top.point(*end), top.point(*start))
+    attic, roof, top, rim = iso.roof_blocks(walls_block, rise, eaves, thickness, walls_block.length)
 
     ridge, eave = project(*top.point(0.5, 1, 1)), project(*top.point(1, 1, 0))
     run = roof.length / 2 * CELL + roof.height * 0.6
