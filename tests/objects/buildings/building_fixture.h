@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/animation/board_pictures.h"
@@ -32,6 +33,18 @@ inline AnimationSetPtr Clips(std::initializer_list<std::pair<std::string, int>> 
     auto set = std::make_shared<AnimationSet>();
     for (const auto& [name, frames] : clips) (*set)[name] = Clip(name, frames);
     return set;
+}
+
+/// A building made from a record with `params`, for a valley in `mode`, restored, and on the board of `level`
+/// unless told otherwise.
+inline Building& MakeBuilding(BoardFixture& level, std::string_view kind, Cell pos, std::string params,
+                              ValleyMode mode = ValleyMode::SELF, bool add = true) {
+    auto record = std::make_shared<LevelObject>(LevelObject::Create(kind, pos, std::move(params)));
+    BoardObjectFactory factory(level.board, level.parent, mode, &Service<ImportLevelData>());
+    Building& building = BuildingFactory::Create(factory, std::move(record));
+    building.Restore();
+    if (add) level.board.AddBoardObject(building);
+    return building;
 }
 
 /// A player with coins, a board of 40 by 40 cells, and the art and rows of a few kinds of building: the house
@@ -76,14 +89,8 @@ protected:
 
     /// Made from a record, restored, and on the board unless told otherwise.
     Building& Make(std::string_view kind, Cell pos, std::string_view state = "ruins", bool add = true) {
-        auto record = std::make_shared<LevelObject>(
-            LevelObject::Create(kind, pos, fmt::format(R"({{"state":"{}"}})", state)));
-        BoardObjectFactory factory(m_Level.board, m_Level.parent, ValleyMode::SELF,
-                                   &Service<ImportLevelData>());
-        Building& building = BuildingFactory::Create(factory, std::move(record));
-        building.Restore();
-        if (add) m_Level.board.AddBoardObject(building);
-        return building;
+        return MakeBuilding(m_Level, kind, pos, fmt::format(R"({{"state":"{}"}})", state), ValleyMode::SELF,
+                            add);
     }
 
     /// The tappable parts below the building, alive or not yet gone.

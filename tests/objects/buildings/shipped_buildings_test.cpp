@@ -26,14 +26,7 @@ protected:
     }
 
     Building& Make(std::string_view kind, Cell pos, std::string_view state) {
-        auto record = std::make_shared<LevelObject>(
-            LevelObject::Create(kind, pos, fmt::format(R"({{"state":"{}"}})", state)));
-        BoardObjectFactory factory(m_Level.board, m_Level.parent, ValleyMode::SELF,
-                                   &Service<ImportLevelData>());
-        Building& building = BuildingFactory::Create(factory, std::move(record));
-        building.Restore();
-        m_Level.board.AddBoardObject(building);
-        return building;
+        return MakeBuilding(m_Level, kind, pos, fmt::format(R"({{"state":"{}"}})", state));
     }
 
     static std::set<std::string> SpritesOf(const Building& building) {

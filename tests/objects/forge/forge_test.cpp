@@ -22,13 +22,8 @@ protected:
     ForgeTest() { DialogManager::Instance()->Route<ShowForgeDialog, FakeForgeDialog>(); }
 
     Forge& MakeForge(std::string params, ValleyMode mode = ValleyMode::SELF) {
-        auto record = std::make_shared<LevelObject>(LevelObject::Create("bl_forge", {20, 20}, params));
         BoardFixture& level = mode == ValleyMode::SELF ? m_Level : m_Friends;
-        BoardObjectFactory factory(level.board, level.parent, mode, &Service<ImportLevelData>());
-        auto& forge = dynamic_cast<Forge&>(BuildingFactory::Create(factory, std::move(record)));
-        forge.Restore();
-        level.board.AddBoardObject(forge);
-        return forge;
+        return dynamic_cast<Forge&>(MakeBuilding(level, "bl_forge", {20, 20}, std::move(params), mode));
     }
 
     Forge& Producing(int startTime) {

@@ -12,13 +12,8 @@ using testing::ElementsAre;
 class MineTest : public TimedBuildingTest {
 protected:
     Mine& MakeMine(std::string params, ValleyMode mode = ValleyMode::SELF) {
-        auto record = std::make_shared<LevelObject>(LevelObject::Create("bl_copper_mine", {20, 20}, params));
         BoardFixture& level = mode == ValleyMode::SELF ? m_Level : m_Friends;
-        BoardObjectFactory factory(level.board, level.parent, mode, &Service<ImportLevelData>());
-        auto& mine = dynamic_cast<Mine&>(BuildingFactory::Create(factory, std::move(record)));
-        mine.Restore();
-        level.board.AddBoardObject(mine);
-        return mine;
+        return dynamic_cast<Mine&>(MakeBuilding(level, "bl_copper_mine", {20, 20}, std::move(params), mode));
     }
 
     Mine& Finished() { return MakeMine(R"({"state":"finished"})"); }
