@@ -67,6 +67,12 @@ BoardObject& FindTappableObject(std::string_view kind) {
                          : "There is no " + std::string(kind) + " on the board");
 }
 
+BoardObject& FindObjectById(std::string_view id) {
+    BoardObject* found = TheLoadedBoard().GetBoardObjectById(id);
+    if (!found) throw DriveError("There is no object " + std::string(id) + " on the board");
+    return *found;
+}
+
 void TapObject(Driver& driver, std::string_view kind) {
     TapObject(driver, FindTappableObject(kind));
 }

@@ -12,6 +12,9 @@ class Driver;
 /// none.
 BoardObject& FindTappableObject(std::string_view kind);
 
+/// The object with that record id on the loaded valley's board. Throws DriveError when there is none.
+BoardObject& FindObjectById(std::string_view id);
+
 /// Taps the picture of the first such object. The view first moves so that the spot lies under the centre
 /// pointer, which is also where a tap acts when the player taps by the pointer.
 void TapObject(Driver& driver, std::string_view kind);

@@ -1,12 +1,10 @@
 // The garden of the starting valley in the real game, worked by taps alone: the hedgehog weeds a bed and
 // harvests a ripe one, and the next launch finds the valley and the counters as he left them.
 
-#include "board/grid/board.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "objects/crops/seedbed.h"
-#include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
@@ -29,13 +27,7 @@ void PrintTo(const Counters& counters, std::ostream* out) {
 class GardenPlayTest : public BootTest {
 protected:
     /// The shipped bed of that id, as the loaded valley has it now.
-    static Seedbed& Bed(std::string_view id) {
-        Board* board = ImportLevel::Instance()->GetLoadedBoard();
-        for (BoardObject& object : board->GetBoardObjects(std::string_view("sb_seedbed"))) {
-            if (object.Id() == id) return dynamic_cast<Seedbed&>(object);
-        }
-        throw std::runtime_error("no seedbed " + std::string(id));
-    }
+    static Seedbed& Bed(std::string_view id) { return dynamic_cast<Seedbed&>(FindObjectById(id)); }
 
     static Counters Now() {
         Player& player = *Player::Instance();

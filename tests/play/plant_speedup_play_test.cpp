@@ -1,14 +1,12 @@
 // A growing bed hastened by taps in the real game: its dialog applies the plant food that the player has, and
 // leads to the shop for the one that is missing, which ripens the bed as soon as it is bought.
 
-#include "board/grid/board.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "features/shop/shop_dialog.h"
 #include "features/speedup/plant_growth_speedup_dialog.h"
 #include "objects/crops/seedbed.h"
-#include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "sdk/lang/lang.h"
 #include "tests/driver/object_taps.h"
@@ -25,13 +23,7 @@ constexpr std::string_view kFull = "fe_fast_grown100";
 
 class PlantSpeedupPlayTest : public BootTest {
 protected:
-    static Seedbed& Bed() {
-        Board* board = ImportLevel::Instance()->GetLoadedBoard();
-        for (BoardObject& object : board->GetBoardObjects(std::string_view("sb_seedbed"))) {
-            if (object.Id() == "seedbed_empty") return dynamic_cast<Seedbed&>(object);
-        }
-        throw std::runtime_error("no empty seedbed");
-    }
+    static Seedbed& Bed() { return dynamic_cast<Seedbed&>(FindObjectById("seedbed_empty")); }
 
     static int Held(std::string_view kind) { return Player::Instance()->GetStorage().GetValue(kind); }
 

@@ -2,14 +2,12 @@
 // are sold from the storage, and another process on the same data finds the coins and the carrots as they
 // were left, with no change of gold that the audit did not hear of.
 
-#include "board/grid/board.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/goods.h"
 #include "economy/player/player.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/crops/seedbed.h"
-#include "play/level/import_level.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/saved_data_play.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -21,13 +19,7 @@ using Status = Seedbed::Status;
 
 class StoragePlayTest : public SavedDataPlayTest {
 protected:
-    static Seedbed& Bed(std::string_view id) {
-        Board* board = ImportLevel::Instance()->GetLoadedBoard();
-        for (BoardObject& object : board->GetBoardObjects(std::string_view("sb_seedbed"))) {
-            if (object.Id() == id) return dynamic_cast<Seedbed&>(object);
-        }
-        throw std::runtime_error("no seedbed " + std::string(id));
-    }
+    static Seedbed& Bed(std::string_view id) { return dynamic_cast<Seedbed&>(FindObjectById(id)); }
 
     static int Carrots() { return Player::Instance()->GetStorage().GetValue("fr_carrot"); }
     static int Coins() { return Player::Instance()->Coins().Value(); }
