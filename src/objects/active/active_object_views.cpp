@@ -31,6 +31,14 @@ SpritePtr SpriteOrNone(std::string_view address) {
     return assets.HasSprite(address) ? assets.GetSprite(address) : nullptr;
 }
 
+/// A panel's picture beside its two lines: a text, and a note under it.
+ui::Element PictureAndLines(Handle<Image>& picture, Handle<Label>& text, Handle<Label>& note) {
+    return ui::Row(
+               ui::Picture(ui::kTapSize).Bind(picture),
+               ui::Column(ui::Text().Bind(text), ui::Text(ui::kNoteText).Bind(note)).Width(kPanelTextWidth))
+        .Gap(ui::kSmallGap);
+}
+
 }  // namespace
 
 BoardObjectProgressBar& MakeProgressBar(Node& parent) {
@@ -49,12 +57,7 @@ Node& MakeRequiredToolPanel(Node& parent, const Data::ToolItem& tool) {
     Handle<Image> icon;
     Handle<Label> required;
     Handle<Label> effect;
-    Node& panel = ui::Row(ui::Picture(ui::kTapSize).Bind(icon),
-                          ui::Column(ui::Text().Bind(required), ui::Text(ui::kNoteText).Bind(effect))
-                              .Width(kPanelTextWidth))
-                      .Gap(ui::kSmallGap)
-                      .Named("RequiredToolPanel")
-                      .AddTo(parent);
+    Node& panel = PictureAndLines(icon, required, effect).Named("RequiredToolPanel").AddTo(parent);
     auto& view = panel.Add<Views::RequiredToolPanel>();
     view.m_ToolIcon = icon;
     view.m_ToolRequiredText = required;
@@ -70,15 +73,11 @@ Node& MakeKickPricePanel(Node& parent, const NKind& price) {
     Handle<Label> title;
     Handle<Label> building;
     Handle<Node> button;
-    Node& panel =
-        ui::Column(ui::Row(ui::Picture(ui::kTapSize).Bind(icon),
-                           ui::Column(ui::Text().Bind(title), ui::Text(ui::kNoteText).Bind(building))
-                               .Width(kPanelTextWidth))
-                       .Gap(ui::kSmallGap),
-                   ui::TextButton("bt_how_to_make").Named("Craft").Bind(button))
-            .Gap(ui::kSmallGap)
-            .Named("RequiredKickPricePanel")
-            .AddTo(parent);
+    Node& panel = ui::Column(PictureAndLines(icon, title, building),
+                             ui::TextButton("bt_how_to_make").Named("Craft").Bind(button))
+                      .Gap(ui::kSmallGap)
+                      .Named("RequiredKickPricePanel")
+                      .AddTo(parent);
     auto& view = panel.Add<Views::RequiredKickPricePanel>();
     view.m_PriceIcon = icon;
     view.m_TitleLabel = title;
