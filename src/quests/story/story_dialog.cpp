@@ -271,7 +271,7 @@ void StoryDialog::Build() {
     Button& tap = AddWidget<Button>(root, "Tap");
     tap.GetBox().Stretch();
     tap.SetLook(ControlLook::Unchanging());
-    tap.GetNode().Add<Image>(ui::kDim).SetAlpha(0.35f);
+    tap.GetNode().Add<Image>(ui::kDim);
     tap.evClicked.Connect(*this, [this] { NextPart(); });
     button = tap;
 
