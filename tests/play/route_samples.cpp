@@ -22,6 +22,7 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/book/quest_book_requests.h"
 #include "quests/help/help_requests.h"
 #include "quests/story/story_requests.h"
 #include "sdk/lang/lang.h"
@@ -145,6 +146,9 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
              DialogManager::Preset(PresetPlantShop{ShopTabs::Plants::ALL, "pl_carrot"});
              return DialogManager::Open(ShowPlantShop{});
          }},
+        // The book and the list of a new game, which has begun its first quest.
+        Sample<ShowQuestBookDialog>([] { return ShowQuestBookDialog{}; }),
+        Sample<ShowQuestsDialog>([] { return ShowQuestsDialog{}; }),
     };
     return samples;
 }

@@ -17,6 +17,8 @@
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/book/quest_book_dialog.h"
+#include "quests/book/quests_dialog.h"
 #include "quests/help/help_requests.h"
 #include "quests/story/story_dialog.h"
 #include "quests/story/tutorial_video_dialog.h"
@@ -73,6 +75,8 @@ void BuildDialogsScene(Node& root) {
         dialog.SetOpenTab(preset.tab);
         dialog.SetHelpKind(preset.helpKind);
     });
+    dialogs.Route<ShowQuestBookDialog, QuestBookDialog>();
+    dialogs.Route<ShowQuestsDialog, QuestsDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);
