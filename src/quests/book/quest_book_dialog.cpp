@@ -19,6 +19,7 @@
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/images/images.h"
+#include "ui/kit/art.h"
 #include "ui/kit/kit.h"
 
 namespace quoffles {
@@ -26,11 +27,13 @@ namespace {
 
 using namespace ui;
 
-constexpr float kTabSize = 120;
+/// Six of them and the two arrows fit across the card upright, and down it on its side.
+constexpr ByOrientation<float> kTabSize{104, 96};
 constexpr float kMarkSize = 44;
-constexpr ByOrientation<float> kJoySize{260, 240};
-/// The raised tab stands out of the row.
-constexpr float kRaisedScale = 1.12f;
+constexpr ByOrientation<float> kJoySize{300, 260};
+/// The raised tab stands out of the row, and the others stand back a little.
+constexpr float kRaisedScale = 1.15f;
+constexpr float kBackTabAlpha = 0.75f;
 
 Element TargetRow() {
     return ListRow(Picture("glyph_check", kIconSize).Named("Check"),
@@ -52,9 +55,8 @@ Element TargetRow() {
 }
 
 Element BackTab() {
-    return ButtonOf(Hue::Cream, Picture(kIconSize * 1.4f).Named("Icon"))
+    return Tappable(Layers(Slot(kTabSize).Named("Icon")))
         .Named("Tab")
-        .Width(kTabSize)
         .Corner(Spot::kTopRight, Picture("quest_new_mark", kMarkSize).Named("New"))
         .Corner(Spot::kTopLeft, Picture(kMarkSize).Named("Event"))
         .Then([](Node& node) {
@@ -62,7 +64,7 @@ Element BackTab() {
             tab.icon = Element::Part<Image>(Element::Below(node, "Icon"));
             tab.iconNew = Element::Below(node, "New");
             tab.eventIcon = Element::Part<Image>(Element::Below(node, "Event"));
-            tab.button = Element::Part<ButtonView>(node);
+            tab.button = Element::Part<Button>(node);
         });
 }
 
@@ -74,16 +76,18 @@ Element TabStrip(Handle<Node>& tabs, Handle<ButtonView>& left, Handle<ButtonView
         });
     };
     return line(Row(IconButton("glyph_arrow_left", Hue::Cream).Named("Left").Bind(left),
-                    line(Row().Gap(kSmallGap)).Named("Tabs").Bind(tabs),
+                    line(Row().Gap({kSmallGap, 4})).Named("Tabs").Bind(tabs),
                     IconButton("glyph_arrow_right", Hue::Cream).Named("Right").Bind(right)))
         .Named("TabStrip")
-        .Gap(kSmallGap)
+        .Gap({kSmallGap, 4})
         .OnTurn([&left, &right](Node& /*node*/, bool isVertical) {
             // On the side the pages run from top to bottom.
-            Images::GetImage(Element::Part<Image>(left->GetNode()),
-                             isVertical ? "glyph_arrow_left" : "glyph_arrow_up");
-            Images::GetImage(Element::Part<Image>(right->GetNode()),
-                             isVertical ? "glyph_arrow_right" : "glyph_arrow_down");
+            Element::Below(left->GetNode(), "Glyph")
+                .Require<Image>()
+                .SetSprite(KitSprite(isVertical ? "glyph_arrow_left" : "glyph_arrow_up"));
+            Element::Below(right->GetNode(), "Glyph")
+                .Require<Image>()
+                .SetSprite(KitSprite(isVertical ? "glyph_arrow_right" : "glyph_arrow_down"));
         });
 }
 
@@ -172,6 +176,7 @@ void QuestBookDialog::ShowEmpty() {
     UpdateTabs();
     m_MainTab = -1;
     m_Page_->SetActive(false);
+    m_TabStrip->SetActive(false);
     m_EmptyNote->SetActive(true);
     m_AdminEndQuest->SetActive(false);
 }
@@ -227,7 +232,6 @@ void QuestBookDialog::UpdateTabs() {
         tab.GetNode().SetActive(true);
         tab.quest = m_Quests.at(m_Page + i);
         Images::GetImage(tab.icon, tab.quest->Icon());
-        tab.button->SetInteractable(true);
         tab.GetNode().SetScale({1, 1});
         if (tab.quest->EventId() > 0 && Quests::IsRunning(event)) {
             tab.iconNew->SetActive(false);
@@ -244,13 +248,11 @@ void QuestBookDialog::SetMainTab(int num) {
     m_MainTab = num;
     if (num < 0 || num >= static_cast<int>(m_Tabs.size())) return;
     for (const Handle<QuestBackTab>& each : m_Tabs) {
-        each->button->SetHue(Hue::Cream);
+        each->icon->SetAlpha(kBackTabAlpha);
         each->GetNode().SetScale({1, 1});
     }
-    // The tab under the raised one takes no taps: it is the page shown.
     QuestBackTab& tab = *m_Tabs[num];
-    tab.button->SetInteractable(false);
-    tab.button->SetHue(Hue::Gold);
+    tab.icon->SetAlpha(1);
     tab.GetNode().SetScale({kRaisedScale, kRaisedScale});
     if (!m_Quest) return;
     const IGameEvent* event = CurrentEvent();
@@ -268,6 +270,7 @@ void QuestBookDialog::AssignTaskData(Quests::Quest& quest) {
     m_SelectedQuestName = quest.Name();
     m_Quest = &quest;
     m_Page_->SetActive(true);
+    m_TabStrip->SetActive(true);
     m_EmptyNote->SetActive(false);
     const QuestPictures pictures = QuestPictures::Of(quest);
     Images::GetImage(m_Joy, pictures.giver);
@@ -395,7 +398,7 @@ QuestBackTab& QuestBookDialog::AddTab() {
 
 void QuestBookDialog::BuildCard(ui::Card& card) {
     card.Title("quest_book_title")
-        .Body(Stack(TabStrip(m_TabsContainer, m_LeftArrow, m_RightArrow),
+        .Body(Stack(TabStrip(m_TabsContainer, m_LeftArrow, m_RightArrow).Bind(m_TabStrip),
                     Layers(EmptyNote("quest_book_empty").Named("Empty").Bind(m_EmptyNote).Hidden(),
                            Column(Row(Portrait(kJoySize).Named("Joy").Bind(m_Joy),
                                       Column(Text(kBodyText.Left()).Named("Desc").Bind(m_DescText).Wide(),
@@ -405,7 +408,8 @@ void QuestBookDialog::BuildCard(ui::Card& card) {
                                       IconButton("glyph_info", Hue::Blue)
                                           .Named("HowToPlay")
                                           .OnClick(*this, [] { DialogManager::Open(ShowTutorialVideo{}); }))
-                                      .Named("Giver"),
+                                      .Named("Giver")
+                                      .Wide(),
                                   Column(TextButton("bt_start_quest").Named("Start").Bind(m_StartNewQuest))
                                       .Named("NewQuest")
                                       .Bind(m_NewQuestPanel),
@@ -416,6 +420,7 @@ void QuestBookDialog::BuildCard(ui::Card& card) {
                                       .OnClick(*this, [this] { OnAdminEndQuestBt(); })
                                       .Hidden())
                                .Named("Page")
+                               .Align(Spot::kTop)
                                .Bind(m_Page_)
                                .Fill())
                         .Fill()));

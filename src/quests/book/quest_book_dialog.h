@@ -28,7 +28,7 @@ public:
     Handle<Image> icon;
     Handle<Node> iconNew;
     Handle<Image> eventIcon;
-    Handle<ui::ButtonView> button;
+    Handle<Button> button;
     Quests::Quest* quest = nullptr;
 };
 
@@ -124,6 +124,7 @@ private:
     Handle<Node> m_NewQuestPanel;
     Handle<Button> m_StartNewQuest;
     Handle<Node> m_TargetsContainer;
+    Handle<Node> m_TabStrip;
     Handle<Node> m_TabsContainer;
     Handle<ui::ButtonView> m_LeftArrow;
     Handle<ui::ButtonView> m_RightArrow;

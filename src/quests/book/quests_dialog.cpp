@@ -8,7 +8,9 @@
 #include "core/values/current_event.h"
 #include "economy/views/nkind_view.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/runtime/service.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -37,6 +39,8 @@ constexpr int kCountTexts = 4;
 constexpr Color kNormalDefaultBgColor = Color::Hex(0xfff6df);
 constexpr Color kSpecialDefaultBgColor = Color::Hex(0xe6f4d2);
 constexpr Color kRewardedDefaultBgColor = Color::Hex(0xffe9a8);
+/// Under the event's own picture, which may not be there.
+constexpr Color kEventDefaultBgColor = Color::Hex(0xeadfff);
 /// The counts are white, with ink around them.
 constexpr TextStyle kCountText = TextStyle::Of(40, kLightLook).OnOneLine();
 
@@ -52,7 +56,7 @@ Element QuestCell() {
     return Tappable(Layers(Element("Bg", [](Node& node) { AddBackground(node, "list_row"); }).Fill(),
                            Element("EventBg", [](Node& node) { node.Add<Image>(); }).Fill().Hidden(),
                            Row(Layers(Portrait(kAvatarSize).Named("Avatar"))
-                                   .Corner(Spot::kBottomRight, Picture(kIconSize * 1.2f).Named("Icon"))
+                                   .Corner(Spot::kBottomRight, Picture(kIconSize).Named("Icon"))
                                    .Corner(Spot::kTopLeft, Picture(kIconSize).Named("EventIcon").Hidden()),
                                Column(Text(kNameText.Left()).Named("Title").Wide(),
                                       Row(Row().Named("RewardItems").Gap(kSmallGap),
@@ -146,16 +150,16 @@ void QuestView::AssignData(const QuestViewData& data) {
     Images::GetImage(m_Icon, data.Icon);
     const bool isEvent = data.Event.has_value();
     const bool rewarded = data.RewardAwaiting.has_value();
-    m_DefaultBg->GetNode().SetActive(!isEvent);
-    m_DefaultBg->SetColor(rewarded         ? kRewardedDefaultBgColor
+    m_DefaultBg->SetColor(isEvent          ? kEventDefaultBgColor
+                          : rewarded       ? kRewardedDefaultBgColor
                           : data.IsSpecial ? kSpecialDefaultBgColor
                                            : kNormalDefaultBgColor);
-    m_EventBg->GetNode().SetActive(isEvent);
-    m_EventIcon->GetNode().SetActive(isEvent);
-    if (isEvent) {
-        Images::GetImage(m_EventBg, data.Event->EventBg);
-        Images::GetImage(m_EventIcon, data.Event->EventIcon);
-    }
+    // An event without pictures of its own keeps the tinted background and goes without its badge.
+    Assets& assets = Service<Assets>();
+    m_EventBg->GetNode().SetActive(isEvent && assets.HasSprite(data.Event->EventBg));
+    m_EventIcon->GetNode().SetActive(isEvent && assets.HasSprite(data.Event->EventIcon));
+    if (m_EventBg->GetNode().IsActiveSelf()) Images::GetImage(m_EventBg, data.Event->EventBg);
+    if (m_EventIcon->GetNode().IsActiveSelf()) Images::GetImage(m_EventIcon, data.Event->EventIcon);
     m_TitleText->GetNode().SetActive(!rewarded);
     if (!rewarded) {
         m_TitleText->SetLook(isEvent ? kLightLook : kInkLook);

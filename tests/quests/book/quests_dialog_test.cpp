@@ -4,6 +4,7 @@
 #include "core/actions/quest_action.h"
 #include "engine/animation/animator.h"
 #include "quests/book/quest_book_dialog.h"
+#include "quests/book/quest_pictures.h"
 #include "quests/engine/quest.h"
 #include "sdk/lang/lang.h"
 #include "tests/quests/book/quest_dialogs_fixture.h"
@@ -80,8 +81,29 @@ TEST_F(QuestsDialogTest, GroupsTheEventsQuestsTheMainOnesTheOthersAndTheRewarded
     Shot("sideways");
 
     event.reset();
-    EXPECT_THAT(Names(dialog.CreateViewData()), ElementsAre("E", "B", "D", "A", "C", "F"))
+    EXPECT_THAT(Names(dialog.CreateViewData()), ElementsAre("E", "B", "A", "D", "C", "F"))
         << "without its event, an event's quest is one of the others";
+}
+
+TEST_F(QuestsDialogTest, TheGiverIsTheDescriptionsPortraitOrTheCharacterTheQuestBrings) {
+    struct Case {
+        std::string description;
+        std::string npc;
+        std::string giver;
+        std::string key;
+    };
+    for (const Case& c : std::vector<Case>{{"beaver_joy q_desc", "un_sheep", "beaver_joy", "q_desc"},
+                                           {"q_desc", "un_sheep", "sheep_joy", "q_desc"},
+                                           {"q_desc", "un_raccoon", "coon_joy", "q_desc"},
+                                           {"q_desc", "", "coon_joy", "q_desc"},
+                                           {"q_desc", "un_nobody", "coon_joy", "q_desc"}}) {
+        Data::Quest row;
+        row.quest_desc = c.description;
+        row.npc_appearance = c.npc;
+        const QuestPictures pictures = QuestPictures::Of(Quests::Quest(row));
+        EXPECT_EQ(pictures.giver, c.giver) << c.description << " " << c.npc;
+        EXPECT_EQ(pictures.descriptionKey, c.key) << c.description;
+    }
 }
 
 TEST_F(QuestsDialogTest, CountsFadeTheNeededPartUntilItIsReached) {
