@@ -117,7 +117,7 @@ void QTargetElement::AssignQTarget(Quests::QuestTarget& questTarget) {
     value->SetLook(kInkLook);
     check->GetNode().SetActive(false);
     int index = 0;
-    if (const auto& help = QuestHelp::Instance()) index = help->GetIndex(HelpTargetOf(questTarget));
+    if (const auto& help = QuestHelp::Instance()) index = help->GetIndex(questTarget);
     buttunText->SetText(Lang::GetString(QuestHelp::CaptionKey(index)));
     value->SetText(questTarget.FormattedProgress() + "/" + questTarget.FormattedCount());
     if (learnArrow->IsActiveSelf()) learnArrow->Require<LearnArrowView>().Show(*helpButton, {0, 110});
@@ -329,7 +329,7 @@ void QuestBookDialog::UseHelp(QTargetElement& element) {
     Quests::QuestTarget& target = *element.target;
     target.SetTutorial(false);
     Dismiss();
-    if (const auto& help = QuestHelp::Instance()) help->RunHelp(HelpTargetOf(target));
+    if (const auto& help = QuestHelp::Instance()) help->RunHelp(target);
 }
 
 void QuestBookDialog::OnNewQuestButtonClick() {

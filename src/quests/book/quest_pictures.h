@@ -5,11 +5,9 @@
 
 namespace quoffles {
 
-struct HelpTarget;
 namespace Quests {
 class Quest;
-class QuestTarget;
-}  // namespace Quests
+}
 
 /// What a quest's description holds: "portrait key", the sprite of the one who gives the quest and the text
 /// key of what it asks. A description of one word is only the key; the portrait is then that of the
@@ -22,8 +20,5 @@ struct QuestPictures {
 
     static QuestPictures Of(const Quests::Quest& quest);
 };
-
-/// What quest help asks of a target.
-HelpTarget HelpTargetOf(const Quests::QuestTarget& target);
 
 }  // namespace quoffles
