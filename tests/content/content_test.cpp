@@ -204,6 +204,38 @@ TEST_F(ContentTest, FindsRecipesWithMoreIngredientsThanTheCraftDialogShows) {
                 testing::Not(testing::Contains(testing::HasSubstr("(en_planted), member ingridients"))));
 }
 
+TEST_F(ContentTest, FindsQuestsThatCanNeverOpenOrAdvance) {
+    PlantRow("quests", R"({"name": "plantedLocked", "prev": ["plantedNothing"],
+                           "targets": [{"name": "q_openGiftBox_t1", "action": "ac_cut_weed", "count": 1}]})");
+    PlantRow("quests", R"({"name": "plantedDeaf", "story": ["bubble story_arrival_ 5", "left hedgehog_joy",
+                                                        "up nobody_joy story_arrival_1"], "targets": [
+        {"name": "q_planted_t1", "action": "ac_fr_cut_weed", "count": 1},
+        {"name": "q_openGiftBox_t1", "action": "ac_have_fruit", "count": 2},
+        {"name": "q_wearHat_t1", "action": "ac_harvest_plant", "kind": "pl_tomato, pl_nothing", "count": 1}]})");
+    PlantRow("quests", R"({"name": "getBrokenHive",
+                           "targets": [{"name": "q_openGiftBox_t1", "action": "ac_cut_weed", "count": 1}]})");
+
+    using testing::HasSubstr;
+    const Faults faults = Check(Read());
+    EXPECT_THAT(faults,
+                UnorderedElementsAre(
+                    HasSubstr("row 1 (getBrokenHive): a quest of old saves"),
+                    HasSubstr("row 2 (plantedDeaf), member story[0]: no EN text 'story_arrival_5'"),
+                    HasSubstr("row 2 (plantedDeaf), member story[0]: no RU text 'story_arrival_5'"),
+                    EndsWith("row 2 (plantedDeaf), member story[1]: a story line is \"side portrait key "
+                             "[listener]\""),
+                    EndsWith("row 2 (plantedDeaf), member story[2]: no side 'up'"),
+                    EndsWith("row 2 (plantedDeaf), member story[2]: no picture 'nobody_joy'"),
+                    EndsWith("row 2 (plantedDeaf), member targets[0]: nothing reports 'ac_fr_cut_weed' "
+                             "to the quests"),
+                    HasSubstr("row 2 (plantedDeaf), member targets[0].name: no EN text 'q_planted_t1'"),
+                    HasSubstr("row 2 (plantedDeaf), member targets[0].name: no RU text 'q_planted_t1'"),
+                    EndsWith("row 2 (plantedDeaf), member targets[1]: 'ac_have_fruit' needs a kind to watch"),
+                    EndsWith("row 2 (plantedDeaf), member targets[2].kind: no kind 'pl_nothing'"),
+                    EndsWith("row 3 (plantedLocked), member prev: no quest 'plantedNothing'"),
+                    EndsWith("row 3 (plantedLocked): the quest can never open")));
+}
+
 TEST(CodeMentionsTest, TakesOnlyWholeLiteralsThatReachTheArgument) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(Lang::GetString(Is(kind, "x") && type == "y" ? "a" : "b"))", "a b"},

@@ -9,10 +9,12 @@
 #include "core/data/production/crafts.h"
 #include "core/data/production/researches.h"
 #include "core/data/production/tools.h"
+#include "core/data/progression/promotions.h"
 #include "core/data/sound/sound_data.h"
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/platform/shipped_files.h"
+#include "quests/engine/quest.h"
 #include "sdk/lang/lang.h"
 #include "tests/content/content.h"
 
@@ -212,6 +214,213 @@ void RecipesFitTheCraftDialog(const Content&, Faults& faults) {
     }
 }
 
+// ---- Quests
+
+// What the game reports to the quests, and what the engine watches for itself. Other actions of the
+// vocabulary are keys of drops and tools only: a target that counts one of them could never advance.
+const Names kActionsReportedToQuests = {
+    // Garbage, by the group of its row, on each step and on the last.
+    "ac_kick_tree",
+    "ac_kick_bush",
+    "ac_kick_stone",
+    "ac_kick_stump",
+    "ac_kick_grass",
+    "ac_kick_brushwood",
+    "ac_kick_weed",
+    "ac_kick_event_garbage",
+    "ac_cut_tree",
+    "ac_cut_bush",
+    "ac_cut_stone",
+    "ac_cut_stump",
+    "ac_cut_grass",
+    "ac_cut_brushwood",
+    "ac_cut_weed",
+    "ac_cut_event_garbage",
+    "ac_cut_garbage",
+    // The garden.
+    "ac_plant_plant",
+    "ac_harvest_plant",
+    "ac_water_frtree",
+    "ac_harvest_frtree",
+    "ac_kick_flbed",
+    "ac_harvest_flbed",
+    "ac_use_fertilizer",
+    // Mines, gift boxes, buildings, crafts and researches.
+    "ac_send_trolley",
+    "ac_finish_send_trolley",
+    "ac_kick_trolley",
+    "ac_cut_trolley",
+    "ac_speedup_trolley",
+    "ac_kick_gift",
+    "ac_kick_festival_gift",
+    "ac_open_event_gift",
+    "ac_buy_building",
+    "ac_finish_build",
+    "ac_upgrade_bee_garden",
+    "ac_make_rare",
+    "ac_finish_craft",
+    "ac_start_science",
+    "ac_finish_science",
+    // Purchases and placing: "ac_buy_" and "ac_place_" with the group of what is placed.
+    "ac_buy_decor",
+    "ac_buy_event_treasures",
+    "ac_buy_event_gift",
+    "ac_buy_seedbed",
+    "ac_buy_frtree",
+    "ac_buy_flbed",
+    "ac_place_decor",
+    "ac_place_tile",
+    // Sales from the storage, work in a friend's valley, the rating that quest help asks for.
+    "ac_sell_fruit",
+    "ac_sell_rare",
+    "ac_help_any_friend",
+    "ac_rate_application",
+    // Gifts accepted from the mailbox.
+    "ac_receive_rare_gift",
+    "ac_receive_tile_gift",
+    "ac_receive_decor_gift",
+    "ac_receive_any_gift",
+    // What the engine takes from the storage itself.
+    "ac_get_rare",
+    "ac_get_fruit",
+    "ac_earn_tiger_coins",
+    "ac_get_clothes",
+    "ac_have_coins",
+    "ac_have_comfort_points",
+    "ac_have_bee_coins",
+    "ac_have_fruit",
+    "ac_have_fruit_send",
+    "ac_have_rare",
+    "ac_have_rare_send",
+};
+
+// These repairs misfire on a new game: their quests belong to old saves and to tests only.
+constexpr std::array<std::string_view, 4> kQuestsOfOldSaves = {"ffJacketGift1", "ffJacketGift2", "thornyExp7",
+                                                               "getBrokenHive"};
+// The engine relies on these.
+constexpr std::array<std::string_view, 2> kQuestsTheEngineNeeds = {"rateApplication", "monkeyBusiness15"};
+
+std::string QuestPlace(int row, std::string_view name, std::string_view member) {
+    return fmt::format("{}, member {}", RowPlace(Data::Quests::kName, row, name), member);
+}
+
+/// The texts that a quest's story shows: a first line "bubble key", or "bubble prefix count" for the keys
+/// prefix1 to prefixN, is the hedgehog's bubble; any other line is "side portrait key [listener]".
+std::vector<std::string> StoryKeys(const std::vector<std::string>& words, bool first) {
+    if (first && !words.empty() && words.front() == "bubble") {
+        if (words.size() == 2) return {words[1]};
+        std::vector<std::string> keys;
+        const int count = words.size() >= 3 ? ParseNumber<int>(words[2]).value_or(0) : 0;
+        for (int i = 1; i <= count; ++i) keys.push_back(fmt::format("{}{}", words[1], i));
+        return keys;
+    }
+    return words.size() >= 3 ? std::vector{words[2]} : std::vector<std::string>{};
+}
+
+void DemandStory(const Content& content, const std::vector<std::string>& story, const std::string& place,
+                 Faults& faults) {
+    for (std::size_t i = 0; i < story.size(); ++i) {
+        const std::string line = fmt::format("{}[{}]", place, i);
+        const std::vector<std::string> words = Split(story[i], " ");
+        const std::vector<std::string> keys = StoryKeys(words, i == 0);
+        if (keys.empty()) faults.push_back(line + ": a story line is \"side portrait key [listener]\"");
+        for (const std::string& key : keys) DemandText(content, {Role::TextKey, key, line}, faults);
+        if (i == 0 && !words.empty() && words.front() == "bubble") continue;
+        if (words.size() >= 3 && words[0] != "left" && words[0] != "right")
+            faults.push_back(fmt::format("{}: no side '{}'", line, words[0]));
+        for (std::size_t portrait : {1u, 3u}) {
+            if (portrait < words.size()) DemandPicture({Role::Picture, words[portrait], line}, faults);
+        }
+    }
+}
+
+// Each target counts something that the game reports, names kinds that exist and has its text; each
+// story line has its texts.
+void QuestTargetsCanAdvance(const Content& content, Faults& faults) {
+    Names kinds;
+    for (const Mention& mention : content.mentions) {
+        if (mention.role == Role::NewKind || mention.role == Role::HiddenKind) kinds.insert(mention.name);
+    }
+    int row = 0;
+    for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
+        ++row;
+        for (std::size_t i = 0; i < quest.targets.size(); ++i) {
+            const Data::QuestTarget& target = quest.targets[i];
+            const std::string place = QuestPlace(row, quest.name, fmt::format("targets[{}]", i));
+            if (!kActionsReportedToQuests.contains(target.action))
+                faults.push_back(fmt::format("{}: nothing reports '{}' to the quests", place, target.action));
+            const Quests::QuestTarget live(target);
+            const bool counted = target.action == "ac_have_coins" ||
+                                 target.action == "ac_have_comfort_points" ||
+                                 target.action == "ac_have_bee_coins";
+            if (live.IsLive() && !counted && live.Kinds().empty())
+                faults.push_back(fmt::format("{}: '{}' needs a kind to watch", place, target.action));
+            for (const StringId& kind : live.Kinds()) {
+                if (!kinds.contains(kind.ToString()))
+                    faults.push_back(fmt::format("{}.kind: no kind '{}'", place, kind.ToString()));
+            }
+            if (target.count <= 0) faults.push_back(fmt::format("{}.count: must be above 0", place));
+            DemandText(content, {Role::TextKey, target.name, place + ".name"}, faults);
+        }
+        DemandStory(content, quest.story, QuestPlace(row, quest.name, "story"), faults);
+        for (const std::string& word : quest.open_type) {
+            if (word != "normal" && word != "on_progress" && word != "on_object_click" &&
+                (quest.open_type.front() != "on_object_click" || !kinds.contains(word))) {
+                faults.push_back(fmt::format("{}: no way to open by '{}'",
+                                             QuestPlace(row, quest.name, "open_type"), word));
+            }
+        }
+    }
+}
+
+// A quest that can never open is dead weight, and so is everything behind it. A quest opens once every
+// quest before it and all its activators can, at a level that the player can reach, with targets.
+void EveryQuestIsReachable(const Content&, Faults& faults) {
+    const auto& quests = DataRegistry::Get<Data::Quests>();
+    int topLevel = 0;
+    for (const Data::PromotionItem& level : DataRegistry::Promotions().Items())
+        topLevel = std::max(topLevel, level.level);
+    Names reachable;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Data::Quest& quest : quests.Items()) {
+            if (reachable.contains(quest.name) || quest.disabled || quest.targets.empty() ||
+                quest.level > topLevel)
+                continue;
+            const auto open = [&](const std::string& name) { return reachable.contains(name); };
+            if (!std::ranges::all_of(quest.prev, open) || !std::ranges::all_of(quest.activates_by, open))
+                continue;
+            grew = reachable.insert(quest.name).second || grew;
+        }
+    }
+    int row = 0;
+    for (const Data::Quest& quest : quests.Items()) {
+        ++row;
+        for (const auto* names : {&quest.prev, &quest.activates_by}) {
+            for (const std::string& name : *names) {
+                if (!quests.FindQuest(name))
+                    faults.push_back(
+                        fmt::format("{}: no quest '{}'", QuestPlace(row, quest.name, "prev"), name));
+            }
+        }
+        if (!reachable.contains(quest.name))
+            faults.push_back(
+                fmt::format("{}: the quest can never open", RowPlace(Data::Quests::kName, row, quest.name)));
+        if (std::ranges::find(kQuestsOfOldSaves, quest.name) != kQuestsOfOldSaves.end())
+            faults.push_back(
+                fmt::format("{}: a quest of old saves, which its repair would complete on a new game",
+                            RowPlace(Data::Quests::kName, row, quest.name)));
+    }
+    for (std::string_view needed : kQuestsTheEngineNeeds) {
+        if (!quests.FindQuest(needed))
+            faults.push_back(fmt::format("{}: no quest '{}'", Data::TableFile(Data::Quests::kName), needed));
+    }
+    const Data::Quest* rating = quests.FindQuest("rateApplication");
+    if (rating && rating->prev.empty())
+        faults.push_back(fmt::format("{}: 'rateApplication' waits for a quest before it, and names none",
+                                     Data::TableFile(Data::Quests::kName)));
+}
+
 constexpr std::array kRules = {
     EveryTableIsRead,
     KindsExist,
@@ -224,6 +433,8 @@ constexpr std::array kRules = {
     ToolTypesBeginAtLevelZero,
     NoGoldWhereNothingLogsIt,
     RecipesFitTheCraftDialog,
+    QuestTargetsCanAdvance,
+    EveryQuestIsReachable,
 };
 
 }  // namespace

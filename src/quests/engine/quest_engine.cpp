@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/data/random.h"
 #include "engine/runtime/service.h"
+#include "objects/scene/game_scene_port.h"
 #include "quests/engine/quest_prefill.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/facade/corvane.h"
@@ -70,7 +71,18 @@ void QuestEngine::OnAwake() {
     bus.evDeed.Connect(*this, &QuestEngine::OnDeed);
     bus.evGift.Connect(*this, &QuestEngine::OnGift);
     bus.evObjectClick.Connect(*this, [this](std::string_view name) { HandleObjectClick(name); });
+    // Every step is saved after the frame in which it was taken.
+    const auto dirty = [](Quests::Quest&) { MarkDirty(); };
+    evQuestActivated.Connect(*this, dirty);
+    evQuestStarted.Connect(*this, dirty);
+    evQuestDeactivated.Connect(*this, dirty);
+    evQuestCompleted.Connect(*this, dirty);
+    evQuestProgress.Connect(*this, [](Quests::Quest&, Quests::QuestTarget&) { MarkDirty(); });
     Port<QuestFacts>::Provide(*this);
+}
+
+void QuestEngine::MarkDirty() {
+    if (const auto& scene = Port<IGameScene>::Get()) scene->SetDirty();
 }
 
 void QuestEngine::Load() {
@@ -433,7 +445,7 @@ bool QuestEngine::CompleteQuest(std::string_view questName) {
 }
 
 void QuestEngine::RemoveRewardAwaitingQuest(std::string_view name) {
-    std::erase(m_RewardAwaitingQuests, name);
+    if (std::erase(m_RewardAwaitingQuests, name) > 0) MarkDirty();
 }
 
 // ---- The rate-application quest

@@ -192,6 +192,8 @@ private:
     void AddCompleted(const std::string& name);
     void RemoveCompleted(std::string_view name);
     void RequireAdmin() const;
+    /// The own valley saves after this frame.
+    static void MarkDirty();
 
     const Data::Quests* m_QuestsData;
     std::vector<std::string> m_QuestKinds;

@@ -96,6 +96,10 @@ TEST_F(BuildingTasksTest, ACraftTakesTheIngredientsAtTheFirstStepOfACycleAndAdds
     EXPECT_EQ(task->Steps(), 6);
     EXPECT_EQ(task->Animation(), "assemble");
     std::vector<std::pair<int, int>> wood_planks;
+    const auto made = std::make_shared<std::vector<float>>();
+    Service<ActionBus>().evDeed.Connect(*this, [made](const Deed& deed) {
+        if (deed.action == QuestAction::AC_MAKE_RARE) made->push_back(deed.amount);
+    });
     m_Deeds.clear();
     for (int step = 0; step < 6; ++step) {
         ASSERT_TRUE(Step(*task)) << step;
@@ -106,6 +110,7 @@ TEST_F(BuildingTasksTest, ACraftTakesTheIngredientsAtTheFirstStepOfACycleAndAdds
                                          std::pair(1, 2), std::pair(1, 4)));
     EXPECT_THAT(m_Deeds, ElementsAre("ac_make_rare ra_plank", "ac_finish_craft bl_mill",
                                      "ac_make_rare ra_plank", "ac_finish_craft bl_mill"));
+    EXPECT_THAT(*made, ElementsAre(2, 2)) << "the quests count the planks made";
     EXPECT_EQ(Achieved("ac_make_rare ra_plank"), 2) << "once a craft";
     EXPECT_EQ(Achieved("ac_finish_craft bl_mill"), 0) << "the quests' alone";
     EXPECT_TRUE(task->Complete());

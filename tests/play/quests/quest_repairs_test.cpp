@@ -1,0 +1,80 @@
+// The repairs of old quest states in the running game: they wait for the board and the mailbox, and run
+// once each launch. The quests that they name live in these fixtures only, since on a new game the
+// repairs would complete them.
+
+#include "quests/engine/quest_engine.h"
+#include "tests/play/boot_test.h"
+#include "tests/support/tables.h"
+
+namespace quoffles {
+namespace {
+
+using testing::ElementsAre;
+
+/// The mailbox, as far as the quests ask it.
+struct FakeMailbox : Object, QuestMailbox {
+    FakeMailbox() { Port<QuestMailbox>::Provide(*this); }
+
+    int GetGiftCount(std::string_view network, std::string_view sender,
+                     std::string_view kind) const override {
+        return network == kNpcNetwork && sender == "sheep" && kind == "dc_sundial" ? sundials : 0;
+    }
+    void AddMailPrize(std::string_view sender, const NKind& prize) override {
+        posted.push_back(fmt::format("{} {}", sender, prize.ToString()));
+    }
+
+    int sundials = 0;
+    std::vector<std::string> posted;
+};
+
+class QuestRepairsTest : public BootTest {
+protected:
+    QuestRepairsTest() {
+        options.prepare = [] {
+            UseTable<Data::Quests>(R"([
+                {"name": "ffJacketGift1", "targets": [
+                    {"name": "t", "action": "ac_kick_gift", "kind": "ct_firefighter_jacket", "count": 1}]},
+                {"name": "ffJacketGift2", "targets": [
+                    {"name": "t", "action": "ac_get_clothes", "kind": "ct_firefighter_jacket", "count": 1}]},
+                {"name": "thornyExp7", "targets": [
+                    {"name": "t", "action": "ac_cut_stone", "kind": "ga_green_stone", "count": 5}]},
+                {"name": "monkeyBusiness15", "auto_start": true, "targets": [
+                    {"name": "t", "action": "ac_receive_decor_gift", "kind": "dc_sundial", "count": 1}]}])");
+        };
+    }
+
+    static QuestEngine& Engine() { return *QuestEngine::Instance(); }
+
+    FakeMailbox mailbox;
+};
+
+TEST_F(QuestRepairsTest, OldStatesAreMendedOnceTheBoardAndTheMailboxAreThere) {
+    Boot();
+    GetDriver().RunFrames(2);
+    // No jacket in a box, nor on the board: both are done, and their rewards wait.
+    EXPECT_THAT(Engine().RewardAwaitingQuests(), ElementsAre("ffJacketGift1", "ffJacketGift2"));
+    // Too few green stones are left for its count: the target is done, and the quest waits for its start.
+    const Quests::Quest& stones = *Engine().GetQuest("thornyExp7");
+    EXPECT_TRUE(stones.Targets()[0].Complete());
+    EXPECT_FALSE(Engine().IsQuestComplete("thornyExp7"));
+
+    Engine().SetEnableStartQuests(true);
+    ASSERT_TRUE(Engine().IsStarted("monkeyBusiness15"));
+    mailbox.sundials = 1;
+    GetDriver().Relaunch();
+    WaitForTheValley();
+    GetDriver().RunFrames(2);
+    EXPECT_TRUE(Engine().IsStarted("monkeyBusiness15")) << "its sundial waits in the mailbox";
+    EXPECT_THAT(Engine().RewardAwaitingQuests(), ElementsAre("ffJacketGift1", "ffJacketGift2"))
+        << "restored, and not completed again";
+
+    mailbox.sundials = 0;
+    GetDriver().Relaunch();
+    WaitForTheValley();
+    GetDriver().RunFrames(2);
+    EXPECT_TRUE(Engine().IsQuestComplete("monkeyBusiness15")) << "its sundial was lost";
+    EXPECT_THAT(mailbox.posted, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace quoffles
