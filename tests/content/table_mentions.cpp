@@ -54,7 +54,7 @@ constexpr struct {
     {"quests", "activates_by", Role::Other},
     {"quests", "icon", Role::Picture},
     {"quests", "name", Role::Other},
-    {"quests", "npc_appearance", Role::Other},
+    {"quests", "npc_appearance", Role::Kind},
     {"quests", "open_type", Role::Other},
     {"quests", "prev", Role::Other},
     {"quests", "quest_desc", Role::TextKey},
