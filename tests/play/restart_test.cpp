@@ -1,6 +1,7 @@
 // What outlasts a restart of the game, a quit, and a save that fails.
 
 #include <filesystem>
+#include <optional>
 
 #include "core/session/session_service.h"
 #include "engine/platform/simulated_device.h"
@@ -58,7 +59,9 @@ TEST_F(RestartTest, ARestartCommitsRenewsTheGameAndSparesOnlyTheSurvivors) {
     const Handle<Corvane> sdk = Corvane::Instance();
     // Outlines come as the objects' pictures arrive, which the first launch has yet to fetch.
     driver.Wait(1);
-    const std::size_t components = CountComponents();
+    // The first launch of a new game shows the opening quest's bubble, which a later one does not: the count
+    // is that of the first restart.
+    std::optional<std::size_t> components;
 
     std::vector<std::string> errors;
     Log::Stream().Connect(*survivor, [&](const LogEntry& entry) {
@@ -76,7 +79,8 @@ TEST_F(RestartTest, ARestartCommitsRenewsTheGameAndSparesOnlyTheSurvivors) {
         driver.Wait(1);
         EXPECT_EQ(ReadNote(), note);
         EXPECT_TRUE(SessionService::Instance()->GetSession());
-        EXPECT_EQ(CountComponents(), components);
+        if (!components) components = CountComponents();
+        EXPECT_EQ(CountComponents(), *components);
     }
     EXPECT_TRUE(sdk && storeHelper);
     EXPECT_EQ(survivor->restarts, 2);
