@@ -1,0 +1,176 @@
+// The opening of a new game in the real game, played by taps alone: each quest of the opening is started
+// from its element on the HUD's column, the help button of its target in the quest book is pressed and what
+// the help points at is acted on, each reward is taken from its bubble, and the game is quit and launched
+// again now and then. Every reward is paid once.
+
+#include <map>
+
+#include "board/grid/board.h"
+#include "economy/player/player.h"
+#include "engine/widgets/box.h"
+#include "features/shop/shop_dialog.h"
+#include "features/shop/shop_element.h"
+#include "objects/active/active_object.h"
+#include "objects/hedgehog/hedgehog.h"
+#include "play/level/import_level.h"
+#include "play/taps/action_manager.h"
+#include "quests/book/quest_book_requests.h"
+#include "quests/engine/quest_engine.h"
+#include "quests/manager/quest_list.h"
+#include "quests/manager/quest_manager.h"
+#include "quests/story/story_requests.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+#include "ui/kit/learn_arrow.h"
+
+namespace quoffles {
+namespace {
+
+/// The test plays the opening in its order up to the wood for the summer kitchen.
+constexpr std::string_view kLastQuest = "prepareWood";
+/// A quit and a launch after every so many quests.
+constexpr int kQuestsBetweenLaunches = 3;
+/// Helps followed for one quest before the test gives up on it.
+constexpr int kMostHelps = 40;
+
+QuestEngine& Engine() {
+    return *QuestEngine::Instance();
+}
+
+int PrizeOf(const Quests::Quest& quest, std::string_view kind) {
+    int sum = 0;
+    for (const NKind& item : quest.GetReward(nullptr))
+        if (item.kind == kind) sum += item.count;
+    return sum;
+}
+
+class OpeningPlayTest : public BootTest {
+protected:
+    /// The first quest of the opening that is open, or null.
+    static Quests::Quest* Current() {
+        if (!QuestEngine::HasInstance()) return nullptr;
+        for (const std::string& name : QuestManager::QuestsWithTopBubble()) {
+            if (Engine().IsQuestActive(name)) return Engine().GetQuest(name);
+        }
+        return nullptr;
+    }
+
+    /// What stands in the way of the next tap: a story told, a level gained, an achievement won.
+    void ClearTheWay(Driver& driver) {
+        CloseLevelUp();
+        for (int step = 0; step < 30 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
+            if (DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) {
+                driver.Wait(1.6);
+                driver.TapAt(Vec2(options.launch.size) * 0.5f);
+            } else {
+                driver.Back();
+                driver.Wait(1);
+            }
+        }
+        ASSERT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+        // The last dialog gone, the column slides back in.
+        driver.Wait(QuestList::kSlideSeconds + 0.2);
+    }
+
+    /// Takes every reward that waits, from the bubble on the column, and checks that each pays its coins.
+    void TakeRewards(Driver& driver) {
+        for (int guard = 0; guard < 10 && !Engine().RewardAwaitingQuests().empty(); ++guard) {
+            ClearTheWay(driver);
+            const std::string name = Engine().RewardAwaitingQuests().front();
+            const Quests::Quest& quest = *Engine().GetQuest(name, false);
+            driver.WaitUntil([&] { return driver.Sees("GetReward"); }, 5);
+            const int coins = Player::Instance()->Coins().Value();
+            driver.Tap("GetReward");
+            driver.Wait(0.5);
+            EXPECT_EQ(Player::Instance()->Coins().Value() - coins, PrizeOf(quest, "Coins")) << name;
+            ++m_Paid[name];
+        }
+    }
+
+    /// The thing that an arrow of help points at in an open dialog, or null.
+    static Node* PointedInDialog() {
+        Node* target = nullptr;
+        const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
+        if (!top) return nullptr;
+        // The shop's arrow rides on the card that it points at: what buys it is the card's price.
+        if (const auto* shop = dynamic_cast<const ShopDialog*>(top.Get()); shop && shop->PointedCard())
+            return ui::Element::FindBelow(shop->PointedCard()->GetNode(), "PriceView");
+        top->GetNode().ForEach<ui::LearnArrowView>([&](ui::LearnArrowView& arrow) {
+            if (arrow.IsShown() && arrow.Target()) target = arrow.Target();
+        });
+        return target;
+    }
+
+    /// Taps what the help points at: the object it chose on the board, and then, for as long as one opens
+    /// with an arrow, the mark of the arrow in the dialog.
+    void ActOnHelp(Driver& driver) {
+        driver.Wait(1);
+        for (int step = 0; step < 6; ++step) {
+            if (Node* target = PointedInDialog()) {
+                driver.TapAt(target->Require<Box>().WorldRect().Center());
+                driver.Wait(1.5);
+                continue;
+            }
+            if (DialogManager::Instance()->HasOpenedDialogs()) return;
+            if (step > 0) return;
+            BoardObject* selected = ActionManager::Instance()->LastSelectObject();
+            ASSERT_NE(selected, nullptr) << "the help chose nothing";
+            TapObject(driver, *selected);
+            // The hedgehog walks there and does the step; then the next tap may come.
+            driver.Wait(0.5);
+            driver.WaitUntil(
+                [] { return !Hedgehog::Instance()->IsInAction() && !Hedgehog::Instance()->IsMoving(); }, 60);
+            driver.Wait(1);
+        }
+    }
+
+    /// Starts the quest from its element when it waits to be started, then opens the book from the element
+    /// and presses the help button of its first target that is not done.
+    void FollowHelp(Driver& driver, Quests::Quest& quest) {
+        ClearTheWay(driver);
+        if (!quest.Started()) {
+            driver.Tap(quest.Name());
+            driver.WaitUntil([&] { return quest.Started(); }, 5);
+        }
+        driver.Tap(quest.Name());
+        driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+        driver.Wait(0.5);
+        driver.Tap("Help");
+        driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+        ActOnHelp(driver);
+    }
+
+    std::map<std::string, int> m_Paid;
+};
+
+TEST_F(OpeningPlayTest, TheOpeningIsPlayedByItsHelpAloneAcrossQuitsAndEachRewardIsPaidOnce) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    int done = 0;
+    while (!Engine().IsQuestComplete(kLastQuest)) {
+        TakeRewards(driver);
+        Quests::Quest* quest = Current();
+        ASSERT_NE(quest, nullptr) << "no quest of the opening is open; done: " << done;
+        const std::string name = quest->Name();
+        for (int help = 0; help < kMostHelps && Engine().IsQuestActive(name); ++help)
+            FollowHelp(driver, *quest);
+        ASSERT_FALSE(Engine().IsQuestActive(name)) << "the help did not get " << name << " done";
+        Shot(name);
+        if (++done % kQuestsBetweenLaunches == 0) {
+            TakeRewards(driver);
+            driver.Relaunch();
+            WaitForTheValley();
+        }
+    }
+    TakeRewards(driver);
+    driver.Relaunch();
+    WaitForTheValley();
+    // Nothing is left to pay, and nothing was paid twice.
+    EXPECT_TRUE(Engine().RewardAwaitingQuests().empty());
+    for (const auto& [name, paid] : m_Paid) EXPECT_EQ(paid, 1) << name;
+    EXPECT_EQ(QuestManager::Instance()->QuestListDialog().Find(*Engine().GetQuest(kLastQuest, false)),
+              nullptr);
+}
+
+}  // namespace
+}  // namespace quoffles
