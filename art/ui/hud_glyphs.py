@@ -48,3 +48,11 @@ save("glyph_shop", inked(shapes.rect(11, 24, 42, 32, 4), STALL_WOOD, width=4),
 
 # A bead of the dotted curve that joins the help pointer to the board's centre pointer.
 save("help_line_dot", inked(shapes.circle(11, 11, 7.5), Ramp("#fffaf0", "#fbeccb"), width=3), size=(22, 22))
+
+# A gold cup with two handles on a wooden foot, for the achievements.
+CUP = "M18 10H46V24Q46 40 32 42Q18 40 18 24Z"
+HANDLES = "M19 15Q8 15 9 24Q10 32 21 33M45 15Q56 15 55 24Q54 32 43 33"
+save("glyph_achievements", line(HANDLES, INK, 8), line(HANDLES, GOLD.dark, 4),
+     inked(shapes.rect(29, 41, 6, 8, 1), GOLD, width=3),
+     inked(shapes.rect(18, 48, 28, 9, 3), Ramp("#d99a55", "#a9692f"), width=3.5),
+     inked(CUP, GOLD, width=4), line("M24 15Q23 26 28 33", WHITE, 3, opacity=0.6), size=(SIZE, SIZE))

@@ -16,6 +16,7 @@
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "quests/achievements/achievement_manager.h"
 #include "quests/engine/quest_engine.h"
 #include "save/game_state/save_participants.h"
 #include "sdk/settings/services_config.h"
@@ -49,6 +50,7 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_HEDGEHOG, SaveParticipant::Of<Hedgehog>());
     Service<SaveParticipants>().Add(SF_RESEARCHES, SaveParticipant::Of<ResearchesService>());
     Service<SaveParticipants>().Add(SF_QUESTS, SaveParticipant::Of<QuestEngine>());
+    Service<SaveParticipants>().Add(SF_ACHIEVEMENTS, SaveParticipant::Of<AchievementManager>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

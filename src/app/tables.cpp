@@ -1,6 +1,7 @@
 #include "app/tables.h"
 
 #include "core/data/data_registry.h"
+#include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 
 namespace quoffles {
@@ -9,6 +10,7 @@ namespace quoffles {
 void RegisterTables() {
     DataRegistry::RegisterCoreTables();
     DataRegistry::Register<Data::Quests>();
+    DataRegistry::Register<Data::Achievements>();
 }
 
 }  // namespace quoffles

@@ -259,5 +259,14 @@ TEST(CodeMentionsTest, TakesOnlyWholeLiteralsThatReachTheArgument) {
     }
 }
 
+TEST_F(ContentTest, FindsAnAchievementThatItsCategoryDoesNotHold) {
+    PlantRow("achievements", R"({"name": "clPlanted", "cl_type": "cook",
+                                 "targets": [{"action": "ac_make_rare", "kind": "fr_carrot"}]})");
+
+    EXPECT_THAT(Check(Read()),
+                ElementsAre("content/tables/achievements.json, row 1 (clPlanted), member targets: "
+                            "ac_make_rare fr_carrot is no deed of the category 'cook'"));
+}
+
 }  // namespace
 }  // namespace quoffles

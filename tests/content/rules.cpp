@@ -1,7 +1,10 @@
+#include <functional>
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
 
+#include "core/actions/quest_action.h"
 #include "core/data/board/buildings.h"
 #include "core/data/board/expansions.h"
 #include "core/data/board/npc.h"
@@ -14,6 +17,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/platform/shipped_files.h"
+#include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 #include "sdk/lang/lang.h"
 #include "tests/content/content.h"
@@ -421,6 +425,88 @@ void EveryQuestIsReachable(const Content&, Faults& faults) {
                                      Data::TableFile(Data::Quests::kName)));
 }
 
+/// What an achievement of a category is reached by, and whether the game has anything of that kind at all.
+struct AchievementCategory {
+    std::string_view category;
+    std::vector<std::pair<std::string_view, bool (*)(std::string_view)>>
+        deeds;  ///< Action, and family of kind.
+    std::function<bool()> gameHasAny;
+};
+
+bool IsCookedGood(std::string_view kind) {
+    const Data::CraftItem* craft = DataRegistry::GetCraft(kind);
+    return craft && Kinds::IsFood(kind);
+}
+
+bool IsCraftedGood(std::string_view kind) {
+    const Data::CraftItem* craft = DataRegistry::GetCraft(kind);
+    return craft && !Kinds::IsFood(kind);
+}
+
+bool AnyKind(std::string_view) {
+    return true;
+}
+
+// Each tab of the achievements holds what its category promises, reached by a deed that the game reports for
+// that kind; a tab stays empty only while the game has nothing of its kind. Names and kinds are unique, or
+// the table does not load.
+void AchievementsFillTheirCategories(const Content&, Faults& faults) {
+    const auto crafted = [](bool food) {
+        return [food] {
+            return std::ranges::any_of(DataRegistry::Crafts().Items(), [food](const auto& craft) {
+                return Kinds::IsFood(craft.kind) == food;
+            });
+        };
+    };
+    const std::vector<AchievementCategory> categories = {
+        {Achievement::T_CLOTHES,
+         {{QuestAction::AC_GET_CLOTHES, Kinds::IsClothes}},
+         [] { return !DataRegistry::Clothes().Items().empty(); }},
+        {Achievement::T_FRUIT,
+         {{QuestAction::AC_HARVEST_PLANT, Kinds::IsPlant},
+          {QuestAction::AC_HARVEST_FRTREE, Kinds::IsFruitTree}},
+         [] {
+             return !DataRegistry::Plants().Items().empty() || !DataRegistry::FruitTrees().Items().empty();
+         }},
+        {Achievement::T_TOOLS,
+         {{QuestAction::AC_HAVE_RARE, Kinds::IsRare}},
+         [] { return !DataRegistry::RareItems().Items().empty(); }},
+        {Achievement::T_BUILDING,
+         {{QuestAction::AC_FINISH_BUILD, Kinds::IsBuilding}},
+         [] { return !DataRegistry::WorkshopItems().Items().empty(); }},
+        {Achievement::T_COOK, {{QuestAction::AC_MAKE_RARE, IsCookedGood}}, crafted(true)},
+        {Achievement::T_CRAFT, {{QuestAction::AC_MAKE_RARE, IsCraftedGood}}, crafted(false)},
+        // Nothing is caught in the valley yet: the fish and crabs come with fishing.
+        {Achievement::T_FISH,
+         {{QuestAction::AC_CATCH_FISH, AnyKind}, {QuestAction::AC_CATCH_CRAB, AnyKind}},
+         [] { return false; }},
+    };
+    std::map<std::string_view, int> filled;
+    int row = 0;
+    for (const Data::AchievementItem& achievement : DataRegistry::Get<Data::Achievements>().Items()) {
+        ++row;
+        const auto category =
+            std::ranges::find(categories, achievement.cl_type, &AchievementCategory::category);
+        if (category == categories.end()) continue;  // the table refuses it
+        ++filled[category->category];
+        const Data::AchievementTarget& target = achievement.Target();
+        const bool fits = std::ranges::any_of(category->deeds, [&](const auto& deed) {
+            return deed.first == target.action && deed.second(target.kind);
+        });
+        if (!fits) {
+            faults.push_back(fmt::format("{}, member targets: {} {} is no deed of the category '{}'",
+                                         RowPlace(Data::Achievements::kName, row, achievement.name),
+                                         target.action, target.kind, achievement.cl_type));
+        }
+    }
+    for (const AchievementCategory& category : categories) {
+        if (!filled.contains(category.category) && category.gameHasAny()) {
+            faults.push_back(fmt::format("{}: no achievement in the category '{}'",
+                                         Data::TableFile(Data::Achievements::kName), category.category));
+        }
+    }
+}
+
 constexpr std::array kRules = {
     EveryTableIsRead,
     KindsExist,
@@ -435,6 +521,7 @@ constexpr std::array kRules = {
     RecipesFitTheCraftDialog,
     QuestTargetsCanAdvance,
     EveryQuestIsReachable,
+    AchievementsFillTheirCategories,
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr struct {
     std::string_view member;  ///< At any depth.
     Role role;
 } kMemberRoles[] = {
+    {"achievements", "kind", Role::Kind},
     {"crab_traps", "kind", Role::Kind},
     {"crafts", "building", Role::Kind},
     {"crafts", "kind", Role::Kind},

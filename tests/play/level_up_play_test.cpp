@@ -36,7 +36,7 @@ TEST_F(LevelUpPlayTest, WorkThatGainsALevelIsCelebratedUntilTheCardHasGoneAndThe
     Player& player = *Player::Instance();
     ASSERT_EQ(player.Level(), 1);
     // A few points short of the next level, which the steps on a bush make up.
-    player.Experience().Set(13);
+    player.Experience().Set(148);
     const int gold = player.Gold().Value();
     driver.RunFrames(2);
 

@@ -2,6 +2,7 @@
 
 #include "board/grid/board.h"
 #include "board/path/walk_ports.h"
+#include "core/actions/quest_action.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
@@ -22,6 +23,8 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/achievements/achievement_manager.h"
+#include "quests/achievements/achievements_dialog.h"
 #include "quests/book/quest_book_requests.h"
 #include "quests/help/help_requests.h"
 #include "quests/story/story_requests.h"
@@ -112,6 +115,11 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowResearches>([] { return ShowResearches{"rs_millstone"}; }),
         Sample<ShowSpeedupDialog>(SpeedupSample),
         Sample<ShowPlantGrowthSpeedupDialog>([] { return ShowPlantGrowthSpeedupDialog{GrowingSeedbed()}; }),
+        Sample<ShowAchievements>([] {
+            // A hat to take the prize of, beside the locked and the open ones.
+            AchievementManager::Instance()->Apply(QuestAction::AC_GET_CLOTHES, "ct_common_hat");
+            return ShowAchievements{};
+        }),
         Sample<ShowLevelUp>([] {
             return ShowLevelUp{
                 .level = 7, .energy = 30, .gold = 1, .unlocked = {"pl_carrot", "bl_mill", "fr_apple"}};

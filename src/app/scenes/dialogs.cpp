@@ -17,6 +17,7 @@
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
 #include "objects/forge/forge_requests.h"
+#include "quests/achievements/achievements_dialog.h"
 #include "quests/book/quest_book_dialog.h"
 #include "quests/book/quests_dialog.h"
 #include "quests/help/help_requests.h"
@@ -77,6 +78,7 @@ void BuildDialogsScene(Node& root) {
     });
     dialogs.Route<ShowQuestBookDialog, QuestBookDialog>();
     dialogs.Route<ShowQuestsDialog, QuestsDialog>();
+    dialogs.Route<ShowAchievements, AchievementsDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

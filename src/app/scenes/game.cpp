@@ -30,6 +30,8 @@
 #include "play/modes/mode_manager.h"
 #include "play/pointer/arrow_pointer.h"
 #include "play/taps/action_manager.h"
+#include "quests/achievements/achievement_manager.h"
+#include "quests/achievements/achievement_notices.h"
 #include "quests/help/quest_help.h"
 #include "quests/manager/quest_manager.h"
 #include "ui/bubbles/bubble_text_manager.h"
@@ -59,6 +61,14 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     // Only the own valley studies; before the level, whose science machine follows it.
     if (mode == ValleyMode::SELF)
         root.AddChild("Researches").Add<ResearchesService>(DataRegistry::Get<Data::Researches>());
+    // The own valley's achievements hear every deed from the start, and wake before the bottom bar that
+    // shows their prizes.
+    if (mode == ValleyMode::SELF) {
+        root.AddChild("Achievements", [](Node& node) {
+            node.Add<AchievementManager>(DataRegistry::Get<Data::Achievements>());
+            node.Add<AchievementNotices>();
+        });
+    }
     scene.SetHedgehog(Hedgehog::AddTo(root, mode));
     scene.AddCancelActionsButton(root);
     // After the player, whose choice of quality it follows; it lies under all by its sort layers.

@@ -10,6 +10,7 @@
 #include "objects/buildings/building_requests.h"
 #include "play/modes/edit_mode_menu.h"
 #include "play/modes/mode_manager.h"
+#include "quests/achievements/achievement_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/art.h"
 #include "ui/kit/kit.h"
@@ -34,18 +35,24 @@ Node& Background(Node& bar, std::string name, std::string_view sprite) {
 HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudController* top) {
     using namespace ui;
     Node& canvas = AddInterfaceCanvas(root, "BottomHud", kSortOrder);
-    Handle<Button> storage, shop;
+    Handle<Button> achievements, storage, shop;
     Handle<Node> editSlot;
-    Node& bar = Row(Element("EditSlot", [](Node& node) { node.Require<Box>(); }).Bind(editSlot),
-                    Spacer().Wide(), IconButton("glyph_storage", Hue::Gold).Named("Storage").Bind(storage),
-                    IconButton("glyph_shop", Hue::Green).Named("Shop").Bind(shop),
-                    // The corner is the game scene's button that cancels the hedgehog's work.
-                    Spacer().Named("CancelSlot").Width(kTapSize * 1.2f))
-                    .Named("BottomBar")
-                    .Gap(kGap)
-                    .Align({0, 0})
-                    .Padded({.left = kGap, .right = kGap, .top = kGap, .bottom = kUprightBottom})
-                    .AddTo(canvas);
+    Handle<BadgeView> achievementsBadge;
+    Node& bar =
+        Row(Element("EditSlot", [](Node& node) { node.Require<Box>(); }).Bind(editSlot), Spacer().Wide(),
+            IconButton("glyph_achievements", Hue::Blue)
+                .Named("Achievements")
+                .Bind(achievements)
+                .Corner({1, 1}, Badge().Bind(achievementsBadge)),
+            IconButton("glyph_storage", Hue::Gold).Named("Storage").Bind(storage),
+            IconButton("glyph_shop", Hue::Green).Named("Shop").Bind(shop),
+            // The corner is the game scene's button that cancels the hedgehog's work.
+            Spacer().Named("CancelSlot").Width(kTapSize * 1.2f))
+            .Named("BottomBar")
+            .Gap(kGap)
+            .Align({0, 0})
+            .Padded({.left = kGap, .right = kGap, .top = kGap, .bottom = kUprightBottom})
+            .AddTo(canvas);
     Box& box = bar.Require<Box>();
     box.FitContent(kHorizontal, false);
     box.SetAnchors({0, 0}, {1, 0})
@@ -68,6 +75,8 @@ HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudCont
     if (OrientationService::HasInstance()) panel.Refresh();
     panel.m_Storage = storage;
     panel.m_Shop = shop;
+    panel.m_AchievementsBadge = achievementsBadge;
+    achievements->evClicked.Connect(panel, [] { DialogManager::Open(ShowAchievements{}); });
     storage->evClicked.Connect(panel, [] { DialogManager::Open(ShowStorage{}); });
     shop->evClicked.Connect(panel, [] { DialogManager::Open(ShowShop{}); });
     if (modes) {
@@ -108,6 +117,21 @@ void HudBottomPanel::RefreshInternal(const OrientationObserver& screen) {
     layout->SetPadding(padding);
     m_VerticalBg->SetActive(v);
     m_HorizontalBg->SetActive(h);
+}
+
+void HudBottomPanel::Start() {
+    RefreshAchievementsBadge();
+    // The achievements of the own valley wake with its scene, before anything starts.
+    if (const auto& achievements = AchievementManager::Instance()) {
+        const auto refresh = [this](const Achievement&) { RefreshAchievementsBadge(); };
+        achievements->evAchievementOpened.Connect(*this, refresh);
+        achievements->evAchievementFinished.Connect(*this, refresh);
+    }
+}
+
+void HudBottomPanel::RefreshAchievementsBadge() const {
+    const auto& achievements = AchievementManager::Instance();
+    m_AchievementsBadge->SetCount(achievements ? achievements->openAchievementsCount() : 0);
 }
 
 }  // namespace quoffles

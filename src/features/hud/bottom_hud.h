@@ -9,9 +9,14 @@ class Button;
 class ModeManager;
 class TopHudController;
 
-/// The bar along the bottom of the own valley: the edit button of the modes at its left, the storage and the
-/// shop at its right, short of the corner where the button that cancels the hedgehog's work appears. The
-/// edit-mode menu takes its place while it is open, sliding it below the screen.
+namespace ui {
+class BadgeView;
+}
+
+/// The bar along the bottom of the own valley: the edit button of the modes at its left, the achievements
+/// with the number of prizes that wait there, the storage and the shop at its right, short of the corner
+/// where the button that cancels the hedgehog's work appears. The edit-mode menu takes its place while it is
+/// open, sliding it below the screen.
 ///
 /// Upright it stands on a wide board; on its side, where height is short, on a low ledge. The menu also
 /// sets LittleOffsetY, how far below its rest the bar lies: on its side the ledge and the buttons rise by
@@ -42,10 +47,13 @@ public:
 
 private:
     void RefreshInternal(const OrientationObserver& screen) override;
+    void Start() override;
+    void RefreshAchievementsBadge() const;
 
     Handle<Node> m_Bar;
     Handle<Node> m_VerticalBg;
     Handle<Node> m_HorizontalBg;
+    Handle<ui::BadgeView> m_AchievementsBadge;
     float m_LittleOffsetY = 0;
     Handle<Button> m_Storage;
     Handle<Button> m_Shop;
