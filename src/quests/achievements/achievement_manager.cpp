@@ -1,12 +1,14 @@
 #include "quests/achievements/achievement_manager.h"
 
 #include <numeric>
+#include <utility>
 
 #include "core/actions/action_bus.h"
 #include "core/storage/save_path.h"
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
 #include "engine/base/log.h"
+#include "engine/data/json_form.h"
 #include "engine/runtime/service.h"
 #include "engine/tasks/waits.h"
 #include "save/game_state/save_flags.h"

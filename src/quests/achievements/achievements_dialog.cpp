@@ -29,10 +29,9 @@ namespace {
 
 using namespace ui;
 
-/// Two cards abreast upright, four on its side.
-constexpr Vec2 kCardSize{440, 500};
+/// Two cards abreast upright, three on its side.
+constexpr Vec2 kCardSize{440, 520};
 constexpr float kCardPicture = 180;
-constexpr float kTabPicture = 72;
 /// An open achievement's picture shows faintly.
 constexpr float kOpenAlpha = 80.0f / 255.0f;
 /// The orders of a pair of clothes of which one is achieved drop by this much, so that such pairs come first.
@@ -44,7 +43,7 @@ constexpr char kEmptySprite[] = "well";
 
 /// The picture of each tab, in the order of the categories.
 constexpr std::array<std::string_view, Achievement::kCategories.size()> kTabPictures = {
-    "ct_common_hat", "fr_apple", "ra_iron", "bl_mill", "en_apple_pie", "ra_plank", "fishing_rod"};
+    "ct_common_hat", "fr_apple", "ra_iron", "hammer", "en_apple_pie", "ra_plank", "fishing_rod"};
 
 std::string CategoryKey(std::string_view category) {
     return fmt::format("ach_{}", category);
@@ -91,7 +90,8 @@ Element AchievementsDialogElement::Template() {
 void AchievementsDialogElement::Wake() {
     Node& node = GetNode();
     title = Element::Part<Label>(Element::Below(node, "Title"));
-    icon = Element::Part<Image>(Element::Below(node, "Icon"));
+    m_IconSlot = Element::Below(node, "Icon");
+    icon = Element::Part<Image>(*m_IconSlot);
     checkImage = Element::Below(node, "Check");
     decorDivider = Element::Below(node, "Divider");
     prizeLabel = Element::Part<Label>(Element::Below(node, "Prize"));
@@ -127,7 +127,7 @@ void AchievementsDialogElement::AssignData(const AchievementsDialogElementData& 
 
 void AchievementsDialogElement::ShowFiller() {
     GetNode().Require<Backdrop>().SetSprite(KitSprite(kEmptySprite));
-    for (Node* part : {&title->GetNode(), &icon->GetNode(), &*lockImage, &*checkImage, &prizeLabel->GetNode(),
+    for (Node* part : {&title->GetNode(), &*m_IconSlot, &*lockImage, &*checkImage, &prizeLabel->GetNode(),
                        &takeRewardButton->GetNode(), &wearClothesButton->GetNode()})
         part->SetActive(false);
 }
@@ -137,7 +137,7 @@ void AchievementsDialogElement::ShowAchievement(const Achievement& achievement) 
     const std::string& kind = achievement.target().kind;
     title->GetNode().SetActive(true);
     title->SetText(Lang::GetString(kind));
-    icon->GetNode().SetActive(true);
+    m_IconSlot->SetActive(true);
     icon->SetSprite(nullptr);
     Images::GetImage(icon, kind);
     prizeLabel->SetText(PrizeText(achievement.prizes()));
@@ -185,7 +185,7 @@ void AchievementsDialog::Open(const ShowAchievements&) {
     Show();
 }
 
-void AchievementsDialog::BuildCard(Card& card) {
+void AchievementsDialog::BuildCard(ui::Card& card) {
     std::vector<Element> tabs;
     m_Badges.resize(m_Tabs.size());
     for (std::size_t i = 0; i < m_Tabs.size(); ++i) {
@@ -228,7 +228,7 @@ void AchievementsDialog::DialogWillShow() {
 }
 
 void AchievementsDialog::UpdateContext() {
-    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 4);
+    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 3);
     const auto& player = Player::Instance();
     m_CoinsHeaderLabel->GetNode().GetOrAdd<PropertyDrivenTextLabel>().SetObservableProperty(
         player ? &player->Coins() : nullptr);
@@ -275,7 +275,17 @@ std::vector<AchievementsDialogElementData> AchievementsDialog::ListEntries(
         // position p and p + 4 stand side by side.
         entries.push_back({&achievement, 8 * (p / 8) + 2 * (p % 4) + (p % 8) / 4});
     }
-    std::ranges::stable_sort(entries, {}, &AchievementsDialogElementData::order);
+    // Each sort breaks ties by the place before it, so that equal entries keep their order.
+    const auto sortBy = [&entries](const auto& key) {
+        std::vector<std::pair<decltype(key(entries.front())), std::size_t>> keys;
+        for (std::size_t i = 0; i < entries.size(); ++i) keys.emplace_back(key(entries[i]), i);
+        std::ranges::sort(keys);
+        std::vector<AchievementsDialogElementData> sorted;
+        for (const auto& [unused, i] : keys) sorted.push_back(entries[i]);
+        entries = std::move(sorted);
+    };
+    if (entries.empty()) return entries;
+    sortBy([](const AchievementsDialogElementData& entry) { return entry.order; });
     if (category == Achievement::T_CLOTHES) {
         // The pairs that hold something achieved come first; a last one without a partner is a pair alone.
         for (std::size_t i = 0; i < entries.size(); i += 2) {
@@ -286,19 +296,11 @@ std::vector<AchievementsDialogElementData> AchievementsDialog::ListEntries(
             if (!achieved) continue;
             for (std::size_t j = i; j < end; ++j) entries[j].order -= kAchievedPairBonus;
         }
-        std::ranges::stable_sort(entries, {}, &AchievementsDialogElementData::order);
+        sortBy([](const AchievementsDialogElementData& entry) { return entry.order; });
     }
-    std::vector<bool> soon;
-    soon.reserve(entries.size());
-    for (const auto& entry : entries) soon.push_back(isComingSoon(*entry.achievement));
-    std::vector<std::size_t> index(entries.size());
-    for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
-    std::ranges::stable_sort(index, [&](std::size_t a, std::size_t b) { return !soon[a] && soon[b]; });
-    std::vector<AchievementsDialogElementData> sorted;
-    sorted.reserve(entries.size() + 1);
-    for (const std::size_t i : index) sorted.push_back(entries[i]);
-    if (sorted.size() % 2 != 0) sorted.push_back({});
-    return sorted;
+    sortBy([&](const AchievementsDialogElementData& entry) { return isComingSoon(*entry.achievement); });
+    if (entries.size() % 2 != 0) entries.push_back({});
+    return entries;
 }
 
 void AchievementsDialog::UpdateItems() {

@@ -54,6 +54,9 @@ private:
     void Wake() override;
     void ShowFiller();
     void ShowAchievement(const Achievement& achievement);
+
+    /// The frame of the icon, which a filler hides with it.
+    Handle<Node> m_IconSlot;
 };
 
 /// The catalogue of achievements one category a tab, with a badge on each tab for the prizes that wait

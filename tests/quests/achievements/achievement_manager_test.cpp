@@ -70,6 +70,7 @@ TEST_F(AchievementsTest, AStateIsSavedAndComesBackWithItsCounts) {
     Commit();
 
     RelaunchSave();
+    UseTables();
     AchievementManager& again = AddService();
     EXPECT_THAT(again.openedAchievementCounts(), ElementsAre(Pair("fruit", 2)));
     EXPECT_EQ(again.openAchievementsCount(), 2);

@@ -11,6 +11,7 @@
 #include "ui/floating/fade_away.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/indicators.h"
+#include "ui/orientation/orientation_adjuster.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
@@ -103,7 +104,7 @@ protected:
     }
 
     static bool BadgeShows(AchievementsDialog& dialog, std::string_view category) {
-        return dialog.Badge(category).GetNode().IsActiveInHierarchy();
+        return dialog.Badge(category).GetNode().IsActive();
     }
 };
 

@@ -25,7 +25,10 @@ public:
 /// A small catalogue of every category but fish, the player, and the achievements of the own valley.
 class AchievementsTest : public PlayerTest {
 protected:
-    AchievementsTest() {
+    AchievementsTest() { UseTables(); }
+
+    /// Again after a relaunch, which forgets them.
+    static void UseTables() {
         UseTable<Data::Achievements>(R"([
             {"name": "clGetHat", "cl_type": "clothes", "targets": [{"action": "ac_get_clothes", "kind": "ct_hat"}],
              "prize": ["10C"]},
