@@ -31,7 +31,7 @@ TEST_F(ForgePlayTest, APickaxeIsForgedSpedUpWithCoalAndThenWithGoldAcrossAQuit) 
     GiveForTheRepair();
     Player& player = *Player::Instance();
     // Level 2, which opens the copper pickaxe, and what it costs.
-    player.AddResources(NKind{"Exp", 20});
+    player.AddResources(NKind{"Exp", 150});
     driver.Wait(1);
     CloseLevelUps(driver);
     player.GetStorage().SetValue("ra_iron", 5);

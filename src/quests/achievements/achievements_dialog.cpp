@@ -29,8 +29,8 @@ namespace {
 
 using namespace ui;
 
-/// Two cards abreast upright, three on its side.
-constexpr Vec2 kCardSize{440, 520};
+/// Two cards abreast upright, four on its side, so that the filler of an odd number ends a line either way.
+constexpr Vec2 kCardSize{390, 520};
 constexpr float kCardPicture = 180;
 /// An open achievement's picture shows faintly.
 constexpr float kOpenAlpha = 80.0f / 255.0f;
@@ -228,7 +228,7 @@ void AchievementsDialog::DialogWillShow() {
 }
 
 void AchievementsDialog::UpdateContext() {
-    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 3);
+    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 4);
     const auto& player = Player::Instance();
     m_CoinsHeaderLabel->GetNode().GetOrAdd<PropertyDrivenTextLabel>().SetObservableProperty(
         player ? &player->Coins() : nullptr);

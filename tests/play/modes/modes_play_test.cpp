@@ -139,6 +139,9 @@ TEST_F(ModesPlayTest, TheSelectionLightsUpGreenWhereATapLiftsItAndPaleGoldOtherw
     TapObject(driver, "bl_house");
     driver.Wait(0.5);
     EXPECT_EQ(RimOf(house), Board::kSelectionRim);
+    // The house's tap also opens the achievements.
+    driver.Back();
+    driver.Wait(1);
 
     driver.Tap("EditMode");
     driver.Wait(1);

@@ -192,6 +192,9 @@ TEST_F(TapDispatchTest, ATapOnAFloorTileTakesThePanelOfWhatWasSelectedAway) {
     ASSERT_TRUE(hint);
     TapObject(driver, "bl_house");
     driver.Wait(0.5);
+    // The house's tap also opens the achievements, over the panel.
+    driver.Back();
+    driver.Wait(1);
     ASSERT_NE(hint->HintObject(), nullptr);
     ASSERT_TRUE(driver.Sees(Lang::GetString("bl_house")));
 
