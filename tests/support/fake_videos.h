@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "economy/ads/rewarded_videos.h"
@@ -21,6 +23,14 @@ public:
         co_await Until([this] { return ended; });
         co_return watched;
     }
+    void Show(RewardedVideoTarget target, std::function<void(bool)> onUserRewarded) override {
+        shown.push_back(target);
+        m_OnRewarded = std::move(onUserRewarded);
+    }
+    /// Grants the reward of the last show that took a callback.
+    void Reward(bool alreadyClosed = true) {
+        if (auto onRewarded = std::exchange(m_OnRewarded, {})) onRewarded(alreadyClosed);
+    }
 
     bool loaded = true;
     bool ended = false;
@@ -29,6 +39,7 @@ public:
 
 private:
     Signal<RewardedVideoTarget> m_Loaded;
+    std::function<void(bool)> m_OnRewarded;
 };
 
 }  // namespace quoffles

@@ -77,6 +77,10 @@ public:
         shown.push_back(target);
         co_return true;
     }
+    void Show(RewardedVideoTarget target, std::function<void(bool)> onUserRewarded) override {
+        shown.push_back(target);
+        onUserRewarded(true);
+    }
 
     bool loaded = true;
     int today = 0;

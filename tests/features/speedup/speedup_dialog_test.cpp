@@ -29,6 +29,9 @@ struct FakeVideos : Object, RewardedVideos {
     int GetTodaysRewardsAmount(RewardedVideoTarget /*target*/) const override { return 0; }
     Signal<RewardedVideoTarget>& evRewardedVideoAdLoaded() override { return loadedSignal; }
     Task<bool> Show(RewardedVideoTarget /*target*/) override { co_return true; }
+    void Show(RewardedVideoTarget /*target*/, std::function<void(bool)> onUserRewarded) override {
+        onUserRewarded(true);
+    }
 
     void Load(RewardedVideoTarget target) {
         loaded.insert(target);
