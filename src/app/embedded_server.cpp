@@ -21,7 +21,8 @@ void StartEmbeddedServer() {
 
     // Services end in the reverse order of their making, so the device outlives the server's threads.
     const server::Options options{.folder = Service<Files>().DataPath("server"),
-                                  .keys = {config.gameServerSalt, config.analyticsKey},
+                                  .keys = {config.gameServerSalt, config.analyticsKey, config.backendKey},
+                                  .adminDevices = config.adminDevices,
                                   .clock = [&device = Service<Device>()] { return device.WallClock(); }};
     try {
         const server::StandInServer& standIn = Provide<server::StandInServer>(options);

@@ -5,6 +5,7 @@
 #include "sdk/admin/admin_service_input.h"
 #include "sdk/admin/log_console.h"
 #include "sdk/admin/log_console_adjuster.h"
+#include "sdk/backend/backend_client.h"
 #include "sdk/facade/corvane.h"
 
 namespace quoffles {
@@ -13,6 +14,7 @@ void AddSdk(Node& scene) {
     if (Corvane::Instance()) return;
     scene.AddChild("Corvane", [](Node& node) {
         node.Add<Corvane>();
+        node.Add<BackendClient>();
         node.Add<AdminService>(node.Add<AdminServiceInput>());
         node.Add<LogConsole>();
         node.Add<LogConsoleAdjuster>();

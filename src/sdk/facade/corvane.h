@@ -24,6 +24,9 @@ class IAdminSaveLoadProxy;
 /// is over and then run in the order made. Main thread only, unless said otherwise.
 class Corvane final : public Component {
 public:
+    /// The client of the SDK's backend: sdk/backend/server.h.
+    class Server;
+
     static Handle<Corvane> Instance();
     /// There is a facade and its start is over.
     static bool Initialized();

@@ -28,13 +28,25 @@ class CorvaneTest : public SdkTest,
                     public SaveStorePort {
 protected:
     CorvaneTest() : SdkTest(Start::ByTheTest) {
-        Port<BackendPort>::Provide(*this);
-        Port<PurchasingPort>::Provide(*this);
-        Port<AdvertisementPort>::Provide(*this);
+        ProvidePorts();
         Service<AnalyticsLog>().evAdded.Connect(*this, [this](const AnalyticsRecord& record) {
             const bool isProfile = record.type == AnalyticsRecord::Type::Profile;
             Note(isProfile ? record.values.front().first : record.name);
         });
+    }
+
+    void ProvidePorts() {
+        Port<BackendPort>::Provide(*this);
+        Port<PurchasingPort>::Provide(*this);
+        Port<AdvertisementPort>::Provide(*this);
+    }
+
+    /// The SDK's own services provide the ports as they wake, before the facade starts; the test takes
+    /// them back in between.
+    void StartSdk() {
+        AddSdk(Root());
+        ProvidePorts();
+        SdkTest::StartSdk();
     }
 
     void StartBackend() override { Note("hello"); }
@@ -69,6 +81,7 @@ TEST_F(CorvaneTest, StartsItsServicesInOrderAndThenTheDeferredCalls) {
     Corvane::SendEvent("third");
     Corvane::SocialAuthenticate([this](bool) { Note("sign-in"); });
     AddSdk(Root());
+    ProvidePorts();
     EXPECT_THAT(TakeSteps(), IsEmpty());
     EXPECT_EQ(Corvane::UUID(), "");
 
