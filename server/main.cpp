@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/data/json_form.h"
 #include "engine/platform/disk_files.h"
 #include "engine/platform/shipped_files.h"
 #include "server/stand_in_server.h"
@@ -15,16 +16,22 @@
 namespace quoffles::server {
 namespace {
 
-/// Takes the keys that the file names. It is a configuration of the game's, so the rest is passed over.
-void ReadKeys(const std::string& file, Keys& keys) {
+/// Takes the keys, and the devices of admins, that the file names. It is a configuration of the game's, so
+/// the rest is passed over.
+void ReadKeys(const std::string& file, Options& options) {
     try {
         const Json config = Json::Parse(ReadDiskFile(file));
         if (!config.IsObject()) throw config.Mismatch("an object");
-        for (const auto& [name, key] :
-             {std::pair{"game_server_salt", &keys.gameServerSalt}, {"analytics_key", &keys.analyticsKey}}) {
+        Keys& keys = options.keys;
+        for (const auto& [name, key] : {std::pair{"game_server_salt", &keys.gameServerSalt},
+                                        {"analytics_key", &keys.analyticsKey},
+                                        {"backend_key", &keys.backendKey}}) {
             if (const Json& given = config[name]; !given.IsNull())
                 *key = given.IsText() ? given.AsText() : "";
             if (key->empty()) throw JsonError("expected a text that is not empty").InMember(name);
+        }
+        if (const Json& devices = config["admin_devices"]; !devices.IsNull()) {
+            options.adminDevices = FromJson<std::vector<std::string>>(devices, JsonMode::Strict);
         }
     } catch (const JsonError& error) {
         throw FormatError(fmt::format("{}: {}", file, error.what()));
@@ -67,15 +74,15 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     parser.add_option("--data-dir", options.folder, "Where the servers keep their state")->required();
     const CLI::Option* config =
-        parser.add_option("--config", configFile, "Overrides the keys of config/services.json");
+        parser.add_option("--config", configFile, "Overrides the keys and admins of config/services.json");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& answer) {
         return parser.exit(answer);
     }
 
-    ReadKeys(ShippedFiles().Path("config/services.json"), options.keys);
-    if (config->count() > 0) ReadKeys(configFile, options.keys);
+    ReadKeys(ShippedFiles().Path("config/services.json"), options);
+    if (config->count() > 0) ReadKeys(configFile, options);
     PrepareFolder(options.folder);
     ServeUntilSignalled(std::move(options));
     return 0;

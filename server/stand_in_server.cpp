@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "server/analytics/analytics_service.h"
+#include "server/backend/sdk_backend.h"
 #include "server/content/content_bundles.h"
 #include "server/game/game_server.h"
 #include "server/http/listener.h"
@@ -47,6 +48,7 @@ public:
         : game(options.folder, options.keys.gameServerSalt),
           versions(options.folder),
           analytics(options.folder, options.keys.analyticsKey),
+          backend(options.folder, options.keys.backendKey, options.adminDevices),
           content(options.folder),
           m_Clock(std::move(options.clock)),
           m_Routes(MakeRoutes()),
@@ -65,6 +67,7 @@ public:
     GameServer game;
     VersionFiles versions;
     AnalyticsService analytics;
+    SdkBackend backend;
     ContentBundles content;
 
 private:
@@ -75,6 +78,12 @@ private:
                 Api::Game, "POST", [this](const Request& request, const Faults& faults) {
                     return Reply::OfJson(game.Answer(request.body, m_Clock(), faults.wrongSignature));
                 }};
+        }
+        for (const std::string_view path : SdkBackend::kPaths) {
+            routes[std::string(path)] = {Api::Backend, "POST",
+                                         [this](const Request& request, const Faults& faults) {
+                                             return backend.Answer(request, m_Clock(), faults.wrongSignature);
+                                         }};
         }
         for (const std::string_view name : VersionFiles::kNames) {
             routes[std::string(kVersionsPath).append(name)] = {
@@ -154,6 +163,14 @@ void StandInServer::SetContentBundle(std::string_view label, std::string_view by
 
 void StandInServer::SetVersionFile(std::string_view name, std::string_view text) {
     m_Site->versions.Write(name, text);
+}
+
+void StandInServer::SetStoreCatalogue(std::string_view store, std::string_view json) {
+    m_Site->backend.GetPurchases().SetCatalogue(store, json);
+}
+
+int StandInServer::ReportedPurchases(std::string_view productId) {
+    return m_Site->backend.GetPurchases().SavedCount(productId);
 }
 
 std::vector<Json> StandInServer::AnalyticsLog() {

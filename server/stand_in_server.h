@@ -15,12 +15,16 @@ namespace quoffles::server {
 struct Keys {
     std::string gameServerSalt;
     std::string analyticsKey;
+    /// Signs the SDK backend's bodies both ways.
+    std::string backendKey;
 };
 
 struct Options {
     /// Holds all of the state. Made when there first is something to keep.
     std::string folder;
     Keys keys;
+    /// The devices to which the SDK backend grants admin rights.
+    std::vector<std::string> adminDevices;
     /// Called on the server's own threads.
     std::function<Timestamp()> clock;
     /// 0 takes any free one.
@@ -28,7 +32,7 @@ struct Options {
 };
 
 /// The services that one StandInServer plays.
-enum class Api { Game, Versions, Analytics, Content };
+enum class Api { Game, Versions, Analytics, Content, Backend };
 
 /// How a test has a service misbehave. A driven game meets its time-outs only once it has been told not to
 /// wait for background work.
@@ -38,11 +42,12 @@ struct Faults {
     int errorStatus = 0;  ///< Answers with this HTTP status instead of carrying it out.
     /// Carries it out at once, but holds the answer back for this much real time.
     double delaySeconds = 0;
-    bool wrongSignature = false;  ///< The game server signs its answer with another salt.
+    bool wrongSignature = false;  ///< The game server and the SDK backend sign their answers with other keys.
 };
 
-/// Stands in for the game server, the version host, the content host and the maker's analytics, over plain
-/// HTTP on loopback. It works on threads of its own and needs no engine. Every member is safe on any thread.
+/// Stands in for the game server, the SDK backend, the version host, the content host and the maker's
+/// analytics, over plain HTTP on loopback. It works on threads of its own and needs no engine. Every member
+/// is safe on any thread.
 class StandInServer {
 public:
     /// Listens by the time it returns, without having touched the disk. Throws when the port cannot be had.
@@ -68,6 +73,14 @@ public:
     /// content/ in the folder. Throws std::invalid_argument for a label of other than letters, digits and
     /// "_".
     void SetContentBundle(std::string_view label, std::string_view bytes);
+
+    /// Publishes the catalogue of a store that the SDK backend serves, such as "YPay": a JSON object of
+    /// "currency" and "items", each of "product_id", "title", "description" and "price". It lies in
+    /// backend/ in the folder. Throws std::invalid_argument for a name of other than letters, digits and "_",
+    /// and JsonError for a text that is not JSON.
+    void SetStoreCatalogue(std::string_view store, std::string_view json);
+    /// How many purchases of that product the SDK backend was told of, each receipt once.
+    int ReportedPurchases(std::string_view productId);
 
     /// The latest analytics commands, oldest first: objects of "command", "received" and "parameters".
     std::vector<Json> AnalyticsLog();

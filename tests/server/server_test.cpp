@@ -33,8 +33,9 @@ RawReply RawClient::Receive() {
         text.append(chunk.data(), count);
     }
     if (text.empty()) return {};
-    return {ParseNumber<int>(text.substr(text.find(' ') + 1, 3)).value(),
-            text.substr(text.find("\r\n\r\n") + 4)};
+    const std::size_t headEnd = text.find("\r\n\r\n");
+    return {ParseNumber<int>(text.substr(text.find(' ') + 1, 3)).value(), text.substr(headEnd + 4),
+            text.substr(0, headEnd)};
 }
 
 std::string GetText(std::string_view target) {
@@ -48,7 +49,8 @@ std::string PostText(std::string_view path, std::string_view body, std::string_v
 
 Options ServerTest::MakeOptions() const {
     return {.folder = m_Folder.Path("state"),
-            .keys = {std::string(kSalt), std::string(kAnalyticsKey)},
+            .keys = {std::string(kSalt), std::string(kAnalyticsKey), kBackendKey},
+            .adminDevices = {std::string(kAdminDevice)},
             .clock = [now = m_Now] { return Timestamp::FromSeconds(now); }};
 }
 

@@ -14,6 +14,7 @@ namespace quoffles::server {
 struct RawReply {
     int status = 0;  ///< 0 when the server hung up without a word.
     std::string body;
+    std::string head;  ///< The status line and the headers.
 };
 
 /// A bare socket, so that a test can send what no HTTP library would.
@@ -41,6 +42,8 @@ class ServerTest : public testing::Test {
 protected:
     static constexpr std::string_view kSalt = "AAAAAAAAAAAAAAAAAAAAA";
     static constexpr std::string_view kAnalyticsKey = "analytics key";
+    static inline const std::string kBackendKey = std::string(84, 'K');
+    static constexpr std::string_view kAdminDevice = "admin's device";
 
     ServerTest() { Restart(); }
 
