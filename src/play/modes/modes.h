@@ -104,6 +104,8 @@ private:
     bool m_Purchasing = false;
     Handle<BoardObject> m_Object;
     const Data::StorageItem* m_Item;
+    /// The quest list and the bubbles were put away as placing began.
+    bool m_Covered = false;
 };
 
 /// Places a gift box bought in the shop, paid for once it stands.
@@ -128,6 +130,8 @@ private:
     const Data::ShopTreasureItem* m_Giftbox;
     Price m_GiftboxPrice;  ///< In full; the purchase applies the sale itself.
     Handle<BoardObject> m_Object;
+    /// The quest list and the bubbles were put away as placing began.
+    bool m_Covered = false;
 };
 
 /// A building bought in the workshop is placed as ruins, and its repair begins once it stands.

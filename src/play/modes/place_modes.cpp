@@ -1,5 +1,7 @@
 // The modes that place new objects: items from storage or bought, and gift boxes from the shop.
 
+#include <utility>
+
 #include "board/grid/board.h"
 #include "board/objects/board_object.h"
 #include "core/actions/action_bus.h"
@@ -35,15 +37,24 @@ void DropUnplaced(BoardObject& obj) {
     }
 }
 
+/// Puts the quest list and the bubbles away while a new object is placed.
+void Cover(bool& covered) {
+    if (std::exchange(covered, true)) return;
+    HideBubbles();
+    SetQuestListShown(false);
+}
+
 /// What a mode that places a new object does as it ends: the object not yet put down goes, and the
-/// valley's furniture comes back.
-void EndPlacing(Handle<BoardObject>& object, ModeManager& manager) {
+/// valley's furniture comes back. What an entry that failed never put away stays as it is: the list's hides
+/// nest, and a show of its own would take away that of a dialog still open.
+void EndPlacing(Handle<BoardObject>& object, ModeManager& manager, bool& covered) {
     if (BoardObject* obj = object.Get()) {
         object = nullptr;
         DropUnplaced(*obj);
         if (ModePanel* panel = manager.Panel()) panel->Hide();
     }
     if (EditModeMenu* menu = manager.Menu()) menu->Hide();
+    if (!std::exchange(covered, false)) return;
     SetQuestListShown(true);
     ShowHiddenBubbles();
 }
@@ -83,8 +94,7 @@ void ModePlaceStorageItem::Enter() {
         }
         m_Purchasing = true;
     }
-    HideBubbles();
-    SetQuestListShown(false);
+    Cover(m_Covered);
     StartPlacing();
 }
 
@@ -146,7 +156,7 @@ void ModePlaceStorageItem::OnObjectEndMove(BoardObject& o) {
 }
 
 void ModePlaceStorageItem::Exit() {
-    EndPlacing(m_Object, m_Manager);
+    EndPlacing(m_Object, m_Manager, m_Covered);
 }
 
 // ---- Gift boxes
@@ -163,8 +173,7 @@ void ModePlaceGiftbox::Enter() {
         const Price price = DiscountedPrice();
         NKind available;
         if (Player::Instance()->CheckPrice(price, available)) {
-            HideBubbles();
-            SetQuestListShown(false);
+            Cover(m_Covered);
             StartPlacing();
             return;
         }
@@ -213,7 +222,7 @@ void ModePlaceGiftbox::OnObjectEndMove(BoardObject& o) {
 }
 
 void ModePlaceGiftbox::Exit() {
-    EndPlacing(m_Object, m_Manager);
+    EndPlacing(m_Object, m_Manager, m_Covered);
 }
 
 }  // namespace quoffles

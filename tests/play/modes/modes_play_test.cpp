@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "board/grid/board.h"
 #include "board/grid/isometric.h"
 #include "core/data/data_registry.h"
@@ -15,10 +18,13 @@
 #include "play/modes/mode_panel.h"
 #include "play/placement/object_grid.h"
 #include "play/taps/action_manager.h"
+#include "quests/manager/quest_list.h"
+#include "quests/manager/quest_manager.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/modes/placing_fakes.h"
 #include "ui/bubbles/bubble_text_manager.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/layout/screen_cover.h"
 
 namespace quoffles {
@@ -318,6 +324,40 @@ TEST_F(PlacingTest, AGiftBoxOnSaleIsOfferedAtTheSalePriceAndBoughtAtIt) {
     GetDriver().RunFrames();
     Modes().EnterPlaceGiftboxMode(box, Price("Coins", 10));
     EXPECT_EQ(Modes().mode(), Mode::NONE);
+}
+
+TEST_F(PlacingTest, AnEntryThatFailsLeavesTheQuestListHiddenUnderTheDialogsThatAreOpen) {
+    QuestList& list = QuestManager::Instance()->QuestListDialog();
+    ASSERT_FALSE(list.IsHidden());
+    ThePlayer().Coins().Set(0);
+    Data::ShopTreasureItem box;
+    box.kind = "tr_gift_hat";
+    box.origin = "gb_gift_box";
+    box.param = "ct_hat";
+    const auto enter = std::to_array<std::function<void()>>({
+        // None held, and none for sale: the mode ends at once.
+        [] { Modes().EnterPlaceStorageItemMode("dc_bench"); },
+        // What the player lacks is shown over the dialog.
+        [] { Modes().EnterPlaceStorageItemMode("dc_bench", Price("Coins", 5)); },
+        [&box] { Modes().EnterPlaceGiftboxMode(box, Price("Coins", 10)); },
+    });
+    Driver& driver = GetDriver();
+    for (std::size_t i = 0; i < enter.size(); ++i) {
+        SCOPED_TRACE(i);
+        driver.Tap("Storage");
+        driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs(); }, 5);
+        driver.Wait(0.5);
+        enter[i]();
+        driver.Wait(0.5);
+        EXPECT_EQ(Modes().mode(), Mode::NONE);
+        EXPECT_TRUE(list.IsHidden()) << "the list stays away while a dialog is open";
+        for (int step = 0; step < 3 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
+            driver.Back();
+            driver.Wait(1);
+        }
+        ASSERT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+        EXPECT_FALSE(list.IsHidden()) << "and comes back once the last has closed";
+    }
 }
 
 TEST_F(ModesPlayTest, TheEditButtonOpensTheMenuAndItsDoneButtonClosesItEitherWayUp) {
