@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/port.h"
+#include "engine/base/signal.h"
 
 namespace quoffles {
 
@@ -27,6 +28,13 @@ public:
     virtual ~EventSource() = default;
 
     virtual const IGameEvent* CurrentEvent() const = 0;
+};
+
+/// What the event station announces as an event begins and as it ends. A Service, so that whoever listens
+/// hears it whether or not a station is there yet.
+struct EventStationNews {
+    Signal<> evEventStarted;
+    Signal<> evEventFinished;
 };
 
 /// Null when there is none. Keep the pointer no longer than the current frame.

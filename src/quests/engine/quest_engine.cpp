@@ -26,12 +26,6 @@ void SendQuestEvent(std::string eventKey, const std::string& name) {
     Corvane::SendEvent(std::move(eventKey), {{"name", name}});
 }
 
-/// The current event's id while it runs, else 0.
-int RunningEventId() {
-    const IGameEvent* event = CurrentEvent();
-    return Quests::IsRunning(event) ? event->Item().id : 0;
-}
-
 /// The watched action of a kind that the player holds, or none.
 std::string_view HaveActionOf(std::string_view kind) {
     if (Kinds::IsRare(kind)) return QuestAction::AC_HAVE_RARE;
@@ -66,7 +60,10 @@ QuestEngine::QuestEngine(const Data::Quests& quests) : m_QuestsData(&quests) {}
 
 void QuestEngine::OnAwake() {
     Load();
-    m_SeenEvent = RunningEventId();
+    // An event that begins or ends opens and closes its quests.
+    EventStationNews& events = Service<EventStationNews>();
+    events.evEventStarted.Connect(*this, [this] { RefreshQuests(); });
+    events.evEventFinished.Connect(*this, [this] { RefreshQuests(); });
     ActionBus& bus = Service<ActionBus>();
     bus.evDeed.Connect(*this, &QuestEngine::OnDeed);
     bus.evGift.Connect(*this, &QuestEngine::OnGift);
@@ -107,11 +104,6 @@ void QuestEngine::Update() {
     // The restored targets are mended before anything can complete them.
     RunPendingRepairs();
     FollowPlayer();
-    // The event station tells of no start or end, so its current event is watched.
-    if (const int running = RunningEventId(); running != m_SeenEvent) {
-        m_SeenEvent = running;
-        RefreshQuests();
-    }
 }
 
 void QuestEngine::FollowPlayer() {

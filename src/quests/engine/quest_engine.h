@@ -206,8 +206,6 @@ private:
     /// The started quests restored from the save whose researches and crafts wait to be looked at.
     std::vector<std::string> m_TargetsToFix;
     bool m_EnableStartQuests = false;
-    /// What Update last saw of the current event: its id, or 0 when none is running.
-    int m_SeenEvent = 0;
     Handle<Player> m_ConnectedPlayer;
     bool m_MailboxRepairsDone = false;
     bool m_BoardRepairsDone = false;

@@ -80,7 +80,8 @@ TEST_F(QuestsDialogTest, GroupsTheEventsQuestsTheMainOnesTheOthersAndTheRewarded
     EXPECT_THAT(Faults(), IsEmpty());
     Shot("sideways");
 
-    event.reset();
+    // Its time is up, and the quests have not heard yet: the quest is still open.
+    event->timeUntilFinish = 0;
     EXPECT_THAT(Names(dialog.CreateViewData()), ElementsAre("E", "B", "A", "D", "C", "F"))
         << "without its event, an event's quest is one of the others";
 }

@@ -178,25 +178,21 @@ TEST_F(QuestEngineTest, EventQuestsOpenOnlyWhileTheirEventRunsAndAClosedOneDoesN
         {"name": "any", "event_id": -1, "targets": [{"name": "weed", "action": "ac_cut_weed", "count": 1}]}])");
     EXPECT_THAT(engine.ActiveQuests(), IsEmpty());
     {
+        // The engine hears of the event's start and end: no frame needs to pass.
         FakeEvent other(3);
-        RunFrames();
         EXPECT_THAT(engine.ActiveQuests(), ElementsAre("any"));
     }
-    RunFrames();
     EXPECT_THAT(engine.ActiveQuests(), IsEmpty()) << "closed once its event is over";
     auto seven = std::make_unique<FakeEvent>(7);
-    RunFrames();
     engine.StartQuest("seven");
     EXPECT_TRUE(engine.IsStarted("seven"));
-    seven->timeUntilFinish = 0;
-    RunFrames();
-    EXPECT_FALSE(engine.IsQuestActive("seven"));
+    seven->Finish();
+    EXPECT_FALSE(engine.IsQuestActive("seven")) << "closed as soon as its end is told";
     Player::Instance()->Coins().Inc(500);
     engine.RefreshQuests();
     EXPECT_FALSE(engine.IsQuestComplete("seven")) << "a closed quest waits for its event";
     TakeQuestEvents();
-    seven->timeUntilFinish = 60;
-    RunFrames();
+    seven->Resume(60);
     EXPECT_THAT(TakeQuestEvents(), ElementsAre("activated seven", "activated any")) << "not started again";
     engine.RefreshQuests();
     EXPECT_THAT(TakeQuestEvents(), ElementsAre("completed seven"))
