@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/box.h"
+#include "quests/manager/newcomer_bonuses.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
@@ -17,12 +19,14 @@ void QuestBubblePanel::OnEnable() {
     } else {
         Log::Error("no instance of OrientationService, this={0}", ToString());
     }
+    Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.Connect(*this, [this] { Refresh(); });
     Refresh();
 }
 
 void QuestBubblePanel::OnDisable() {
     if (OrientationService::HasInstance())
         OrientationService::Instance()->evOrientationChanged.Disconnect(*this);
+    Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.Disconnect(*this);
 }
 
 void QuestBubblePanel::Refresh() {
@@ -36,9 +40,12 @@ void QuestBubblePanel::Refresh() {
         return;
     }
     const Box& area = orientation->IsVertical() ? *verticalArea : *horizontalArea;
+    // The newcomers' bonuses have their button on the HUD on its side while they run.
+    const Vec2 offset(orientation->IsHorizontal() && NewcomerBonusesStarted() ? kNewcomerBonusShift : 0.0f,
+                      0);
     content->SetPivot(area.Pivot())
         .SetAnchors(area.AnchorMin(), area.AnchorMax())
-        .SetAnchoredPosition(area.AnchoredPosition())
+        .SetAnchoredPosition(area.AnchoredPosition() + offset)
         .SetSizeDelta(area.SizeDelta());
     content->GetNode().SetScale(area.GetNode().Scale());
     Box& own = GetNode().Require<Box>();

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/service.h"
 #include "engine/text/label.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "quests/engine/quest.h"
+#include "quests/manager/newcomer_bonuses.h"
+#include "quests/manager/quest_bubble_panel.h"
 #include "quests/manager/quest_list_element_view.h"
 #include "quests/manager/quest_reward_panel.h"
 #include "tests/ui_support/kit_test.h"
@@ -198,6 +201,53 @@ TEST_F(QuestListTest, TheRewardBubbleTakesTheRewardOnceAndIsPushedOffWithTheColu
     RunFrames(2);
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(element.GetBubbleRT(), nullptr);
+}
+
+/// The newcomers' bonuses, running or not.
+class Bonuses final : public Component, public NewcomerBonuses {
+public:
+    explicit Bonuses(bool running) : started(running) {}
+    bool IsStarted() const override { return started; }
+    void Tell(bool value) {
+        started = value;
+        Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.Raise();
+    }
+    bool started = false;
+
+private:
+    void Wake() override {
+        Port<NewcomerBonuses>::Provide(*this);
+        Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.Raise();
+    }
+};
+
+TEST_F(QuestListTest, OnItsSideTheQuestCornerStandsAsideForTheNewcomersBonusesWhileTheyRun) {
+    Node& node = Ui().AddChild("Corner");
+    node.Add<Box>().Stretch();
+    Box& content = node.AddChild("Content").Add<Box>();
+    Box& vertical = node.AddChild("Vertical").Add<Box>();
+    vertical.SetAnchoredPosition({-20, 300});
+    Box& horizontal = node.AddChild("Horizontal").Add<Box>();
+    horizontal.SetAnchoredPosition({150, -120});
+    QuestBubblePanel& panel = node.Add<QuestBubblePanel>();
+    panel.content = content;
+    panel.verticalArea = vertical;
+    panel.horizontalArea = horizontal;
+    const auto x = [&content] { return content.AnchoredPosition().x; };
+    RunFrames();
+
+    Turn({1920, 1080});
+    RunFrames();
+    EXPECT_FLOAT_EQ(x(), 150) << "no bonuses at all";
+    // They come later, already running: they say so as they wake.
+    Bonuses& bonuses = Root().AddChild("Bonuses").Add<Bonuses>(true);
+    EXPECT_FLOAT_EQ(x(), 150 + QuestBubblePanel::kNewcomerBonusShift);
+    bonuses.Tell(false);
+    EXPECT_FLOAT_EQ(x(), 150) << "ended";
+    bonuses.Tell(true);
+    Turn({1080, 1920});
+    RunFrames();
+    EXPECT_FLOAT_EQ(x(), -20) << "upright the button takes no room from it";
 }
 
 }  // namespace
