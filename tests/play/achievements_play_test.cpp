@@ -1,6 +1,7 @@
 #include "board/path/walk_ports.h"
 #include "economy/player/player.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "objects/hedgehog/hedgehog_clothes.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievements_dialog.h"
 #include "tests/driver/object_taps.h"
@@ -36,6 +37,11 @@ TEST_F(AchievementsPlayTest, TheHatFromTheFirstGiftIsAnAchievementWhosePrizeIsTa
     WaitForTheValley();
     ASSERT_TRUE(achieved()) << "the achievement was saved";
 
+    // He has taken the hat off again: its card offers to put it back on once its prize is taken.
+    const auto wornHat = [] { return Hedgehog::Instance()->GetClothes(Data::ClothesType::Hat); };
+    ASSERT_EQ(wornHat(), "ct_common_hat") << "he put it on as he picked it up";
+    Hedgehog::Instance()->Clothes().ClearClothes();
+
     driver.Tap("Achievements");
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<AchievementsDialog>(); });
     driver.Wait(1);
@@ -45,6 +51,11 @@ TEST_F(AchievementsPlayTest, TheHatFromTheFirstGiftIsAnAchievementWhosePrizeIsTa
     EXPECT_EQ(Player::Instance()->Coins().Value(), coins + 20);
     EXPECT_FALSE(driver.Sees("Take"));
     EXPECT_EQ(AchievementManager::Instance()->openAchievementsCount(), 0);
+    ASSERT_TRUE(driver.Sees("Put on")) << "done, and not worn";
+    driver.Tap("Put on");
+    driver.Wait(0.5);
+    EXPECT_EQ(wornHat(), "ct_common_hat");
+    EXPECT_FALSE(driver.Sees("Put on")) << "the check is back";
     driver.Back();
     driver.Wait(1.5);
 
@@ -53,6 +64,7 @@ TEST_F(AchievementsPlayTest, TheHatFromTheFirstGiftIsAnAchievementWhosePrizeIsTa
     EXPECT_EQ(Player::Instance()->Coins().Value(), coins + 20) << "paid once";
     EXPECT_TRUE(AchievementManager::Instance()->Find("clGetCommonHat")->isFinished);
     EXPECT_EQ(AchievementManager::Instance()->openAchievementsCount(), 0);
+    EXPECT_EQ(wornHat(), "ct_common_hat") << "he still wears it";
 }
 
 }  // namespace

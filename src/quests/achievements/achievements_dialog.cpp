@@ -15,6 +15,7 @@
 #include "engine/widgets/image.h"
 #include "objects/buildings/building_requests.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "objects/scene/game_scene_port.h"
 #include "quests/achievements/achievement_manager.h"
 #include "sdk/lang/lang.h"
 #include "ui/controls/property_driven_text_label.h"
@@ -339,6 +340,8 @@ void AchievementsDialog::OnWearClothesButtonClick(AchievementsDialogElement& ele
     const auto& hedgehog = Hedgehog::Instance();
     if (!achievement || !hedgehog) return;
     hedgehog->SetClothes(achievement->target().kind);
+    // What he wears is the valley's: it is saved with the next frame.
+    if (const auto& scene = Port<IGameScene>::Get()) scene->SetDirty();
     m_List->ReloadVisibleElements(false);
 }
 
