@@ -1,6 +1,7 @@
 #include "app/tables.h"
 
 #include "core/data/data_registry.h"
+#include "economy/purchases/gold_packs.h"
 #include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 
@@ -11,6 +12,7 @@ void RegisterTables() {
     DataRegistry::RegisterCoreTables();
     DataRegistry::Register<Data::Quests>();
     DataRegistry::Register<Data::Achievements>();
+    DataRegistry::Register<Data::GoldPacks>();
 }
 
 }  // namespace quoffles
