@@ -35,7 +35,7 @@ void OnSetSocialIdPacket::Members(JsonMembers& m) {
     m("admin", admin);
 }
 
-void GetTimeRequest::Members(JsonMembers& m) {
+void TimestampPacket::Members(JsonMembers& m) {
     m("timestamp", timestamp);
 }
 
@@ -73,14 +73,6 @@ void ConsumePurchaseRequest::Members(JsonMembers& m) {
     m("Receipt", Receipt);
     m("Currency", Currency);
     m("Price", Price);
-}
-
-void ConsumePurchaseResponse::Members(JsonMembers& m) {
-    m("timestamp", timestamp);
-}
-
-void SavePurchaseResponse::Members(JsonMembers& m) {
-    m("timestamp", timestamp);
 }
 
 void GameSave::Members(JsonMembers& m) {

@@ -59,11 +59,14 @@ struct OnSetSocialIdPacket {
 
 // ---- The server's clock, "/gettime"
 
-struct GetTimeRequest {
+/// A request or a reply that only tells when it was made.
+struct TimestampPacket {
     Timestamp timestamp;
 
     void Members(JsonMembers& m);
 };
+
+using GetTimeRequest = TimestampPacket;
 
 struct GetTimeResponse {
     Timestamp time;
@@ -116,18 +119,10 @@ struct ConsumePurchaseRequest {
     void Members(JsonMembers& m);
 };
 
-struct ConsumePurchaseResponse {
-    Timestamp timestamp;
-
-    void Members(JsonMembers& m);
-};
+using ConsumePurchaseResponse = TimestampPacket;
 
 /// The request of "/purchases/save" is the RevenueInfo itself, below.
-struct SavePurchaseResponse {
-    Timestamp timestamp;
-
-    void Members(JsonMembers& m);
-};
+using SavePurchaseResponse = TimestampPacket;
 
 // ---- Whole saves of the SDK's save store, "games/load" and "games/save"
 

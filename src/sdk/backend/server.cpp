@@ -75,14 +75,9 @@ void Corvane::Server::SendHello() {
         facade.AdoptSocialId(services.UserId());
     }
 
-    Bytes body;
-    try {
-        body = backend::SerializeData(hello);
-    } catch (const JsonError& error) {
-        ReportUnwritable(HELLO_ENDPOINT, error);
-        return;
-    }
-    SendSigned(std::string(HELLO_ENDPOINT), std::move(body),
+    std::optional<Bytes> body = Serialize(HELLO_ENDPOINT, hello);
+    if (!body) return;
+    SendSigned(std::string(HELLO_ENDPOINT), std::move(*body),
                ParseWith<backend::HelloResponsePacket>([this](const auto& reply) { OnHello(reply); }),
                [this](ServerError kind, const std::optional<std::string>& message) {
                    return OnHelloError(kind, message);

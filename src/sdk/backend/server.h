@@ -102,14 +102,9 @@ public:
     template <class Request, class Reply>
     void SendRequestToServer(std::string path, const Request& request, Callback<Reply> callback,
                              ErrorHandler onError) {
-        Bytes body;
-        try {
-            body = backend::SerializeData(request);
-        } catch (const JsonError& error) {
-            ReportUnwritable(path, error);
-            return;
+        if (std::optional<Bytes> body = Serialize(path, request)) {
+            SendBody(std::move(path), std::move(*body), ParseWith(std::move(callback)), std::move(onError));
         }
-        SendBody(std::move(path), std::move(body), ParseWith(std::move(callback)), std::move(onError));
     }
 
 private:
@@ -134,6 +129,16 @@ private:
         };
     }
 
+    /// None, after the log, for a record that BSON cannot hold: such a request is never sent.
+    template <class Request>
+    static std::optional<Bytes> Serialize(std::string_view path, const Request& request) {
+        try {
+            return backend::SerializeData(request);
+        } catch (const JsonError& error) {
+            ReportUnwritable(path, error);
+            return std::nullopt;
+        }
+    }
     static void ReportUnwritable(std::string_view path, const JsonError& error);
 
     void SendBody(std::string path, Bytes body, ReplyReader reader, ErrorHandler onError);
