@@ -31,7 +31,11 @@ void ReadKeys(const std::string& file, Options& options) {
             if (key->empty()) throw JsonError("expected a text that is not empty").InMember(name);
         }
         if (const Json& devices = config["admin_devices"]; !devices.IsNull()) {
-            options.adminDevices = FromJson<std::vector<std::string>>(devices, JsonMode::Strict);
+            try {
+                options.adminDevices = FromJson<std::vector<std::string>>(devices, JsonMode::Strict);
+            } catch (const JsonError& error) {
+                throw error.InMember("admin_devices");
+            }
         }
     } catch (const JsonError& error) {
         throw FormatError(fmt::format("{}: {}", file, error.what()));
