@@ -29,7 +29,10 @@ std::string Text(const Json& request, std::string_view name) {
 }  // namespace
 
 SdkBackend::SdkBackend(const std::string& folder, std::string key, std::vector<std::string> adminDevices)
-    : m_Key(std::move(key)), m_AdminDevices(std::move(adminDevices)), m_Purchases(folder) {}
+    : m_Key(std::move(key)),
+      m_AdminDevices(std::move(adminDevices)),
+      m_Sessions(m_Key),
+      m_Purchases(folder) {}
 
 bool SdkBackend::IsAdminDevice(std::string_view deviceId) const {
     return !deviceId.empty() && std::ranges::find(m_AdminDevices, deviceId) != m_AdminDevices.end();

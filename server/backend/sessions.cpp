@@ -10,8 +10,14 @@ namespace quoffles::server {
 std::string Sessions::Open(SessionHolder holder, Timestamp now) {
     const std::scoped_lock lock(m_Lock);
     // Derived rather than drawn, so that a driven run repeats; the count keeps two of one moment apart.
-    std::string sid = ToHex(Md5(fmt::format("{}/{}/{}", now.milliseconds, ++m_Opened, holder.deviceId)));
+    std::string sid =
+        ToHex(HmacMd5(m_Secret, fmt::format("{}/{}/{}", now.milliseconds, ++m_Opened, holder.deviceId)));
     m_Open[sid] = std::move(holder);
+    m_Order.push_back(sid);
+    if (m_Order.size() > kMostOpen) {
+        m_Open.erase(m_Order.front());
+        m_Order.pop_front();
+    }
     return sid;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,17 +21,24 @@ struct SessionHolder {
 };
 
 /// The sessions that the handshake opens. They live in memory, so a restarted server knows none, and the
-/// SDK has to say "hello" again. Safe on any thread.
+/// SDK has to say "hello" again; past kMostOpen the oldest is forgotten. Safe on any thread.
 class Sessions {
 public:
+    static constexpr std::size_t kMostOpen = 10'000;
+
+    /// The ids are derived with `secret`, so that nobody without it can guess one.
+    explicit Sessions(std::string secret) : m_Secret(std::move(secret)) {}
+
     /// A new session's id.
     std::string Open(SessionHolder holder, Timestamp now);
     std::optional<SessionHolder> Find(const std::string& sid);
     void SetSocialId(const std::string& sid, std::string socialId);
 
 private:
+    const std::string m_Secret;
     std::mutex m_Lock;
     std::map<std::string, SessionHolder> m_Open;
+    std::deque<std::string> m_Order;  ///< Oldest first.
     std::uint64_t m_Opened = 0;
 };
 
