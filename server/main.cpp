@@ -85,7 +85,9 @@ int Run(int argc, char** argv) {
         return parser.exit(answer);
     }
 
-    ReadKeys(ShippedFiles().Path("config/services.json"), options);
+    const ShippedFiles shipped;
+    ReadKeys(shipped.Path("config/services.json"), options);
+    if (shipped.Exists(kPriceListFile)) options.priceList = shipped.Read(kPriceListFile);
     if (config->count() > 0) ReadKeys(configFile, options);
     PrepareFolder(options.folder);
     ServeUntilSignalled(std::move(options));

@@ -48,7 +48,7 @@ public:
         : game(options.folder, options.keys.gameServerSalt),
           versions(options.folder),
           analytics(options.folder, options.keys.analyticsKey),
-          backend(options.folder, options.keys.backendKey, options.adminDevices),
+          backend(options.folder, options.keys.backendKey, options.adminDevices, options.priceList),
           content(options.folder),
           m_Clock(std::move(options.clock)),
           m_Routes(MakeRoutes()),

@@ -25,11 +25,18 @@ struct Options {
     Keys keys;
     /// The devices to which the SDK backend grants admin rights.
     std::vector<std::string> adminDevices;
+    /// The game's price list (kPriceListFile), from which the SDK backend's second payment provider sells in
+    /// roubles while no catalogue of its own is published. Empty sells nothing.
+    std::string priceList;
     /// Called on the server's own threads.
     std::function<Timestamp()> clock;
     /// 0 takes any free one.
     int port = 0;
 };
+
+/// The shipped file of the game's prices, which the test store and the second payment provider's stand-in
+/// share.
+inline constexpr std::string_view kPriceListFile = "content/store/test_store.json";
 
 /// The services that one StandInServer plays.
 enum class Api { Game, Versions, Analytics, Content, Backend };

@@ -33,8 +33,26 @@ std::optional<int> OrderOf(std::string_view receipt) {
 
 }  // namespace
 
-Purchases::Purchases(const std::string& folder)
+Json Purchases::CatalogueOfPriceList(std::string_view priceList) {
+    if (priceList.empty()) return nullptr;
+    try {
+        const Json list = Json::Parse(priceList);
+        Json items = Json::Array{};
+        for (const Json& item : list.AsArray()) {
+            items.Append(Json::Object{{"product_id", item["id"].AsText()},
+                                      {"title", item["title_ru"]},
+                                      {"description", item["description_ru"]},
+                                      {"price", item["rub"].AsDouble()}});
+        }
+        return Json::Object{{"currency", kDefaultCurrency}, {"items", std::move(items)}};
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+}
+
+Purchases::Purchases(const std::string& folder, std::map<std::string, Json, std::less<>> defaults)
     : m_Files(folder + "/backend"),
+      m_Defaults(std::move(defaults)),
       m_Database(
           folder + "/backend.sqlite",
           {"CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY AUTOINCREMENT, store TEXT NOT NULL, "
@@ -57,8 +75,9 @@ std::string Purchases::PathOf(std::string_view store) const {
 }
 
 Json Purchases::ReadCatalogue(std::string_view store) {
-    const std::optional<Bytes> text = m_Files.ReadIfExists(PathOf(store));
-    return text ? Json::Parse(*text) : Json(Json::Object{});
+    if (const std::optional<Bytes> text = m_Files.ReadIfExists(PathOf(store))) return Json::Parse(*text);
+    const auto found = m_Defaults.find(store);
+    return found != m_Defaults.end() && !found->second.IsNull() ? found->second : Json(Json::Object{});
 }
 
 Json Purchases::Catalogue(std::string_view store, std::string_view player, bool withPurchases,

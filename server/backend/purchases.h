@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +17,17 @@ namespace quoffles::server {
 /// Safe on any thread.
 class Purchases {
 public:
-    explicit Purchases(const std::string& folder);
+    /// `defaults` gives, by store, the catalogue of a store for which none is published.
+    Purchases(const std::string& folder, std::map<std::string, Json, std::less<>> defaults);
+
+    /// The second payment provider's catalogue as the game's price list has it: each of its items of "id",
+    /// "rub", "title_ru" and "description_ru" is sold at its price in roubles. None for a list that is empty
+    /// or malformed.
+    static Json CatalogueOfPriceList(std::string_view priceList);
 
     /// Publishes the catalogue of `store` (letters, digits and "_"; else std::invalid_argument): a JSON
     /// object of "currency" and "items", each of "product_id", "title", "description" and "price". It lies
-    /// in backend/ in the folder. Without one a store sells nothing, in roubles.
+    /// in backend/ in the folder. Without one, nor a default, a store sells nothing, in roubles.
     void SetCatalogue(std::string_view store, std::string_view json);
     /// The reply to a catalogue request, with the unconsumed orders of `player` if asked.
     Json Catalogue(std::string_view store, std::string_view player, bool withPurchases, Timestamp now);
@@ -45,6 +52,7 @@ private:
     Json ReadCatalogue(std::string_view store);
 
     DiskFiles m_Files;
+    const std::map<std::string, Json, std::less<>> m_Defaults;
     Database m_Database;
 };
 

@@ -28,11 +28,12 @@ std::string Text(const Json& request, std::string_view name) {
 
 }  // namespace
 
-SdkBackend::SdkBackend(const std::string& folder, std::string key, std::vector<std::string> adminDevices)
+SdkBackend::SdkBackend(const std::string& folder, std::string key, std::vector<std::string> adminDevices,
+                       std::string_view priceList)
     : m_Key(std::move(key)),
       m_AdminDevices(std::move(adminDevices)),
       m_Sessions(m_Key),
-      m_Purchases(folder) {}
+      m_Purchases(folder, {{std::string(kProviderStore), Purchases::CatalogueOfPriceList(priceList)}}) {}
 
 bool SdkBackend::IsAdminDevice(std::string_view deviceId) const {
     return !deviceId.empty() && std::ranges::find(m_AdminDevices, deviceId) != m_AdminDevices.end();

@@ -26,7 +26,10 @@ public:
         "/hello",          "/setsocialid", "/gettime", "/purchases/catalog", "/purchases/consume",
         "/purchases/save", "/ypay/pay"};
 
-    SdkBackend(const std::string& folder, std::string key, std::vector<std::string> adminDevices);
+    /// `priceList` is the game's (Purchases::CatalogueOfPriceList), from which the provider sells unless a
+    /// catalogue is published.
+    SdkBackend(const std::string& folder, std::string key, std::vector<std::string> adminDevices,
+               std::string_view priceList);
 
     /// `wrongSignature` signs the reply with another key.
     Reply Answer(const Request& request, Timestamp now, bool wrongSignature);

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/shipped_files.h"
 #include "engine/runtime/service.h"
 #include "sdk/settings/services_config.h"
 #include "server/stand_in_server.h"
@@ -20,10 +21,13 @@ void StartEmbeddedServer() {
     if (std::ranges::none_of(addresses, &std::string::empty)) return;
 
     // Services end in the reverse order of their making, so the device outlives the server's threads.
-    const server::Options options{.folder = Service<Files>().DataPath("server"),
-                                  .keys = {config.gameServerSalt, config.analyticsKey, config.backendKey},
-                                  .adminDevices = config.adminDevices,
-                                  .clock = [&device = Service<Device>()] { return device.WallClock(); }};
+    const auto& shipped = Service<ShippedFiles>();
+    const server::Options options{
+        .folder = Service<Files>().DataPath("server"),
+        .keys = {config.gameServerSalt, config.analyticsKey, config.backendKey},
+        .adminDevices = config.adminDevices,
+        .priceList = shipped.Exists(server::kPriceListFile) ? shipped.Read(server::kPriceListFile) : "",
+        .clock = [&device = Service<Device>()] { return device.WallClock(); }};
     try {
         const server::StandInServer& standIn = Provide<server::StandInServer>(options);
         for (std::string* address : addresses) {

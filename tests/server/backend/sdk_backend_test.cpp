@@ -177,6 +177,28 @@ TEST_F(SdkBackendTest, AFaultyBackendSignsWithAnotherKey) {
     EXPECT_EQ(Post("/hello", Json::Object{{"DeviceId", "device"}}).status, 200);
 }
 
+TEST_F(SdkBackendTest, TheProviderSellsFromTheGamesPriceListUntilACatalogueIsPublished) {
+    Options options = MakeOptions();
+    options.priceList =
+        R"([{"id": "gold_pack_1", "usd": 0.99, "rub": 89, "title_en": "A pouch", "title_ru": "Мешочек",
+                             "description_en": "Gold", "description_ru": "Золото"}])";
+    m_Server.emplace(options);
+    const Json items = Catalogue(Hello())["catalog"];
+    EXPECT_EQ(items, (Json::Array{Json::Object{{"product_id", "gold_pack_1"},
+                                               {"title", "Мешочек"},
+                                               {"description", "Золото"},
+                                               {"price", 89.0}}}));
+    EXPECT_GT(Pay(Hello(), "gold_pack_1"), 0);
+
+    SellGold();
+    EXPECT_EQ(Catalogue(Hello())["catalog"].AsArray().size(), 2);
+
+    options.priceList = "not JSON";
+    m_Server.emplace(options);
+    m_Server->SetStoreCatalogue("YPay", "{}");
+    EXPECT_TRUE(Catalogue(Hello())["catalog"].AsArray().empty());
+}
+
 TEST_F(SdkBackendTest, ACatalogueMustBeJsonUnderAPlainName) {
     EXPECT_THROW(m_Server->SetStoreCatalogue("../game", "{}"), std::invalid_argument);
     EXPECT_THROW(m_Server->SetStoreCatalogue("YPay", "not JSON"), JsonError);
