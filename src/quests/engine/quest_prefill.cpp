@@ -25,11 +25,13 @@ int LessBaseline(const QuestTarget& target, int value) {
 }
 
 /// 1 when the building of that kind is done: finished on the board, or gone from it as such buildings go
-/// once repaired.
-int BuildingDone(const Board& board, std::string_view kind) {
+/// once repaired. With `bought`, one whose repair has been paid for and is under way counts as well: its
+/// purchase is told only once, when it is paid, and a quest that opens later would wait for it for ever.
+int BuildingDone(const Board& board, std::string_view kind, bool bought) {
     const Building* first = board.GetBoardObjectOf<Building>(kind);
     if (!first) return Building::ShouldBeRemoved(kind) ? 1 : 0;
-    return first->GetState() == Building::State::FINISHED ? 1 : 0;
+    const Building::State state = first->GetState();
+    return state == Building::State::FINISHED || (bought && state == Building::State::BUILDING) ? 1 : 0;
 }
 
 void PrefillTarget(QuestTarget& target, Board* board, const IGameEvent* event) {
@@ -41,7 +43,8 @@ void PrefillTarget(QuestTarget& target, Board* board, const IGameEvent* event) {
     } else if (action == QuestAction::AC_BUY_DECOR) {
         if (board && !kind.empty()) target.SetProgress(CountInUnlockedAreas(*board, kind));
     } else if (action == QuestAction::AC_BUY_BUILDING || action == QuestAction::AC_FINISH_BUILD) {
-        if (board) target.SetProgress(LessBaseline(target, BuildingDone(*board, kind)));
+        const bool bought = action == QuestAction::AC_BUY_BUILDING;
+        if (board) target.SetProgress(LessBaseline(target, BuildingDone(*board, kind, bought)));
     } else if (action == QuestAction::AC_MAKE_RARE) {
         if (IsOnceCraftDone(kind)) target.SetProgress(target.Count());
     } else if (action == QuestAction::AC_INVITE_GUEST) {
