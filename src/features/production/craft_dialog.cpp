@@ -16,6 +16,7 @@
 #include "ui/effects/shake.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -173,9 +174,11 @@ void CraftDialog::BuildCard(ui::Card& card) {
                 .Named("Create")
                 .Bind(m_CreateButton)
                 .OnClick(*this, [this] { OnCreateButtonClick(); }),
-            IconButton("glyph_plus").Named("More").Bind(m_IncButton).OnClick(*this, [this] {
-                OnIncButtonClick();
-            })));
+            IconButton("glyph_plus")
+                .Named("More")
+                .Bind(m_IncButton)
+                .OnClick(*this, [this] { OnIncButtonClick(); })),
+        ui::LearnArrow().Bind(m_LearnArrow));
     m_CountLabel = Element::Part<Label>(*m_CreateButton->GetNode().Find("Count"));
     // The dialog's own slots, made now: the energy and four ingredients.
     std::vector<NKind> slots(kSlots, NKind(Kinds::kEnergy, 0));
@@ -243,6 +246,7 @@ int CraftDialog::EnergyAvailable() const {
 }
 
 void CraftDialog::UpdateIngredients() {
+    m_LearnArrow->Hide();
     if (!m_CurrentItem || !m_Failed.empty()) {
         m_IngridientsPanel->SetActive(m_CurrentItem != nullptr && m_Failed.empty());
         return;
@@ -263,6 +267,25 @@ void CraftDialog::UpdateIngredients() {
         available.push_back(AvailableAmount(ingredient.kind));
     }
     m_Ingridients->Show(shown, available);
+    PointAtNextStep();
+}
+
+void CraftDialog::PointAtNextStep() {
+    m_LearnArrow->Hide();
+    const auto& [building, recipe] = m_HelpRecipe;
+    if (building != m_BuildingKind || !m_CurrentItem || m_CurrentItem->kind != recipe || !m_Failed.empty())
+        return;
+    if (Node* shortStep = m_Ingridients->FirstShortStep()) {
+        PointAtStep(*m_LearnArrow, *shortStep, true);
+    } else {
+        PointAtStep(*m_LearnArrow, m_CreateButton->GetNode(), false);
+    }
+}
+
+void CraftDialog::DialogDidClose(bool dismissed) {
+    if (m_HelpRecipe.first == m_BuildingKind) m_HelpRecipe = {};
+    m_LearnArrow->Hide();
+    ProductionResultDialog<CraftOrder>::DialogDidClose(dismissed);
 }
 
 void CraftDialog::UpdateRequirements() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/values/current_event.h"
@@ -21,7 +22,8 @@ struct CraftItem;
 }
 namespace ui {
 class ButtonView;
-}
+class LearnArrowView;
+}  // namespace ui
 
 /// One recipe in the craft dialog's gallery: its picture, a lock while it cannot be made, and the event's
 /// mark on an event's recipe. It grows toward the middle, and only the centred one shows its lock fully.
@@ -62,8 +64,11 @@ public:
     static constexpr int kSlots = 5;
 
     void Open(const ShowCraft& request);
+    /// Quest help's choice for the next opening: the recipe and its count are chosen, and the arrow of help
+    /// points at what makes it.
     void Preset(const PresetCraft& request) {
         SetOpenKind(request.buildingKind, request.recipeKind, request.count);
+        m_HelpRecipe = {request.buildingKind, request.recipeKind};
     }
 
     const std::string& building_kind() const { return m_BuildingKind; }
@@ -94,6 +99,8 @@ public:
     int count() const { return m_Count; }
     int maxCount() const;
     const GalleryScrollController<const Data::CraftItem*>& Gallery() const { return *m_Gallery; }
+    /// While help's recipe is chosen: at its first short ingredient, else at the create button.
+    const ui::LearnArrowView& LearnArrow() const { return *m_LearnArrow; }
 
 private:
     struct OpenKind {
@@ -103,6 +110,9 @@ private:
 
     void BuildCard(ui::Card& card) override;
     void RefreshOffers() override { UpdateIngredients(); }
+
+    void DialogDidClose(bool dismissed) override;
+    void PointAtNextStep();
 
     void SetCount(int n);
     /// Create, + and - by the selection, and the count on the create button.
@@ -127,6 +137,9 @@ private:
     Handle<Node> m_RequirementLines;
     Handle<Node> m_EmptyNote;
     Handle<ui::ButtonView> m_CreateButton;
+    Handle<ui::LearnArrowView> m_LearnArrow;
+    /// The building and the recipe that quest help chose for that building's next opening.
+    std::pair<std::string, std::string> m_HelpRecipe;
     Handle<Label> m_CountLabel;
     Handle<ui::ButtonView> m_IncButton;
     Handle<ui::ButtonView> m_DecButton;

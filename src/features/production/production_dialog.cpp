@@ -10,12 +10,14 @@
 #include "economy/views/view_elements.h"
 #include "engine/base/port.h"
 #include "engine/text/label.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
 #include "features/production/gold_shop_popup.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
 #include "ui/lists/scroll_panel_base.h"
 
 namespace quoffles {
@@ -139,6 +141,21 @@ bool CostPanel::PlayUnavailableEffects() {
 Views::NKindAvailabilityView* CostPanel::Find(std::string_view kind) const {
     for (Views::NKindAvailabilityView* widget : Shown()) {
         if (widget->GetKind() == kind) return widget;
+    }
+    return nullptr;
+}
+
+void PointAtStep(ui::LearnArrowView& arrow, Node& step, bool isShortCost) {
+    const Box* box = step.Get<Box>();
+    const float away = (box ? box->LocalRect().Size().x / 2 : 0) + ui::kLearnArrowSize / 2 + kSmallGap;
+    arrow.Show(step, {isShortCost ? away : -away, 0});
+}
+
+Node* CostPanel::FirstShortStep() const {
+    for (Views::NKindAvailabilityView* widget : Shown()) {
+        if (widget->available() >= widget->required()) continue;
+        Node* button = widget->auxButton();
+        return button && button->IsActiveSelf() ? button : &widget->GetNode();
     }
     return nullptr;
 }

@@ -45,7 +45,8 @@ class Label;
 
 namespace ui {
 class ButtonView;
-}
+class LearnArrowView;
+}  // namespace ui
 namespace Views {
 class NKindAvailabilityView;
 }
@@ -134,6 +135,9 @@ public:
     Views::NKindAvailabilityView* Find(std::string_view kind) const;
     /// The widgets in use, in the order of the cost.
     std::vector<Views::NKindAvailabilityView*> Shown() const;
+    /// What the player taps to get the first entry that is short: its widget's button, or the widget while
+    /// the button is hidden. Null when nothing is short.
+    Node* FirstShortStep() const;
 
 private:
     Views::NKindAvailabilityView& Widget(std::size_t index);
@@ -142,6 +146,10 @@ private:
     std::vector<Handle<Views::NKindAvailabilityView>> m_Widgets;
     std::size_t m_InUse = 0;
 };
+
+/// Points the arrow of help at `step`: from the left at a button of the card, from the right at the small
+/// button of a short cost, whose own picture stands on its left.
+void PointAtStep(ui::LearnArrowView& arrow, Node& step, bool isShortCost);
 
 /// How much of `kind` the player has, as the production dialogs count it: the coins, gold or energy counter,
 /// else the storage.

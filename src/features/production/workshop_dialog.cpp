@@ -17,6 +17,7 @@
 #include "sdk/lang/lang.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -74,6 +75,12 @@ void WorkshopDialogElement::AssignData(const WorkshopDialogElementData& data) {
     m_Affordable = std::ranges::all_of(m_View.costs->Shown(), [](const Views::NKindAvailabilityView* view) {
         return view->available() >= view->required();
     });
+}
+
+Node* WorkshopDialogElement::NextStep() const {
+    if (m_View.lock && m_View.lock->IsActiveSelf()) return nullptr;
+    if (Node* shortStep = m_View.costs->FirstShortStep()) return shortStep;
+    return &m_View.button->GetNode();
 }
 
 void WorkshopDialogElement::OnBuyButtonClick() {
@@ -152,6 +159,31 @@ void WorkshopDialog::UpdateElements(bool resetScrollPosition) {
                          Building::ShouldBeRemoved(row->kind) ? "build_repair2" : "build_repair1", 0});
     }
     m_List->UpdateItems(cards, resetScrollPosition);
+    PointAtHelpCard();
+}
+
+void WorkshopDialog::PointAt(const WorkshopDialogElementData& data, WorkshopDialogElement& element) {
+    if (HelpKind().empty() || data.kind != HelpKind()) return;
+    Node* step = element.NextStep();
+    if (!step) {
+        m_LearnArrow->Hide();
+        return;
+    }
+    PointAtStep(*m_LearnArrow, *step, step != &OfferCardView::Of(element.GetNode()).button->GetNode());
+}
+
+void WorkshopDialog::PointAtHelpCard() {
+    m_LearnArrow->Hide();
+    if (HelpKind().empty()) return;
+    const std::string kind = HelpKind();
+    auto* element = dynamic_cast<WorkshopDialogElement*>(
+        m_List->FindElement([&](const auto& shown) { return shown.Data().kind == kind; }));
+    if (element) PointAt(element->Data(), *element);
+}
+
+void WorkshopDialog::DialogDidClose(bool dismissed) {
+    m_LearnArrow->Hide();
+    ProductionResultDialog<std::string>::DialogDidClose(dismissed);
 }
 
 void WorkshopDialog::UpdateContext() {
@@ -174,13 +206,24 @@ std::vector<NKind> WorkshopDialog::AdminGetResourceList(const Node* target) {
 }
 
 void WorkshopDialog::BuildCard(ui::Card& card) {
-    card.Title("bl_workshop").Body(OfferList("Buildings", [this](Node& node) {
-        const ElementTemplate element{OfferCard([this](Views::NKindAvailabilityView& view) {
-                                          OnUnavailablePriceClick(view);
-                                      }).Then([this](Node& node) { node.Add<WorkshopDialogElement>(*this); }),
-                                      kOfferCardSize, "Building"};
-        m_List = node.Add<ScrollPanelVertical<WorkshopDialogElementData>>(element);
-    }));
+    card.Title("bl_workshop")
+        .Body(OfferList("Buildings",
+                        [this](Node& node) {
+                            const ElementTemplate element{
+                                OfferCard([this](Views::NKindAvailabilityView& view) {
+                                    OnUnavailablePriceClick(view);
+                                }).Then([this](Node& node) { node.Add<WorkshopDialogElement>(*this); }),
+                                kOfferCardSize, "Building"};
+                            m_List = node.Add<ScrollPanelVertical<WorkshopDialogElementData>>(element);
+                        }),
+              ui::LearnArrow().Bind(m_LearnArrow));
+    m_List->evItemDidBecomeVisible.Connect(*this, [this](const WorkshopDialogElementData& data,
+                                                         IBaseElement<WorkshopDialogElementData>& element) {
+        if (auto* card = dynamic_cast<WorkshopDialogElement*>(&element)) PointAt(data, *card);
+    });
+    m_List->evItemDidBecomeInvisible.Connect(*this, [this](const WorkshopDialogElementData& data) {
+        if (!HelpKind().empty() && data.kind == HelpKind()) m_LearnArrow->Hide();
+    });
 }
 
 }  // namespace quoffles

@@ -14,6 +14,10 @@ namespace quoffles {
 
 class Building;
 
+namespace ui {
+class LearnArrowView;
+}
+
 namespace Data {
 struct BuildingItem;
 }
@@ -43,6 +47,9 @@ public:
     void OnBuyButtonClick();
 
     void set_isLocked(bool locked);
+    /// What the player taps next on this card: the first cost that is short, else the build button; null
+    /// while the card is locked.
+    Node* NextStep() const;
     /// The name that the card and its node take: the kind, and the level for the bee garden's upgrades.
     static std::string CardName(const WorkshopDialogElementData& data);
 
@@ -78,12 +85,19 @@ public:
 
     const std::vector<WorkshopDialogElementData>& Elements() const { return m_List->Items(); }
     ScrollPanelVertical<WorkshopDialogElementData>& List() const { return *m_List; }
+    /// The arrow over the card of the help kind, while that card is in view.
+    const ui::LearnArrowView& LearnArrow() const { return *m_LearnArrow; }
 
 private:
     void BuildCard(ui::Card& card) override;
     void RefreshOffers() override { UpdateElements(false); }
+    void DialogDidClose(bool dismissed) override;
+    /// Points the arrow at the next step on the card of the help kind, or hides it.
+    void PointAt(const WorkshopDialogElementData& data, WorkshopDialogElement& element);
+    void PointAtHelpCard();
 
     Handle<ScrollPanelVertical<WorkshopDialogElementData>> m_List;
+    Handle<ui::LearnArrowView> m_LearnArrow;
 };
 
 }  // namespace quoffles

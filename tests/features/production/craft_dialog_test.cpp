@@ -6,6 +6,7 @@
 #include "tests/support/fake_event.h"
 #include "tests/support/fake_quest_help.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -189,6 +190,21 @@ TEST_F(CraftDialogTest, ItReopensOnTheLastRecipeAndCountOrAPresetButNeverOnOneTh
     Open("bl_bench");
     EXPECT_EQ(Dialog().currentItem()->kind, "ra_plank");
     EXPECT_EQ(Dialog().count(), 5);
+    // Help's arrow points at what is short, and once nothing is, at what makes it.
+    const auto pointed = [] {
+        return Dialog().LearnArrow().IsShown() ? Dialog().LearnArrow().Target() : nullptr;
+    };
+    ASSERT_NE(pointed(), nullptr);
+    const auto* wood = pointed()->FindInParents<Views::NKindAvailabilityView>();
+    ASSERT_NE(wood, nullptr);
+    EXPECT_EQ(wood->GetKind(), "ra_wood");
+    Storage().SetValue("ra_wood", 10);
+    Dialog().AdminForceUpdateInterface();
+    EXPECT_EQ(pointed(), &Button("Create").GetNode());
+    Dialog().Dismiss();
+    RunSeconds(1);
+    Open("bl_bench");
+    EXPECT_EQ(pointed(), nullptr) << "only the opening that help asked for";
     Dialog().Dismiss();
     RunSeconds(1);
 

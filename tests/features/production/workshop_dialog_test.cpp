@@ -13,6 +13,8 @@
 #include "objects/buildings/building_ports.h"
 #include "tests/features/production/production_fixture.h"
 #include "tests/support/fake_event.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -178,6 +180,15 @@ TEST_F(WorkshopDialogTest, TheBeeGardenOffersItsNextLevelUpToTheThird) {
 TEST_F(WorkshopDialogTest, TheButtonPicksWhatThePlayerCanPayAndShakesWhatIsShort) {
     Make("bl_oven", {5, 5}, "ruins");
     WorkshopDialog& dialog = Open("bl_oven");
+    // The arrow of help points at what the player still has to get, and then at what picks the card.
+    const auto pointed = [&]() -> Node* {
+        return dialog.LearnArrow().IsShown() ? dialog.LearnArrow().Target() : nullptr;
+    };
+    ASSERT_NE(pointed(), nullptr);
+    const auto* wood = pointed()->FindInParents<Views::NKindAvailabilityView>();
+    ASSERT_NE(wood, nullptr);
+    EXPECT_EQ(wood->GetKind(), "ra_wood");
+    EXPECT_EQ(pointed(), wood->auxButton()) << "the button that leads to getting it";
     Card(dialog, "bl_oven").OnBuyButtonClick();
     RunSeconds(1);
     EXPECT_TRUE(dialog.IsOpen());
@@ -185,6 +196,7 @@ TEST_F(WorkshopDialogTest, TheButtonPicksWhatThePlayerCanPayAndShakesWhatIsShort
     Storage().SetValue("ra_wood", 2);
     Player().Coins().Set(30);
     dialog.AdminForceUpdateInterface();
+    EXPECT_EQ(pointed(), &OfferCardView::Of(Card(dialog, "bl_oven").GetNode()).button->GetNode());
     Card(dialog, "bl_oven").OnBuyButtonClick();
     RunSeconds(1);
     EXPECT_FALSE(dialog.IsOpen());
@@ -192,6 +204,9 @@ TEST_F(WorkshopDialogTest, TheButtonPicksWhatThePlayerCanPayAndShakesWhatIsShort
     // It takes nothing: the repair does.
     EXPECT_EQ(Storage().GetValue("ra_wood"), 2);
     EXPECT_EQ(dialog.HelpKind(), "");
+    EXPECT_EQ(pointed(), nullptr);
+    Open();
+    EXPECT_EQ(pointed(), nullptr) << "nothing to point at without help";
 }
 
 TEST_F(WorkshopDialogTest, TheAdminToolsGetACardsCostOrHearWhatIsWrong) {
