@@ -74,6 +74,21 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     driver.Back();
     driver.WaitUntil([] { return !DialogManager::Instance()->HasOpenedDialogs(); }, 5);
 
+    // Nothing grows that bears the harvest: the message leads on to a free bed, for that seed.
+    help->RunHelp(HelpTarget{.action = "ac_harvest_plant", .kinds = {"pl_tomato"}});
+    driver.Wait(1);
+    const auto* nothing = dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get());
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_EQ(nothing->Message(), Lang::GetString("q_help_seedbed_harvest"));
+    driver.Tap(Lang::GetString("q_help_bt5"));
+    driver.WaitUntil([] { return Selected() && !DialogManager::Instance()->HasOpenedDialogs(); }, 5);
+    EXPECT_EQ(dynamic_cast<Seedbed*>(Selected())->GetStatus(), Seedbed::Status::ReadyForPlant);
+    TapObject(driver, *Selected());
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShopDialog>(); }, 5);
+    EXPECT_EQ(DialogManager::GetDialog<ShopDialog>()->HelpKind(), "pl_tomato");
+    driver.Back();
+    driver.WaitUntil([] { return !DialogManager::Instance()->HasOpenedDialogs(); }, 5);
+
     // A box stands on the board: the event's gift help points at it, and opens no shop.
     Help(driver, "ac_open_event_gift");
     EXPECT_EQ(Selected()->Kind(), "gb_gift_box");

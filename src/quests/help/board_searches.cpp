@@ -233,7 +233,14 @@ bool QuestHelp::SeedbedHelp(std::optional<Seedbed::Status> state, std::optional<
 void QuestHelp::HarvestSeedbedHelp(std::optional<std::string_view> kind) {
     if (SeedbedHelp(Seedbed::Status::ReadyForHarvest, kind, false)) return;
     if (SeedbedHelp(Seedbed::Status::Growth, kind, false)) return;
-    ShowSimpleInfo("q_help_seedbed_harvest");
+    if (!kind || kind->empty()) {
+        ShowSimpleInfo("q_help_seedbed_harvest");
+        return;
+    }
+    // Nothing grows that bears it: the message leads on to a bed where it can be planted.
+    const std::string plant(*kind);
+    ShowInfo(
+        Lang::GetString("q_help_seedbed_harvest"), [this, plant] { PlantSeedbedHelp(plant); }, CaptionKey(5));
 }
 
 void QuestHelp::WeedHelp() {
