@@ -41,7 +41,9 @@ TEST_F(AreaOpeningsTest, AnAreaThatOpensReportsTheFinishedBuildingsStandingInIt)
     grid.SetAreaUnlocked(grid.GetAreaID(house->Position()), true, true);
     driver.RunFrames(1);
     EXPECT_THAT(deeds, Contains(Pair(std::string(QuestAction::AC_FINISH_BUILD), "bl_house")));
-    EXPECT_THAT(deeds, Contains(Pair(std::string(QuestAction::AC_FINISH_BUILD), "bl_mailbox")));
+    EXPECT_THAT(deeds, Contains(Pair(std::string(QuestAction::AC_FINISH_BUILD), "bl_workshop")));
+    EXPECT_THAT(deeds, Not(Contains(Pair(std::string(QuestAction::AC_FINISH_BUILD), "bl_mailbox"))))
+        << "it stands in ruins";
     EXPECT_THAT(deeds, Not(Contains(Pair(std::string(QuestAction::AC_FINISH_BUILD), "bl_mill"))))
         << "it is still being built";
 }
