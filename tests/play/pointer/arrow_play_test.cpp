@@ -28,9 +28,9 @@ TEST_F(ArrowPlayTest, FarOutOnLockedLandTheArrowLeadsBackAndTheLandSaysWhatOpens
     Driver& driver = Boot();
     const Vec2 middle{270, 480};
 
-    // Far south of the house, over land that is still shut.
-    for (int i = 0; i < 14; ++i) {
-        driver.Drag({270, 200}, {270, 900});
+    // Far south of the house, over land that is still shut. The drags begin above the quest bubble.
+    for (int i = 0; i < 16; ++i) {
+        driver.Drag({270, 300}, {270, 900});
         driver.Wait(0.3);
     }
     driver.Wait(2);
