@@ -8,6 +8,8 @@
 #include "board/grid/board.h"
 #include "economy/player/player.h"
 #include "engine/widgets/box.h"
+#include "engine/widgets/controls/button.h"
+#include "features/production/gold_shop_popup.h"
 #include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
 #include "objects/active/active_object.h"
@@ -21,13 +23,14 @@
 #include "quests/story/story_requests.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
 
-/// The test plays the opening in its order up to the wood for the summer kitchen.
-constexpr std::string_view kLastQuest = "prepareWood";
+/// The test plays the opening in its order up to the sheep's tomatoes.
+constexpr std::string_view kLastQuest = "sendTomato";
 /// A quit and a launch after every so many quests.
 constexpr int kQuestsBetweenLaunches = 3;
 /// Helps followed for one quest before the test gives up on it.
@@ -46,6 +49,9 @@ int PrizeOf(const Quests::Quest& quest, std::string_view kind) {
 
 class OpeningPlayTest : public BootTest {
 protected:
+    /// The stories, the newcomer's greeting first, are told and tapped through as they come.
+    OpeningPlayTest() { closesStories = false; }
+
     /// The first quest of the opening that is open, or null.
     static Quests::Quest* Current() {
         if (!QuestEngine::HasInstance()) return nullptr;
@@ -95,27 +101,59 @@ protected:
         // The shop's arrow rides on the card that it points at: what buys it is the card's price.
         if (const auto* shop = dynamic_cast<const ShopDialog*>(top.Get()); shop && shop->PointedCard())
             return ui::Element::FindBelow(shop->PointedCard()->GetNode(), "PriceView");
-        top->GetNode().ForEach<ui::LearnArrowView>([&](ui::LearnArrowView& arrow) {
-            if (arrow.IsShown() && arrow.Target()) target = arrow.Target();
-        });
-        return target;
+        for (ui::LearnArrowView* arrow : top->GetNode().FindAllInChildren<ui::LearnArrowView>()) {
+            if (arrow->IsShown() && arrow->Target()) target = arrow->Target();
+        }
+        // An arrow beside a card's picture means the card: what acts on it is its main button.
+        if (target && !target->Get<Button>()) {
+            for (Node* card = target->Parent(); card; card = card->Parent()) {
+                if (Node* main = ui::Element::FindBelow(*card, "Main")) return main;
+            }
+        }
+        if (target) return target;
+        // Offered to buy what is short with gold, the player asks where to find it instead.
+        if (dynamic_cast<const GoldShopPopupDialog*>(top.Get()))
+            return ui::Element::FindBelow(top->GetNode(), "Find");
+        // A message of help: the button that shows where, else the one that leads on.
+        if (dynamic_cast<const MessageDialog*>(top.Get())) {
+            if (Node* show = ui::Element::FindBelow(top->GetNode(), "Button2")) return show;
+            return ui::Element::FindBelow(top->GetNode(), "Button1");
+        }
+        return nullptr;
     }
 
     /// Taps what the help points at: the object it chose on the board, and then, for as long as one opens
-    /// with an arrow, the mark of the arrow in the dialog.
+    /// with an arrow, the mark of the arrow in the dialog; and the object that help chooses next, when a
+    /// step in a dialog asks it where to find what is short.
     void ActOnHelp(Driver& driver) {
-        driver.Wait(1);
-        for (int step = 0; step < 6; ++step) {
+        // The view glides to what help chose, and selects it on arrival; or a dialog opens.
+        for (int wait = 0; wait < 20; ++wait) {
+            driver.Wait(0.25);
+            if (DialogManager::Instance()->HasOpenedDialogs() ||
+                ActionManager::Instance()->LastSelectObject())
+                break;
+        }
+        driver.Wait(0.5);
+        BoardObject* tapped = nullptr;
+        for (int step = 0; step < 8; ++step) {
             if (Node* target = PointedInDialog()) {
                 driver.TapAt(target->Require<Box>().WorldRect().Center());
                 driver.Wait(1.5);
                 continue;
             }
+            // What the storage gave to place is carried under the finger: a tap where it stands puts it down.
+            if (BoardObject* carried = ActionManager::Instance()->MovingObject()) {
+                TapObject(driver, *carried);
+                driver.Wait(1);
+                continue;
+            }
             if (DialogManager::Instance()->HasOpenedDialogs()) return;
-            if (step > 0) return;
             BoardObject* selected = ActionManager::Instance()->LastSelectObject();
+            if (step > 0 && (!selected || selected == tapped)) return;
+            if (!selected) Shot("chose-nothing");
             ASSERT_NE(selected, nullptr) << "the help chose nothing";
             TapObject(driver, *selected);
+            tapped = selected;
             // The hedgehog walks there and does the step; then the next tap may come.
             driver.Wait(0.5);
             driver.WaitUntil(
