@@ -32,6 +32,13 @@ void ScrollPanelBase::SetPerLine(int perLine) {
     if (m_View) RearrangeItems();
 }
 
+void ScrollPanelBase::SetCellSize(Vec2 size) {
+    if (std::exchange(m_Grid.cell, size) == size) return;
+    m_Template.size = size;
+    ReleaseAll();
+    if (m_View) RearrangeItems();
+}
+
 float ScrollPanelBase::CentredPivot(int count, float contentLength, float viewLength) const {
     const float items = static_cast<float>(count);
     const float pivot =
@@ -84,7 +91,8 @@ Node& ScrollPanelBase::MakeElementNode() {
 }
 
 void ScrollPanelBase::Place(Node& element, int line, int slot) const {
-    element.Require<Box>().SetAnchoredPosition(m_Grid.SlotPosition(line, slot));
+    // Elements made before a change of the cell's size take the new one as they come back.
+    element.Require<Box>().SetSizeDelta(m_Grid.cell).SetAnchoredPosition(m_Grid.SlotPosition(line, slot));
 }
 
 void ScrollPanelBase::LateUpdate() {

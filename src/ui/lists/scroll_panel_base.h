@@ -38,6 +38,8 @@ public:
     /// visible element out anew.
     void SetPerLine(int perLine);
     int PerLine() const { return m_Grid.perLine; }
+    /// The size of every element, the template's at first. A change lays every visible element out anew.
+    void SetCellSize(Vec2 size);
     /// The space before the first line.
     void SetLeading(float leading) { m_Grid.leading = leading; }
     /// Between columns (x) and rows (y). May be negative.

@@ -154,6 +154,16 @@ TEST_F(ScrollPanelTest, RowsReadFromLeftToRightAndScrollDown) {
     EXPECT_EQ((Slots(panel).at({-50, -330})), 6);
     EXPECT_EQ((Slots(panel).at({50, -330})), 7);
     EXPECT_EQ(panel.VisibleCount(), 6);
+
+    // Wider and lower cells: the elements already made take the new size with their new places.
+    panel.SetCellSize({150, 50});
+    panel.ResetPosition();
+    RunFrames();
+    EXPECT_EQ((Slots(panel).at({75, -60})), 3);
+    EXPECT_EQ(panel.Container().Height(), 10 * 60);
+    for (Node* node : panel.Container().GetNode().Children()) {
+        if (node->IsActiveSelf()) EXPECT_EQ(node->Require<Box>().SizeDelta(), Vec2(150, 50));
+    }
 }
 
 TEST_F(ScrollPanelTest, ScrollsAnItemNearTheLeadingEdge) {
