@@ -31,7 +31,9 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kCellSize{900, 210};
+/// One column of them upright and two on its side, where a single one would leave half the card empty.
+constexpr ByOrientation<Vec2> kCellSize{{900, 210}, {820, 210}};
+constexpr ByOrientation<int> kCellsPerLine{1, 2};
 constexpr float kAvatarSize = 170;
 constexpr float kRewardItemSize = 100;
 constexpr int kCountTexts = 4;
@@ -67,6 +69,7 @@ Element QuestCell() {
                                       Row().Holding(counts).Named("Counts").Gap(kGap),
                                       Badge().Named("New").Hidden())
                                    .Wide()
+                                   .Align(Spot::kLeft)
                                    .Gap(kSmallGap),
                                Picture("glyph_check", kIconSize).Named("Mark").Hidden())
                                .Named("Content")
@@ -220,6 +223,8 @@ void QuestsDialog::UpdateContext() {
 void QuestsDialog::Refresh(bool resetPosition) {
     std::vector<QuestViewData> quests = CreateViewData();
     m_EmptyNote->SetActive(quests.empty());
+    m_ScrollPanel->SetCellSize(kCellSize.For(IsVerticalOrientation()));
+    m_ScrollPanel->SetPerLine(kCellsPerLine.For(IsVerticalOrientation()));
     m_ScrollPanel->UpdateItems(std::move(quests), resetPosition);
     m_Animator->Play("show", m_IsWasCompletedRefresh ? 1.0f : 0.0f);
 }
@@ -325,8 +330,8 @@ void QuestsDialog::Build() {
                              [this](Node& node) {
                                  node.Add<ScrollView>(kVertical).AddContent();
                                  m_ScrollPanel = node.Add<ScrollPanelVertical<QuestViewData>>(
-                                     ElementTemplate{QuestCell(), kCellSize, "Quest"});
-                                 m_ScrollPanel->SetSpacing({0, kSmallGap});
+                                     ElementTemplate{QuestCell(), kCellSize.vertical, "Quest"});
+                                 m_ScrollPanel->SetSpacing({kGap, kSmallGap});
                              })
                          .Fill())
                   .Fill());
