@@ -13,6 +13,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout/stack_layout.h"
 #include "objects/buildings/building_requests.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/game_scene_port.h"
@@ -31,7 +32,9 @@ namespace {
 using namespace ui;
 
 /// Two cards abreast upright, four on its side, so that the filler of an odd number ends a line either way.
-constexpr Vec2 kCardSize{390, 520};
+/// Upright they take the card's width, which gives the reasons on their locks room to keep to two lines.
+constexpr ByOrientation<Vec2> kCardSize{{450, 520}, {390, 520}};
+constexpr ByOrientation<int> kCardsPerLine{2, 4};
 constexpr float kCardPicture = 180;
 /// An open achievement's picture shows faintly.
 constexpr float kOpenAlpha = 80.0f / 255.0f;
@@ -70,6 +73,19 @@ std::string PrizeText(std::span<const NKind> prizes) {
     return text;
 }
 
+/// Why a card is locked, across the card on the plate of a locked thing. The lock itself stands on the
+/// picture, which leaves the reason the whole width and so two lines at most.
+Element LockReason() {
+    return Element("Lock",
+                   [](Node& node) {
+                       node.Add<Backdrop>(KitSprite("plate_locked"));
+                       node.Add<StackLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(kSmallGap, 8));
+                       node.Require<Box>().SetHint(kVertical, {.atLeast = kButtonHeight});
+                   })
+        .Holding({Text(kNoteText.Sized(kSmallestText)).Named("Reason").Wide()})
+        .Wide();
+}
+
 }  // namespace
 
 // ---- A card
@@ -77,11 +93,11 @@ std::string PrizeText(std::span<const NKind> prizes) {
 Element AchievementsDialogElement::Template() {
     const Element picture = Slot(kCardPicture)
                                 .Named("Icon")
-                                .Corner(Spot::kTopRight, Picture("glyph_check", kIconSize).Named("Check"));
-    const Element bottom =
-        Layers(TextButton("bt_take_prize", Hue::Gold).Named("TakeReward").Wide(),
-               TextButton("bt_wear", Hue::Blue).Named("Wear").Wide(), LockedNote().Named("Lock"))
-            .Wide();
+                                .Corner(Spot::kTopRight, Picture("glyph_check", kIconSize).Named("Check"))
+                                .Corner(Spot::kTopLeft, Picture("glyph_lock", kIconSize).Named("LockMark"));
+    const Element bottom = Layers(TextButton("bt_take_prize", Hue::Gold).Named("TakeReward").Wide(),
+                                  TextButton("bt_wear", Hue::Blue).Named("Wear").Wide(), LockReason())
+                               .Wide();
     return Tile(Text(kNameText.OnOneLine()).Named("Title").Wide(), Divider().Named("Divider"), picture,
                 Verbatim("", kNoteText).Named("Prize").Wide(), Spacer().Tall(), bottom)
         .Fill()
@@ -97,7 +113,8 @@ void AchievementsDialogElement::Wake() {
     decorDivider = Element::Below(node, "Divider");
     prizeLabel = Element::Part<Label>(Element::Below(node, "Prize"));
     lockImage = Element::Below(node, "Lock");
-    auxLabel = Element::Part<Label>(*lockImage);
+    auxLabel = Element::Part<Label>(Element::Below(node, "Reason"));
+    m_LockMark = Element::Below(node, "LockMark");
     takeRewardButton = Element::Part<ButtonView>(Element::Below(node, "TakeReward"));
     wearClothesButton = Element::Part<ButtonView>(Element::Below(node, "Wear"));
     takeRewardButton->evClicked.Connect(*this, [this] {
@@ -171,6 +188,7 @@ void AchievementsDialogElement::ShowAchievement(const Achievement& achievement) 
     }
     icon->SetAlpha(achievement.IsOpen() ? kOpenAlpha : 1);
     lockImage->SetActive(locked);
+    m_LockMark->SetActive(locked);
     checkImage->SetActive(check);
     takeRewardButton->GetNode().SetActive(take);
     wearClothesButton->GetNode().SetActive(wear);
@@ -201,7 +219,7 @@ void AchievementsDialog::BuildCard(ui::Card& card) {
     const Element list = Element("List", [this](Node& node) {
                              node.Add<ScrollView>(kVertical).AddContent();
                              m_List = node.Add<List>(ElementTemplate{AchievementsDialogElement::Template(),
-                                                                     kCardSize, "Achievement"});
+                                                                     kCardSize.vertical, "Achievement"});
                              m_List->SetSpacing({kGap, kGap});
                              m_List->SetLeading(kSmallGap);
                          }).Fill();
@@ -229,7 +247,8 @@ void AchievementsDialog::DialogWillShow() {
 }
 
 void AchievementsDialog::UpdateContext() {
-    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 4);
+    m_List->SetCellSize(kCardSize.For(IsVerticalOrientation()));
+    m_List->SetPerLine(kCardsPerLine.For(IsVerticalOrientation()));
     const auto& player = Player::Instance();
     m_CoinsHeaderLabel->GetNode().GetOrAdd<PropertyDrivenTextLabel>().SetObservableProperty(
         player ? &player->Coins() : nullptr);

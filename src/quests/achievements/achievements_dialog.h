@@ -57,6 +57,8 @@ private:
 
     /// The frame of the icon, which a filler hides with it.
     Handle<Node> m_IconSlot;
+    /// The lock on the picture of a card that cannot be worked toward yet.
+    Handle<Node> m_LockMark;
 };
 
 /// The catalogue of achievements one category a tab, with a badge on each tab for the prizes that wait
