@@ -12,7 +12,8 @@ namespace {
 
 using namespace ui;
 
-constexpr ByOrientation<float> kFilmWidth{900, 1100};
+/// On its side the caption beside it keeps room for lines of a few words.
+constexpr ByOrientation<float> kFilmWidth{900, 960};
 /// The clips are five by three.
 constexpr float kFilmAspect = 0.6f;
 
