@@ -33,7 +33,9 @@ using namespace ui;
 
 /// Two cards abreast upright, four on its side, so that the filler of an odd number ends a line either way.
 /// Upright they take the card's width, which gives the reasons on their locks room to keep to two lines.
-constexpr ByOrientation<Vec2> kCardSize{{450, 520}, {390, 520}};
+constexpr ByOrientation<Vec2> kCardSize{{450, 520}, {408, 520}};
+/// Between the cards across a line: on its side a narrower gap leaves the four of them wider.
+constexpr ByOrientation<float> kCardGap{kGap, kSmallGap};
 constexpr ByOrientation<int> kCardsPerLine{2, 4};
 constexpr float kCardPicture = 180;
 /// An open achievement's picture shows faintly.
@@ -79,7 +81,7 @@ Element LockReason() {
     return Element("Lock",
                    [](Node& node) {
                        node.Add<Backdrop>(KitSprite("plate_locked"));
-                       node.Add<StackLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(kSmallGap, 8));
+                       node.Add<StackLayout>(kHorizontal, 0).SetPadding(Padding::Symmetric(4, 8));
                        node.Require<Box>().SetHint(kVertical, {.atLeast = kButtonHeight});
                    })
         .Holding({Text(kNoteText.Sized(kSmallestText)).Named("Reason").Wide()})
@@ -220,7 +222,6 @@ void AchievementsDialog::BuildCard(ui::Card& card) {
                              node.Add<ScrollView>(kVertical).AddContent();
                              m_List = node.Add<List>(ElementTemplate{AchievementsDialogElement::Template(),
                                                                      kCardSize.vertical, "Achievement"});
-                             m_List->SetSpacing({kGap, kGap});
                              m_List->SetLeading(kSmallGap);
                          }).Fill();
     card.Title("achievements_title")
@@ -248,6 +249,7 @@ void AchievementsDialog::DialogWillShow() {
 
 void AchievementsDialog::UpdateContext() {
     m_List->SetCellSize(kCardSize.For(IsVerticalOrientation()));
+    m_List->SetSpacing({kCardGap.For(IsVerticalOrientation()), kGap});
     m_List->SetPerLine(kCardsPerLine.For(IsVerticalOrientation()));
     const auto& player = Player::Instance();
     m_CoinsHeaderLabel->GetNode().GetOrAdd<PropertyDrivenTextLabel>().SetObservableProperty(
