@@ -7,6 +7,7 @@
 #include "sdk/admin/log_console_adjuster.h"
 #include "sdk/backend/backend_client.h"
 #include "sdk/facade/corvane.h"
+#include "sdk/purchasing/purchasing.h"
 
 namespace quoffles {
 
@@ -15,6 +16,7 @@ void AddSdk(Node& scene) {
     scene.AddChild("Corvane", [](Node& node) {
         node.Add<Corvane>();
         node.Add<BackendClient>();
+        node.Add<Purchasing>();
         node.Add<AdminService>(node.Add<AdminServiceInput>());
         node.Add<LogConsole>();
         node.Add<LogConsoleAdjuster>();

@@ -16,6 +16,12 @@ namespace quoffles {
 
 class AnalyticsLog;
 class IAdminSaveLoadProxy;
+class PaymentInfo;
+
+namespace CVPurchasing {
+class IPurchaseHandler;
+class PurchaseManager;
+}  // namespace CVPurchasing
 
 /// The game's one door to the services SDK. It starts the services in order and holds the identity
 /// that they share. Its node outlives every scene, and a restart of the game must spare it.
@@ -71,6 +77,15 @@ public:
     /// Refuses the whole call when a value is not an int, a text or a bool, or there is no facade.
     static void SetProfileData(AnalyticsValues attributes);
     void SendRevenueToAnalytics(const RevenueInfo& revenue);
+
+    // ---- Purchases (sdk/purchasing/purchase_manager.h)
+
+    /// Null until purchasing starts; then the one manager, for the rest of the run.
+    static CVPurchasing::PurchaseManager* PurchaseManager();
+    /// Hands the store's purchases to `handler`, or to nobody. Before purchasing starts, the facade holds it.
+    static void SetPurchaseHandler(Handle<CVPurchasing::IPurchaseHandler> handler);
+    /// Reports a confirmed purchase to the backend, the attribution partner and analytics. Deferred.
+    static void PurchaseSend(PaymentInfo payment);
 
     // ---- Identity
 
