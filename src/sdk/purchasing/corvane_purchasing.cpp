@@ -8,7 +8,9 @@
 #include "engine/runtime/service.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/analytics/analytics_log.h"
+#include "sdk/backend/server.h"
 #include "sdk/facade/corvane.h"
+#include "sdk/purchasing/backend_errors.h"
 #include "sdk/purchasing/purchase_manager.h"
 #include "sdk/purchasing/purchasing.h"
 #include "sdk/settings/corvane_constants.h"
@@ -68,6 +70,18 @@ void Corvane::PurchaseSend(PaymentInfo payment) {
         return;
     }
     const RevenueInfo& revenue = payment.GetRevenueInfo();
+    if (const Handle<Server>& server = Server::Instance()) {
+        server->SendSavePurchaseRequest(
+            revenue,
+            [id = revenue.ProductId](const backend::SavePurchaseResponse&) {
+                Log::Info("[Save purchase success] ProductId: '{0}'", id);
+            },
+            [](Server::ServerError kind, const std::optional<std::string>& message) {
+                Log::Error("[Save purchase error] Error: '{0}', Message: '{1}'", ErrorKindName(kind),
+                           message.value_or(""));
+                return false;
+            });
+    }
     AnalyticsInstance().Add({AnalyticsRecord::Type::PartnerEvent,
                              "af_purchase",
                              {{"af_currency", revenue.Currency},
