@@ -6,6 +6,7 @@
 #include "core/data/data_registry.h"
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
+#include "economy/purchases/purchase_requests.h"
 #include "economy/speedups/speedup_requests.h"
 #include "engine/base/port.h"
 #include "features/expansion/expansion_dialogs.h"
@@ -157,6 +158,14 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         // The book and the list of a new game, which has begun its first quest.
         Sample<ShowQuestBookDialog>([] { return ShowQuestBookDialog{}; }),
         Sample<ShowQuestsDialog>([] { return ShowQuestsDialog{}; }),
+        // The longest amount: a double pack with a bonus.
+        Sample<ShowPurchaseResultDialog>([] {
+            return ShowPurchaseResultDialog{
+                *DataRegistry::Get<Data::GoldPacks>().FindItem("gold_pack_6_double")};
+        }),
+        Sample<ShowPurchaseResultWithQueue>([] {
+            return ShowPurchaseResultWithQueue{*DataRegistry::Get<Data::GoldPacks>().FindItem("gold_pack_2")};
+        }),
     };
     return samples;
 }
