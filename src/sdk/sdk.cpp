@@ -5,6 +5,8 @@
 #include "sdk/admin/admin_service_input.h"
 #include "sdk/admin/log_console.h"
 #include "sdk/admin/log_console_adjuster.h"
+#include "sdk/ads/advertisement_host.h"
+#include "sdk/ads/stand_in_network.h"
 #include "sdk/backend/backend_client.h"
 #include "sdk/facade/corvane.h"
 #include "sdk/purchasing/purchasing.h"
@@ -20,6 +22,8 @@ void AddSdk(Node& scene) {
         node.Add<AdminService>(node.Add<AdminServiceInput>());
         node.Add<LogConsole>();
         node.Add<LogConsoleAdjuster>();
+        node.Add<AdvertisementHost>();
+        node.Add<Ads::StandInAdNetwork>();
     });
 }
 
