@@ -28,16 +28,8 @@ protected:
 
 TEST_F(ForgePlayTest, APickaxeIsForgedSpedUpWithCoalAndThenWithGoldAcrossAQuit) {
     Driver& driver = Boot();
-    GiveForTheRepair();
+    RebuildTheForgeForThePickaxe(driver, TheForge());
     Player& player = *Player::Instance();
-    // Level 2, which opens the copper pickaxe, and what it costs.
-    player.AddResources(NKind{"Exp", 150});
-    driver.Wait(1);
-    CloseLevelUps(driver);
-    player.GetStorage().SetValue("ra_iron", 5);
-    player.GetStorage().SetValue("ra_coal", 2);
-    RebuildThroughTheWorkshop(driver, TheForge());
-    driver.Wait(1);
 
     TapOn(driver, TheForge());
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<ForgeDialog>(); });

@@ -62,6 +62,19 @@ protected:
         CloseLevelUps(driver);
     }
 
+    /// The forge rebuilt by a player of level 2, which opens the copper pickaxe, who has what that costs.
+    static void RebuildTheForgeForThePickaxe(Driver& driver, Building& forge) {
+        GiveForTheRepair();
+        Player& player = *Player::Instance();
+        player.AddResources(NKind{"Exp", 150});
+        driver.Wait(1);
+        CloseLevelUps(driver);
+        player.GetStorage().SetValue("ra_iron", 5);
+        player.GetStorage().SetValue("ra_coal", 2);
+        RebuildThroughTheWorkshop(driver, forge);
+        driver.Wait(1);
+    }
+
     /// The end of the path of the button `button` below the node `part` on the screen, for Driver::Tap: a
     /// card's button in a list, where every card's button has the same name.
     static std::string ButtonIn(const Driver& driver, std::string_view part, std::string_view button) {

@@ -2,8 +2,10 @@
 #include "core/data/data_registry.h"
 #include "core/data/progression/backpack_promotions.h"
 #include "core/storage/save_path.h"
+#include "economy/ads/rewarded_ad_service.h"
 #include "economy/gold_log/gold_logger.h"
 #include "economy/storage/backpack.h"
+#include "economy/storage/player_storage.h"
 #include "quests/engine/quest_engine.h"
 #include "save/game_state/game_state_service.h"
 
@@ -19,6 +21,8 @@ void BuildSharedScene(Node& root) {
     root.AddChild("GoldLogger").Add<GoldLogger>();
     // It hears deeds in every valley, so it outlives each of them.
     root.AddChild("QuestEngine").Add<QuestEngine>(DataRegistry::Get<Data::Quests>());
+    // Its counts of the day's videos go from valley to valley; the energy video's live in the storage.
+    root.AddChild("RewardedAds").Add<RewardedAdService>(PlayerStorage::Instance()->Get());
 }
 
 }  // namespace quoffles
