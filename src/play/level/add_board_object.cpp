@@ -89,9 +89,11 @@ Routine ImportLevel::LiftNewObject(Handle<BoardObject> object) {
         const auto modes = ModeManager::Instance();
         return modes ? modes->mode() : ModeManager::Mode::NONE;
     };
-    const ModeManager::Mode mode = current();
-    const auto abandoned = [object, mode, current] { return !object || current() != mode; };
+    ModeManager::Mode mode = current();
+    const auto abandoned = [object, &mode, current] { return !object || current() != mode; };
     co_await EndOfFrame();
+    // Made while its mode was being entered, which counts as entered once the call that made it returned.
+    if (mode == ModeManager::Mode::NONE) mode = current();
     co_await EndOfFrame();
     if (abandoned()) {
         DropNewObject();

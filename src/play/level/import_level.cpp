@@ -44,6 +44,7 @@ void ImportLevel::OnAwake() {
     Port<LevelImportStatus>::Provide(*this);
     Port<LoadedBoard>::Provide(*this);
     Port<BoardFacts>::Provide(*this);
+    Port<NewBoardObjects>::Provide(*this);
 }
 
 Board* ImportLevel::GetBoard() const {

@@ -125,6 +125,30 @@ TEST_F(ModesPlayTest, WhileAnObjectIsCarriedTheMenuOffersToTurnItOrTakeItBack) {
     }
 }
 
+TEST_F(ModesPlayTest, AnItemTakenFromStorageIsCarriedOntoTheRealBoardAndPutDownByATap) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Player& player = *Player::Instance();
+    player.GetStorage().AddValue("dc_flowerpot", 1);
+    Board& board = *AreaManager::Instance()->GetBoard();
+    const auto count = [&] {
+        return std::ranges::distance(board.GetBoardObjects(std::string_view("dc_flowerpot")));
+    };
+    const auto before = count();
+    ModeManager::Instance()->EnterPlaceStorageItemMode("dc_flowerpot");
+    driver.Wait(0.5);
+    ASSERT_EQ(ModeManager::Instance()->mode(), Mode::PLACE_STORAGE_ITEM);
+    BoardObject* carried = Port<BoardMoves>::Get()->MovingObject();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->Kind(), "dc_flowerpot");
+    TapObject(driver, *carried);
+    driver.Wait(1);
+    EXPECT_EQ(Port<BoardMoves>::Get()->MovingObject(), nullptr);
+    EXPECT_EQ(count(), before + 1);
+    EXPECT_EQ(player.GetStorage().GetValue("dc_flowerpot"), 0);
+    EXPECT_EQ(ModeManager::Instance()->mode(), Mode::NONE) << "none is left to place";
+}
+
 /// The colour of the rim that the object is lit up with, clear when it is not.
 Color RimOf(const BoardObject& obj) {
     const std::function<Color(const Node&)> find = [&find](const Node& node) {
