@@ -51,8 +51,9 @@ void EndPlacing(Handle<BoardObject>& object, ModeManager& manager, bool& covered
     if (BoardObject* obj = object.Get()) {
         object = nullptr;
         DropUnplaced(*obj);
-        if (ModePanel* panel = manager.Panel()) panel->Hide();
     }
+    // Also when the object went first, as one that a lift gave up does.
+    if (ModePanel* panel = manager.Panel()) panel->Hide();
     if (EditModeMenu* menu = manager.Menu()) menu->Hide();
     if (!std::exchange(covered, false)) return;
     SetQuestListShown(true);
