@@ -15,6 +15,7 @@
 #include "objects/active/active_object.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/level/import_level.h"
+#include "play/modes/mode_manager.h"
 #include "play/taps/action_manager.h"
 #include "quests/book/quest_book_requests.h"
 #include "quests/engine/quest_engine.h"
@@ -29,8 +30,8 @@
 namespace quoffles {
 namespace {
 
-/// The test plays the opening in its order up to the sheep's tomatoes.
-constexpr std::string_view kLastQuest = "sendTomato";
+/// The test plays the opening in its order up to the small cleaning before the bench.
+constexpr std::string_view kLastQuest = "smallCleaning";
 /// A quit and a launch after every so many quests.
 constexpr int kQuestsBetweenLaunches = 3;
 /// Helps followed for one quest before the test gives up on it.
@@ -74,6 +75,11 @@ protected:
             }
         }
         ASSERT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+        // A mode left on, such as placing the rest of what the storage holds, is closed from its panel.
+        if (driver.Sees("ModePanel/Close")) {
+            driver.Tap("ModePanel/Close");
+            driver.Wait(0.5);
+        }
         // The last dialog gone, the column slides back in.
         driver.Wait(QuestList::kSlideSeconds + 0.2);
     }
