@@ -30,8 +30,8 @@
 namespace quoffles {
 namespace {
 
-/// The test plays the opening in its order up to the small cleaning before the bench.
-constexpr std::string_view kLastQuest = "smallCleaning";
+/// The test plays the opening in its order up to the repair of the mailbox.
+constexpr std::string_view kLastQuest = "finishMailBox";
 /// A quit and a launch after every so many quests.
 constexpr int kQuestsBetweenLaunches = 3;
 /// Helps followed for one quest before the test gives up on it.
