@@ -11,6 +11,8 @@
 #include "board/level/default_level_manager.h"
 #include "board/objects/board_object_factory.h"
 #include "board/path/building_grid.h"
+#include "economy/purchases/bank_purchasing_handler.h"
+#include "economy/purchases/purchase_handlers.h"
 #include "economy/researches/researches_service.h"
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
@@ -51,6 +53,8 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_RESEARCHES, SaveParticipant::Of<ResearchesService>());
     Service<SaveParticipants>().Add(SF_QUESTS, SaveParticipant::Of<QuestEngine>());
     Service<SaveParticipants>().Add(SF_ACHIEVEMENTS, SaveParticipant::Of<AchievementManager>());
+    // The features that sell store products, each with its handler of what was bought.
+    Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

@@ -1,6 +1,7 @@
 #include "app/loading_screens.h"
 #include "app/scenes/scene_builders.h"
 #include "core/core_services.h"
+#include "economy/purchases/iap_manager.h"
 #include "economy/storage/player_storage.h"
 #include "engine/assets/assets.h"
 #include "engine/runtime/service.h"
@@ -14,6 +15,8 @@ void BuildDirectorScene(Node& root) {
     const SceneDirector& director = SceneDirector::AddTo(root);
     director.Ground().AddChild(kLoaderByEvent, Service<Assets>().GetTemplate(kLoaderByEvent));
     root.AddChild("PlayerStorage").Add<PlayerStorage>();
+    // The game's side of the store, beside the storage that keeps the double-gold position.
+    root.AddChild("IAPManager").Add<IAPManager>();
     AddCoreServices(root);
 }
 

@@ -11,6 +11,7 @@
 #include "core/level/shipped_level.h"
 #include "economy/drops/drop_manager.h"
 #include "economy/player/player.h"
+#include "economy/purchases/purchase_delegate_node.h"
 #include "economy/researches/researches_service.h"
 #include "economy/shops/gold_shop.h"
 #include "economy/shops/shop_locator.h"
@@ -58,6 +59,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     root.AddChild("ImportLevel").Add<ImportLevel>(Service<BoardObjectKinds>(), Service<ImportLevelData>());
     GameScene& scene = root.AddChild("GameScene").Add<GameScene>(mode, ownLevel);
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
+    // What the store delivers goes to the player of either valley; meanwhile the store keeps it.
+    AddPurchaseDelegate(root);
     // Only the own valley studies; before the level, whose science machine follows it.
     if (mode == ValleyMode::SELF)
         root.AddChild("Researches").Add<ResearchesService>(DataRegistry::Get<Data::Researches>());

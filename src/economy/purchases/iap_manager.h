@@ -11,9 +11,15 @@
 
 namespace quoffles {
 
-namespace Store {
-struct ProductMetadata;
-}
+/// What the store tells of a product, in the player's language and currency.
+struct StoreProductData {
+    std::string localizedPriceString;
+    double localizedPrice = 0;
+    std::string isoCurrencyCode;
+    std::string localizedTitle;
+    std::string localizedDescription;
+};
+
 namespace CVPurchasing {
 class IPurchaseHandler;
 }
@@ -44,7 +50,7 @@ public:
 
     /// The store's data of the product in the player's language and currency; none without a connection or
     /// for a product the store does not know.
-    static std::optional<Store::ProductMetadata> GetProductMetadata(std::string_view productId);
+    static std::optional<StoreProductData> GetProductMetadata(std::string_view productId);
 
     /// Starts a purchase; false when the store cannot (not ready, no delegate, one already running). True
     /// means started, not bought.

@@ -6,9 +6,18 @@
 
 namespace quoffles {
 
-namespace Store {
-struct Product;
-}
+/// A product that the store has delivered, as the game's handlers see it.
+struct PurchasedProduct {
+    /// The catalogue id, which the game's tables hold.
+    std::string id;
+    /// The id under which the store sells it.
+    std::string storeSpecificId;
+    /// What the player paid, in the store's currency (ISO 4217).
+    double price = 0;
+    std::string isoCurrencyCode;
+    /// The store's id of this purchase; the same when a purchase is delivered again.
+    std::string transactionId;
+};
 
 namespace IAPPurchasing {
 
@@ -19,12 +28,12 @@ public:
 
     virtual void OnPurchaseStarted(const std::string& /*productId*/, bool /*pending*/) {}
     /// `reason` is the store's text of it.
-    virtual void OnPurchaseFailed(const Store::Product& /*product*/, const std::string& /*reason*/,
+    virtual void OnPurchaseFailed(const PurchasedProduct& /*product*/, const std::string& /*reason*/,
                                   bool /*cancelled*/) {}
     /// True when the product is this feature's and its reward has been credited and saved, also when a later
     /// step failed; false when it is not its own or nothing was credited. A handler catches and reports its
     /// own failures, so that the others are still asked.
-    virtual bool OnPurchaseSucceed(const Store::Product& product) = 0;
+    virtual bool OnPurchaseSucceed(const PurchasedProduct& product) = 0;
 };
 
 }  // namespace IAPPurchasing
