@@ -12,3 +12,18 @@ foreach(font Comfortaa-Regular.ttf Comfortaa-Bold.ttf DejaVuSans.ttf)
 endforeach()
 
 add_custom_target(game-files)
+
+# The calendar's recurring rules become the rows of the campaign tables, ten years of them.
+set(QUOFFLES_BUILT_TABLES "${QUOFFLES_SHARE_DIR}/built/tables")
+set(calendar_tables)
+foreach(table sale_events double_gold_events)
+    set(rules "${PROJECT_SOURCE_DIR}/content/calendar/${table}.json")
+    set(rows "${QUOFFLES_BUILT_TABLES}/${table}.json")
+    add_custom_command(OUTPUT "${rows}"
+        COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/calendar/expand_calendar.py" "${rules}" "${rows}"
+        DEPENDS "${rules}" "${PROJECT_SOURCE_DIR}/tools/calendar/expand_calendar.py"
+        COMMENT "Expanding the calendar of ${table}" VERBATIM)
+    list(APPEND calendar_tables "${rows}")
+endforeach()
+add_custom_target(calendar-tables ALL DEPENDS ${calendar_tables})
+add_dependencies(game-files calendar-tables)

@@ -8,17 +8,20 @@
 #include "core/data/board/npc.h"
 #include "core/data/data_registry.h"
 #include "core/data/events/game_events.h"
+#include "core/data/events/sale_events.h"
 #include "core/level/shipped_level.h"
 #include "economy/drops/drop_manager.h"
 #include "economy/player/player.h"
 #include "economy/purchases/purchase_delegate_node.h"
 #include "economy/researches/researches_service.h"
+#include "economy/sales/sales_service.h"
 #include "economy/shops/gold_shop.h"
 #include "economy/shops/shop_locator.h"
 #include "economy/storage/player_storage.h"
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "features/daily_gifts/daily_gifts_service.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
 #include "features/hud/help_action.h"
@@ -61,6 +64,9 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
     // What the store delivers goes to the player of either valley; meanwhile the store keeps it.
     AddPurchaseDelegate(root);
+    // The discount sale and the double-gold event of the calendar, for the shop, the bank and the HUD.
+    root.AddChild("Sales").Add<Sales::SalesService>(DataRegistry::Get<Data::SaleEvents>(),
+                                                    DataRegistry::Get<Data::DoubleGoldEvents>());
     // Only the own valley studies; before the level, whose science machine follows it.
     if (mode == ValleyMode::SELF)
         root.AddChild("Researches").Add<ResearchesService>(DataRegistry::Get<Data::Researches>());

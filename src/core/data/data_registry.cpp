@@ -4,6 +4,7 @@
 
 #include "core/data/board/npc.h"
 #include "core/data/events/game_events.h"
+#include "core/data/events/sale_events.h"
 #include "core/data/production/researches.h"
 #include "core/data/progression/backpack_promotions.h"
 #include "core/data/rewards/gifts.h"
@@ -40,6 +41,7 @@ void DataRegistry::RegisterCoreTables() {
     Register<Data::Plants>();
     Register<Data::Promotions>();
     Register<Data::RareItems>();
+    Register<Data::SaleEvents>();
     Register<Data::Researches>();
     Register<Data::Seedbeds>();
     Register<Data::ShopTreasures>();

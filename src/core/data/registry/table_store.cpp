@@ -10,6 +10,8 @@
 namespace quoffles::Data {
 
 std::string TableFile(std::string_view name) {
+    std::string built = fmt::format("{}/{}.json", kBuiltTablesFolder, name);
+    if (Service<ShippedFiles>().Exists(built)) return built;
     return fmt::format("{}/{}.json", kTablesFolder, name);
 }
 

@@ -16,8 +16,10 @@
 namespace quoffles::Data {
 
 inline constexpr std::string_view kTablesFolder = "content/tables";
+/// The tables that the build makes, such as the campaigns' rows from the rules of content/calendar.
+inline constexpr std::string_view kBuiltTablesFolder = "built/tables";
 
-/// "content/tables/plants.json"
+/// "content/tables/plants.json", or "built/tables/sale_events.json" for a table that the build makes.
 std::string TableFile(std::string_view name);
 
 /// "content/tables/plants.json, row 3 (pl_carrot), member price", for messages. `index` counts from 0
