@@ -17,6 +17,7 @@
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/daily_gifts/daily_gifts_service.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/engine/quest_engine.h"
@@ -53,6 +54,7 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_RESEARCHES, SaveParticipant::Of<ResearchesService>());
     Service<SaveParticipants>().Add(SF_QUESTS, SaveParticipant::Of<QuestEngine>());
     Service<SaveParticipants>().Add(SF_ACHIEVEMENTS, SaveParticipant::Of<AchievementManager>());
+    Service<SaveParticipants>().Add(SF_DAILY_GIFTS, SaveParticipant::Of<DailyGiftsService>());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     RegisterLoadingScreens();

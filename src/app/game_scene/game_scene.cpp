@@ -12,6 +12,7 @@
 #include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/waits.h"
+#include "features/daily_gifts/daily_gifts_service.h"
 #include "objects/scene/scene_start_ports.h"
 #include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
@@ -73,6 +74,8 @@ Routine GameScene::RunStart() {
         researches->evResearchFinished.Connect(*this, mark);
         researches->evResearchSpedUp.Connect(*this, mark);
     }
+    if (const auto& gifts = DailyGiftsService::Instance())
+        gifts->evGiftChanged.Connect(*this, [this] { SetDirty(); });
     if (Board* board = ImportLevel::Instance()->GetBoard()) FixBuildingsAndBridges(*board);
     if (const auto& offers = Port<StartupOffers>::Get()) offers->StartPendingOffers();
 

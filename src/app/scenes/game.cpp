@@ -107,6 +107,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         NpcManager::AddTo(root, DataRegistry::Get<Data::NPC>());
         // The quests on the HUD, once the hedgehog stands in the valley.
         QuestManager::AddTo(root);
+        // The gift of the day, whose button the HUD shows and which the bank hands out.
+        root.AddChild("DailyGifts").Add<DailyGiftsService>(DataRegistry::Get<Data::DailyGifts>());
     }
     // Garbage comes back only to the own valley.
     if (mode == ValleyMode::SELF) root.AddChild("GarbageGrow").Add<GarbageGrowService>();

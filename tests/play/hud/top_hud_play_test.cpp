@@ -145,7 +145,10 @@ TEST_F(TopHudPlayTest, DropsFlyToTheirCountersAndEverythingElseToTheStorage) {
 
 TEST_F(TopHudPlayTest, TheDailyGiftsButtonShowsWhileAGiftWaitsAndShakesEveryHalfMinute) {
     Driver& driver = Boot();
-    EXPECT_FALSE(driver.Sees("DailyGift")) << "no gift waits until a feature says so";
+    EXPECT_TRUE(driver.Sees("DailyGift")) << "a new game's first gift waits at once";
+    Service<DailyGiftAvailability>().SetAvailable(false);
+    driver.RunFrames(2);
+    EXPECT_FALSE(driver.Sees("DailyGift"));
     Shake& shake = *Hud().DailyGiftButton().Get<Shake>();
     Service<DailyGiftAvailability>().SetAvailable(true);
     driver.RunFrames(2);
