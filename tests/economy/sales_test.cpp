@@ -49,8 +49,11 @@ protected:
     SalesService& AddService(int level) {
         Player& player = AddPlayer();
         player.SetLevel(level);
-        auto& service = Root().AddChild("Sales").Add<SalesService>(
-            DataRegistry::Get<Data::SaleEvents>(), DataRegistry::Get<Data::DoubleGoldEvents>());
+        // Asleep until it is heard: it looks at the tables as soon as it is enabled.
+        Node& node = Root().AddChild("Sales");
+        node.SetActive(false);
+        auto& service = node.Add<SalesService>(DataRegistry::Get<Data::SaleEvents>(),
+                                               DataRegistry::Get<Data::DoubleGoldEvents>());
         service.evSaleStarted.Connect(*this, [this] { events.push_back("sale started"); });
         service.evSaleEnded.Connect(*this, [this] { events.push_back("sale ended"); });
         service.evDoubleGoldEventStarted.Connect(*this, [this] { events.push_back("gold started"); });

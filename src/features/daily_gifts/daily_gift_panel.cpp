@@ -109,7 +109,7 @@ void DailyGiftPanel::UpdateDailyBonusContext() {
     todayDailyBtTake->SetActive(takeable);
     todayReceivedLabel->SetActive(!takeable);
     const auto& videos = Port<RewardedVideos>::Get();
-    const bool canDouble = takeable && !doubled && !m_Video.IsRunning() && videos &&
+    const bool canDouble = takeable && !doubled && !m_VideoShowing && videos &&
                            videos->IsAdLoaded(RewardedVideoTarget::DoubleDailyBonus);
     m_DoubleDailyBonusPanel->SetActive(canDouble);
     m_DoubleDailyBonusCheckMark->SetActive(takeable && doubled);
@@ -123,14 +123,22 @@ void DailyGiftPanel::OnGetDailyBonusButtonClick() {
 }
 
 void DailyGiftPanel::OnDoubleDailyBonusButtonClick() {
-    if (m_Video.IsRunning() || !Port<RewardedVideos>::Get()) return;
+    if (m_VideoShowing || !Port<RewardedVideos>::Get()) return;
+    m_VideoShowing = true;
     m_DoubleDailyBonusPanel->SetActive(false);
     m_Video = StartTask(ShowVideo());
 }
 
 Task<> DailyGiftPanel::ShowVideo() {
     const Handle<RewardedVideos> videos = Port<RewardedVideos>::Get();
-    const bool watched = videos && co_await videos->Show(RewardedVideoTarget::DoubleDailyBonus);
+    bool watched = false;
+    try {
+        watched = videos && co_await videos->Show(RewardedVideoTarget::DoubleDailyBonus);
+    } catch (const std::exception& error) {
+        // A video that fails pays nothing, and another may be tried.
+        Log::Error("The video that doubles the daily gift failed: {}", error.what());
+    }
+    m_VideoShowing = false;
     if (watched) {
         OnUserRewarded(true);
     } else if (GetNode().IsActive()) {

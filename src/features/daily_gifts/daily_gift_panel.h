@@ -48,6 +48,8 @@ private:
     void OnUserRewarded(bool alreadyClosed);
 
     Task<> m_Video;
+    /// From the tap until the video has closed.
+    bool m_VideoShowing = false;
     bool m_Subscribed = false;
 };
 
