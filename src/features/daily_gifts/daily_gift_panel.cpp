@@ -11,6 +11,7 @@
 #include "ui/floating/fade_away.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/layouts.h"
 
 namespace quoffles {
 namespace {
@@ -41,6 +42,7 @@ Element DailyGiftPanel::Make() {
     return Element(
                "DailyGiftPanel",
                [](Node& node) {
+                   node.Add<LayersLayout>();
                    DailyGiftPanel& panel = node.Add<DailyGiftPanel>();
                    Column(
                        Text("daily_gift_title", kHeadingText).Named("Title"),
