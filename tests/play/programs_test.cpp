@@ -143,6 +143,7 @@ TEST_F(ProgramsTest, AMissingOrMalformedShippedFileIsNamedAtTheStart) {
     }
 
     fs::create_directory_symlink(shipped / "fonts", copy / "fonts");
+    fs::create_directory_symlink(shipped / "built", copy / "built");
     fs::copy(shipped / "content", copy / "content", fs::copy_options::recursive);
     folder.Put("share/quoffles/content/tables/game_events.json", R"([{"id": "seven"}])");
     ExpectFailure(Command(program, {"--mute"}, {"SDL_VIDEODRIVER=dummy"}),

@@ -327,7 +327,7 @@ TEST_F(PlacingTest, LeavingBeforeTheMoveBeginsDropsTheNewObject) {
 
 TEST_F(PlacingTest, AGiftBoxOnSaleIsOfferedAtTheSalePriceAndBoughtAtIt) {
     Node& scene = *AreaManager::Instance()->GetNode().Parent();
-    scene.AddChild("Sales").Add<HalfPrices>();
+    scene.AddChild("HalfPrices").Add<HalfPrices>();
     Data::ShopTreasureItem box;
     box.kind = "tr_gift_hat";
     box.origin = "gb_gift_box";
@@ -344,7 +344,7 @@ TEST_F(PlacingTest, AGiftBoxOnSaleIsOfferedAtTheSalePriceAndBoughtAtIt) {
 
     // Without the sale the same box is more than the player has.
     ThePlayer().Coins().Set(5);
-    scene.Find("Sales")->Destroy();
+    scene.Find("HalfPrices")->Destroy();
     GetDriver().RunFrames();
     Modes().EnterPlaceGiftboxMode(box, Price("Coins", 10));
     EXPECT_EQ(Modes().mode(), Mode::NONE);
