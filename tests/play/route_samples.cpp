@@ -16,6 +16,7 @@
 #include "features/production/greenhouse_dialog.h"
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
+#include "features/settings/settings_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
@@ -129,6 +130,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowQuestStoryDialog>(
             [] { return ShowQuestStoryDialog{{"right beaver_joy story_arrival_2 hedgehog_calm"}}; }),
         Sample<ShowTutorialVideo>([] { return ShowTutorialVideo{}; }),
+        Sample<ShowSettings>([] { return ShowSettings{.languagePage = true}; }),
         // Quest help's presets, each followed by the opening that the building's tap makes.
         {typeid(PresetWorkshop),
          [] {

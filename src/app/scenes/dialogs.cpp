@@ -10,6 +10,7 @@
 #include "features/production/greenhouse_dialog.h"
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
+#include "features/settings/settings_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
@@ -82,6 +83,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowAchievements, AchievementsDialog>();
     dialogs.Route<ShowPurchaseResultDialog, PurchaseResultDialog>();
     dialogs.Route<ShowPurchaseResultWithQueue, PurchaseResultDialog>();
+    dialogs.Route<ShowSettings, SettingsDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);
