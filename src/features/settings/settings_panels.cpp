@@ -27,10 +27,10 @@ namespace {
 using namespace ui;
 
 constexpr std::size_t kShownIdentityLength = 16;
-constexpr ByOrientation<float> kFilmWidth{860, 760};
+constexpr ByOrientation<float> kFilmWidth{860, 640};
 constexpr ByOrientation<float> kModePictureSize{128, 100};
 constexpr float kFilmAspect = 0.6f;
-constexpr ByOrientation<float> kModeTileWidth{280, 230};
+constexpr ByOrientation<float> kModeTileWidth{280, 220};
 constexpr float kFrameMargin = 20;
 
 const char* ModeCaptionKey(int mode) {
@@ -155,9 +155,11 @@ void SettingsControlSelector::Init(int currentIndex, bool vertical) {
 }
 
 void SettingsControlSelector::OnSelectionChange(int index) {
-    if (index < 0 || index >= static_cast<int>(m_Buttons.size())) return;
+    // The frame's way is not cut short, and the current one is chosen already. The buttons keep their look
+    // meanwhile, so that none seems locked.
+    if (m_Moving || index == current || index < 0 || index >= static_cast<int>(m_Buttons.size())) return;
     current = index;
-    for (const Handle<Button>& button : m_Buttons) button->SetInteractable(false);
+    m_Moving = true;
     m_SelectionArrow->SetActive(false);
     const Vec2 from = m_SelectionFrame->Require<Box>().AnchoredPosition();
     const Vec2 to = PlaceOf(index).Center();
@@ -188,8 +190,7 @@ void SettingsControlSelector::PlaceFrame(Vec2 center) {
 }
 
 void SettingsControlSelector::Settle() {
-    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
-        m_Buttons[i]->SetInteractable(static_cast<int>(i) != current);
+    m_Moving = false;
     const Rect place = PlaceOf(current);
     Box& arrow = m_SelectionArrow->Require<Box>();
     arrow.SetAnchors(Spot::kBottomLeft, Spot::kBottomLeft).SetPivot(Spot::kTop);
@@ -223,7 +224,7 @@ Element SettingsDialog_ControlsPanel::Make() {
                                     .Bind(selector.m_LayoutRoot),
                                 Element("Frame",
                                         [](Node& frame) {
-                                            frame.Add<Box>().SetIgnoresLayout(true);
+                                            frame.Require<Box>().SetIgnoresLayout(true);
                                             frame.Add<Backdrop>(KitSprite("glyph_selection_frame"))
                                                 .SetTapTarget(false);
                                         })

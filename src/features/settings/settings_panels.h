@@ -84,6 +84,7 @@ private:
     void Settle();
 
     Tween m_Move;
+    bool m_Moving = false;
 };
 
 /// How taps command the hedgehog, with the film of the chosen way.
