@@ -21,8 +21,11 @@ void SalesService::OnAwake() {
 void SalesService::OnEnable() {
     m_SaleWatch.Cancel();
     m_DoubleGoldWatch.Cancel();
-    m_SaleWatch = StartRoutine(WatchSales());
-    m_DoubleGoldWatch = StartRoutine(WatchDoubleGold());
+    m_SaleWatch = StartRoutine(Watch([this] { return static_cast<const TimedCampaign*>(m_SaleEvent.get()); },
+                                     [this] { EndCurrentSale(); }, [this] { return TryStartSale(); }));
+    m_DoubleGoldWatch = StartRoutine(
+        Watch([this] { return static_cast<const TimedCampaign*>(m_DoubleGoldEvent.get()); },
+              [this] { EndCurrentDoubleGoldEvent(); }, [this] { return TryStartDoubleGoldEvent(); }));
 }
 
 void SalesService::OnDisable() {
@@ -52,29 +55,17 @@ std::optional<int> SalesService::SaleTimeLeft() const {
 
 // ---- The watches
 
-Routine SalesService::WatchSales() {
+Routine SalesService::Watch(std::function<const TimedCampaign*()> running, std::function<void()> end,
+                            std::function<bool()> tryStart) {
     while (true) {
-        if (m_SaleEvent) {
-            if (const int left = m_SaleEvent->TimeUntilFinish(); left > 0) {
+        if (const TimedCampaign* campaign = running()) {
+            if (const int left = campaign->TimeUntilFinish(); left > 0) {
                 co_await Seconds(left);
                 continue;
             }
-            EndCurrentSale();
+            end();
         }
-        if (!TryStartSale()) co_await Seconds(kLookupPeriod);
-    }
-}
-
-Routine SalesService::WatchDoubleGold() {
-    while (true) {
-        if (m_DoubleGoldEvent) {
-            if (const int left = m_DoubleGoldEvent->TimeUntilFinish(); left > 0) {
-                co_await Seconds(left);
-                continue;
-            }
-            EndCurrentDoubleGoldEvent();
-        }
-        if (!TryStartDoubleGoldEvent()) co_await Seconds(kLookupPeriod);
+        if (!tryStart()) co_await Seconds(kLookupPeriod);
     }
 }
 

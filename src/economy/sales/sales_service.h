@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,8 +51,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Routine WatchSales();
-    Routine WatchDoubleGold();
+    /// One kind's watch: until the running campaign's end, then a look for the next, and every minute while
+    /// none runs.
+    Routine Watch(std::function<const TimedCampaign*()> running, std::function<void()> end,
+                  std::function<bool()> tryStart);
     bool TryStartSale();
     void EndCurrentSale();
     bool TryStartDoubleGoldEvent();

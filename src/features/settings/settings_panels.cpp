@@ -33,18 +33,6 @@ constexpr float kFilmAspect = 0.6f;
 constexpr ByOrientation<float> kModeTileWidth{280, 220};
 constexpr float kFrameMargin = 20;
 
-const char* ModeCaptionKey(int mode) {
-    switch (static_cast<ControlMode>(mode)) {
-        case ControlMode::IconTouch:
-            return "tutorial_video_icon_touch";
-        case ControlMode::HelpAction:
-            return "tutorial_video_help_action";
-        case ControlMode::FingerTouch:
-            break;
-    }
-    return "tutorial_video_finger_touch";
-}
-
 constexpr std::array<const char*, 3> kModeNames{"settings_control_icon_touch", "settings_control_help_action",
                                                 "settings_control_finger_touch"};
 constexpr std::array<const char*, 3> kModePictures{"glyph_mode_ring", "glyph_mode_helper", "glyph_mode_tap"};
@@ -283,7 +271,7 @@ void SettingsDialog_ControlsPanel::PlayVideo(int mode) {
     const std::size_t index = static_cast<std::size_t>(std::clamp(mode, 0, 2));
     m_VideoPlayer->Stop();
     m_VideoPlayer->Play(m_TutorialVideos[index]);
-    m_Caption->SetText(Lang::GetString(ModeCaptionKey(mode)));
+    m_Caption->SetText(Lang::GetString(TutorialCaptionKey(static_cast<ControlMode>(index))));
 }
 
 // ---- Profile

@@ -253,4 +253,16 @@ MovieClip TutorialClip(ControlMode mode) {
     return FingerTouchClip();
 }
 
+const char* TutorialCaptionKey(ControlMode mode) {
+    switch (mode) {
+        case ControlMode::IconTouch:
+            return "tutorial_video_icon_touch";
+        case ControlMode::HelpAction:
+            return "tutorial_video_help_action";
+        case ControlMode::FingerTouch:
+            break;
+    }
+    return "tutorial_video_finger_touch";
+}
+
 }  // namespace quoffles

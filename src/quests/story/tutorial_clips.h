@@ -10,6 +10,8 @@ namespace quoffles {
 /// (IconTouch), or drags it there and taps the help button that appears (HelpAction); each time the
 /// hedgehog walks over and harvests. Each loops.
 MovieClip TutorialClip(ControlMode mode);
+/// The text that says what the film of that mode shows.
+const char* TutorialCaptionKey(ControlMode mode);
 
 /// One loop of any of them.
 inline constexpr float kTutorialClipSeconds = 7;

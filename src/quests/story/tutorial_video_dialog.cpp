@@ -17,18 +17,6 @@ constexpr ByOrientation<float> kFilmWidth{900, 960};
 /// The clips are five by three.
 constexpr float kFilmAspect = 0.6f;
 
-const char* CaptionKey(ControlMode mode) {
-    switch (mode) {
-        case ControlMode::IconTouch:
-            return "tutorial_video_icon_touch";
-        case ControlMode::HelpAction:
-            return "tutorial_video_help_action";
-        case ControlMode::FingerTouch:
-            break;
-    }
-    return "tutorial_video_finger_touch";
-}
-
 }  // namespace
 
 void TutorialVideoDialog::Open(const ShowTutorialVideo& /*request*/) {
@@ -57,7 +45,7 @@ void TutorialVideoDialog::DialogWillShow() {
     if (const auto& player = Player::Instance()) m_Mode = player->GetControlMode();
     const int index = static_cast<int>(m_Mode);
     _videoPlayer->Play(videoTutorials[index]);
-    m_Caption->SetText(Lang::GetString(CaptionKey(m_Mode)));
+    m_Caption->SetText(Lang::GetString(TutorialCaptionKey(m_Mode)));
     SwipePanelDialog::DialogWillShow();
     Corvane::SendEvent("Tutorial Video Show");
     if (const auto& analytics = HalvornAnalytics::Instance()) analytics->SendStage("A_first_click");
