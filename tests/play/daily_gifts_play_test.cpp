@@ -15,8 +15,10 @@ namespace {
 
 class DailyGiftPlayTest : public BootTest {
 protected:
-    /// The bank's panel of the daily gift, over the valley.
-    static void ShowPanel() {
+    /// The bank's panel of the daily gift, over the valley, with videos that end when the test says so in
+    /// place of the game's.
+    void ShowPanel() {
+        Port<RewardedVideos>::Provide(videos);
         Node& scene = *DailyGiftsService::Instance()->GetNode().Parent();
         Node& canvas = AddInterfaceCanvas(scene, "GiftCanvas", 5'000);
         ui::Element panel = DailyGiftPanel::Make();
