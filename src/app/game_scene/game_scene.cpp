@@ -28,6 +28,8 @@ GameScene::GameScene(ValleyMode valleyMode, IOwnLevelProvider* ownLevel)
 void GameScene::OnAwake() {
     Port<IGameScene>::Provide(*this);
     Port<Whereabouts>::Provide(*this);
+    Port<HomeValley>::Provide(*this);
+    Port<FarmDescriber>::Provide(*this);
     WatchSaveTriggers();
 }
 

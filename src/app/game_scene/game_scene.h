@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 #include "objects/scene/game_scene_port.h"
 #include "save/game_state/farm_check.h"
+#include "save/game_state/farm_ports.h"
 
 namespace quoffles {
 
@@ -17,12 +18,17 @@ class IOwnLevelProvider;
 /// or a guest's. It loads the valley as its scene starts, hands on the follow-up work of a start, saves
 /// locally after every frame in which something marked the game dirty, saves at a pause, answers the find
 /// of another farm of the player's on the server, and shows the button that cancels the hedgehog's work.
-/// A service of its scene; it provides IGameScene and Whereabouts.
+/// A service of its scene; it provides IGameScene, Whereabouts, and for the remote save HomeValley and
+/// FarmDescriber.
 ///
 /// Its work is split by subject: its life (game_scene.cpp), saving (game_scene_saving.cpp), the previous
 /// valley (game_scene_previous_valley.cpp), the buildings repaired at the start (game_scene_repairs.cpp) and
 /// the cancel-actions button (cancel_actions_button.cpp).
-class GameScene final : public Singleton<GameScene>, public IGameScene, public Whereabouts {
+class GameScene final : public Singleton<GameScene>,
+                        public IGameScene,
+                        public Whereabouts,
+                        public HomeValley,
+                        public FarmDescriber {
 public:
     /// Seconds after the own valley's start at which the travel backpack is emptied.
     static constexpr double kPurgeBackpackDelay = 0.4;
@@ -42,6 +48,10 @@ public:
     // ---- Whereabouts
     bool IsInFriendValley() const override { return m_ValleyMode == ValleyMode::FRIEND; }
     bool HasBoardCamera() const override;
+
+    // ---- HomeValley and FarmDescriber
+    bool IsHomeValleyLoaded() const override;
+    void DescribeFarm(RemoteFarmSerializationData::Descriptor& desc) const override;
 
     /// Set by the scene's builder.
     void SetHedgehog(Handle<Hedgehog> hedgehog) { m_Hedgehog = std::move(hedgehog); }

@@ -1,8 +1,11 @@
 // Another farm of the player's found on the game server: the player keeps one of the two.
 
 #include "app/game_scene/game_scene.h"
+#include "board/grid/board.h"
+#include "board/grid/game_grid.h"
 #include "core/identity/auth_info.h"
 #include "economy/player/player.h"
+#include "play/level/import_level.h"
 #include "sdk/facade/corvane.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
@@ -10,17 +13,9 @@
 namespace quoffles {
 namespace {
 
-RemoteFarmSerializationData::Descriptor LocalFarm() {
-    RemoteFarmSerializationData::Descriptor local;
-    local.farmId = AuthInfo::Load().farmId;
-    if (Player* player = Player::Instance().Get()) {
-        local.level = player->Level();
-        local.exp = player->Experience().Value();
-        local.golds = player->Gold().Value();
-        local.coins = player->Coins().Value();
-    }
-    return local;
-}
+/// The level from which a valley can be visited by friends, once its third area is open.
+constexpr int kFriendlyLevel = 6;
+constexpr int kFriendlyArea = 3;
 
 /// Covers the screen while `operation` runs, and uncovers it however that ends.
 Task<> UnderScreenLock(Task<> operation) {
@@ -41,6 +36,27 @@ Task<> UnderScreenLock(Task<> operation) {
 
 }  // namespace
 
+bool GameScene::IsHomeValleyLoaded() const {
+    return m_ValleyMode == ValleyMode::SELF && ImportLevel::HasInstance() &&
+           ImportLevel::Instance()->IsLevelLoaded();
+}
+
+void GameScene::DescribeFarm(RemoteFarmSerializationData::Descriptor& desc) const {
+    if (Player* player = Player::Instance().Get()) {
+        desc.level = player->Level();
+        desc.exp = player->Experience().Value();
+        desc.golds = player->Gold().Value();
+        desc.coins = player->Coins().Value();
+        desc.comfort = player->Comfort().Value();
+    }
+    const Board* board = ImportLevel::HasInstance() && ImportLevel::Instance()->IsLevelLoaded()
+                             ? ImportLevel::Instance()->GetBoard()
+                             : nullptr;
+    desc.friendly = desc.level >= kFriendlyLevel && board && board->Grid().IsAreaUnlocked(kFriendlyArea);
+    if (const auto& doubleGold = Port<DoubleGoldFacts>::Get())
+        desc.x2packnum = doubleGold->GetDoubleGoldPackNumber();
+}
+
 void GameScene::CheckRemoteFarm() const {
     const auto& check = Port<FarmCheck>::Get();
     if (!check) return;
@@ -50,7 +66,8 @@ void GameScene::CheckRemoteFarm() const {
 
 void GameScene::OnPreviousValleyFound(const PreviousValley& valley) {
     if (m_ValleyMode != ValleyMode::SELF) return;
-    const RemoteFarmSerializationData::Descriptor local = LocalFarm();
+    RemoteFarmSerializationData::Descriptor local{.farmId = AuthInfo::Load().farmId};
+    DescribeFarm(local);
     Corvane::SendEvent("ProgressFoundDialogOpen", {{"Remote", valley.farmId}, {"Local", local.farmId}});
     DialogManager::Open(ShowPreviousValleyDialog{
         .local = local,

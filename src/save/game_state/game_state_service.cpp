@@ -31,6 +31,7 @@ void GameStateService::OnAwake() {
     signIn.EnableDebugLog();
     signIn.Activate();
     m_AdminLogin = Service<Preferences>().GetString(kAdminLoginKey);
+    Port<FarmCheck>::Provide(*this);
 }
 
 void GameStateService::SaveGameLocal(SaveFlags flags) const {
