@@ -31,6 +31,7 @@
 #include "quests/manager/quest_list.h"
 #include "quests/manager/quest_manager.h"
 #include "sdk/lang/lang.h"
+#include "ui/connection/connection_indicator.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/effects/shake.h"
 #include "ui/images/images.h"
@@ -115,7 +116,11 @@ TopHudController& TopHudController::AddTo(Node& root) {
     Handle<Node> comfortIcon;
     const Element buttons =
         Stack(
-            IconButton("glyph_settings", Hue::Blue).Named("Settings").Bind(settings),
+            // The network icon sits on its corner, where it stays out of the way.
+            IconButton("glyph_settings", Hue::Blue)
+                .Named("Settings")
+                .Bind(settings)
+                .Corner({0, 0}, ConnectionIndicator::Icon(kIconSize * 0.75f)),
             IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton),
             IconButton(kDailyGiftIcon, Hue::Gold)
                 .Named("DailyGift")
