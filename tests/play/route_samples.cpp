@@ -5,6 +5,7 @@
 #include "core/actions/quest_action.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/supplies.h"
+#include "core/data/progression/promotions.h"
 #include "economy/player/player.h"
 #include "economy/purchases/purchase_requests.h"
 #include "economy/speedups/speedup_requests.h"
@@ -17,6 +18,7 @@
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
 #include "features/settings/settings_dialog.h"
+#include "features/remote_save/previous_valley_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
@@ -131,6 +133,15 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             [] { return ShowQuestStoryDialog{{"right beaver_joy story_arrival_2 hedgehog_calm"}}; }),
         Sample<ShowTutorialVideo>([] { return ShowTutorialVideo{}; }),
         Sample<ShowSettings>([] { return ShowSettings{.languagePage = true}; }),
+        // The found valley at the top level, whose next level the table lacks.
+        Sample<ShowPreviousValleyDialog>([] {
+            return ShowPreviousValleyDialog{
+                .local = {.level = 4, .exp = 1250, .golds = 35, .coins = 12'480},
+                .remote = {.level = DataRegistry::Get<Data::Promotions>().Items().back().level,
+                           .exp = 987'654,
+                           .golds = 1'234,
+                           .coins = 2'345'678}};
+        }),
         // Quest help's presets, each followed by the opening that the building's tap makes.
         {typeid(PresetWorkshop),
          [] {

@@ -11,6 +11,7 @@
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
 #include "features/settings/settings_dialog.h"
+#include "features/remote_save/previous_valley_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
@@ -84,6 +85,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowPurchaseResultDialog, PurchaseResultDialog>();
     dialogs.Route<ShowPurchaseResultWithQueue, PurchaseResultDialog>();
     dialogs.Route<ShowSettings, SettingsDialog>();
+    dialogs.Route<ShowPreviousValleyDialog, PreviousValleyDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);
