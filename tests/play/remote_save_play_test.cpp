@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "core/data/data_registry.h"
+#include "core/data/progression/promotions.h"
 #include "core/identity/auth_info.h"
 #include "economy/player/player.h"
 #include "engine/base/text.h"
@@ -149,6 +151,11 @@ TEST_F(RemoteSavePlayTest, KeepingOverwritesTheServersCopyWhichTheFirstDeviceThe
     StartServer();
     RunFirstDevice();
     Driver& driver = Boot();
+    // What a level needs is the next level's threshold, and at the top the top one's.
+    const auto levels = DataRegistry::Get<Data::Promotions>().Items();
+    EXPECT_EQ(PreviousValleyDialog::RequiredExperienceText(1), "/" + std::to_string(levels[1].experience));
+    EXPECT_EQ(PreviousValleyDialog::RequiredExperienceText(levels.back().level),
+              "/" + std::to_string(levels.back().experience));
 
     // The server stalls as the valley is kept: nothing is lost, and the question comes again.
     Choose("Keep");

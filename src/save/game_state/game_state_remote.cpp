@@ -56,11 +56,10 @@ Task<> GameStateService::SaveGameRemote(SaveFlags flags, bool changeUser, bool h
         co_return;
     }
 
-    ConnectionLinks::LinkBegin();
+    ConnectionLink link;
     bool higherLevelOnServer = false;
     try {
         co_await SaveFarmOnServer(std::move(record), changeUser, AuthInfo::Load(), /*replaceAuthData=*/true);
-        ConnectionLinks::LinkEnd();
         co_return;
     } catch (const TaskCancelled&) {
         // Only the service's end stops a save quietly; a time-out is a failure like any other.
@@ -68,7 +67,7 @@ Task<> GameStateService::SaveGameRemote(SaveFlags flags, bool changeUser, bool h
     } catch (const std::exception& error) {
         higherLevelOnServer = IsHigherLevelRefusal(error);
     }
-    ConnectionLinks::LinkError();
+    link.Failed();
     if (higherLevelOnServer && handleHigherLevelReplacement) {
         AuthInfo auth = AuthInfo::Load();
         auth.farmId.clear();

@@ -23,4 +23,23 @@ public:
     static int Links();
 };
 
+/// Brackets one exchange: it ends with the scope, also when its task is cancelled, unless it failed.
+class ConnectionLink {
+public:
+    ConnectionLink() { ConnectionLinks::LinkBegin(); }
+    ~ConnectionLink() {
+        if (!m_Failed) ConnectionLinks::LinkEnd();
+    }
+    ConnectionLink(const ConnectionLink&) = delete;
+    ConnectionLink& operator=(const ConnectionLink&) = delete;
+
+    void Failed() {
+        m_Failed = true;
+        ConnectionLinks::LinkError();
+    }
+
+private:
+    bool m_Failed = false;
+};
+
 }  // namespace quoffles

@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/runtime/service.h"
 #include "engine/tasks/waits.h"
+#include "save/remote/connection_links.h"
 
 namespace quoffles {
 namespace {
@@ -102,9 +103,18 @@ void RemoteContentSource::ClearCache(const std::string& label) {
 }
 
 Task<Bytes> RemoteContentSource::Get(std::string target, double timeoutSeconds) const {
-    const HttpResponse response =
-        co_await WithTimeout(Service<Http>().Send(HttpRequest::Get(m_Url + target)), timeoutSeconds);
+    // The network icon counts the downloads as it does the saves.
+    ConnectionLink link;
+    HttpResponse response;
+    try {
+        response =
+            co_await WithTimeout(Service<Http>().Send(HttpRequest::Get(m_Url + target)), timeoutSeconds);
+    } catch (const TaskTimedOut&) {
+        link.Failed();
+        throw;
+    }
     if (!response.Succeeded()) {
+        link.Failed();
         throw std::runtime_error(
             fmt::format("The content host did not answer: {}",
                         response.error.empty() ? std::to_string(response.status) : response.error));
