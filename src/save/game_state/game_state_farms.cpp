@@ -19,6 +19,7 @@
 #include "save/game_state/farm_ports.h"
 #include "save/game_state/game_state_service.h"
 #include "save/game_state/save_participants.h"
+#include "save/remote/external_payments.h"
 #include "save/remote/remoting_api.h"
 #include "sdk/facade/corvane.h"
 #include "sdk/facade/game_services.h"
@@ -100,7 +101,11 @@ Task<> GameStateService::CheckRemoteFarm(bool force, int checkLevel) {
     try {
         AuthInfo auth = AuthInfo::Load();
         if (!IsBlank(m_AdminLogin)) checkLevel = 0;
-        const RemotingAPI::ServerResponseData reply = co_await RemotingAPI::FetchUserValley(auth, true);
+        // The web-shop payments come with the reply. A game without their handler has none to take, which
+        // is no error.
+        const bool withPayments = static_cast<bool>(Port<RemotingAPI::ExternalPayments>::Get());
+        const RemotingAPI::ServerResponseData reply =
+            co_await RemotingAPI::FetchUserValley(auth, withPayments);
         if (Utils::GetTimeInitializationStatus() ==
             Utils::TimeInitializationStatus::InitializedWithDeviceTime)
             Utils::AnchorToServerTime(reply.server_ts);
