@@ -85,6 +85,25 @@ protected:
         GetDriver().Resume();
     }
 
+    /// Starts while the server is stalled, so that the stories told on arrival are closed before any find
+    /// can come, and gets it going again.
+    Driver& BootUnasked() {
+        Launch();
+        Stall();
+        Driver& driver = WaitForTheValley();
+        driver.Wait(3);
+        EXPECT_FALSE(Asked());
+        Unstall();
+        return driver;
+    }
+
+    /// A restart is under way, and then the valley is there again.
+    void WaitForTheRestart() {
+        Driver& driver = GetDriver();
+        driver.WaitUntil([] { return !Service<Scenes>().IsLoaded(SceneDirector::SCENE_GAME); }, 10);
+        WaitForTheValley();
+    }
+
     /// Waits for the find, and taps one of its buttons.
     void Choose(std::string_view button) {
         Driver& driver = GetDriver();
@@ -101,15 +120,10 @@ TEST_F(RemoteSavePlayTest, TheSecondDeviceSwitchesToTheFirstOnesValleyOnceTheSer
     RunFirstDevice();
 
     // The server stalls as the second device asks for its farm: it plays on, and asks again on a resume.
-    Launch();
-    Stall();
-    Driver& driver = WaitForTheValley();
-    driver.Wait(4);
-    EXPECT_FALSE(Asked());
+    Driver& driver = BootUnasked();
     std::string foundId;
     Port<FarmCheck>::Get()->evPreviousValleyFound().Connect(
         *this, [&](const PreviousValley& valley) { foundId = valley.farmId; });
-    Unstall();
     PauseAndResume();
     driver.WaitUntil(Asked);
     EXPECT_FALSE(foundId.empty());
@@ -131,7 +145,7 @@ TEST_F(RemoteSavePlayTest, TheSecondDeviceSwitchesToTheFirstOnesValleyOnceTheSer
     // Then it answers: the found valley comes after a restart, under its own id.
     PauseAndResume();
     Choose("Switch");
-    WaitForTheValley();
+    WaitForTheRestart();
     driver.Wait(2);
     EXPECT_EQ(AuthInfo::Load().farmId, foundId);
     EXPECT_EQ(Player::Instance()->Coins().Value(), foundCoins);
@@ -150,7 +164,8 @@ TEST_F(RemoteSavePlayTest, TheSecondDeviceSwitchesToTheFirstOnesValleyOnceTheSer
 TEST_F(RemoteSavePlayTest, KeepingOverwritesTheServersCopyWhichTheFirstDeviceThenFinds) {
     StartServer();
     RunFirstDevice();
-    Driver& driver = Boot();
+    Driver& driver = BootUnasked();
+    PauseAndResume();
     // What a level needs is the next level's threshold, and at the top the top one's.
     const auto levels = DataRegistry::Get<Data::Promotions>().Items();
     EXPECT_EQ(PreviousValleyDialog::RequiredExperienceText(1), "/" + std::to_string(levels[1].experience));
@@ -188,7 +203,8 @@ TEST_F(RemoteSavePlayTest, KeepingOverwritesTheServersCopyWhichTheFirstDeviceThe
 TEST_F(RemoteSavePlayTest, AServerThatDiesLeavesEachDeviceWithItsOwnValley) {
     StartServer();
     RunFirstDevice();
-    Driver& driver = Boot();
+    Driver& driver = BootUnasked();
+    PauseAndResume();
     driver.WaitUntil(Asked);
     const int coins = Player::Instance()->Coins().Value() + 5;
     Player::Instance()->Coins().Set(coins);
