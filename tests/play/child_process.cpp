@@ -74,7 +74,8 @@ std::string ProgramPath(const std::string& name) {
 
 bool Eventually(const std::function<bool()>& condition) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    // A device under the sanitizers plays a few minutes of the game in as many minutes of the clock.
+    const auto deadline = std::chrono::steady_clock::now() + 600s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(20ms);
