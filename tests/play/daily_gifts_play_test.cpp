@@ -1,28 +1,32 @@
 // The daily gift in the running game: the first one waits at once, a video watched to the end doubles it, it
-// is taken once, and the next one comes 18 hours later, across quits. The panel stands on a canvas of its own
-// here, as the bank shows it.
+// is taken once, and the next one comes 18 hours later, across quits. The HUD's button of the gift opens the
+// bank, which shows it.
 
 #include "economy/player/player.h"
-#include "features/daily_gifts/daily_gift_panel.h"
+#include "features/bank/bank_dialog.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/hud/daily_gift.h"
 #include "tests/play/boot_test.h"
 #include "tests/support/fake_videos.h"
-#include "ui/orientation/orientation_adjuster.h"
 
 namespace quoffles {
 namespace {
 
 class DailyGiftPlayTest : public BootTest {
 protected:
-    /// The bank's panel of the daily gift, over the valley, with videos that end when the test says so in
+    /// Upright, where the bank shows the gift under its packs without scrolling.
+    DailyGiftPlayTest() { options.launch.size = {540, 960}; }
+
+    /// Opens the bank through the HUD's button of the gift, with videos that end when the test says so in
     /// place of the game's.
     void ShowPanel() {
         Port<RewardedVideos>::Provide(videos);
-        Node& scene = *DailyGiftsService::Instance()->GetNode().Parent();
-        Node& canvas = AddInterfaceCanvas(scene, "GiftCanvas", 5'000);
-        ui::Element panel = DailyGiftPanel::Make();
-        panel.Width(900).AddTo(canvas);
+        Driver& driver = GetDriver();
+        driver.Tap("Buttons/DailyGift");
+        driver.WaitUntil([] {
+            const auto bank = DialogManager::GetDialog<BankDialog>();
+            return bank && bank->IsOpen();
+        });
     }
 
     static int Coins() { return Player::Instance()->Coins().Value(); }
@@ -32,12 +36,11 @@ protected:
 };
 
 TEST_F(DailyGiftPlayTest, AVideoDoublesTheGiftWhichIsTakenOnceAndTheNextComesADayLater) {
-    options.launch.size = {540, 960};
     Driver& driver = Boot();
-    EXPECT_TRUE(driver.Sees("DailyGift")) << "the HUD's button";
+    EXPECT_TRUE(driver.Sees("Buttons/DailyGift")) << "the HUD's button";
     ShowPanel();
     driver.Wait(0.5);
-    Shot("panel-upright");
+    Shot("waiting");
     const int coins = Coins();
     ASSERT_EQ(Gifts().currentGift(), NKind::Parse("100C"));
 
@@ -52,7 +55,15 @@ TEST_F(DailyGiftPlayTest, AVideoDoublesTheGiftWhichIsTakenOnceAndTheNextComesADa
     driver.Wait(0.5);
     EXPECT_EQ(Coins(), coins + 200);
     EXPECT_FALSE(driver.Sees("TakeGift"));
-    EXPECT_FALSE(driver.Sees("DailyGift")) << "the HUD's button goes with the gift";
+    Shot("taken");
+    // On its side the gift lies below the packs.
+    driver.Resize({960, 540});
+    driver.Wait(1);
+    driver.Drag({480, 120}, {480, 420});
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Sees("Received"));
+    Shot("taken-side");
+    EXPECT_FALSE(driver.Sees("Buttons/DailyGift")) << "the HUD's button goes with the gift";
 
     // A quit changes nothing: the gift stays taken, and the next is the chain's plain one.
     driver.Relaunch(60);
@@ -66,7 +77,7 @@ TEST_F(DailyGiftPlayTest, AVideoDoublesTheGiftWhichIsTakenOnceAndTheNextComesADa
     driver.Relaunch(DailyGiftsService::GIFT_COOLDOWN);
     WaitForTheValley();
     EXPECT_TRUE(Gifts().canTakeGift());
-    EXPECT_TRUE(driver.Sees("DailyGift"));
+    EXPECT_TRUE(driver.Sees("Buttons/DailyGift"));
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
 }
 

@@ -171,6 +171,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         // The book and the list of a new game, which has begun its first quest.
         Sample<ShowQuestBookDialog>([] { return ShowQuestBookDialog{}; }),
         Sample<ShowQuestsDialog>([] { return ShowQuestsDialog{}; }),
+        Sample<ShowBank>([] { return ShowBank{.source = "TopMenu"}; }),
         // The longest amount: a double pack with a bonus.
         Sample<ShowPurchaseResultDialog>([] {
             return ShowPurchaseResultDialog{

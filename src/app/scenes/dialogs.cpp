@@ -1,6 +1,7 @@
 #include "app/scenes/scene_builders.h"
 #include "core/data/data_registry.h"
 #include "core/data/production/researches.h"
+#include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/levelup/level_up_dialog.h"
@@ -82,6 +83,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowQuestBookDialog, QuestBookDialog>();
     dialogs.Route<ShowQuestsDialog, QuestsDialog>();
     dialogs.Route<ShowAchievements, AchievementsDialog>();
+    dialogs.Route<ShowBank, BankDialog>();
     dialogs.Route<ShowPurchaseResultDialog, PurchaseResultDialog>();
     dialogs.Route<ShowPurchaseResultWithQueue, PurchaseResultDialog>();
     dialogs.Route<ShowSettings, SettingsDialog>();

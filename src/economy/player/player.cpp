@@ -137,13 +137,16 @@ void Player::MoveRetiredCurrency() {
 }
 
 void Player::GiveInitialResources() {
-    Preferences& preferences = Service<Preferences>();
-    if (preferences.Has(k_InitialResourcesGiven) || m_Experience->Value() != 0) return;
+    // The mark lies in the storage beside what it gives, so that both reach the disk in one save: a game
+    // killed before its first save gives them again, and never twice. Older games kept it in the preferences.
+    if (m_Storage->GetValue(k_InitialResourcesGiven) > 0 ||
+        Service<Preferences>().Has(k_InitialResourcesGiven) || m_Experience->Value() != 0)
+        return;
     constexpr int kInitialGold = 10;
     m_Gold->Inc(kInitialGold);
     if (GoldAudit* audit = Audit()) audit->LogInitial(kInitialGold);
     m_Storage->AddValue("fe_fast_grown100", 20);
-    preferences.SetInt(k_InitialResourcesGiven, 1);
+    m_Storage->SetValue(k_InitialResourcesGiven, 1);
 }
 
 void Player::Start() {

@@ -19,6 +19,7 @@ CVPurchasing::PurchaseManager* Manager() {
 
 void IAPManager::OnAwake() {
     Port<DoubleGoldFacts>::Provide(*this);
+    Port<DoubleGoldPack>::Provide(*this);
 }
 
 bool IAPManager::initialized() {

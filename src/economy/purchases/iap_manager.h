@@ -8,6 +8,7 @@
 #include "economy/player/player_ports.h"
 #include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
+#include "save/game_state/farm_ports.h"
 
 namespace quoffles {
 
@@ -27,9 +28,10 @@ class IPurchaseHandler;
 /// The game's side of the store: whether it is ready, what its products cost, and starting a purchase.
 /// What a purchase brings comes back through the IAPManagerDelegate, never through here.
 ///
-/// It also keeps the position of the bank's one-time double-gold offer in the player's storage. It lives in
-/// the director's scene, as long as the store connection, and a restart spares it.
-class IAPManager final : public Singleton<IAPManager>, public DoubleGoldFacts {
+/// It also keeps the position of the bank's one-time double-gold offer in the player's storage, which a
+/// valley found on the game server brings along. It lives in the director's scene, as long as the store
+/// connection, and a restart spares it.
+class IAPManager final : public Singleton<IAPManager>, public DoubleGoldFacts, public DoubleGoldPack {
 public:
     /// The player's storage key of the double-gold position: 1 to 6 is the pack that offers double gold,
     /// 7 or more none; absent is 1.
@@ -59,7 +61,7 @@ public:
     /// The pack that offers double gold, or none once all six have been bought at their turn.
     std::optional<int> GetDoubleGoldPackNumber() const override;
     /// None stores 7; 1 to 6 are stored. Throws std::out_of_range "Can be null or [1,6]" for any other.
-    void SetDoubleGoldPackNumber(std::optional<int> num);
+    void SetDoubleGoldPackNumber(std::optional<int> num) override;
 
     /// Analytics of a failed purchase: "InAppPurchaseCancel" for a cancel, else "InAppPurchaseError" with
     /// its reason's name.

@@ -33,16 +33,6 @@ Image& ImageAt(const Node& node, std::string_view name) {
     return Element::Part<Image>(Named(node, name));
 }
 
-/// A line through the middle of an old price.
-void AddStrike(Node& label) {
-    Node& line = label.AddChild("Strike");
-    line.Add<Box>().SetIgnoresLayout(true);
-    line.Add<Image>(kRedInk)
-        .GetBox()
-        .SetAnchors({-0.05f, 0.5f}, {1.05f, 0.5f})
-        .SetSizeDelta({0, kStrokeWidth});
-}
-
 /// The button for getting more: it covers the whole picture, over its tooltip, with a plus on the corner.
 void AddMoreCover(Node& slot) {
     constexpr float kPlusSize = 56;
@@ -63,6 +53,16 @@ void AddMoreCover(Node& slot) {
 }
 
 }  // namespace
+
+/// A line through the middle of an old price.
+void AddStrike(Node& label) {
+    Node& line = label.AddChild("Strike");
+    line.Add<Box>().SetIgnoresLayout(true);
+    line.Add<Image>(kRedInk)
+        .GetBox()
+        .SetAnchors({-0.05f, 0.5f}, {1.05f, 0.5f})
+        .SetSizeDelta({0, kStrokeWidth});
+}
 
 Element NKindSlot() {
     return Slot(kPortraitSize).Then([](Node& node) {

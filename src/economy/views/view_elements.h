@@ -14,6 +14,8 @@ ui::Element NKindSlot();
 ui::Element AvailabilitySlot(ByOrientation<float> size = ui::kSlotSize);
 /// A green button with the coin and the amount, and room above for an old price crossed out: a PriceView.
 ui::Element PriceButton();
+/// Crosses out the old amount or price that `label` shows, with a line through its middle.
+void AddStrike(Node& label);
 /// A clock and the time left: a TimerView.
 ui::Element Timer();
 /// What a purchase gave: the item, its name, and what came with it: a PurchaseView.

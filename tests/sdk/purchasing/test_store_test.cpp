@@ -1,13 +1,20 @@
 #include "sdk/purchasing/test_store/test_store.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/json.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/runtime/screen.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "sdk/facade/corvane.h"
+#include "sdk/lang/lang.h"
 #include "sdk/purchasing/purchase_manager.h"
 #include "sdk/purchasing/test_store/test_store_ledger.h"
 #include "sdk/purchasing/test_store/test_store_sheet.h"
 #include "tests/sdk/purchasing/fake_store.h"
+#include "tests/support/screen_shot.h"
 #include "tests/support/sdk_test.h"
 
 namespace quoffles {
@@ -16,6 +23,17 @@ namespace {
 using CVPurchasing::PurchaseManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Whatever else acts on the back key in its update, as the dialogs and the game do.
+class BackKeyTaker final : public Component {
+public:
+    int taken = 0;
+
+private:
+    void Update() override {
+        if (Service<Input>().TakeBackPress()) ++taken;
+    }
+};
 
 /// The device's store as the game starts it, with the shipped catalogue and price list.
 class TestStoreTest : public SdkTest {
@@ -87,11 +105,18 @@ TEST_F(TestStoreTest, ACancelledSheetTakesNothingAndTheBackKeyCancelsToo) {
     EXPECT_THAT(m_Handler.Take(), ElementsAre("started gold_pack_1", "failed gold_pack_1 UserCancelled"));
     EXPECT_FALSE(Store::TestStoreSheet::Current());
 
+    // The sheet takes the press before anyone who updates, whichever updates first; the next is theirs.
+    const BackKeyTaker& other = Root().AddChild("Other").Add<BackKeyTaker>();
+    RunFrames();
     ASSERT_TRUE(manager.TryMakePurchase("gold_pack_1"));
     Service<Input>().FeedKey({Key::Back});
     RunFrames(2);
     EXPECT_THAT(m_Handler.Take(), ElementsAre("started gold_pack_1", "failed gold_pack_1 UserCancelled"));
     EXPECT_THAT(Pending(), IsEmpty());
+    EXPECT_EQ(other.taken, 0);
+    Service<Input>().FeedKey({Key::Back});
+    RunFrames();
+    EXPECT_EQ(other.taken, 1);
 }
 
 TEST_F(TestStoreTest, PricesInRoublesOnARussianDevice) {
@@ -111,6 +136,33 @@ TEST_F(TestStoreTest, ADamagedLedgerIsSetAsideAndTheStoreStillStarts) {
     Start();
     EXPECT_TRUE(m_Files.Exists(m_Files.DataPath(std::string(Store::TestStoreLedger::kFile) + ".damaged")));
     EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(testing::HasSubstr("is damaged")));
+}
+
+TEST_F(TestStoreTest, TheSheetFitsUprightAndOnItsSideInEachLanguage) {
+    StartSdk();
+    for (const Lang::Locale locale : {Lang::Locale::EN, Lang::Locale::RU}) {
+        Lang::SetLocale(locale);
+        for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{960, 540}, Vec2i{1024, 768}}) {
+            const std::string name = fmt::format("{}-{}x{}", Lang::LocaleName(locale), size.x, size.y);
+            SCOPED_TRACE(name);
+            Service<Screen>().Resize(size);
+            const Handle<Store::TestStoreSheet> sheet =
+                Store::TestStoreSheet::Show({"A barrel of gold, doubled", "$49.99"}, nullptr);
+            ASSERT_TRUE(sheet);
+            RunFrames(2);
+            const Rect screen = Service<Screen>().Bounds();
+            for (Label* label : sheet->GetNode().FindAllInChildren<Label>()) {
+                EXPECT_FALSE(label->Overflows()) << label->PlainText();
+                const Rect box = label->GetBox().WorldRect();
+                EXPECT_TRUE(box.min.x >= -0.5f && box.min.y >= -0.5f && box.max.x <= screen.max.x + 0.5f &&
+                            box.max.y <= screen.max.y + 0.5f)
+                    << label->PlainText();
+            }
+            SaveScreenShot(name);
+            sheet->Dismiss();
+            RunFrames();
+        }
+    }
 }
 
 }  // namespace

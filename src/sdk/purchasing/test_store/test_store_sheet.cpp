@@ -1,5 +1,6 @@
 #include "sdk/purchasing/test_store/test_store_sheet.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/color.h"
 #include "engine/input/input.h"
 #include "engine/runtime/service.h"
@@ -31,6 +32,13 @@ struct Registration {
     Handle<TestStoreSheet> current;
 };
 
+/// The store's own surfaces are white, nine-sliced and tinted, as a device draws them.
+Image& AddSurface(Node& node, std::string_view sprite, Color color) {
+    Image& image = node.Add<Image>(Service<Assets>().GetSprite(sprite), ImageMode::Sliced);
+    image.SetColor(color);
+    return image;
+}
+
 Label& AddText(Node& parent, std::string name, std::string_view text, const TextFormat& format, Color color) {
     Box& box = AddBox(parent, std::move(name));
     return box.GetNode().Add<Label>(EscapeMarkup(text), format, TextLook{.fill = color});
@@ -39,7 +47,7 @@ Label& AddText(Node& parent, std::string name, std::string_view text, const Text
 Button& AddButton(Node& parent, std::string name, std::string_view caption, Color fill, Color text) {
     Box& box = AddBox(parent, std::move(name)).SetHeight(kButtonHeight);
     box.GetNode().Add<ShareWeight>();
-    box.GetNode().Add<Image>(fill);
+    AddSurface(box.GetNode(), "test_store_button", fill);
     Button& button = box.GetNode().Add<Button>();
     AddBox(box.GetNode(), "Caption")
         .Stretch(Padding::Symmetric(16, 8))
@@ -72,6 +80,9 @@ Handle<TestStoreSheet> TestStoreSheet::Current() {
 void TestStoreSheet::Build(const Content& content) {
     Node& canvas = GetNode();
     canvas.Add<ScreenCanvas>(kSortOrder);
+    // The back key is the sheet's while it is up: it takes each press as the input arrives, before the
+    // dialogs and the game look for one in their updates.
+    Service<Input>().evRefreshed.Connect(*this, &TestStoreSheet::OnBackPressed);
 
     // The backdrop takes every touch that misses the sheet, so that the game waits underneath.
     Node& backdrop = AddBox(canvas, "Backdrop").Stretch().GetNode();
@@ -80,14 +91,18 @@ void TestStoreSheet::Build(const Content& content) {
 
     Box& sheetBox = AddBox(canvas, "Sheet").Pin(Spot::kBottom).SetWidth(kSheetWidth).FitContent(kVertical);
     Node& sheet = sheetBox.GetNode();
-    sheet.Add<Image>(Color::Hex(0xf6f8fa));
+    AddSurface(sheet, "test_store_sheet", Color::Hex(0xf6f8fa));
     auto& column = sheet.Add<ColumnLayout>(28);
-    column.SetPadding(Padding::Symmetric(kPadding, kPadding));
+    column.SetPadding({kPadding, kPadding, 28, kPadding});
     column.SetFillsAcross(true);
 
+    Node& grabberRow = AddBox(sheet, "GrabberRow").SetHeight(12).GetNode();
+    AddSurface(AddBox(grabberRow, "Grabber").SetSize({96, 12}).GetNode(), "test_store_grabber",
+               Color::Hex(0xc4cbd2));
+
     // The strip that no one can miss.
-    Node& banner = AddBox(sheet, "Banner").SetHeight(96).GetNode();
-    banner.Add<Image>(Color::Hex(0xf2a31b));
+    Node& banner = AddBox(sheet, "Banner").SetHeight(104).GetNode();
+    AddSurface(banner, "test_store_button", Color::Hex(0xf2a31b));
     AddBox(banner, "Caption")
         .Stretch(Padding::Symmetric(24, 8))
         .GetNode()
@@ -107,7 +122,7 @@ void TestStoreSheet::Build(const Content& content) {
         .evClicked.Connect(*this, &TestStoreSheet::Buy);
 }
 
-void TestStoreSheet::Update() {
+void TestStoreSheet::OnBackPressed() {
     if (Service<Input>().TakeBackPress()) Cancel();
 }
 

@@ -35,7 +35,7 @@ public:
     void Cancel() { Close(false); }
 
 private:
-    void Update() override;
+    void OnBackPressed();
     void Build(const Content& content);
     void Close(bool bought);
 
