@@ -145,6 +145,13 @@ TEST_F(PurchasesTest, TheDoubleGoldPositionReadsOneWhenAbsentAndNoneBeyondSix) {
     EXPECT_THROW(m_Manager->SetDoubleGoldPackNumber(7), std::out_of_range);
     EXPECT_THROW(m_Manager->SetDoubleGoldPackNumber(0), std::out_of_range);
     EXPECT_EQ(Stored().GetValue(IAPManager::k_DoubleGoldPosition), 2);
+
+    // The valley found on the game server brings its own, through the port of the farm switch.
+    const auto& pack = Port<DoubleGoldPack>::Get();
+    ASSERT_TRUE(pack);
+    pack->SetDoubleGoldPackNumber(5);
+    EXPECT_EQ(Stored().GetValue(IAPManager::k_DoubleGoldPosition), 5);
+    EXPECT_EQ(pack->GetDoubleGoldPackNumber(), 5);
 }
 
 }  // namespace

@@ -58,10 +58,24 @@ protected:
         driver.WaitUntil([&] { return driver.Sees("Buttons/Buy"); });
     }
 
-    /// The data folder as a kill would leave it now.
+    /// The data folder as a kill would leave it now. The stand-in server writes its database there on threads
+    /// of its own, so a journal may go while the folder is copied: a file gone by then is left out.
     std::string Snapshot() {
+        const fs::path data = folder.Path("data");
         const std::string copy = folder.Path("kill" + std::to_string(m_Snapshots.size()));
-        fs::copy(folder.Path("data"), copy, fs::copy_options::recursive);
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(data, error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            const fs::path target = copy / fs::relative(entry->path(), data);
+            std::error_code gone;
+            if (entry->is_directory(gone)) {
+                fs::create_directories(target);
+            } else {
+                fs::create_directories(target.parent_path());
+                fs::copy_file(entry->path(), target, gone);
+            }
+        }
+        EXPECT_FALSE(error) << error.message();
         m_Snapshots.push_back(copy);
         return copy;
     }

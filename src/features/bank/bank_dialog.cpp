@@ -8,6 +8,7 @@
 #include "economy/views/timer_view.h"
 #include "economy/views/view_elements.h"
 #include "engine/text/label.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "features/daily_gifts/daily_gift_panel.h"
@@ -99,7 +100,8 @@ void BankDialogElement::AssignData(const BankDialogElementData& data) {
     SetData(data);
     const Data::GoldPackItem& pack = *data.goldPack;
     Images::GetImage(Icon, "gt_" + std::to_string(pack.num));
-    priceLabel->SetText(data.localizedPrice);
+    // The store's text is shown as it stands, never read as markup.
+    priceLabel->SetText(EscapeMarkup(data.localizedPrice));
     button->GetNode().SetActive(!data.error);
 
     backDecorOrange->SetActive(pack.isDouble);
