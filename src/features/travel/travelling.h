@@ -15,7 +15,7 @@ namespace quoffles {
 class Backpack;
 class IFriendLevelProvider;
 class IStorage;
-class Session;
+struct Session;
 class TravelOffers;
 struct TravelOffer;
 namespace Data {
