@@ -48,9 +48,6 @@ public:
     virtual bool MoveIn(const LevelOwner& owner) = 0;
     /// Empties that user's slot.
     virtual void MoveOut(const UserId& user) = 0;
-    /// Locks the trader's offer of that user's slot until the houses clear it. False, and nothing changes,
-    /// when it was locked already or there is no slot.
-    virtual bool LockOffer(const UserId& user) = 0;
 
 protected:
     ~GuestHouseVisits() = default;
