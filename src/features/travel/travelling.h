@@ -31,9 +31,8 @@ struct TravelOffersData;
 class Travelling final : public Singleton<Travelling> {
 public:
     /// The kcal of a journey by the number made today; from the 25th on, each costs the last.
-    static constexpr std::array<int, 25> kRequiredProvision = {1,  2,  3,  5,  8,  10,  12,  15,  18,
-                                                              20, 25, 30, 35, 40, 45,  50,  60,  70,
-                                                              80, 90, 100, 125, 150, 175, 200};
+    static constexpr std::array<int, 25> kRequiredProvision = {
+        1, 2, 3, 5, 8, 10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200};
     /// The friend-farm action points of a journey's valley.
     static constexpr int kFriendFarmActionPoints = 5;
     /// The key of `Travels` in the player's storage.
