@@ -50,11 +50,13 @@ struct ActionTable {
 // Each subject has a file, which adds its tables and its actions.
 void AddFarmActions(ActionTable& table);
 void AddGoldLogActions(ActionTable& table);
+void AddNeighbourActions(ActionTable& table);
 
 inline ActionTable AllActions() {
     ActionTable table;
     AddFarmActions(table);
     AddGoldLogActions(table);
+    AddNeighbourActions(table);
     return table;
 }
 

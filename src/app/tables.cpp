@@ -2,6 +2,7 @@
 
 #include "core/data/data_registry.h"
 #include "economy/purchases/gold_packs.h"
+#include "features/travel/friend_valleys.h"
 #include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 
@@ -13,6 +14,7 @@ void RegisterTables() {
     DataRegistry::Register<Data::Quests>();
     DataRegistry::Register<Data::Achievements>();
     DataRegistry::Register<Data::GoldPacks>();
+    DataRegistry::Register<Data::FriendValleys>();
 }
 
 }  // namespace quoffles

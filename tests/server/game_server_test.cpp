@@ -229,5 +229,57 @@ TEST_F(GameServerTest, AFolderThatCannotBeWrittenIsAFailureAndNoRefusal) {
     EXPECT_EQ(Send(request).status, 200);
 }
 
+TEST_F(GameServerTest, ATravellerIsOfferedOtherPlayersAndTheNeighboursButNeverItself) {
+    const Caller home = Player("dev_d1", "d1", 7);
+    const Caller other = Player("dev_d2", "d2", 9);
+    std::set<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        Restart();  // a moment later
+        const Json reply = Call("get_random_ids", home);
+        ASSERT_EQ(reply["error"], "");
+        const Json ids = Json::Parse(reply["data"].AsText());
+        ASSERT_GE(ids.AsArray().size(), 5u);
+        for (const Json& id : ids.AsArray()) {
+            EXPECT_NE(id.AsText(), home.farmId);
+            seen.insert(id.AsText());
+        }
+    }
+    EXPECT_TRUE(seen.contains(other.farmId)) << "real players see each other";
+    EXPECT_GE(seen.size(), 12u) << "the neighbours come in turn";
+
+    // A new device of the same account is the same traveller.
+    const Json again = Json::Parse(Call("get_random_ids", {"dev_d1", "d9"})["data"].AsText());
+    for (const Json& id : again.AsArray()) EXPECT_NE(id.AsText(), home.farmId);
+}
+
+TEST_F(GameServerTest, AVisitorReadsOnlyTheOwnersSummaryClothesAndValley) {
+    const Caller owner = Player("dev_d1", "d1", 7);
+    const std::string valley =
+        R"({"desc": {"farmId": "stale", "level": 7, "nickname": "Hazel", "golds": 900, "coins": 5},
+            "hedgehog": {"hat": "ct_common_hat", "position": [1, 2, 3]},
+            "level": {"modified": [], "removed": ["tree"], "objects": []},
+            "storage": "Gold:900", "mailbox": {"secret": true}})";
+    ASSERT_EQ(ErrorOf("set_part", owner, valley), "");
+
+    const Json reply = Call("get_user_by_id", {"dev_v", "v1"}, owner.farmId);
+    ASSERT_EQ(reply["error"], "");
+    const Json seen = Json::Parse(reply["data"].AsText());
+    EXPECT_EQ(seen, Json::Parse(fmt::format(
+                        R"({{"desc": {{"nickname": "Hazel", "level": 7, "farmId": "{}"}},
+                            "hedgehog": {{"hat": "ct_common_hat"}},
+                            "level": {{"modified": [], "removed": ["tree"], "objects": []}}}})",
+                        owner.farmId)));
+
+    EXPECT_EQ(ErrorOf("get_user_by_id", {"dev_v", "v1"}, "nobody"), "user not found");
+    const Json ids = Json::Parse(Call("get_random_ids", {"dev_v", "v1"})["data"].AsText());
+    for (const Json& id : ids.AsArray()) {
+        const Json neighbour =
+            Json::Parse(Call("get_user_by_id", {"dev_v", "v1"}, id.AsText())["data"].AsText());
+        EXPECT_EQ(neighbour["desc"]["farmId"], id.AsText());
+        EXPECT_FALSE(neighbour["desc"]["nickname"].AsText().empty());
+        EXPECT_TRUE(neighbour["level"]["objects"].IsArray());
+    }
+}
+
 }  // namespace
 }  // namespace quoffles::server

@@ -1,11 +1,17 @@
 #include "app/scenes/scene_builders.h"
 #include "core/data/data_registry.h"
 #include "core/data/progression/backpack_promotions.h"
+#include "core/level/shipped_level.h"
 #include "core/storage/save_path.h"
 #include "economy/ads/rewarded_ad_service.h"
 #include "economy/gold_log/gold_logger.h"
 #include "economy/storage/backpack.h"
 #include "economy/storage/player_storage.h"
+#include "engine/runtime/service.h"
+#include "features/travel/default_friend_level_provider.h"
+#include "features/travel/event_garbage_decorator.h"
+#include "features/travel/fake_friend_level_provider.h"
+#include "features/travel/real_friend_level_provider.h"
 #include "quests/engine/quest_engine.h"
 #include "save/game_state/game_state_service.h"
 
@@ -23,6 +29,13 @@ void BuildSharedScene(Node& root) {
     root.AddChild("QuestEngine").Add<QuestEngine>(DataRegistry::Get<Data::Quests>());
     // Its counts of the day's videos go from valley to valley; the energy video's live in the storage.
     root.AddChild("RewardedAds").Add<RewardedAdService>(PlayerStorage::Instance()->Get());
+    // Other players' valleys: the server's, else those that ship, with their event garbage made to fit.
+    Node& valleys = root.AddChild("FriendLevels");
+    const ShippedLevel& shipped = Service<ShippedLevel>();
+    auto& builtIn = valleys.Add<FakeFriendLevelProvider>(DataRegistry::Get<Data::FriendValleys>(), shipped);
+    auto& server = valleys.Add<RealFriendLevelProvider>(shipped);
+    auto& routing = valleys.Add<DefaultFriendLevelProvider>(builtIn, server);
+    valleys.Add<FriendLevelEventGarbageReplacingDecorator>(routing);
 }
 
 }  // namespace quoffles

@@ -61,6 +61,8 @@ public:
         });
     }
 
+    /// Whether a class has the kind's prefix.
+    bool Knows(std::string_view kind) const { return m_Makers.contains(PrefixOf(kind)); }
     /// Null for a kind whose prefix no class has.
     BoardObject* Create(BoardObjectFactory& factory, LevelObjectPtr record) const;
 

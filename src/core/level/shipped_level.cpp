@@ -29,7 +29,7 @@ LevelAreasData ReadMap(std::string_view file, std::string_view text) {
 }
 
 /// A copy of the default level loses `flipped`, and the saves know its records by their ids only.
-LevelData ReadObjects(std::string_view file, std::string_view text) {
+LevelData ReadObjectsText(std::string_view file, std::string_view text) {
     LevelData level;
     try {
         level = FromJsonText<LevelData>(text, JsonMode::Strict);
@@ -62,8 +62,13 @@ LevelData ReadObjects(std::string_view file, std::string_view text) {
 ShippedLevel::ShippedLevel(std::string_view name)
     : ShippedLevel(name, ReadShipped(FileOf(name, "map")), ReadShipped(FileOf(name, "json"))) {}
 
+LevelData ShippedLevel::ReadObjects(std::string_view name) {
+    const std::string file = FileOf(name, "json");
+    return ReadObjectsText(file, ReadShipped(file));
+}
+
 ShippedLevel::ShippedLevel(std::string_view name, std::string_view map, std::string_view objects)
     : m_Areas(ReadMap(FileOf(name, "map"), map)),
-      m_DefaultLevel(ReadObjects(FileOf(name, "json"), objects)) {}
+      m_DefaultLevel(ReadObjectsText(FileOf(name, "json"), objects)) {}
 
 }  // namespace quoffles

@@ -23,6 +23,10 @@ public:
     /// From texts in memory; `name` is only for messages.
     ShippedLevel(std::string_view name, std::string_view map, std::string_view objects);
 
+    /// The objects of content/levels/<name>.json alone, as strictly read as the valley's, such as those of a
+    /// valley that ships for visits. Throws FormatError, naming the file.
+    static LevelData ReadObjects(std::string_view name);
+
     const LevelAreasData& Areas() const { return m_Areas; }
     const Data::DefaultLevel<LevelData>& DefaultLevel() const { return m_DefaultLevel; }
 
