@@ -79,6 +79,8 @@ void RealFriendLevelProvider::OnDestroy() {
 }
 
 Routine RealFriendLevelProvider::PoolIdentifiers() {
+    // The server answers a farm only once it has given it its id.
+    while (AuthInfo::Load().farmId.empty()) co_await Seconds(kPoolPeriod);
     for (;;) {
         if (m_Identifiers.size() > kLowIdentifiers) {
             co_await Seconds(kPoolPeriod);
@@ -111,6 +113,9 @@ Task<std::vector<std::string>> RealFriendLevelProvider::LoadRandomIdentifiers() 
             const Json list = Json::Parse(reply.data);
             for (const Json& id : list.AsArray()) ids.push_back(id.AsText());
         }
+    } catch (const TaskTimedOut& error) {
+        Log::Warning("Failed to load random identifiers: {0}", error.what());
+        ids.clear();
     } catch (const TaskCancelled&) {
         throw;
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "core/clock/game_clock.h"
+#include "core/identity/auth_info.h"
 #include "core/level/shipped_level.h"
 #include "engine/data/json_members.h"
 #include "engine/platform/files.h"
@@ -50,6 +51,7 @@ protected:
         ServicesConfig::Current().gameServerUrl = "https://game";
         Utils::InitializeServerTime(1'700'000'000, /*fake=*/false, /*offset=*/0);
         m_Http.On("/v2/actions").Answer([this](const HttpRequest& request) { return Serve(request); });
+        AuthInfo{.farmId = "me"}.Save();
     }
 
     HttpResponse Serve(const HttpRequest& request) {
@@ -57,6 +59,7 @@ protected:
         const std::string action = sent["action"].AsText();
         ServerResponseData reply{.action = action, .device_id = sent["device_id"].AsText(), .user_id = "me"};
         if (action == "get_random_ids") {
+            ++m_IdRequests;
             reply.data = m_Ids.empty() ? "[]" : m_Ids.front();
             if (!m_Ids.empty()) m_Ids.erase(m_Ids.begin());
         } else if (action == "get_user_by_id") {
@@ -94,6 +97,7 @@ protected:
     std::vector<std::string> m_Ids;  ///< The replies to "get_random_ids", in turn.
     std::map<std::string, std::string> m_Valleys;
     std::vector<std::string> m_Downloads;
+    int m_IdRequests = 0;
 };
 
 TEST_F(RealFriendLevelProviderTest, ThreeValleysAreFetchedAheadIntoFilesAndARequestTakesTheOldest) {
@@ -173,8 +177,13 @@ TEST_F(RealFriendLevelProviderTest,
 }
 
 TEST_F(RealFriendLevelProviderTest, WithoutTheServerThereIsNoValleyAndTheLoopWaitsTenSeconds) {
+    AuthInfo{}.Save();
     Provider();
-    RunSeconds(1);
+    RunSeconds(3);
+    EXPECT_EQ(m_IdRequests, 0) << "a farm that the server has not named yet asks for nothing";
+    AuthInfo{.farmId = "me"}.Save();
+    RunSeconds(1.5);
+    EXPECT_EQ(m_IdRequests, 1);
     EXPECT_EQ(Await(Provider().GetRandomFriendLevel()), nullptr);
     const std::vector<std::string> errors = TakeLog(LogType::Error);
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Failed to load data from cache")));
