@@ -12,6 +12,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "features/daily_gifts/daily_gift_panel.h"
+#include "features/daily_gifts/daily_gifts_service.h"
 #include "sdk/facade/corvane.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -149,7 +150,10 @@ void BankDialog::BuildCard(ui::Card& card) {
                          .Bind(m_DoubleGoldHeaderPanel)
                          .Hidden(),
                      Grid(3).Holding(std::move(packs)).Named("Grid").Wide(),
-                     Well(DailyGiftPanel::Make().Named("DailyGift").Bind(m_DailyGift)).Wide())
+                     Well(DailyGiftPanel::Make().Named("DailyGift").Bind(m_DailyGift))
+                         .Named("GiftWell")
+                         .Bind(m_DailyGiftWell)
+                         .Wide())
                   .Fill());
 }
 
@@ -233,7 +237,10 @@ void BankDialog::UpdatePurchasesContext(const Sales::DoubleGoldEvent* event) {
 }
 
 void BankDialog::UpdateDailyBonusContext() {
-    if (m_DailyGift) m_DailyGift->UpdateDailyBonusContext();
+    // Where no gift is handed out, no empty well is left under the packs either.
+    const bool gifts = static_cast<bool>(DailyGiftsService::Instance());
+    m_DailyGiftWell->SetActive(gifts);
+    if (gifts) m_DailyGift->UpdateDailyBonusContext();
 }
 
 void BankDialog::OnPurchaseProductButtonClick(BankDialogElement& card) {

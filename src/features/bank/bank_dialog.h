@@ -107,6 +107,7 @@ private:
     Handle<Node> m_DoubleGoldHeaderPanel;
     Handle<Views::TimerView> m_DoubleGoldHeaderTimerView;
     Handle<DailyGiftPanel> m_DailyGift;
+    Handle<Node> m_DailyGiftWell;
     Connection m_IAPInitialized;
     Connection m_DoubleGoldStarted;
     Connection m_DoubleGoldEnded;

@@ -28,7 +28,7 @@ constexpr const char* kPacks = R"([
     {"num": 6, "productId": "gold_pack_6_double", "isDouble": true, "price_en": "$99.99", "value": 5600, "bonus": 700}
 ])";
 
-/// The bank without a store, which is a store that failed to start, and with no double-gold event.
+/// The bank without a store, which is a store that failed to start, with no double-gold event and no gift.
 class BankDialogTest : public KitTest {
 protected:
     BankDialogTest() {
@@ -59,6 +59,8 @@ TEST_F(BankDialogTest, AStoreThatFailedIsToldOnceForEachShowingAndLeavesNoPackTo
     EXPECT_TRUE(bank.IAPInitFailed());
     EXPECT_EQ(DialogManager::Instance()->NumberOfOpenedDialogs(), 2);
     EXPECT_TRUE(SaysTheStoreFailed());
+    EXPECT_FALSE(ui::Element::Below(bank.GetNode(), "GiftWell").IsActiveSelf())
+        << "no gift is handed out here";
     for (const Handle<BankDialogElement>& card : bank.Elements()) {
         SCOPED_TRACE(card->GetNode().Name());
         EXPECT_TRUE(card->GetNode().IsActiveSelf());
