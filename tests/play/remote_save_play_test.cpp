@@ -11,6 +11,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/simulated_device.h"
 #include "features/remote_save/previous_valley_dialog.h"
+#include "save/container/transaction.h"
 #include "save/game_state/game_state_service.h"
 #include "save/remote/connection_links.h"
 #include "tests/play/boot_test.h"
@@ -150,6 +151,9 @@ TEST_F(RemoteSavePlayTest, TheSecondDeviceSwitchesToTheFirstOnesValleyOnceTheSer
     EXPECT_EQ(AuthInfo::Load().farmId, foundId);
     EXPECT_EQ(Player::Instance()->Coins().Value(), foundCoins);
     EXPECT_FALSE(Asked());
+    // Saving goes on in the found valley.
+    EXPECT_TRUE(FS::Transaction::IsOpen());
+    Player::Instance()->Coins().Set(foundCoins + 1);
 
     // Both devices now play the one farm, and neither is asked again.
     const std::string farmId = AuthInfo::Load().farmId;
@@ -158,7 +162,7 @@ TEST_F(RemoteSavePlayTest, TheSecondDeviceSwitchesToTheFirstOnesValleyOnceTheSer
     driver.Wait(3);
     EXPECT_FALSE(Asked());
     EXPECT_EQ(AuthInfo::Load().farmId, farmId);
-    EXPECT_EQ(Player::Instance()->Coins().Value(), foundCoins);
+    EXPECT_EQ(Player::Instance()->Coins().Value(), foundCoins + 1);
 }
 
 TEST_F(RemoteSavePlayTest, KeepingOverwritesTheServersCopyWhichTheFirstDeviceThenFinds) {
@@ -226,6 +230,23 @@ TEST_F(RemoteSavePlayTest, AServerThatDiesLeavesEachDeviceWithItsOwnValley) {
     WaitForTheValley();
     driver.Wait(3);
     EXPECT_FALSE(Asked());
+    EXPECT_EQ(Player::Instance()->Coins().Value(), coins);
+
+    // Back on the same database, it finds the first device's valley again, and dies as this one is kept:
+    // this valley goes on, still without a farm of its own.
+    StartServer();
+    driver.Relaunch(10);
+    WaitForTheValley();
+    driver.WaitUntil(Asked);
+    Signal(SIGKILL);
+    Choose("Keep");
+    driver.Wait(1);
+    driver.Tap("OK");
+    driver.WaitUntil([] { return !Locked() && !Asked(); }, 10);
+    EXPECT_EQ(AuthInfo::Load().farmId, "");
+    EXPECT_EQ(ConnectionLinks::Status(), ConnectionLinks::StatusLink::StatusError);
+    driver.Relaunch(10);
+    WaitForTheValley();
     EXPECT_EQ(Player::Instance()->Coins().Value(), coins);
 }
 

@@ -20,6 +20,9 @@ bool SurvivesRestart(const Node& node) {
 class Restart final : public Component {
     void Start() override {
         if (FS::Transaction::IsOpen()) FS::Transaction::End();
+        // A save that was replaced as a whole has been kept from what the game before held in memory; the
+        // game that boots now starts from it.
+        FS::Transaction::Unseal();
 
         Scenes& scenes = Service<Scenes>();
         for (Node* node : scenes.Kept().Children()) {

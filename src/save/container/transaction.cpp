@@ -20,7 +20,9 @@ public:
         });
     }
 
-    bool IsOpen() const { return open && !stopped; }
+    bool IsOpen() const { return open && !stopped && !sealed; }
+    /// Nothing may be staged: the container has stopped, or it is sealed.
+    bool IsWriteProtected() const { return stopped || sealed; }
 
     File* Find(std::string_view path) {
         const auto entry = entries.find(path);
@@ -57,6 +59,7 @@ public:
     bool open = false;
     bool stopped = false;
     bool ready = false;
+    bool sealed = false;
 
     Signal<> evEnded;
     Signal<> evCancelled;
@@ -83,7 +86,7 @@ private:
 bool Transaction::Begin(bool clearAll) {
     Container& container = Service<Container>();
     const std::scoped_lock lock(container.sync);
-    if (container.stopped) return false;
+    if (container.IsWriteProtected()) return false;
     if (container.open) {
         ReportAndGoOn("FS.Transaction.Begin: Cancel the last transaction");
         Cancel();
@@ -97,7 +100,7 @@ bool Transaction::Begin(bool clearAll) {
 bool Transaction::End() {
     Container& container = Service<Container>();
     const std::scoped_lock lock(container.sync);
-    if (container.stopped) return false;
+    if (container.IsWriteProtected()) return false;
     if (!container.open) {
         ReportAndGoOn("FS.Transaction: Transaction not open");
         return false;
@@ -130,7 +133,7 @@ bool Transaction::IsReady() {
 Handle<File> Transaction::Create(std::string_view path) {
     Container& container = Service<Container>();
     const std::scoped_lock lock(container.sync);
-    if (container.stopped) return nullptr;
+    if (container.IsWriteProtected()) return nullptr;
     if (!container.open) {
         ReportAndStop("FS.Transaction.Create: Transaction not open");
         return nullptr;
@@ -170,12 +173,32 @@ bool Transaction::Contains(std::string_view path) {
 void Transaction::Delete(std::string_view path) {
     Container& container = Service<Container>();
     const std::scoped_lock lock(container.sync);
-    if (container.stopped || !container.EnsureLoaded("Delete")) return;
+    if (container.IsWriteProtected() || !container.EnsureLoaded("Delete")) return;
     if (File* file = container.Find(path)) {
         file->Delete();
     } else {
         ReportAndGoOn(fmt::format("FS.Transaction.Delete: File {} does not exist", path));
     }
+}
+
+void Transaction::Seal() {
+    Container& container = Service<Container>();
+    const std::scoped_lock lock(container.sync);
+    if (container.open) {
+        container.UndoChanges();
+        container.open = false;
+    }
+    container.sealed = true;
+}
+
+void Transaction::Unseal() {
+    Container& container = Service<Container>();
+    const std::scoped_lock lock(container.sync);
+    container.sealed = false;
+}
+
+bool Transaction::IsSealed() {
+    return Service<Container>().sealed;
 }
 
 std::vector<ByteView> Transaction::PeekAll() {

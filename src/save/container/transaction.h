@@ -27,7 +27,7 @@ public:
     /// Closes, and puts every entry back as it was last committed.
     static void Cancel();
 
-    /// False once stopped.
+    /// False once stopped, and while sealed.
     static bool IsOpen();
     /// The first Load, Exists or Delete has read the disk, or tried to.
     static bool IsReady();
@@ -44,6 +44,15 @@ public:
     static bool Contains(std::string_view path);
     /// Takes effect at the next End, and needs no open transaction.
     static void Delete(std::string_view path);
+    /// Keeps the disk as it is until Unseal, for a save that has been replaced as a whole and must not be
+    /// written over by what is still in memory before the restart. The open transaction, which must have
+    /// staged nothing, closes. Meanwhile no transaction opens, and writes and deletions do nothing, quietly,
+    /// as though saving had stopped; what was committed can still be read.
+    static void Seal();
+    /// Saving goes on: the next Begin opens a transaction.
+    static void Unseal();
+    static bool IsSealed();
+
     /// The committed contents of all entries, in no order and valid until the next change. Reads no disk,
     /// and marks nothing as read.
     static std::vector<ByteView> PeekAll();

@@ -265,7 +265,8 @@ void GameStateService::AdoptFarm(const RemoteFarmSerializationData& farm, const 
         });
         throw;
     }
-    // The texts on the disk are the found valley's now, and what is still in memory must not overwrite them.
+    // The texts on the disk are the found valley's now, and what is still in memory must not overwrite them:
+    // the container is sealed, and this service collects nothing more.
     SaveEnabled = false;
     Service<Scenes>().LoadSingle(kRestartScene);
 }
@@ -282,7 +283,9 @@ void GameStateService::ReplaceCurrentFarmDataFiles(const RemoteFarmSerialization
         FS::Transaction::Begin();
         throw;
     }
-    FS::Transaction::Begin();
+    // Whatever still runs, inside this service or not (the gold log, a purchase, a pause), writes nothing
+    // over the found valley until the restart lifts the seal.
+    FS::Transaction::Seal();
 }
 
 }  // namespace quoffles

@@ -75,8 +75,9 @@ public:
     /// the local farm stays as it was and the task fails.
     Task<> SwitchToValley(PreviousValley valley) override;
 
-    /// Drops every save text and writes the record's, all on the disk when it returns. When a feature
-    /// fails, the replacement is cancelled, the texts stay as they were and a new transaction is open.
+    /// Drops every save text and writes the record's, all on the disk when it returns, and seals the
+    /// container: nothing more is written until the restart unseals it. When a feature fails, the
+    /// replacement is cancelled, the texts stay as they were and a new transaction is open.
     static void ReplaceCurrentFarmDataFiles(const RemoteFarmSerializationData& farm);
     /// Tells the crash reports and the SDK's profile who plays.
     static void InitProfileData(const AuthInfo& auth);

@@ -144,7 +144,8 @@ bool Exists(std::string_view path) {
 
 void Delete(std::string_view path) {
     FS::Transaction::Delete(path);
-    if (!LooseFileExists(path)) return;
+    // A sealed save is kept as it is on the disk, loose files and all.
+    if (FS::Transaction::IsSealed() || !LooseFileExists(path)) return;
     Service<Files>().Remove(FullPath(path));
     Service<Files>().Remove(FullPath(path).append(kBakExt));
 }

@@ -244,6 +244,33 @@ TEST_F(TransactionTest, MisuseStopsAllWritingForGood) {
     }
 }
 
+TEST_F(TransactionTest, ASealedSaveStaysAsItIsUntilUnsealedAndNobodyIsToldOfAFault) {
+    Stage({{"c", "1"}});
+    EXPECT_TRUE(Transaction::End());
+    const Contents committed = {{"a", "old a"}, {"b", "old b"}, {"c", "1"}};
+    Transaction::Begin();
+    Transaction::Seal();
+    EXPECT_FALSE(Transaction::IsOpen());
+
+    // A writer that opens a transaction of its own, or writes, deletes and commits in the one it thinks open.
+    EXPECT_FALSE(Transaction::Begin());
+    EXPECT_FALSE(Transaction::Create("c"));
+    Transaction::Delete("b");
+    EXPECT_FALSE(Transaction::End());
+    Transaction::Cancel();
+    EXPECT_EQ(LoadContents(), committed);
+    EXPECT_EQ(OnDisk(), committed);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(m_Heard, ElementsAre("ended"));
+
+    Transaction::Unseal();
+    EXPECT_TRUE(Transaction::Begin());
+    Stage({{"c", "2"}});
+    EXPECT_TRUE(Transaction::End());
+    EXPECT_EQ(OnDisk().at("c"), "2");
+    EXPECT_THAT(m_FatalDialogs.Take(), IsEmpty());
+}
+
 TEST_F(TransactionTest, AFailedWriteSparesTheMirrorAndIsNoEnd) {
     m_Files.Put("save.copy", ImageOf(kSaved));
     m_Files.Deny("save.data");

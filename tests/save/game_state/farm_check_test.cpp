@@ -209,12 +209,20 @@ TEST_F(FarmCheckTest, SwitchingToAnotherDevicesFarmBindsItFirstAndStoresTheBound
     EXPECT_EQ(Service<Preferences>().GetString("nickname"), "Ann");
     EXPECT_EQ(m_Home.pack, std::nullopt);
     EXPECT_EQ(Utils::GetServerTimeOffset(), 40);
-    // Nothing that is still in memory is saved until the restart.
+    // Nothing that is still in memory is saved until the restart, by this service or by another writer such
+    // as the gold log, which commits a transaction of its own when none is open.
     EXPECT_FALSE(State().SaveEnabled);
     State().SaveGameLocal(SaveFlags::ALL);
-    EXPECT_EQ(CommittedStorage(), "Gold:99");
+    EXPECT_FALSE(FS::Transaction::IsOpen());
+    EXPECT_FALSE(FS::Transaction::Begin());
+    FileCrypt::WriteAllText("save/glog.json", "the local valley's gold");
+    FileCrypt::Delete(kStorage);
+    EXPECT_FALSE(FS::Transaction::End());
     RunFrames(2);
     EXPECT_EQ(m_Restarts, 1);
+    RelaunchSave();
+    EXPECT_EQ(FileCrypt::ReadAllText(kStorage), "Gold:99");
+    EXPECT_FALSE(FileCrypt::Exists("save/glog.json"));
 }
 
 TEST_F(FarmCheckTest, AFailedBindingSwitchesNothingAndAFailedSwitchPutsTheLocalFarmBack) {
