@@ -120,7 +120,7 @@ TopHudController& TopHudController::AddTo(Node& root) {
             IconButton("glyph_settings", Hue::Blue)
                 .Named("Settings")
                 .Bind(settings)
-                .Corner({0, 0}, ConnectionIndicator::Icon(kIconSize * 0.75f)),
+                .Corner({0, 0}, ConnectionIndicator::Icon(kIconSize * 0.9f)),
             IconButton("country_flag_en", Hue::Cream).Named("Language").Bind(language).Bind(hud.m_LangButton),
             IconButton(kDailyGiftIcon, Hue::Gold)
                 .Named("DailyGift")
