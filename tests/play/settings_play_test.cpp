@@ -1,8 +1,10 @@
 // The settings in the running game, by taps alone: the sliders set what the player hears, the graphics and
 // the way of control take at once and stay after a quit, and another language starts the game again in it.
 
+#include "board/ground/ground_memory_control.h"
 #include "economy/player/player.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/controls/toggle.h"
 #include "features/settings/settings_dialog.h"
 #include "sdk/lang/lang.h"
@@ -52,9 +54,13 @@ TEST_F(SettingsPlayTest, TheSlidersQualityAndControlsTakeAtOnceAndStayAfterAQuit
     EXPECT_EQ(Level(AudioGroup::Effects), Audio::kMutedLevel) << "no volume is silence";
 
     ASSERT_EQ(Player::Instance()->GetQualityLevel(), 1);
+    GroundMemoryControl* ground = Service<Scenes>().Active().FindInChildren<GroundMemoryControl>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_FALSE(ground->UseLowMode());
     driver.Tap("Simple");
     driver.Wait(0.5);
     EXPECT_EQ(Player::Instance()->GetQualityLevel(), 0);
+    EXPECT_TRUE(ground->UseLowMode()) << "the valley's grass takes the small set at once";
 
     driver.Tap("Controls");
     driver.Wait(1);

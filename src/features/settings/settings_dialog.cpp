@@ -11,7 +11,7 @@
 #include "features/hud/avatar/avatar_3d.h"
 #include "features/settings/settings_panels.h"
 #include "save/game_state/farm_check.h"
-#include "sdk/facade/corvane.h"
+#include "save/game_state/game_state_service.h"
 #include "sdk/facade/game_services.h"
 #include "sdk/lang/lang.h"
 #include "ui/kit/kit.h"
@@ -25,7 +25,7 @@ using namespace ui;
 
 constexpr std::array<const char*, 3> kTabKeys{"tab_main", "tab_profile", "tab_controls"};
 
-/// The tabs lie in the order of the enumeration upright, and main and controls swap ends on the side.
+/// The tabs lie in the order of the enumeration.
 int TabIndex(SettingsTab tab) {
     return static_cast<int>(tab);
 }
@@ -217,8 +217,7 @@ void SettingsDialog::DialogWillClose(bool dismissed) {
 
 void SettingsDialog::OnSignInButtonClick() {
     if (Service<GameServices>().IsAuthenticated()) {
-        // The platform offers no signing out: the attempt is reported, and the player stays signed in.
-        Corvane::ReportError("GooglePlayService", "Try to SignOut!");
+        GameStateService::SocialSignOut();
     } else if (const auto& check = Port<FarmCheck>::Get()) {
         check->AuthentificateSocialAndThenCheckFarm(0, false);
     }

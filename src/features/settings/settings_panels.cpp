@@ -32,6 +32,10 @@ constexpr ByOrientation<float> kModePictureSize{128, 100};
 constexpr float kFilmAspect = 0.6f;
 constexpr ByOrientation<float> kModeTileWidth{280, 220};
 constexpr float kFrameMargin = 20;
+/// The views of the two graphics, whose pictures are 3:2.
+constexpr ByOrientation<float> kQualityPreview{330, 270};
+/// What the choice that is not taken shows of its view.
+constexpr float kOtherChoiceAlpha = 0.55f;
 
 constexpr std::array<const char*, 3> kModeNames{"settings_control_icon_touch", "settings_control_help_action",
                                                 "settings_control_finger_touch"};
@@ -39,11 +43,21 @@ constexpr std::array<const char*, 3> kModePictures{"glyph_mode_ring", "glyph_mod
 
 Element VolumeRow(const char* name, std::string_view key, std::string_view glyph, Handle<Slider>& slider) {
     return Row(Picture(glyph, kIconSize).Named("Glyph"),
-               Text(key, kNameText.Left()).Named("Caption").Width(300),
+               Text(key, kNameText.Left()).Named("Caption").Width({300, 230}),
                SliderBar().Named("Slider").Bind(slider).Wide())
         .Named(name)
         .Gap(kGap)
         .Wide();
+}
+
+/// A choice of graphics: a view of the meadow drawn that way, and its name.
+Element QualityChoice(std::string_view key, std::string_view preview, const char* name,
+                      Handle<Image>& image) {
+    return Tab(key)
+        .Named(name)
+        .Holding({Picture(preview, kQualityPreview).Named("Preview").Bind(image)})
+        .Then([](Node& tab) { tab.Require<StackLayout>().SetAxis(kVertical); })
+        .Share();
 }
 
 }  // namespace
@@ -53,13 +67,21 @@ Element VolumeRow(const char* name, std::string_view key, std::string_view glyph
 void SettingsQualitySelector::Init(bool isLow) {
     isCurrentLow = isLow;
     m_Choices->Select(isLow ? 0 : 1);
+    ShowChoice();
 }
 
 void SettingsQualitySelector::OnButtonPressed(bool isLow) {
     if (isLow == isCurrentLow) return;
     isCurrentLow = isLow;
     m_Choices->Select(isLow ? 0 : 1);
+    ShowChoice();
     evChanged.RaiseGuarded(isLow ? 0 : 1);
+}
+
+void SettingsQualitySelector::ShowChoice() const {
+    // The view of the choice that is not taken is dimmed.
+    m_ButtonLowImage->SetColor(Color::White().WithAlpha(isCurrentLow ? 1 : kOtherChoiceAlpha));
+    m_ButtonHighImage->SetColor(Color::White().WithAlpha(isCurrentLow ? kOtherChoiceAlpha : 1));
 }
 
 // ---- Main
@@ -72,16 +94,30 @@ Element SettingsDialog_MainPanel::Make() {
                    auto& panel = node.Add<SettingsDialog_MainPanel>();
                    auto& quality = node.Add<SettingsQualitySelector>();
                    panel.m_QualitySelector = quality;
-                   Column(VolumeRow("Sound", "settings_sound", "glyph_sound", panel.m_SoundVolume),
-                          VolumeRow("Music", "settings_music", "glyph_music", panel.m_MusicVolume),
-                          VolumeRow("Voice", "settings_voice", "glyph_voice", panel.m_VoiceVolume), Divider(),
-                          Text("settings_quality", kHeadingText).Named("QualityTitle"),
-                          Tabs(Tab("settings_quality_low").Named("Low"),
-                               Tab("settings_quality_high").Named("High"))
-                              .Named("Quality")
-                              .Bind(quality.m_Choices)
-                              .Wide(),
-                          Spacer().Tall())
+                   // Upright the volumes stand over the graphics, on its side beside them; each in the middle
+                   // of the room below its heading.
+                   Stack(Well(Text("settings_volume", kHeadingText).Named("VolumeTitle"), Spacer().Tall(),
+                              Column(VolumeRow("Sound", "settings_sound", "glyph_sound", panel.m_SoundVolume),
+                                     VolumeRow("Music", "settings_music", "glyph_music", panel.m_MusicVolume),
+                                     VolumeRow("Voice", "settings_voice", "glyph_voice", panel.m_VoiceVolume))
+                                  .Gap({kLargeGap, kGap})
+                                  .Wide(),
+                              Spacer().Tall())
+                             .Named("Volumes")
+                             .Gap(kGap)
+                             .Fill(),
+                         Well(Text("settings_quality", kHeadingText).Named("QualityTitle"), Spacer().Tall(),
+                              Tabs(QualityChoice("settings_quality_low", "settings_quality_low", "Low",
+                                                 quality.m_ButtonLowImage),
+                                   QualityChoice("settings_quality_high", "settings_quality_high", "High",
+                                                 quality.m_ButtonHighImage))
+                                  .Named("Quality")
+                                  .Bind(quality.m_Choices)
+                                  .Wide(),
+                              Spacer().Tall())
+                             .Named("Graphics")
+                             .Gap(kGap)
+                             .Fill())
                        .Gap(kGap)
                        .Padded(Padding::Symmetric(kGap, kGap))
                        .Fill()

@@ -20,10 +20,13 @@ namespace ui {
 class TabsView;
 }
 
-/// Low or high graphics, as two tabs: the current one is chosen, and only the other can be pressed.
+/// Low or high graphics, as two tabs with a view of each: the current one is chosen and shows its view
+/// whole, and only the other, dimmed, can be pressed.
 class SettingsQualitySelector final : public Component {
 public:
     Handle<ui::TabsView> m_Choices;
+    Handle<Image> m_ButtonLowImage;
+    Handle<Image> m_ButtonHighImage;
     bool isCurrentLow = false;
 
     void Init(bool isLow);
@@ -32,6 +35,9 @@ public:
 
     /// With the chosen level: 0 is low.
     Signal<int> evChanged;
+
+private:
+    void ShowChoice() const;
 };
 
 /// The sound volumes and the graphics quality.
