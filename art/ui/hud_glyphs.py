@@ -3,7 +3,7 @@
 from kit import shapes
 from kit.paint import fill, inked, line
 from kit.palette import GOLD, INK, WHITE, Ramp
-from kit.svg import save
+from kit.svg import save, within
 
 SIZE = 64
 C = SIZE / 2
@@ -30,12 +30,25 @@ def flag(name, *stripes):
     cloth = shapes.rect(6, 14, 52, 36, 7)
     height = 36 / len(stripes)
     bands = [fill(shapes.rect(6, 14 + i * height, 52, height + 0.5), color) for i, color in enumerate(stripes)]
-    save(name, inked(cloth, WHITE), bands, line(cloth, INK, 3.5), line("M12 20H30", WHITE, 3, opacity=0.6),
-         size=(SIZE, SIZE))
+    save(name, inked(cloth, WHITE), within(cloth, bands), line(cloth, INK, 3.5),
+         line("M12 20H30", WHITE, 3, opacity=0.6), size=(SIZE, SIZE))
 
 
 flag("country_flag_ru", "#ffffff", "#2f63c8", "#d8362c")
-flag("country_flag_en", "#2f4fa8", "#ffffff", "#d8362c", "#ffffff", "#2f4fa8")
+
+
+def crossed_flag(name):
+    """A blue cloth under a white saltire and cross, each with a red one along it."""
+    cloth = shapes.rect(6, 14, 52, 36, 7)
+    saltire = "M6 14L58 50M58 14L6 50"
+    cross = "M32 14V50M6 32H58"
+    save(name, inked(cloth, "#2f4fa8"),
+         within(cloth, line(saltire, WHITE, 8), line(saltire, "#d8362c", 2.5), line(cross, WHITE, 11),
+                line(cross, "#d8362c", 6)),
+         line(cloth, INK, 3.5), size=(SIZE, SIZE))
+
+
+crossed_flag("country_flag_en")
 
 # A market stall under a striped awning, for the shop.
 STALL_WOOD = Ramp("#ffd9a0", "#c98a45")
