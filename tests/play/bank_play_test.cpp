@@ -118,6 +118,19 @@ TEST_F(BankPlayTest, TheGoldCounterTheGiftButtonAndTheHelpWithGoldLeadToTheBank)
     driver.Tap("Buy");
     WaitForTheBank(driver);
     EXPECT_THAT(openedFrom, testing::ElementsAre("TopMenu", "TopMenuGiftBt", "OutOfResourcesDialog"));
+    CloseTheBank(driver);
+
+    // On its side the gift lies below the packs: the gift's button brings it into view, the gold the packs.
+    driver.Resize({960, 540});
+    driver.Wait(1);
+    driver.Tap("Buttons/DailyGift");
+    WaitForTheBank(driver);
+    EXPECT_TRUE(driver.Sees("TakeGift"));
+    CloseTheBank(driver);
+    driver.Tap("Gold");
+    WaitForTheBank(driver);
+    EXPECT_FALSE(driver.Sees("TakeGift"));
+    EXPECT_TRUE(driver.Sees("Pack1"));
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
 }
 

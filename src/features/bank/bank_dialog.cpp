@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
 #include "features/daily_gifts/daily_gift_panel.h"
 #include "features/daily_gifts/daily_gifts_service.h"
@@ -31,6 +32,8 @@ constexpr float kBackDecor = 160;
 constexpr float kGoldIcon = 48;
 /// Room under the picture for the lower half of the bonus sticker.
 constexpr float kBonusOverhang = 28;
+/// The source of the HUD's button of the daily gift.
+constexpr std::string_view kFromGiftButton = "TopMenuGiftBt";
 
 template <class T>
 Handle<T> PartOf(const Node& root, std::string_view name) {
@@ -131,6 +134,8 @@ void BankDialogElement::AssignData(const BankDialogElementData& data) {
 
 void BankDialog::Open(const ShowBank& request) {
     Show();
+    // Whoever came for the gift finds it in view, also on its side, where it lies below the packs.
+    m_Scroll->SetNormalizedPosition(request.source == kFromGiftButton ? Spot::kBottomLeft : Spot::kTopLeft);
     Corvane::SendEvent("OpenBank", {{"from", request.source}});
 }
 
@@ -154,6 +159,7 @@ void BankDialog::BuildCard(ui::Card& card) {
                          .Named("GiftWell")
                          .Bind(m_DailyGiftWell)
                          .Wide())
+                  .Bind(m_Scroll)
                   .Fill());
 }
 

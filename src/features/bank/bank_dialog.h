@@ -17,6 +17,7 @@ class Button;
 class DailyGiftPanel;
 class Image;
 class Label;
+class ScrollView;
 
 namespace Views {
 class TimerView;
@@ -108,6 +109,7 @@ private:
     Handle<Views::TimerView> m_DoubleGoldHeaderTimerView;
     Handle<DailyGiftPanel> m_DailyGift;
     Handle<Node> m_DailyGiftWell;
+    Handle<ScrollView> m_Scroll;
     Connection m_IAPInitialized;
     Connection m_DoubleGoldStarted;
     Connection m_DoubleGoldEnded;
