@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls/toggle.h"
 #include "features/settings/settings_dialog.h"
+#include "play/camera/area_manager.h"
 #include "sdk/lang/lang.h"
 #include "tests/play/boot_test.h"
 #include "ui/sound/sound_proxy.h"
@@ -65,9 +66,11 @@ TEST_F(SettingsPlayTest, TheSlidersQualityAndControlsTakeAtOnceAndStayAfterAQuit
     driver.Tap("Controls");
     driver.Wait(1);
     Shot("controls-upright");
+    EXPECT_FALSE(AreaManager::Instance()->CursorEnabled()) << "a tap on the thing needs no ring";
     driver.Tap("Mode 2");
     driver.Wait(1);
     EXPECT_EQ(Player::Instance()->GetControlMode(), ControlMode::HelpAction);
+    EXPECT_TRUE(AreaManager::Instance()->CursorEnabled()) << "the board's ring shows at once";
     driver.Back();
     driver.WaitUntil([] { return !DialogManager::IsDialogOpen<SettingsDialog>(); });
 
