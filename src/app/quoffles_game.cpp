@@ -18,6 +18,8 @@
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "features/daily_gifts/daily_gifts_service.h"
+#include "features/mailbox/mailbox_service.h"
+#include "features/social/npc_social_network.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/engine/quest_engine.h"
@@ -55,6 +57,8 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_QUESTS, SaveParticipant::Of<QuestEngine>());
     Service<SaveParticipants>().Add(SF_ACHIEVEMENTS, SaveParticipant::Of<AchievementManager>());
     Service<SaveParticipants>().Add(SF_DAILY_GIFTS, SaveParticipant::Of<DailyGiftsService>());
+    Service<SaveParticipants>().Add(SF_MAILBOX, SaveParticipant::Of<MailboxService>());
+    Service<SaveParticipants>().Add(SF_NPC_NETWORK, NPCSocialNetwork::Participant());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     RegisterLoadingScreens();

@@ -1,6 +1,7 @@
 #include "app/tables.h"
 
 #include "core/data/data_registry.h"
+#include "core/data/social/requested_gifts.h"
 #include "economy/purchases/gold_packs.h"
 #include "features/travel/friend_valleys.h"
 #include "quests/achievements/achievement.h"
@@ -15,6 +16,7 @@ void RegisterTables() {
     DataRegistry::Register<Data::Achievements>();
     DataRegistry::Register<Data::GoldPacks>();
     DataRegistry::Register<Data::FriendValleys>();
+    DataRegistry::Register<Data::MailboxRequestedGifts>();
 }
 
 }  // namespace quoffles

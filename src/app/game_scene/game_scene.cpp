@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/waits.h"
 #include "features/daily_gifts/daily_gifts_service.h"
+#include "features/mailbox/mailbox_service.h"
 #include "objects/scene/scene_start_ports.h"
 #include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
@@ -78,6 +79,10 @@ Routine GameScene::RunStart() {
     }
     if (const auto& gifts = DailyGiftsService::Instance())
         gifts->evGiftChanged.Connect(*this, [this] { SetDirty(); });
+    if (const auto& mailbox = MailboxService::Instance()) {
+        mailbox->evMailboxChanged.Connect(*this, [this](MailboxService::ChangeType) { SetDirty(); });
+        mailbox->evWishlistChanged.Connect(*this, [this] { SetDirty(); });
+    }
     if (Board* board = ImportLevel::Instance()->GetBoard()) FixBuildingsAndBridges(*board);
     if (const auto& offers = Port<StartupOffers>::Get()) offers->StartPendingOffers();
 

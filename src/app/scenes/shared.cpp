@@ -1,6 +1,7 @@
 #include "app/scenes/scene_builders.h"
 #include "core/data/data_registry.h"
 #include "core/data/progression/backpack_promotions.h"
+#include "core/data/social/requested_gifts.h"
 #include "core/level/shipped_level.h"
 #include "core/storage/save_path.h"
 #include "economy/ads/rewarded_ad_service.h"
@@ -8,6 +9,9 @@
 #include "economy/storage/backpack.h"
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
+#include "features/mailbox/mailbox_service.h"
+#include "features/social/npc_social_network.h"
+#include "features/social/social_network_manager.h"
 #include "features/travel/default_friend_level_provider.h"
 #include "features/travel/event_garbage_decorator.h"
 #include "features/travel/fake_friend_level_provider.h"
@@ -29,6 +33,12 @@ void BuildSharedScene(Node& root) {
     root.AddChild("QuestEngine").Add<QuestEngine>(DataRegistry::Get<Data::Quests>());
     // Its counts of the day's videos go from valley to valley; the energy video's live in the storage.
     root.AddChild("RewardedAds").Add<RewardedAdService>(PlayerStorage::Instance()->Get());
+    // Friends' valleys save the mailbox too, and the travel map shows the friends. The networks are
+    // components of the manager's node, which it finds when it wakes.
+    Node& social = root.AddChild("SocialNetworkManager");
+    social.Add<SocialNetworkManager>();
+    social.Add<NPCSocialNetwork>();
+    root.AddChild("MailboxService").Add<MailboxService>(DataRegistry::Get<Data::MailboxRequestedGifts>());
     // Other players' valleys: the server's, else those that ship, with their event garbage made to fit.
     Node& valleys = root.AddChild("FriendLevels");
     const ShippedLevel& shipped = Service<ShippedLevel>();

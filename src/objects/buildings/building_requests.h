@@ -34,7 +34,13 @@ struct ShowShop {
 /// The dialogs that a finished building opens with a tap, and the house's chest. Each is routed by the
 /// feature that owns it; until then a tap still selects the building and shows its hint.
 struct ShowAchievements {};
-struct ShowMailbox {};
+/// The mailbox's tabs, as its tab buttons number them.
+enum class MailboxTab { GIFTS = 0, REQUESTS = 1, NEWS = 2 };
+/// The mailbox, also from the bottom menu and when news wait.
+struct ShowMailbox {
+    MailboxTab tab = MailboxTab::GIFTS;
+    std::string newsKind;  ///< The news to open on the NEWS tab; empty for the oldest unseen.
+};
 /// Quest help names the offer to point at.
 struct ShowGreenhouse {
     std::string helpKind;
