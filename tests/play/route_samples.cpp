@@ -12,6 +12,7 @@
 #include "engine/base/port.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/levelup/level_up_dialog.h"
+#include "features/mailbox/mailbox_service.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/production/greenhouse_dialog.h"
@@ -22,6 +23,7 @@
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
+#include "features/social/social_network.h"
 #include "features/speedup/plant_growth_speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
@@ -123,6 +125,19 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             // A hat to take the prize of, beside the locked and the open ones.
             AchievementManager::Instance()->Apply(QuestAction::AC_GET_CLOTHES, "ct_common_hat");
             return ShowAchievements{};
+        }),
+        Sample<ShowMailbox>([] {
+            // Two lines of one sender, one of another, and a gift asked for whose answers are coming.
+            if (const auto& mailbox = MailboxService::Instance()) {
+                for (const char* gift : {"ra_wood 3", "ra_stone 2", "ra_plank 12", "30C", "10N"})
+                    mailbox->AddGift(UserId("beaver", "npc"), NKind::Parse(gift),
+                                     MailboxService::GiftDestination::Mailbox);
+                mailbox->AddBeePrize(NKind::Parse("ra_rope 2"), MailboxService::GiftDestination::Mailbox);
+                if (mailbox->network() && !mailbox->GetRequestingGifts()[1].isRequested())
+                    mailbox->SendGiftRequest(*mailbox->network()->GetUserInfo("rabbit"),
+                                             mailbox->GetRequestingGifts()[1].kind());
+            }
+            return ShowMailbox{};
         }),
         Sample<ShowLevelUp>([] {
             return ShowLevelUp{

@@ -5,6 +5,7 @@
 #include "features/bank/purchase_result_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/levelup/level_up_dialog.h"
+#include "features/mailbox/mailbox_dialog.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/forge_dialog.h"
 #include "features/production/gold_shop_popup.h"
@@ -84,6 +85,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowQuestsDialog, QuestsDialog>();
     dialogs.Route<ShowAchievements, AchievementsDialog>();
     dialogs.Route<ShowBank, BankDialog>();
+    dialogs.Route<ShowMailbox, MailboxDialog>();
     dialogs.Route<ShowPurchaseResultDialog, PurchaseResultDialog>();
     dialogs.Route<ShowPurchaseResultWithQueue, PurchaseResultDialog>();
     dialogs.Route<ShowSettings, SettingsDialog>();

@@ -1,0 +1,392 @@
+#include "features/mailbox/mailbox_dialog.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/clock/game_clock.h"
+#include "economy/views/timer_view.h"
+#include "engine/animation/tween.h"
+#include "engine/base/log.h"
+#include "engine/text/label.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/scroll_view.h"
+#include "engine/widgets/controls/toggle.h"
+#include "engine/widgets/image.h"
+#include "features/mailbox/mailbox_wishlist.h"
+#include "features/social/npc_social_network.h"
+#include "features/social/social_network_manager.h"
+#include "sdk/lang/lang.h"
+#include "ui/floating/fade_away.h"
+#include "ui/images/images.h"
+#include "ui/kit/kit.h"
+
+namespace quoffles {
+namespace {
+
+using namespace ui;
+
+constexpr ByOrientation<Vec2> kLineSize{{880, 190}, {760, 190}};
+constexpr float kAvatarSize = 130;
+constexpr float kGiftSize = 110;
+constexpr std::array<const char*, 3> kTabKeys = {"mbox_tab_gifts", "mbox_tab_requests", "mbox_tab_news"};
+
+MailboxService* TheMailbox() {
+    return MailboxService::Instance().Get();
+}
+
+NPCSocialNetwork* NpcNetwork() {
+    const auto& manager = SocialNetworkManager::Instance();
+    return manager ? dynamic_cast<NPCSocialNetwork*>(manager->TryFindNetwork(NPCSocialNetwork::NAME).Get())
+                   : nullptr;
+}
+
+std::vector<Mailbox::RequestingGift> RequestedEntries() {
+    std::vector<Mailbox::RequestingGift> requested;
+    if (MailboxService* mailbox = TheMailbox()) {
+        for (const Mailbox::RequestingGift& entry : mailbox->GetRequestingGifts()) {
+            if (entry.isRequested()) requested.push_back(entry);
+        }
+    }
+    return requested;
+}
+
+/// One gift of a line: its picture, and its amount when there is more than one.
+Element GiftPicture(const NKind& gift) {
+    return Slot(kGiftSize).Named(gift.kind).Then([gift](Node& node) {
+        if (Node* count = node.Find("Count"))
+            count->Require<Label>().SetText(gift.count > 1 ? fmt::format("x{}", gift.count) : "");
+        Images::GetImage(Element::Part<Image>(node), gift.kind);
+    });
+}
+
+}  // namespace
+
+// ---- A line of the gifts
+
+Element MailboxDialog_GiftsElement::Template() {
+    return ListRow(Portrait(kAvatarSize).Named("Avatar"),
+                   Column(Text(kNameText.Left().OnOneLine()).Named("Nickname").Wide(),
+                          Row().Named("Gifts").Gap(kSmallGap))
+                       .Align(Spot::kLeft)
+                       .Gap(kSmallGap / 2)
+                       .Wide(),
+                   Column(Text(kNoteText).Named("Progress"), TimerPlate().Named("Timer")).Named("Pending"),
+                   TextButton("bt_accept_gift").Named("Accept"))
+        .Fill()
+        .Then([](Node& node) { node.Add<MailboxDialog_GiftsElement>(); });
+}
+
+void MailboxDialog_GiftsElement::Wake() {
+    Node& node = GetNode();
+    m_Avatar = Element::Part<Image>(Element::Below(node, "Avatar"));
+    m_Nickname = Element::Part<Label>(Element::Below(node, "Nickname"));
+    m_GiftsContainer = Element::Below(node, "Gifts");
+    m_AcceptGiftsButton = Element::Below(node, "Accept");
+    m_Pending = Element::Below(node, "Pending");
+    m_RequestedReceivedLabel = Element::Part<Label>(Element::Below(node, "Progress"));
+    m_TimerPlate = Element::Below(node, "Timer");
+    Views::TimerView& timer = m_TimerPlate->Add<Views::TimerView>();
+    timer.m_TimerLabel = Element::Part<Label>(Element::Below(*m_TimerPlate, "Time"));
+    m_TimerView = timer;
+    Element::Part<Button>(*m_AcceptGiftsButton).evClicked.Connect(*this, [this] {
+        // A second tap while the line folds accepts nothing more.
+        Element::Part<Button>(*m_AcceptGiftsButton).SetInteractable(false);
+        evAcceptGiftsButtonClicked.RaiseGuarded(*this);
+        if (auto* dialog = GetNode().FindInParents<MailboxDialog>()) dialog->OnAcceptGiftButtonClick(*this);
+    });
+}
+
+void MailboxDialog_GiftsElement::AssignData(const MailboxGiftsEntry& data) {
+    SetData(data);
+    GetNode().SetScale({1, 1});
+    GetNode().SetName(data.IsReceived() ? data.sender.userId.id : "Requested_" + data.requested->kind());
+    for (Node* child : m_GiftsContainer->Children()) child->Destroy();
+    m_Nickname->SetText(data.sender.nickname);
+    m_AcceptGiftsButton->SetActive(data.IsReceived());
+    Element::Part<Button>(*m_AcceptGiftsButton).SetInteractable(true);
+    m_Pending->SetActive(!data.IsReceived());
+    if (data.IsReceived()) {
+        for (const NKind& gift : data.gifts) GiftPicture(gift).AddTo(*m_GiftsContainer);
+    } else {
+        const Mailbox::RequestingGift& entry = *data.requested;
+        GiftPicture(entry.contents().WithCount(1)).AddTo(*m_GiftsContainer);
+        m_Nickname->SetText(fmt::format("{} {}", Lang::GetString("mbox_requesting_item"),
+                                        Lang::GetString(entry.contents().kind)));
+        m_RequestedReceivedLabel->SetText(
+            fmt::format("{}/{}", entry.receivedGiftsCount(), entry.sentRequestsCount()));
+        // No answer is pending, so there is no time to count down.
+        m_TimerPlate->SetActive(!std::isnan(data.arrivalTime));
+        if (!std::isnan(data.arrivalTime))
+            m_TimerView->StartTimer(std::max(0.0, data.arrivalTime - Utils::ServerTime()), true);
+    }
+    StopAllRoutines();
+    m_Avatar->SetSprite(nullptr);
+    if (data.avatar) StartRoutine(ShowAvatar(data.avatar));
+}
+
+Routine MailboxDialog_GiftsElement::ShowAvatar(std::shared_ptr<AvatarLoad> avatar) {
+    co_await *avatar;
+    if (!avatar->IsError() && avatar->Data()) Images::GetImage(m_Avatar, *avatar->Data());
+}
+
+// ---- The dialog
+
+void MailboxDialog::Open(const ShowMailbox& request) {
+    Show(request.tab, request.newsKind);
+}
+
+void MailboxDialog::Show(MailboxTab tab, std::string param) {
+    m_PanelType = tab;
+    m_Param = std::move(param);
+    SwipePanelDialog::Show();
+}
+
+void MailboxDialog::BuildCard(ui::Card& card) {
+    std::vector<Element> tabs;
+    for (std::size_t i = 0; i < kTabKeys.size(); ++i) {
+        Element tab = Tab(kTabKeys[i]).Named(fmt::format("Tab{}", i));
+        if (i == 0) tab = tab.Corner({1, 1}, Badge().Named("Badge").Bind(m_GiftsBadge));
+        tabs.push_back(std::move(tab));
+    }
+    const Element list = Element("List",
+                                 [this](Node& node) {
+                                     node.Add<ScrollView>(kVertical).AddContent();
+                                     m_List = node.Add<List>(ElementTemplate{
+                                         MailboxDialog_GiftsElement::Template(), kLineSize.vertical, "Line"});
+                                     m_List->SetLeading(kSmallGap);
+                                     m_List->SetSpacing({0, kSmallGap});
+                                 })
+                             .Bind(m_ScrollView)
+                             .Fill();
+    const Element side =
+        Layers(MailboxDialog_Wishlist::Make([this](RequestingGiftView& view) {
+                   OnRequestGiftButtonClick(view);
+               }).Bind(m_Wishlist),
+               MailboxDialog_Friendlist::Make([this](UserInfoView& view) { OnFriendViewSelected(view); },
+                                              [this] { OnFriendlistBackButtonClick(); })
+                   .Bind(m_Friendlist)
+                   .Hidden())
+            .Fill();
+    const Element gifts =
+        Stack(Layers(list, EmptyNote("mbox_empty").Named("Empty").Bind(m_EmptyBoxText).Hidden()).Fill(), side)
+            .Named("GiftsPanel")
+            .Bind(m_Panels[0])
+            .Fill();
+    const Element requests =
+        Column(EmptyNote("mbox_requests_empty")).Named("RequestsPanel").Bind(m_Panels[1]).Fill().Hidden();
+    const Element news = Column(EmptyNote()).Named("NewsPanel").Bind(m_Panels[2]).Fill().Hidden();
+    card.Title("mailbox_title")
+        .Body(Tabs(tabs).Named("Tabs").Bind(m_Tabs).Wide(), Layers(gifts, requests, news).Fill());
+    m_Tabs->evSelected.Connect(*this, [this](int index) { OnSwitchPanelButtonClick(index); });
+    m_List->SetCellSize(kLineSize.vertical);
+}
+
+void MailboxDialog::DialogWillShow() {
+    if (MailboxService* mailbox = TheMailbox()) {
+        m_MailboxChanged = mailbox->evMailboxChanged.Connect(
+            *this, [this](MailboxService::ChangeType change) { OnMailboxChanged(change); });
+    }
+    SwipePanelDialog::DialogWillShow();
+}
+
+void MailboxDialog::DialogDidClose(bool dismissed) {
+    m_MailboxChanged.Disconnect();
+    Tween::KillAll(*this);
+    m_VisualUpdates = 0;
+    m_PendingRecords.reset();
+    SwipePanelDialog::DialogDidClose(dismissed);
+    // What came while the dialog was open joins the mailbox.
+    if (MailboxService* mailbox = TheMailbox()) mailbox->MergeGiftsQueue();
+}
+
+void MailboxDialog::UpdateContext() {
+    m_List->SetCellSize(kLineSize.For(IsVerticalOrientation()));
+    m_Wishlist->CloseGiftsPanel(false);
+    m_Wishlist->GetNode().SetActive(true);
+    m_Friendlist->GetNode().SetActive(false);
+    SwitchToPanel(static_cast<int>(m_PanelType));
+}
+
+void MailboxDialog::SwitchToPanel(int kind) {
+    switch (kind) {
+        case static_cast<int>(MailboxTab::GIFTS):
+            m_PanelType = MailboxTab::GIFTS;
+            ShowGiftsTab();
+            break;
+        case static_cast<int>(MailboxTab::REQUESTS):
+            m_PanelType = MailboxTab::REQUESTS;
+            for (std::size_t i = 0; i < m_Panels.size(); ++i) m_Panels[i]->SetActive(i == 1);
+            break;
+        case static_cast<int>(MailboxTab::NEWS):
+            m_PanelType = MailboxTab::NEWS;
+            for (std::size_t i = 0; i < m_Panels.size(); ++i) m_Panels[i]->SetActive(i == 2);
+            m_Param.clear();
+            break;
+        default:
+            Log::Error("Unexpected value for switch panel: {0}", kind);
+            break;
+    }
+    SyncSwitchPanelButtons();
+}
+
+void MailboxDialog::SyncSwitchPanelButtons() {
+    for (std::size_t i = 0; i < m_Panels.size(); ++i) {
+        Toggle& tab = m_Tabs->At(static_cast<int>(i));
+        const bool active = m_Panels[i]->IsActiveSelf();
+        if (active) tab.SetOnSilently(true);
+        tab.SetInteractable(!active);
+    }
+    m_Tabs->At(static_cast<int>(MailboxTab::NEWS)).SetInteractable(IsAllowNewsButton);
+    MailboxService* mailbox = TheMailbox();
+    m_GiftsBadge->SetCount(mailbox ? mailbox->GetUnacceptedGiftsCount() : 0);
+}
+
+void MailboxDialog::ShowGiftsTab() {
+    for (std::size_t i = 0; i < m_Panels.size(); ++i) m_Panels[i]->SetActive(i == 0);
+    MailboxService* mailbox = TheMailbox();
+    UpdateItems(mailbox ? mailbox->receivedGifts() : std::vector<Mailbox::ReceivedGiftsRecord>{});
+    m_Wishlist->UpdateContext(mailbox ? mailbox->GetRequestingGifts()
+                                      : std::vector<Mailbox::RequestingGift>{});
+}
+
+void MailboxDialog::OnMailboxChanged(MailboxService::ChangeType) {
+    SyncSwitchPanelButtons();
+    if (m_Panels[0]->IsActiveSelf()) ShowGiftsTab();
+}
+
+std::vector<MailboxGiftsEntry> MailboxDialog::GiftLines(
+    const std::vector<Mailbox::ReceivedGiftsRecord>& records,
+    const std::vector<Mailbox::RequestingGift>& requested) {
+    std::vector<MailboxGiftsEntry> lines;
+    const auto& manager = SocialNetworkManager::Instance();
+    for (const Mailbox::ReceivedGiftsRecord& record : records) {
+        UserInfo sender{record.sender, Lang::GetString(record.sender.id), "", false};
+        if (manager) {
+            if (const Handle<ISocialNetwork> network = manager->TryFindNetwork(record.sender.network)) {
+                if (std::optional<UserInfo> user = network->GetUserInfo(record.sender.id)) sender = *user;
+            }
+        }
+        const auto avatar = manager ? manager->LoadUserAvatar(sender) : nullptr;
+        for (std::size_t i = 0; i < record.contents.size(); i += C_GIFTS_IN_A_ROW) {
+            const auto end = record.contents.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                           record.contents.size(), i + C_GIFTS_IN_A_ROW));
+            lines.push_back(
+                {sender, {record.contents.begin() + static_cast<std::ptrdiff_t>(i), end}, {}, avatar});
+        }
+    }
+    const NPCSocialNetwork* network = NpcNetwork();
+    for (const Mailbox::RequestingGift& entry : requested) {
+        if (!entry.item() || entry.receivedGiftsCount() == entry.sentRequestsCount()) continue;
+        const UserId first = entry.GetFriendIds().front();
+        UserInfo user{first, "", "", false};
+        if (network) {
+            if (std::optional<UserInfo> found = network->GetUserInfo(first.id)) user = *found;
+        }
+        lines.push_back({user,
+                         {},
+                         entry,
+                         manager ? manager->LoadUserAvatar(user) : nullptr,
+                         network ? network->GiftArrivalTime(entry.kind()) : std::nan("")});
+    }
+    return lines;
+}
+
+void MailboxDialog::UpdateItems(std::vector<Mailbox::ReceivedGiftsRecord> records) {
+    if (m_VisualUpdates > 0) {
+        // The list changes once the lines that fold have gone.
+        m_PendingRecords = std::move(records);
+        return;
+    }
+    std::vector<MailboxGiftsEntry> lines = GiftLines(records, RequestedEntries());
+    const bool empty = lines.empty();
+    m_ScrollView->SetActive(!empty);
+    m_EmptyBoxText->SetActive(empty);
+    m_List->UpdateItems(std::move(lines));
+}
+
+const std::vector<MailboxGiftsEntry>& MailboxDialog::Lines() const {
+    return m_List->Items();
+}
+
+MailboxDialog_GiftsElement* MailboxDialog::FindElement(std::string_view senderId) const {
+    return dynamic_cast<MailboxDialog_GiftsElement*>(m_List->FindElement([senderId](const auto& element) {
+        const MailboxGiftsEntry& line = element.Data();
+        return line.IsReceived() && line.sender.userId.id == senderId;
+    }));
+}
+
+bool MailboxDialog::IsFriendlistShown() const {
+    return m_Friendlist->GetNode().IsActiveSelf();
+}
+
+// ---- Accepting
+
+void MailboxDialog::OnAcceptGiftButtonClick(MailboxDialog_GiftsElement& element) {
+    const MailboxGiftsEntry line = element.Data();
+    if (!line.IsReceived()) return;
+    ++m_VisualUpdates;
+    StartRoutine(Fold(element));
+    if (MailboxService* mailbox = TheMailbox()) mailbox->AcceptGifts(line.sender.userId, line.gifts);
+}
+
+Routine MailboxDialog::Fold(MailboxDialog_GiftsElement& element) {
+    Handle<MailboxDialog_GiftsElement> folding(element);
+    co_await Tween::Play(*this,
+                         Motion::ScaleTo(element.GetNode(), {1, 0}, MailboxDialog_GiftsElement::kFoldSeconds))
+        .Finished();
+    if (folding) folding->GetNode().SetActive(false);
+    if (--m_VisualUpdates > 0) co_return;
+    MailboxService* mailbox = TheMailbox();
+    if (m_PendingRecords || mailbox) {
+        std::vector<Mailbox::ReceivedGiftsRecord> records =
+            m_PendingRecords ? std::move(*m_PendingRecords) : mailbox->receivedGifts();
+        m_PendingRecords.reset();
+        UpdateItems(std::move(records));
+    }
+}
+
+// ---- Asking
+
+void MailboxDialog::OnRequestGiftButtonClick(RequestingGiftView& view) {
+    MailboxService* mailbox = TheMailbox();
+    if (!mailbox) return;
+    m_SelectedGift = view.gift();
+    m_Wishlist->GetNode().SetActive(false);
+    Node& friends = m_Friendlist->GetNode();
+    friends.SetActive(true);
+    friends.SetScale({0.9f, 0.9f});
+    Tween::Play(*this, Motion::ScaleTo(friends, {1, 1}, 0.25f, Ease::OutBack));
+    m_Friendlist->UdpateContext(*m_SelectedGift, mailbox->GetAvailableFriends(*m_SelectedGift));
+}
+
+void MailboxDialog::OnFriendViewSelected(UserInfoView& view) {
+    MailboxService* mailbox = TheMailbox();
+    if (!mailbox || !m_SelectedGift) return;
+    const UserInfo user = view.userInfo();
+    const std::string kind = m_SelectedGift->kind();
+    mailbox->SendGiftRequest(user, kind);
+    if (const auto& fade = FadeAway::Instance()) {
+        fade->Message(Lang::GetReplaceString("request_send_info",
+                                             {{"__GIFT__", Lang::GetString(m_SelectedGift->contents().kind)},
+                                              {"__NAME__", user.nickname}}),
+                      FadeAway::FontColor::GREEN, FadeAway::FontSize::LARGE);
+    }
+    for (const Mailbox::RequestingGift& entry : mailbox->GetRequestingGifts()) {
+        if (entry.kind() == kind) m_SelectedGift = entry;
+    }
+    m_Friendlist->UdpateContext(*m_SelectedGift, mailbox->GetAvailableFriends(*m_SelectedGift));
+    UpdateItems(mailbox->receivedGifts());
+    HideFriendlist();
+}
+
+void MailboxDialog::HideFriendlist() {
+    m_Friendlist->GetNode().SetActive(false);
+    Node& wishlist = m_Wishlist->GetNode();
+    wishlist.SetActive(true);
+    wishlist.SetScale({0.9f, 0.9f});
+    Tween::Play(*this, Motion::ScaleTo(wishlist, {1, 1}, 0.25f, Ease::OutBack));
+    if (MailboxService* mailbox = TheMailbox()) m_Wishlist->UpdateContext(mailbox->GetRequestingGifts());
+}
+
+}  // namespace quoffles

@@ -1,0 +1,104 @@
+// The mailbox in the running game: a gift asked of a friend on the wishlist arrives after its interval,
+// across a quit, and is accepted once.
+
+#include "board/path/walk_ports.h"
+#include "economy/player/player.h"
+#include "engine/widgets/controls/button.h"
+#include "features/mailbox/mailbox_dialog.h"
+#include "features/mailbox/mailbox_service.h"
+#include "objects/buildings/building.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/kit/element.h"
+
+namespace quoffles {
+namespace {
+
+const UserId kSheep{"sheep", "npc"};
+
+class MailboxPlayTest : public BootTest {
+protected:
+    /// The valley's mailbox, repaired, as the opening's quests leave it.
+    static void FinishMailbox() {
+        Board* board = Port<LoadedBoard>::Get()->GetLoadedBoard();
+        for (Building& building : board->GetBoardObjectsOf<Building>()) {
+            if (building.Kind() == "bl_mailbox") building.ChangeState(Building::State::FINISHED, true);
+        }
+    }
+
+    void OpenMailbox() {
+        Driver& driver = GetDriver();
+        TapObject(driver, "bl_mailbox");
+        driver.WaitUntil([] { return DialogManager::IsDialogOpen<MailboxDialog>(); });
+        driver.Wait(1);
+    }
+
+    void CloseMailbox() {
+        Driver& driver = GetDriver();
+        driver.Back();
+        driver.WaitUntil([] { return !DialogManager::IsDialogOpen<MailboxDialog>(); });
+        driver.Wait(0.5);
+    }
+
+    static MailboxService& Mailbox() { return *MailboxService::Instance(); }
+    static int Wood() { return Player::Instance()->GetStorage().GetValue("ra_wood"); }
+};
+
+TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    FinishMailbox();
+    driver.Wait(1);
+
+    OpenMailbox();
+    EXPECT_TRUE(driver.Sees("Empty")) << "nothing has come yet";
+    Shot("empty");
+    driver.Tap("OpenGifts");
+    driver.Wait(0.5);
+    Shot("wishlist");
+    driver.Tap("ra_wood/Ask");
+    driver.Wait(0.5);
+    ASSERT_TRUE(driver.Sees("Friendlist"));
+    EXPECT_FALSE(driver.Sees("bee_queen")) << "the queen is never asked";
+    Shot("friends");
+    driver.Tap("sheep");
+    driver.Wait(0.5);
+    EXPECT_FALSE(driver.Sees("Friendlist"));
+    const Mailbox::RequestingGift* wood = nullptr;
+    for (const auto& entry : Mailbox().GetRequestingGifts()) {
+        if (entry.kind() == "ra_wood") wood = &entry;
+    }
+    ASSERT_TRUE(wood && wood->isRequested());
+    EXPECT_EQ(wood->sentRequestsCount(), MailboxService::C_MAX_REQUESTS_PER_GIFT);
+    EXPECT_TRUE(driver.Sees("Requested_ra_wood")) << "the answers to come are listed";
+    Shot("asked");
+    CloseMailbox();
+
+    // The first answer is due one interval later, while the game is closed.
+    driver.Relaunch(600);
+    WaitForTheValley();
+    driver.Wait(2);
+    EXPECT_EQ(Mailbox().GetGiftCount(kSheep, "ra_wood"), 3);
+    const int before = Wood();
+    OpenMailbox();
+    Shot("arrived");
+    driver.Tap("sheep/Accept");
+    // While the line folds, its button takes no second tap.
+    const MailboxDialog_GiftsElement* line = DialogManager::GetDialog<MailboxDialog>()->FindElement("sheep");
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(ui::Element::Part<Button>(*line->m_AcceptGiftsButton).IsInteractable());
+    driver.Wait(1);
+    EXPECT_EQ(Wood(), before + 3);
+    EXPECT_FALSE(driver.Sees("sheep/Accept"));
+    EXPECT_EQ(Mailbox().GetTotalGiftCount(kSheep), 0);
+    CloseMailbox();
+
+    driver.Relaunch(1);
+    WaitForTheValley();
+    EXPECT_EQ(Wood(), before + 3);
+    EXPECT_EQ(Mailbox().GetTotalGiftCount(kSheep), 0) << "accepted for good";
+}
+
+}  // namespace
+}  // namespace quoffles
