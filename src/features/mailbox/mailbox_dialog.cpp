@@ -26,9 +26,11 @@ namespace {
 
 using namespace ui;
 
-constexpr ByOrientation<Vec2> kLineSize{{880, 190}, {760, 190}};
+constexpr ByOrientation<Vec2> kLineSize{{880, 220}, {960, 220}};
+/// The wishlist beside the gifts on its side, and under them upright.
+constexpr ByOrientation<float> kSideWidth{900, 660};
 constexpr float kAvatarSize = 130;
-constexpr float kGiftSize = 110;
+constexpr float kGiftSize = 100;
 constexpr std::array<const char*, 3> kTabKeys = {"mbox_tab_gifts", "mbox_tab_requests", "mbox_tab_news"};
 
 MailboxService* TheMailbox() {
@@ -51,13 +53,16 @@ std::vector<Mailbox::RequestingGift> RequestedEntries() {
     return requested;
 }
 
-/// One gift of a line: its picture, and its amount when there is more than one.
+/// One gift of a line: its picture, and under it its amount when there is more than one.
 Element GiftPicture(const NKind& gift) {
-    return Slot(kGiftSize).Named(gift.kind).Then([gift](Node& node) {
-        if (Node* count = node.Find("Count"))
-            count->Require<Label>().SetText(gift.count > 1 ? fmt::format("x{}", gift.count) : "");
-        Images::GetImage(Element::Part<Image>(node), gift.kind);
-    });
+    return Column(Slot(kGiftSize).Named("Picture"),
+                  Verbatim(gift.count > 1 ? fmt::format("x{}", gift.count) : "", kNoteText.In(kInkLook))
+                      .Named("Amount"))
+        .Gap(0)
+        .Named(gift.kind)
+        .Then([gift](Node& node) {
+            Images::GetImage(Element::Part<Image>(Element::Below(node, "Picture")), gift.kind);
+        });
 }
 
 }  // namespace
@@ -167,7 +172,8 @@ void MailboxDialog::BuildCard(ui::Card& card) {
                                               [this] { OnFriendlistBackButtonClick(); })
                    .Bind(m_Friendlist)
                    .Hidden())
-            .Fill();
+            .Width(kSideWidth)
+            .Tall();
     const Element gifts =
         Stack(Layers(list, EmptyNote("mbox_empty").Named("Empty").Bind(m_EmptyBoxText).Hidden()).Fill(), side)
             .Named("GiftsPanel")
