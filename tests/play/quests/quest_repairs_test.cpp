@@ -2,6 +2,7 @@
 // once each launch. The quests that they name live in these fixtures only, since on a new game the
 // repairs would complete them.
 
+#include "features/mailbox/mailbox_service.h"
 #include "quests/engine/quest_engine.h"
 #include "tests/play/boot_test.h"
 #include "tests/support/tables.h"
@@ -11,21 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The mailbox, as far as the quests ask it.
-struct FakeMailbox : Object, QuestMailbox {
-    FakeMailbox() { Port<QuestMailbox>::Provide(*this); }
-
-    int GetGiftCount(std::string_view network, std::string_view sender,
-                     std::string_view kind) const override {
-        return network == kNpcNetwork && sender == "sheep" && kind == "dc_sundial" ? sundials : 0;
-    }
-    void AddMailPrize(std::string_view sender, const NKind& prize) override {
-        posted.push_back(fmt::format("{} {}", sender, prize.ToString()));
-    }
-
-    int sundials = 0;
-    std::vector<std::string> posted;
-};
+const UserId kSheep{"sheep", "npc"};
 
 class QuestRepairsTest : public BootTest {
 protected:
@@ -44,8 +31,7 @@ protected:
     }
 
     static QuestEngine& Engine() { return *QuestEngine::Instance(); }
-
-    FakeMailbox mailbox;
+    static MailboxService& Mailbox() { return *MailboxService::Instance(); }
 };
 
 TEST_F(QuestRepairsTest, OldStatesAreMendedOnceTheBoardAndTheMailboxAreThere) {
@@ -60,7 +46,8 @@ TEST_F(QuestRepairsTest, OldStatesAreMendedOnceTheBoardAndTheMailboxAreThere) {
 
     Engine().SetEnableStartQuests(true);
     ASSERT_TRUE(Engine().IsStarted("monkeyBusiness15"));
-    mailbox.sundials = 1;
+    Mailbox().AddGift(kSheep, NKind::Parse("dc_sundial"), MailboxService::GiftDestination::Mailbox);
+    GetDriver().RunFrames(2);
     GetDriver().Relaunch();
     WaitForTheValley();
     GetDriver().RunFrames(2);
@@ -68,12 +55,15 @@ TEST_F(QuestRepairsTest, OldStatesAreMendedOnceTheBoardAndTheMailboxAreThere) {
     EXPECT_THAT(Engine().RewardAwaitingQuests(), ElementsAre("ffJacketGift1", "ffJacketGift2"))
         << "restored, and not completed again";
 
-    mailbox.sundials = 0;
+    EXPECT_EQ(Mailbox().GetGiftCount(kSheep, "dc_sundial"), 1);
+
+    Mailbox().Clear();
+    GetDriver().RunFrames(2);
     GetDriver().Relaunch();
     WaitForTheValley();
     GetDriver().RunFrames(2);
     EXPECT_TRUE(Engine().IsQuestComplete("monkeyBusiness15")) << "its sundial was lost";
-    EXPECT_THAT(mailbox.posted, testing::IsEmpty());
+    EXPECT_TRUE(Mailbox().receivedGifts().empty()) << "and no prize was posted again";
 }
 
 }  // namespace
