@@ -1,19 +1,23 @@
 // The bank in the running game: the ways that lead there, and a gold pack bought on the test store's sheet,
 // which is never lost wherever the game is killed along the way and never credited twice.
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "core/clock/game_clock.h"
 #include "core/data/data_registry.h"
 #include "core/data/events/game_events.h"
 #include "economy/player/player.h"
 #include "economy/storage/player_storage.h"
+#include "engine/platform/simulated_device.h"
 #include "engine/text/label.h"
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
 #include "save/container/transaction.h"
+#include "server/stand_in_server.h"
 #include "tests/play/saved_data_play.h"
 
 namespace quoffles {
@@ -250,6 +254,41 @@ TEST_F(BankPlayTest, InADoubleGoldEventEveryPackIsDoubledUnderItsCountdown) {
     EXPECT_TRUE(Bank()->Elements()[0]->Data().goldPack->isDouble);
     EXPECT_FALSE(Bank()->Elements()[1]->Data().goldPack->isDouble);
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
+}
+
+TEST_F(BankPlayTest, ThePacksWaitForAStoreThatIsStillStartingAndArePricedOnceItHas) {
+    // Prices in roubles come from the catalogue of the SDK's backend, which answers late.
+    const auto reports = options.prepare;
+    options.prepare = [reports] {
+        reports();
+        static_cast<SimulatedDevice&>(Service<Device>()).language = "ru";
+    };
+    Launch();
+    Service<server::StandInServer>().SetFaults(server::Api::Backend, {.delaySeconds = 6});
+    GetDriver().SetWaitsForBackgroundWork(false);
+    Driver& driver = WaitForTheValley();
+    CloseLevelUp();
+    driver.Tap("Gold");
+    driver.WaitUntil([] { return Bank() && Bank()->IsOpen(); });
+    driver.Wait(1);
+    const BankDialogElement& card = *Bank()->Elements()[0];
+    ASSERT_TRUE(card.Data().wait);
+    EXPECT_TRUE(card.waiter->IsActiveSelf());
+    EXPECT_FALSE(card.button->IsInteractable());
+    Shot("waiting");
+    Service<server::StandInServer>().SetFaults(server::Api::Backend, {});
+
+    const auto started = std::chrono::steady_clock::now();
+    while (card.Data().wait && std::chrono::steady_clock::now() - started < std::chrono::seconds(30)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        driver.RunFrames(1);
+    }
+    EXPECT_FALSE(card.Data().wait);
+    EXPECT_FALSE(card.waiter->IsActiveSelf());
+    EXPECT_TRUE(card.button->IsInteractable());
+    EXPECT_EQ(card.priceLabel->PlainText(), "89") << "the backend's catalogue";
+    EXPECT_EQ(DialogManager::Instance()->NumberOfOpenedDialogs(), 1) << "no word of a failure";
+    Shot("priced");
 }
 
 }  // namespace
