@@ -19,8 +19,10 @@
 #include "engine/scene/scenes.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/mailbox/mailbox_service.h"
+#include "features/news/news_startup.h"
 #include "features/social/npc_social_network.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "objects/scene/startup_offers.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/engine/quest_engine.h"
 #include "save/game_state/save_participants.h"
@@ -61,6 +63,8 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_NPC_NETWORK, NPCSocialNetwork::Participant());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
+    // What the own valley puts before the player as it opens, each at its stage.
+    JoinNewsStartupOffer(Service<StartupOfferSources>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

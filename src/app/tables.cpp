@@ -3,6 +3,7 @@
 #include "core/data/data_registry.h"
 #include "core/data/social/requested_gifts.h"
 #include "economy/purchases/gold_packs.h"
+#include "features/news/news_tables.h"
 #include "features/travel/friend_valleys.h"
 #include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
@@ -17,6 +18,8 @@ void RegisterTables() {
     DataRegistry::Register<Data::GoldPacks>();
     DataRegistry::Register<Data::FriendValleys>();
     DataRegistry::Register<Data::MailboxRequestedGifts>();
+    DataRegistry::Register<Data::News>();
+    DataRegistry::Register<Data::NewsOffers>();
 }
 
 }  // namespace quoffles

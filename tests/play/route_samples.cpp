@@ -13,6 +13,7 @@
 #include "features/expansion/expansion_dialogs.h"
 #include "features/levelup/level_up_dialog.h"
 #include "features/mailbox/mailbox_service.h"
+#include "features/news/news_requests.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/production/greenhouse_dialog.h"
@@ -118,6 +119,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowCoinShop>([] { return ShowCoinShop{}; }),
         Sample<ShowPlantShop>([] { return ShowPlantShop{}; }),
         Sample<ShowEnergyShop>([] { return ShowEnergyShop{}; }),
+        Sample<ShowNewsOfferDialog>([] { return ShowNewsOfferDialog{.offerId = 1}; }),
         Sample<ShowResearches>([] { return ShowResearches{"rs_millstone"}; }),
         Sample<ShowSpeedupDialog>(SpeedupSample),
         Sample<ShowPlantGrowthSpeedupDialog>([] { return ShowPlantGrowthSpeedupDialog{GrowingSeedbed()}; }),

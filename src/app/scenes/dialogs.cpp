@@ -6,6 +6,7 @@
 #include "features/expansion/expansion_dialogs.h"
 #include "features/levelup/level_up_dialog.h"
 #include "features/mailbox/mailbox_dialog.h"
+#include "features/news/news_offer_dialog.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/forge_dialog.h"
 #include "features/production/gold_shop_popup.h"
@@ -62,6 +63,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowSpeedupDialog, SpeedupDialog>();
     dialogs.Route<ShowPlantGrowthSpeedupDialog, PlantGrowthSpeedupDialog>();
     dialogs.Route<ShowLevelUp, LevelUpDialog>();
+    dialogs.Route<ShowNewsOfferDialog, NewsOfferDialog>();
     dialogs.Route<ShowQuestStoryDialog, StoryDialog>();
     dialogs.Route<ShowTutorialVideo, TutorialVideoDialog>();
     // What quest help prepares before it points at the building that opens the dialog.

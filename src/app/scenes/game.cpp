@@ -1,4 +1,5 @@
 #include "app/game_scene/game_scene.h"
+#include "app/game_scene/startup_offers_chain.h"
 #include "app/scenes/scene_builders.h"
 #include "board/animation/board_pictures.h"
 #include "board/animation/import_level_data.h"
@@ -28,6 +29,7 @@
 #include "features/hud/top_hud.h"
 #include "objects/animals/npc_manager.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "objects/scene/startup_offers.h"
 #include "play/camera/area_manager.h"
 #include "play/growth/garbage_grow_service.h"
 #include "play/level/import_level.h"
@@ -109,6 +111,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         QuestManager::AddTo(root);
         // The gift of the day, whose button the HUD shows and which the bank hands out.
         root.AddChild("DailyGifts").Add<DailyGiftsService>(DataRegistry::Get<Data::DailyGifts>());
+        // The news and offers that the valley puts before the player as it opens.
+        root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }
     // Garbage comes back only to the own valley.
     if (mode == ValleyMode::SELF) root.AddChild("GarbageGrow").Add<GarbageGrowService>();

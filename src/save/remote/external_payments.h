@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tasks/task.h"
 #include "save/remote/envelopes.h"
 
 namespace quoffles::RemotingAPI {
@@ -34,6 +35,8 @@ public:
 
     /// Takes in the payments that came with a fetch of the valley. What it throws fails that fetch.
     virtual void Init(const ServerResponseData& reply) = 0;
+    /// Waits until the payments of the valley's fetch are in, and credits them all. Throws when that fails.
+    virtual Task<> WaitAndCompleteAll() = 0;
 };
 
 }  // namespace quoffles::RemotingAPI
