@@ -113,7 +113,7 @@ def snowy_fir(x, y, scale=1.0):
 
 # ---- The banners
 
-save("ns_banner_gazette",
+save("ns_valley_gazette",
      scene(DAY, GRASS, Ramp("#c6e88a", "#98cc62"),
            at(tree(), 120, 330, 1.2), at(bush(), 240, 350, 1.3), at(fir(), 770, 300, 1.1),
            mailbox(620, 372, flag_up=True, scale=1.05), envelope(400, 300, 1.15),
@@ -122,7 +122,7 @@ save("ns_banner_gazette",
                    at(cloud([(0, 0, 24), (28, -10, 28), (56, 0, 22)]), 420, 70)]),
      size=(W, H), outline=[])
 
-save("ns_banner_garden_fair",
+save("ns_garden_fair",
      scene(DAY, GRASS, Ramp("#c6e88a", "#98cc62"),
            bunting(30, 850, 60, 90, [ALERT, GOLD, Ramp("#72c4f7", "#2f7fd0"), CONFIRM, ALERT, GOLD,
                                     Ramp("#72c4f7", "#2f7fd0"), CONFIRM, ALERT, GOLD]),
@@ -132,7 +132,7 @@ save("ns_banner_garden_fair",
            extras=[sun(720, 150, 34)]),
      size=(W, H), outline=[])
 
-save("ns_banner_lanterns",
+save("ns_lantern_evenings",
      scene(DUSK, NIGHT_GRASS, Ramp("#a38ad0", "#6f5aa8"),
            line(shapes.curve((20, 80), (440, 200), (860, 80)), INK, 3),
            lantern(180, 170, 0.9), lantern(440, 212, 1.0), lantern(700, 170, 0.9),
@@ -143,7 +143,7 @@ save("ns_banner_lanterns",
                      for x, y in ((90, 60), (300, 40), (560, 56), (640, 110), (220, 120))]),
      size=(W, H), outline=[])
 
-save("ns_banner_winter",
+save("ns_winter_valley",
      scene(WINTER_SKY, SNOW, Ramp("#f4f9fd", "#c9dcec"),
            snowy_fir(120, 320, 1.3), snowy_fir(220, 350, 1.0), snowy_fir(760, 330, 1.25),
            group(inked(shapes.rect(-70, -60, 140, 60, 6), linear(WOOD), width=3),

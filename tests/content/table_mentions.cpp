@@ -46,6 +46,8 @@ constexpr struct {
     {"gold_shop_items", "kind", Role::Kind},
     {"loot_boxes", "kind", Role::HiddenKind},
     {"mines", "kind", Role::Kind},
+    {"news", "banner", Role::Picture},
+    {"news_offers", "banner", Role::Picture},
     {"plants", "fruit", Role::Kind},
     {"promotions", "beeFoodGoodsGroupsMinCount", Role::Other},
     {"promotions", "beeFoodGoodsGroupsProbabilities", Role::Other},

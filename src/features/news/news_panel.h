@@ -30,7 +30,7 @@ class TimerView;
 /// provided by the mailbox dialog once it is built; without a provider the tab is allowed.
 class MailboxNewsTab {
 public:
-    virtual bool IsAllowNewsButton() const = 0;
+    virtual bool IsNewsTabAllowed() const = 0;
 
 protected:
     ~MailboxNewsTab() = default;
@@ -90,8 +90,9 @@ struct NewsPanelArgs {
 /// tab opens on the oldest item not yet seen, and the game scene opens the mailbox on this tab by itself
 /// while there is one.
 ///
-///     tabs.Body(..., MailboxDialog_NewsPanel::Make().Named("NewsPanel").Bind(m_NewsPanel));
-///     m_NewsPanel->ShowNews(param);      // on each showing of the tab
+///     Layers(gifts, requests, MailboxDialog_NewsPanel::Make().Bind(m_NewsPanel).Fill().Hidden());
+///     m_NewsPanel->SetOnWillPlaceOnBoard([this] { Dismiss(); });    // once, after the card is built
+///     m_NewsPanel->ShowNews(m_Param);                                // on each showing of the tab
 class MailboxDialog_NewsPanel final : public AbstractView<std::optional<NewsPanelItem>, NewsPanelArgs> {
 public:
     /// The storage kind of the start of the newest item shown.

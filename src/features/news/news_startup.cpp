@@ -25,7 +25,7 @@ bool IsMailboxFinished() {
 
 bool ShouldShowNewNews() {
     const auto& tab = Port<MailboxNewsTab>::Get();
-    if (tab && !tab->IsAllowNewsButton()) return false;
+    if (tab && !tab->IsNewsTabAllowed()) return false;
     return IsMailboxFinished() && MailboxDialog_NewsPanel::HasNewNews();
 }
 

@@ -234,6 +234,7 @@ TEST_F(RemotingTest, AFetchHandsItsPaymentsOnWhenAsked) {
         void Init(const ServerResponseData& reply) override {
             pending = FromJsonText<std::vector<XsollaPayment>>(reply.xsolla_payments);
         }
+        Task<> WaitAndCompleteAll() override { co_return; }
     } handler;
     const auto answerWith = [this](std::string payments) {
         m_Http.On().Answer(
