@@ -1,3 +1,4 @@
+#include "app/game_scene/bottom_menu.h"
 #include "app/game_scene/game_scene.h"
 #include "app/game_scene/startup_offers_chain.h"
 #include "app/scenes/scene_builders.h"
@@ -102,7 +103,9 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         ModeManager& modes = ModeManager::AddTo(root);
         // The player's counters, where the drops fly, and the bar that holds the edit button.
         TopHudController& top = TopHudController::AddTo(root);
-        HudBottomPanel::AddTo(root, &modes, &top);
+        HudBottomPanel& bottom = HudBottomPanel::AddTo(root, &modes, &top);
+        // What the bottom menu's festival, travel and mail buttons do and show.
+        root.AddChild("BottomMenu").Add<GameSceneBottomMenu>(bottom);
         // How to advance a quest: it points at the board, and the dialogs ask it where things come from.
         root.AddChild("QuestHelp").Add<QuestHelp>();
         // The animals live beside their buildings in the own valley only.

@@ -35,17 +35,30 @@ Node& Background(Node& bar, std::string name, std::string_view sprite) {
 HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudController* top) {
     using namespace ui;
     Node& canvas = AddInterfaceCanvas(root, "BottomHud", kSortOrder);
-    Handle<Button> achievements, storage, shop;
-    Handle<Node> editSlot;
-    Handle<BadgeView> achievementsBadge;
+    Handle<Button> achievements, storage, shop, mail, travel, festival;
+    Handle<Node> editSlot, eventIcon, saleIcon;
+    Handle<BadgeView> achievementsBadge, mailBadge;
     Node& bar =
         Row(Element("EditSlot", [](Node& node) { node.Require<Box>(); }).Bind(editSlot), Spacer().Wide(),
+            IconButton("glyph_festival", Hue::Gold).Named("Festival").Bind(festival),
+            IconButton("glyph_travel", Hue::Green).Named("Travel").Bind(travel),
+            IconButton("glyph_mail", Hue::Blue)
+                .Named("Mail")
+                .Bind(mail)
+                .Corner({1, 1}, Badge().Bind(mailBadge)),
             IconButton("glyph_achievements", Hue::Blue)
                 .Named("Achievements")
                 .Bind(achievements)
                 .Corner({1, 1}, Badge().Bind(achievementsBadge)),
             IconButton("glyph_storage", Hue::Gold).Named("Storage").Bind(storage),
-            IconButton("glyph_shop", Hue::Green).Named("Shop").Bind(shop),
+            IconButton("glyph_shop", Hue::Green)
+                .Named("Shop")
+                .Bind(shop)
+                .Corner(
+                    {1, 1},
+                    Layers(Picture(kAuxIconSize).Named("EventIcon").Bind(eventIcon).Hidden(),
+                           Picture("hud_shop_sale", kAuxIconSize).Named("SaleIcon").Bind(saleIcon).Hidden())
+                        .Named("AuxIcon")),
             // The corner is the game scene's button that cancels the hedgehog's work.
             Spacer().Named("CancelSlot").Width(kTapSize * 1.2f))
             .Named("BottomBar")
@@ -76,6 +89,12 @@ HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudCont
     panel.m_Storage = storage;
     panel.m_Shop = shop;
     panel.m_AchievementsBadge = achievementsBadge;
+    panel.m_Mail = mail;
+    panel.m_MailBadge = mailBadge;
+    panel.m_Travel = travel;
+    panel.m_Festival = festival;
+    panel.m_EventIcon = eventIcon->Require<Image>();
+    panel.m_SaleIcon = saleIcon;
     achievements->evClicked.Connect(panel, [] { DialogManager::Open(ShowAchievements{}); });
     storage->evClicked.Connect(panel, [] { DialogManager::Open(ShowStorage{}); });
     shop->evClicked.Connect(panel, [] { DialogManager::Open(ShowShop{}); });

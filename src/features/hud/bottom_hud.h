@@ -6,6 +6,7 @@
 namespace quoffles {
 
 class Button;
+class Image;
 class ModeManager;
 class TopHudController;
 
@@ -13,10 +14,12 @@ namespace ui {
 class BadgeView;
 }
 
-/// The bar along the bottom of the own valley: the edit button of the modes at its left, the achievements
-/// with the number of prizes that wait there, the storage and the shop at its right, short of the corner
-/// where the button that cancels the hedgehog's work appears. The edit-mode menu takes its place while it is
-/// open, sliding it below the screen.
+/// The bar along the bottom of the own valley: the edit button of the modes at its left; the festival,
+/// travel, the mail with the number of gifts that wait, the achievements with the number of prizes that wait
+/// there, the storage and the shop with the mark of a running event or sale at its right, short of the corner
+/// where the button that cancels the hedgehog's work appears. The game scene answers the festival, travel and
+/// mail buttons and keeps their states. The edit-mode menu takes its place while it is open, sliding it below
+/// the screen.
 ///
 /// Upright it stands on a wide board; on its side, where height is short, on a low ledge. The menu also
 /// sets LittleOffsetY, how far below its rest the bar lies: on its side the ledge and the buttons rise by
@@ -35,8 +38,18 @@ public:
     /// one. Makes its storage button the target of the drops that fly to no counter of `top`.
     static HudBottomPanel& AddTo(Node& root, ModeManager* modes, TopHudController* top);
 
+    /// The marks on the shop button's corner.
+    static constexpr float kAuxIconSize = 56;
+
     Button& StorageButton() const { return *m_Storage; }
     Button& ShopButton() const { return *m_Shop; }
+    Button& MailButton() const { return *m_Mail; }
+    ui::BadgeView& MailBadge() const { return *m_MailBadge; }
+    Button& TravelButton() const { return *m_Travel; }
+    Button& FestivalButton() const { return *m_Festival; }
+    /// Shows the picture of the running event.
+    Image& EventIcon() const { return *m_EventIcon; }
+    Node& SaleIcon() const { return *m_SaleIcon; }
     Node& Bar() const { return *m_Bar; }
     Node& VerticalBg() const { return *m_VerticalBg; }
     Node& HorizontalBg() const { return *m_HorizontalBg; }
@@ -57,6 +70,12 @@ private:
     float m_LittleOffsetY = 0;
     Handle<Button> m_Storage;
     Handle<Button> m_Shop;
+    Handle<Button> m_Mail;
+    Handle<ui::BadgeView> m_MailBadge;
+    Handle<Button> m_Travel;
+    Handle<Button> m_Festival;
+    Handle<Image> m_EventIcon;
+    Handle<Node> m_SaleIcon;
 };
 
 }  // namespace quoffles
