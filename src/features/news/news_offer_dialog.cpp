@@ -30,7 +30,7 @@ constexpr float kRewardWidth = 260;
 /// One item of the offer: its picture, its name and how many.
 Element Reward() {
     return Tile(Slot(kSlotSize).Named("Icon"), Text(kNameText).Named("Name"),
-                Text(kHeadingText).Named("Count"))
+                Text(kHeadingText).Named("Amount"))
         .Width(kRewardWidth)
         .Named("Reward");
 }
@@ -66,14 +66,15 @@ void NewsOfferDialog::BuildCard(ui::Card& card) {
     Handle<Views::PriceView> price;
     Handle<Button> buy;
     card.Title("news_offer_title")
-        .Body(Stack(Portrait().Named("Banner").Bind(m_PriceIcon),
-                    Column(Text(kHeadingText).Named("Name").Bind(m_NameText),
-                           Grid({3, 4}).Named("Rewards").Bind(m_RewardsContainer).Wide(),
-                           Views::PriceButton().Named("Buy").Bind(price).Bind(buy).OnClick(
-                               *this, [this] { OnBuyButtonClick(); }))
-                        .Gap(kGap)
-                        .Wide())
-                  .Gap(kGap));
+        .Body(
+            Stack(Portrait(ByOrientation<float>{kPortraitSize, kHeroSize}).Named("Banner").Bind(m_PriceIcon),
+                  Column(Text(kHeadingText).Named("Name").Bind(m_NameText),
+                         Grid({3, 4}).Named("Rewards").Bind(m_RewardsContainer).Wide(),
+                         Views::PriceButton().Named("Buy").Bind(price).Bind(buy).OnClick(
+                             *this, [this] { OnBuyButtonClick(); }))
+                      .Gap(kGap)
+                      .Wide())
+                .Gap(kGap));
     m_Price = price;
     // The portrait is the offer's picture; the price's own icon shows the currency.
     m_Banner = m_PriceIcon;
@@ -97,7 +98,7 @@ void NewsOfferDialog::UpdateContext() {
         Node& reward = Reward().AddTo(*m_RewardsContainer);
         Images::GetImage(ui::Element::Part<Image>(ui::Element::Below(reward, "Icon")), item.kind);
         ui::Element::Below(reward, "Name").Require<Label>().SetText(Lang::GetString(item.kind));
-        ui::Element::Below(reward, "Count").Require<Label>().SetText(fmt::format("x{0}", item.count));
+        ui::Element::Below(reward, "Amount").Require<Label>().SetText(fmt::format("x{0}", item.count));
     }
     m_Price->SetPrice(Price(offer->fullPrice), Price(offer->realPrice));
 }
