@@ -1,11 +1,14 @@
 // The mailbox in the running game: a gift asked of a friend on the wishlist arrives after its interval,
 // across a quit, and is accepted once.
 
+#include <limits>
+
 #include "board/path/walk_ports.h"
 #include "economy/player/player.h"
 #include "engine/widgets/controls/button.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "features/mailbox/mailbox_service.h"
+#include "features/news/news_panel.h"
 #include "objects/buildings/building.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
@@ -19,12 +22,14 @@ const UserId kSheep{"sheep", "npc"};
 
 class MailboxPlayTest : public BootTest {
 protected:
-    /// The valley's mailbox, repaired, as the opening's quests leave it.
+    /// The valley's mailbox, repaired, as the opening's quests leave it. Its news are all seen, so that the
+    /// valley does not open it on them by itself at the next start.
     static void FinishMailbox() {
         Board* board = Port<LoadedBoard>::Get()->GetLoadedBoard();
         for (Building& building : board->GetBoardObjectsOf<Building>()) {
             if (building.Kind() == "bl_mailbox") building.ChangeState(Building::State::FINISHED, true);
         }
+        MailboxDialog_NewsPanel::TrySetNewsLastViewedDate(std::numeric_limits<int>::max(), true);
     }
 
     void OpenMailbox() {
