@@ -9,10 +9,11 @@ from kit.svg import group, save
 
 SIZE = 200
 #: The middle of the face, in the frame.
-FACE = (100, 104)
+FACE = (100, 116)
 
-#: What a bust leaves out: what stands on the ground or is carried, and the closed eyes and open mouth.
-LEFT_OUT = ("shadow", "foot", "boot", "tool_", "pack", "vest", "hat", "eyelids", "mouth_open")
+#: What a bust leaves out: what stands on the ground, is carried or sticks out behind, and the closed eyes
+#: and open mouth.
+LEFT_OUT = ("shadow", "foot", "boot", "tool_", "pack", "vest", "tail", "eyelids", "mouth_open")
 
 #: Long ears need more room above the head.
 ROOMY = {"rabbit": 0.85}
@@ -28,7 +29,7 @@ def bust(sp):
 
 
 for sp in SPECIES:
-    scale = 2.6 * ROOMY.get(sp.name, 1) / sp.scale
+    scale = 3.3 * ROOMY.get(sp.name, 1) / sp.scale
     x, y = 8 * sp.scale, -50 * sp.scale
     figure = group(bust(sp), at=(FACE[0] - x * scale, FACE[1] - y * scale), scale=scale)
     save(f"avatar_{NAMES.get(sp.name, sp.name)}", figure, size=(SIZE, SIZE), outline=[])
@@ -58,4 +59,5 @@ def bee_queen():
     return [wings, wing_veins, body, stripes, antennae, tips, head, shine, cheeks, eyes, smile, crown]
 
 
-save("avatar_bee_queen", bee_queen(), size=(SIZE, SIZE), outline=[])
+# Larger, so that her face fills the frame as the animals' do.
+save("avatar_bee_queen", group(bee_queen(), at=(-20, -10), scale=1.2), size=(SIZE, SIZE), outline=[])
