@@ -16,6 +16,7 @@
 #include "features/mailbox/mailbox_wishlist.h"
 #include "features/social/npc_social_network.h"
 #include "features/social/social_network_manager.h"
+#include "sdk/admin/admin_service.h"
 #include "sdk/lang/lang.h"
 #include "ui/floating/fade_away.h"
 #include "ui/images/images.h"
@@ -182,10 +183,28 @@ void MailboxDialog::BuildCard(ui::Card& card) {
     const Element requests =
         Column(EmptyNote("mbox_requests_empty")).Named("RequestsPanel").Bind(m_Panels[1]).Fill().Hidden();
     const Element news = Column(EmptyNote()).Named("NewsPanel").Bind(m_Panels[2]).Fill().Hidden();
+    const Element admin = TextButton("bt_admin_news_tab", Hue::Blue)
+                              .Named("AdminNewsTab")
+                              .Bind(m_AdminToggleIsAllowNewsButton)
+                              .OnClick(*this,
+                                       [this] {
+                                           IsAllowNewsButton = !IsAllowNewsButton;
+                                           UpdateContext();
+                                       })
+                              .Hidden();
     card.Title("mailbox_title")
-        .Body(Tabs(tabs).Named("Tabs").Bind(m_Tabs).Wide(), Layers(gifts, requests, news).Fill());
+        .Body(Tabs(tabs).Named("Tabs").Bind(m_Tabs).Wide(), Layers(gifts, requests, news).Fill(), admin);
     m_Tabs->evSelected.Connect(*this, [this](int index) { OnSwitchPanelButtonClick(index); });
     m_List->SetCellSize(kLineSize.vertical);
+}
+
+void MailboxDialog::Start() {
+    SwipePanelDialog::Start();
+    if (const auto& admin = AdminService::Instance()) {
+        admin->WatchAdminFeatures(*this, [this](bool on) {
+            if (m_AdminToggleIsAllowNewsButton) m_AdminToggleIsAllowNewsButton->SetActive(on);
+        });
+    }
 }
 
 void MailboxDialog::DialogWillShow() {

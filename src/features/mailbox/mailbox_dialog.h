@@ -109,6 +109,7 @@ private:
     using List = ScrollPanelVertical<MailboxGiftsEntry>;
 
     void BuildCard(ui::Card& card) override;
+    void Start() override;
     ui::CardSize Size() const override { return ui::CardSize::Full; }
     bool IsRefreshOnOrientationChanged() const override { return true; }
     void DialogWillShow() override;
@@ -134,6 +135,8 @@ private:
     Handle<Node> m_EmptyBoxText;
     Handle<MailboxDialog_Wishlist> m_Wishlist;
     Handle<MailboxDialog_Friendlist> m_Friendlist;
+    /// Shown while admin features are on: allows or forbids the NEWS tab.
+    Handle<Node> m_AdminToggleIsAllowNewsButton;
     Connection m_MailboxChanged;
 };
 
