@@ -5,6 +5,7 @@
 #include "economy/purchases/gold_packs.h"
 #include "features/news/news_tables.h"
 #include "features/travel/friend_valleys.h"
+#include "features/travel/travel_offers.h"
 #include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 
@@ -20,6 +21,7 @@ void RegisterTables() {
     DataRegistry::Register<Data::MailboxRequestedGifts>();
     DataRegistry::Register<Data::News>();
     DataRegistry::Register<Data::NewsOffers>();
+    DataRegistry::Register<Data::TravelOffersData>();
 }
 
 }  // namespace quoffles
