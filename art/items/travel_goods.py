@@ -145,3 +145,33 @@ for kind, draw in (("ra_crystal", crystal), ("ra_acorn", acorn), ("ra_moss", mos
                    ("ra_snail", snail), ("ra_dry_grass", dry_grass), ("ra_root", root), ("ra_butterfly", butterfly),
                    ("ra_sandwich", sandwich), ("ra_pancakes", pancakes), ("ra_stuffed_pumpkin", stuffed_pumpkin)):
     save_icon(kind, group(draw(), **PLACING.get(kind, {})))
+
+
+WICKER = Ramp("#f0c27a", "#b47a38")
+CANVAS = Ramp("#8fc7a0", "#3f8a5c")
+
+
+def basket():
+    """A wicker basket heaped with the trader's goods."""
+    weave = "".join(f"M{x}-2Q{x + 6} 18 {x}38" for x in range(-38, 42, 12)) + "M-46 10H46M-42 26H42"
+    return [stalk("M-34-4Q0-62 34-4", WICKER.dark, 7),
+            solid(shapes.circle(-18, -10, 14), rounded(ALERT), highlight(-22, -15, 4, 2)),
+            solid(shapes.circle(16, -12, 15), rounded(GOLD), highlight(11, -17, 4, 2)),
+            solid(shapes.ellipse(-2, -18, 10, 13), rounded(NUT)),
+            solid("M-50-4H50L40 44Q0 52-40 44Z", linear(WICKER, (0, 0), (0, 1)), line(weave, WICKER.edge, 2.2, opacity=0.6)),
+            solid(shapes.rect(-52, -8, 104, 10, 5), WICKER.light)]
+
+
+def backpack():
+    """The hedgehog's travel backpack, with its flap and a pocket."""
+    body = "M-40-20Q-40-48 0-48Q40-48 40-20V40Q40 52 28 52H-28Q-40 52-40 40Z"
+    return [stalk("M-18-46Q-18-62 0-62Q18-62 18-46", CANVAS.dark, 6),
+            solid(body, sideways(CANVAS)),
+            solid("M-40-22Q-40-46 0-46Q40-46 40-22V-2Q0 10-40-2Z", rounded(CANVAS.lit(0.2))),
+            solid(shapes.rect(-24, 14, 48, 28, 8), CANVAS.shaded(0.1)),
+            solid(shapes.rect(-7, -8, 14, 16, 4), GOLD, width=2.2),
+            highlight(-26, -30, 8, 3)]
+
+
+save_icon("trade_basket", group(basket(), at=(0, 4), scale=0.95))
+save_icon("backpack", group(backpack(), at=(0, 4), scale=0.95))

@@ -169,6 +169,15 @@ TEST_F(ContentTest, FindsToolTypesWithoutTheirFirstLevel) {
                 testing::Contains("content/tables/tools.json: the tool type 'axe' has no row of level 0"));
 }
 
+TEST_F(ContentTest, FindsABackpackLevelWithoutItsTrader) {
+    Json rows = Json::Parse(m_Shipped.Read(Data::TableFile("travel_offers")));
+    std::erase_if(rows.AsArray(), [](const Json& row) { return row["level"] == Json(2); });
+    m_Shipped.Put(Data::TableFile("travel_offers"), rows.Dump());
+
+    EXPECT_THAT(Check(Read()),
+                testing::Contains("content/tables/travel_offers.json: no row for the backpack's level 2"));
+}
+
 TEST_F(ContentTest, FindsGoldInPaymentsAndGiftsThatLogNoGold) {
     PlantRow("buildings", R"({"kind": "bl_planted", "startPrice": "ra_wood 2; 3G"})");
     PlantRow("crafts",

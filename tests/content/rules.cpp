@@ -12,11 +12,13 @@
 #include "core/data/production/crafts.h"
 #include "core/data/production/researches.h"
 #include "core/data/production/tools.h"
+#include "core/data/progression/backpack_promotions.h"
 #include "core/data/progression/promotions.h"
 #include "core/data/sound/sound_data.h"
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
 #include "engine/platform/shipped_files.h"
+#include "features/travel/travel_offers.h"
 #include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 #include "sdk/lang/lang.h"
@@ -215,6 +217,17 @@ void RecipesFitTheCraftDialog(const Content&, Faults& faults) {
                 "{}, member ingridients: {} ingredients, of which the dialog shows {}",
                 RowPlace(Data::Crafts::kName, row, craft.kind), craft.ingridients.size(), kMostIngredients));
         }
+    }
+}
+
+// The trader reads the row of the backpack's capacity level on every visit.
+void EveryBackpackLevelHasATrader(const Content&, Faults& faults) {
+    const auto& trader = DataRegistry::Get<Data::TravelOffersData>();
+    for (const Data::BackpackPromotionItem& level :
+         DataRegistry::Get<Data::ItemsBackpackPromotions>().Items()) {
+        if (!trader.FindItem(level.level))
+            faults.push_back(fmt::format("{}: no row for the backpack's level {}",
+                                         Data::TableFile(Data::TravelOffersData::kName), level.level));
     }
 }
 
@@ -519,6 +532,7 @@ constexpr std::array kRules = {
     ToolTypesBeginAtLevelZero,
     NoGoldWhereNothingLogsIt,
     RecipesFitTheCraftDialog,
+    EveryBackpackLevelHasATrader,
     QuestTargetsCanAdvance,
     EveryQuestIsReachable,
     AchievementsFillTheirCategories,

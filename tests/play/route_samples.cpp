@@ -4,13 +4,19 @@
 #include "board/path/walk_ports.h"
 #include "core/actions/quest_action.h"
 #include "core/data/data_registry.h"
+#include "core/data/items/goods.h"
 #include "core/data/items/supplies.h"
 #include "core/data/progression/promotions.h"
 #include "economy/player/player.h"
 #include "economy/purchases/purchase_requests.h"
 #include "economy/speedups/speedup_requests.h"
+#include "economy/storage/backpack.h"
 #include "engine/base/port.h"
+#include "features/backpack/backpack_dialog.h"
+#include "features/backpack/backpack_upgrade_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/kcal/kcal_dialog.h"
+#include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/news/news_requests.h"
@@ -196,6 +202,31 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         }),
         Sample<ShowPurchaseResultWithQueue>([] {
             return ShowPurchaseResultWithQueue{*DataRegistry::Get<Data::GoldPacks>().FindItem("gold_pack_2")};
+        }),
+        // Dishes held and not, with the arrow of help at one that is held.
+        Sample<ShowKCalDialog>([] {
+            Player::Instance()->GetStorage().SetValue("ra_pancakes", 123);
+            return ShowKCalDialog{"ra_pancakes"};
+        }),
+        Sample<ShowKCalExchangeDialog>([] {
+            Player::Instance()->GetStorage().SetValue("ra_stuffed_pumpkin", 1'234);
+            return ShowKCalExchangeDialog{DataRegistry::Get<Data::RareItems>().FindItem("ra_stuffed_pumpkin"),
+                                          nullptr};
+        }),
+        // Energy, items and trade goods, the bag full.
+        Sample<ShowBackpackDialog>([] {
+            Backpack& bag = *Backpack::Instance();
+            bag.AddResources({"Energy", 1'000});
+            bag.AddResources({"ra_stuffed_pumpkin", 15});
+            bag.AddResources({"ra_butterfly", 1'000});
+            bag.AddOfferResources(std::vector<NKind>{{"ra_dry_grass", 12}, {"Energy", 25}});
+            return ShowBackpackDialog{};
+        }),
+        // One part at its top level, and the other with a price that is short.
+        Sample<ShowBackpackUpgradeDialog>([] {
+            Backpack& bag = *Backpack::Instance();
+            while (bag.CanUpgradeEnergyLevel()) bag.UpgradeEnergyLevel();
+            return ShowBackpackUpgradeDialog{};
         }),
     };
     return samples;

@@ -1,9 +1,13 @@
 #include "app/scenes/scene_builders.h"
 #include "core/data/data_registry.h"
 #include "core/data/production/researches.h"
+#include "features/backpack/backpack_dialog.h"
+#include "features/backpack/backpack_upgrade_dialog.h"
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/kcal/kcal_dialog.h"
+#include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "features/news/news_offer_dialog.h"
@@ -92,6 +96,10 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowPurchaseResultWithQueue, PurchaseResultDialog>();
     dialogs.Route<ShowSettings, SettingsDialog>();
     dialogs.Route<ShowPreviousValleyDialog, PreviousValleyDialog>();
+    dialogs.Route<ShowKCalDialog, KCalDialog>();
+    dialogs.Route<ShowKCalExchangeDialog, KCalExchangeDialog>();
+    dialogs.Route<ShowBackpackDialog, BackpackDialog>();
+    dialogs.Route<ShowBackpackUpgradeDialog, BackpackUpgradeDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

@@ -87,7 +87,10 @@ TravelOffers::TravelOffers(Backpack& backpack, const Data::TravelOffersData& tab
     : TravelOffers(backpack, table, Service<Random>()) {}
 
 TravelOffers::TravelOffers(Backpack& backpack, const Data::TravelOffersData& table, Random& random)
-    : m_TravelOffers(table), m_Backpack(backpack), m_BackpackStorage(backpack.GetStorage()), m_Random(random) {
+    : m_TravelOffers(table),
+      m_Backpack(backpack),
+      m_BackpackStorage(backpack.GetStorage()),
+      m_Random(random) {
     // A missing key, not a 0: a day may well have used no discount.
     if (m_BackpackStorage.GetValue(Backpack::OFFER_DISCOUNTS_USED, -1) < 0) ResetForNextDay();
 }
@@ -229,8 +232,8 @@ std::vector<NKind> TravelOffers::GetOfferRewards(const TravelOffer& offer) {
     const std::vector<NKind> carried = m_Backpack.GetItems();
     std::vector<NKind> rewards{SelectOfferRewardKind(offer.goodsType, carried, offer.goodsCount, {})};
     if (offer.secondGoodsCount > 0)
-        rewards.push_back(
-            SelectOfferRewardKind(offer.secondGoodsType, carried, offer.secondGoodsCount, rewards.front().kind));
+        rewards.push_back(SelectOfferRewardKind(offer.secondGoodsType, carried, offer.secondGoodsCount,
+                                                rewards.front().kind));
     return rewards;
 }
 
@@ -247,7 +250,8 @@ NKind TravelOffers::SelectOfferRewardKind(TravelOfferType type, std::span<const 
     }
     // Only a leading run of the excluded kind is dropped.
     const auto dropLeading = [&](std::vector<std::string_view>& candidates) {
-        const auto kept = std::ranges::find_if(candidates, [&](std::string_view kind) { return kind != exclude; });
+        const auto kept =
+            std::ranges::find_if(candidates, [&](std::string_view kind) { return kind != exclude; });
         candidates.erase(candidates.begin(), kept);
     };
     std::vector<std::string_view> candidates;
@@ -274,7 +278,8 @@ void TravelOffers::BuyOffer(const TravelOffer& offer, std::span<const NKind> rew
     int price = offer.kcalCost;
     if (offer.isDiscount) {
         if (current > offer.kcalCost)
-            throw std::runtime_error(fmt::format("Offer discount > base cost: {0}/{1}", current, offer.kcalCost));
+            throw std::runtime_error(
+                fmt::format("Offer discount > base cost: {0}/{1}", current, offer.kcalCost));
         price = current;
     }
     if (current < price)

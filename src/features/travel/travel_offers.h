@@ -33,8 +33,8 @@ struct TravelOfferRange {
     int minValue = 0;
     int maxValue = 0;
 
-    TravelOfferRange() = default;
-    TravelOfferRange(int min, int max) : minValue(min), maxValue(max) {}
+    constexpr TravelOfferRange() = default;
+    constexpr TravelOfferRange(int min, int max) : minValue(min), maxValue(max) {}
 
     void Members(JsonMembers& m);
 };
