@@ -27,7 +27,7 @@ TEST_F(TradePlayTest, DishesAreEatenForKcalWhichStaysAfterAQuit) {
     DialogManager::Open(ShowKCalDialog{});
     driver.Wait(1);
     Shot("kcal-dialog");
-    driver.Tap("ra_pancakes/ToKcal");
+    driver.Tap("ra_pancakes/Tile/ToKcal");
     driver.Wait(1);
     ASSERT_TRUE(DialogManager::IsDialogOpen<ShowKCalExchangeDialog>());
     driver.Tap("More");

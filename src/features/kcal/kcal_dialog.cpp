@@ -23,8 +23,8 @@ namespace quoffles {
 namespace {
 
 /// Two cards abreast upright, three on its side.
-constexpr Vec2 kCardSize{420, 520};
-constexpr float kCardPicture = 160;
+constexpr Vec2 kCardSize{420, 560};
+constexpr float kCardPicture = 200;
 /// What dims a dish that the player does not hold.
 constexpr Color kVeil = Color::Hex(0xfffaf0, 0.6f);
 

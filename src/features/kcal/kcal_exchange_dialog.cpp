@@ -24,7 +24,8 @@ void KCalExchangeDialog::Open(const ShowKCalExchangeDialog& request) {
 void KCalExchangeDialog::BuildCard(ui::Card& card) {
     using namespace ui;
     card.Title("kcal_exchange_title")
-        .Body(Stack(Portrait().Bind(m_Icon),
+        .Body(Text(kHeadingText).Named("Title").Bind(m_Title).Wide(),
+              Stack(Portrait().Bind(m_Icon),
                     Column(Stepper().Named("Quantity").Bind(m_Stepper),
                            Row(Text("kcal_exchange_rate").Named("Rate"),
                                Plate(Picture(Kinds::kKcal),
@@ -45,7 +46,7 @@ void KCalExchangeDialog::BuildCard(ui::Card& card) {
 
 void KCalExchangeDialog::UpdateContext() {
     if (!m_Item) return;
-    UpdateTitle(Lang::GetString(m_Item->kind));
+    m_Title->SetText(Lang::GetString(m_Item->kind));
     m_Exchange->SetCaption(Lang::GetString("bt_to_kcal"));
     Images::GetImage(m_Icon, m_Item->kind);
     const auto& player = Player::Instance();

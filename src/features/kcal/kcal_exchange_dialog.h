@@ -57,6 +57,8 @@ private:
     int m_Quantity = 1;
     int m_Available = 0;
 
+    /// The dish's name, which may be too long for the ribbon.
+    Handle<Label> m_Title;
     Handle<Image> m_Icon;
     Handle<ui::StepperView> m_Stepper;
     Handle<Label> m_KcalSummary;
