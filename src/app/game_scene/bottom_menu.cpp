@@ -14,6 +14,7 @@
 #include "engine/widgets/widget_group.h"
 #include "features/hud/bottom_hud.h"
 #include "features/hud/festival_facts.h"
+#include "features/mailbox/mailbox_service.h"
 #include "objects/buildings/building.h"
 #include "objects/buildings/building_requests.h"
 #include "play/level/import_level.h"
@@ -54,6 +55,7 @@ void GameSceneBottomMenu::Start() {
     panel.MailButton().evClicked.Connect(*this, [this] { OnBottomMenuMailButtonClick(); });
     Subscribe();
     RefreshShopButtonAuxIcon();
+    RefreshMailboxBadge();
     UpdateTravelButtonState();
     UpdateFestivalButtonState();
 }
@@ -66,6 +68,10 @@ void GameSceneBottomMenu::Subscribe() {
         sales->evSaleStarted.Connect(*this, [this] { RefreshShopButtonAuxIcon(); });
         sales->evSaleEnded.Connect(*this, [this] { RefreshShopButtonAuxIcon(); });
     }
+    // The mailbox lives in the scene "shared", which has woken before this one starts.
+    if (const auto& mailbox = MailboxService::Instance())
+        mailbox->evMailboxChanged.Connect(*this,
+                                          [this](MailboxService::ChangeType) { RefreshMailboxBadge(); });
     if (const auto& quests = QuestEngine::Instance()) {
         quests->evQuestStarted.Connect(*this, [this](Quests::Quest& quest) {
             if (quest.Name() == kTravelQuest) UpdateTravelButtonState();
@@ -111,6 +117,11 @@ void GameSceneBottomMenu::RefreshShopButtonAuxIcon() {
     const auto& sales = Sales::SalesService::Instance();
     const Sales::Sale* sale = sales ? sales->SaleEvent() : nullptr;
     if (sale && sale->IsActive()) panel.SaleIcon().SetActive(true);
+}
+
+void GameSceneBottomMenu::RefreshMailboxBadge() {
+    const auto& mailbox = MailboxService::Instance();
+    m_Panel->MailBadge().SetCount(mailbox ? mailbox->GetUnacceptedGiftsCount() : 0);
 }
 
 void GameSceneBottomMenu::UpdateTravelButtonState() {

@@ -10,9 +10,9 @@ namespace quoffles {
 class HudBottomPanel;
 
 /// The game scene's side of the own valley's bottom menu: it answers the festival, travel and mail buttons,
-/// and keeps them current: the shop button's mark of a running event or sale, whether travel is open yet
-/// (from the start of the quest "buyOldFence") and whether a festival can be visited. Beside the game scene
-/// of the own valley, a service of its scene.
+/// and keeps them current: the shop button's mark of a running event or sale, the count of gifts that wait
+/// in the mailbox, whether travel is open yet (from the start of the quest "buyOldFence") and whether a
+/// festival can be visited. Beside the game scene of the own valley, a service of its scene.
 class GameSceneBottomMenu final : public Singleton<GameSceneBottomMenu> {
 public:
     /// The quest whose start opens travel.
@@ -31,6 +31,8 @@ public:
     void OnBottomMenuMailButtonClick();
 
     void RefreshShopButtonAuxIcon();
+    /// The count of the gifts that wait in the mailbox, hidden at none.
+    void RefreshMailboxBadge();
     void UpdateTravelButtonState();
     void UpdateFestivalButtonState();
     /// The kind of the festival that the festival button opens: of those that exist and whose requirements
