@@ -59,6 +59,15 @@ TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) 
     OpenMailbox();
     EXPECT_TRUE(driver.Sees("Empty")) << "nothing has come yet";
     Shot("empty");
+    // The news have a tab of their own, and the gifts' tab comes back as it was.
+    driver.Tap("Tab2");
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Sees("NewsTab"));
+    EXPECT_FALSE(driver.Sees("Wishlist"));
+    Shot("news");
+    driver.Tap("Tab0");
+    driver.Wait(0.5);
+    ASSERT_TRUE(driver.Sees("Wishlist"));
     driver.Tap("OpenGifts");
     driver.Wait(0.5);
     Shot("wishlist");

@@ -182,7 +182,11 @@ void MailboxDialog::BuildCard(ui::Card& card) {
             .Fill();
     const Element requests =
         Column(EmptyNote("mbox_requests_empty")).Named("RequestsPanel").Bind(m_Panels[1]).Fill().Hidden();
-    const Element news = Column(EmptyNote()).Named("NewsPanel").Bind(m_Panels[2]).Fill().Hidden();
+    const Element news = Column(MailboxDialog_NewsPanel::Make().Bind(m_NewsPanel).Fill())
+                             .Named("NewsTab")
+                             .Bind(m_Panels[2])
+                             .Fill()
+                             .Hidden();
     const Element admin = TextButton("bt_admin_news_tab", Hue::Blue)
                               .Named("AdminNewsTab")
                               .Bind(m_AdminToggleIsAllowNewsButton)
@@ -195,6 +199,11 @@ void MailboxDialog::BuildCard(ui::Card& card) {
     card.Title("mailbox_title")
         .Body(Tabs(tabs).Named("Tabs").Bind(m_Tabs).Wide(), Layers(gifts, requests, news).Fill(), admin);
     m_Tabs->evSelected.Connect(*this, [this](int index) { OnSwitchPanelButtonClick(index); });
+    // A decoration or tile bought from the news goes onto the board, which the mailbox must not cover.
+    m_NewsPanel->SetOnWillPlaceOnBoard([self = Handle<MailboxDialog>(*this)] {
+        if (self) self->Dismiss();
+    });
+    Port<MailboxNewsTab>::Provide(*this);
     m_List->SetCellSize(kLineSize.vertical);
 }
 
@@ -246,6 +255,7 @@ void MailboxDialog::SwitchToPanel(int kind) {
         case static_cast<int>(MailboxTab::NEWS):
             m_PanelType = MailboxTab::NEWS;
             for (std::size_t i = 0; i < m_Panels.size(); ++i) m_Panels[i]->SetActive(i == 2);
+            m_NewsPanel->ShowNews(m_Param);
             m_Param.clear();
             break;
         default:

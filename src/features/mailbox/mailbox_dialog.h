@@ -8,6 +8,7 @@
 
 #include "features/mailbox/mailbox_records.h"
 #include "features/mailbox/mailbox_service.h"
+#include "features/news/news_panel.h"
 #include "features/social/social_network.h"
 #include "objects/buildings/building_requests.h"
 #include "ui/lists/list_element.h"
@@ -69,8 +70,8 @@ private:
 };
 
 /// The mailbox: received gifts by sender, with the wishlist from which the player asks friends for more, a
-/// tab of requests, and the news.
-class MailboxDialog final : public SwipePanelDialog {
+/// tab of requests, and the news. It serves MailboxNewsTab once it is built.
+class MailboxDialog final : public SwipePanelDialog, public MailboxNewsTab {
 public:
     /// Kinds of gifts in one line.
     static constexpr int C_GIFTS_IN_A_ROW = 3;
@@ -91,6 +92,7 @@ public:
     MailboxTab PanelType() const { return m_PanelType; }
     /// Whether the NEWS tab may be chosen; the game scene reads it before it opens the news by itself.
     bool IsAllowNewsButton = true;
+    bool IsNewsTabAllowed() const override { return IsAllowNewsButton; }
 
     /// The lines of the gifts list for these records and entries: each record cut into lines of at most three
     /// kinds, then the requested entries whose answers are still coming.
@@ -135,6 +137,7 @@ private:
     Handle<Node> m_EmptyBoxText;
     Handle<MailboxDialog_Wishlist> m_Wishlist;
     Handle<MailboxDialog_Friendlist> m_Friendlist;
+    Handle<MailboxDialog_NewsPanel> m_NewsPanel;
     /// Shown while admin features are on: allows or forbids the NEWS tab.
     Handle<Node> m_AdminToggleIsAllowNewsButton;
     Connection m_MailboxChanged;

@@ -29,8 +29,8 @@ namespace {
 using namespace ui;
 
 /// The banner's frame, upright and on its side.
-constexpr ByOrientation<float> kBannerWidth{880, 760};
-constexpr ByOrientation<float> kBannerHeight{440, 380};
+constexpr ByOrientation<float> kBannerWidth{680, 760};
+constexpr ByOrientation<float> kBannerHeight{340, 380};
 constexpr float kPreviewSize = 200;
 
 const Data::News& NewsTable() {
