@@ -28,6 +28,7 @@
 #include "features/hud/bottom_hud.h"
 #include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
+#include "features/travel/travel_controls.h"
 #include "objects/animals/npc_manager.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/startup_offers.h"
@@ -117,6 +118,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }
+    // Trips to other valleys: the friend valley's controls, and the backpack emptied at home.
+    root.AddChild("TravelControls").Add<TravelControls>(mode);
     // Garbage comes back only to the own valley.
     if (mode == ValleyMode::SELF) root.AddChild("GarbageGrow").Add<GarbageGrowService>();
     using enum Sound::SoundSFXVariant;

@@ -16,6 +16,8 @@
 #include "features/travel/event_garbage_decorator.h"
 #include "features/travel/fake_friend_level_provider.h"
 #include "features/travel/real_friend_level_provider.h"
+#include "features/travel/travel_offers.h"
+#include "features/travel/travelling.h"
 #include "quests/engine/quest_engine.h"
 #include "save/game_state/game_state_service.h"
 
@@ -25,9 +27,10 @@ namespace quoffles {
 // handed it here.
 void BuildSharedScene(Node& root) {
     root.AddChild("GameStateService").Add<GameStateService>();
-    root.AddChild("Backpack")
-        .Add<Backpack>(Utils::ToSavePath(SF_BACKPACK), DataRegistry::Get<Data::ItemsBackpackPromotions>(),
-                       DataRegistry::Get<Data::EnergyBackpackPromotions>());
+    Backpack& backpack =
+        root.AddChild("Backpack")
+            .Add<Backpack>(Utils::ToSavePath(SF_BACKPACK), DataRegistry::Get<Data::ItemsBackpackPromotions>(),
+                           DataRegistry::Get<Data::EnergyBackpackPromotions>());
     root.AddChild("GoldLogger").Add<GoldLogger>();
     // It hears deeds in every valley, so it outlives each of them.
     root.AddChild("QuestEngine").Add<QuestEngine>(DataRegistry::Get<Data::Quests>());
@@ -45,7 +48,11 @@ void BuildSharedScene(Node& root) {
     auto& builtIn = valleys.Add<FakeFriendLevelProvider>(DataRegistry::Get<Data::FriendValleys>(), shipped);
     auto& server = valleys.Add<RealFriendLevelProvider>(shipped);
     auto& routing = valleys.Add<DefaultFriendLevelProvider>(builtIn, server);
-    valleys.Add<FriendLevelEventGarbageReplacingDecorator>(routing);
+    auto& friendLevels = valleys.Add<FriendLevelEventGarbageReplacingDecorator>(routing);
+    // The journeys, and the trader's day in the backpack.
+    root.AddChild("Travelling")
+        .Add<Travelling>(PlayerStorage::Instance()->Get(), friendLevels, backpack,
+                         DataRegistry::Get<Data::TravelOffersData>());
 }
 
 }  // namespace quoffles

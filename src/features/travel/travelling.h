@@ -78,6 +78,8 @@ private:
     std::unique_ptr<TravelOffers> m_Offers;
     std::optional<PersistentIntProperty> m_Travels;
     std::shared_ptr<Level> m_FriendLevel;
+    /// The valley that is still on the screen while the next one comes, kept until that one is replaced.
+    std::shared_ptr<Level> m_LeavingLevel;
     std::optional<quoffles::Guest> m_Guest;
 };
 

@@ -23,6 +23,8 @@ struct FlowerbedItem;
 class Flowerbed final : public GardenObject {
 public:
     static constexpr int kIterations = 7;
+    /// A visitor helps with it in a friend's valley, for action points.
+    static constexpr bool kTappableInFriendValleys = true;
 
     struct FlowerbedLevelObjectParams {
         int iteration = 0;

@@ -26,6 +26,8 @@ struct FruitTreeItem;
 class FruitTree final : public GardenObject {
 public:
     enum class State { EMPTY = 0, GROWING = 1, READY = 2 };
+    /// A visitor helps with it in a friend's valley, for action points.
+    static constexpr bool kTappableInFriendValleys = true;
 
     struct FruitTreeLevelObjectParams {
         std::string state = "empty";

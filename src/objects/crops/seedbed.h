@@ -24,6 +24,8 @@ struct PlantItem;
 class Seedbed final : public GardenObject {
 public:
     enum class Status { Weeds = 0, ReadyForPlant = 1, Growth = 2, ReadyForHarvest = 3 };
+    /// A visitor helps with it in a friend's valley, for action points.
+    static constexpr bool kTappableInFriendValleys = true;
 
     /// Steps of cutting the weeds.
     static constexpr int kCutWeedsSteps = 3;

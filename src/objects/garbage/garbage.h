@@ -24,6 +24,8 @@ class Random;
 class Garbage final : public ActiveObject {
 public:
     static constexpr std::string_view kGroup = "garbage";
+    /// A visitor helps with it in a friend's valley, for action points.
+    static constexpr bool kTappableInFriendValleys = true;
     static constexpr std::string_view kSavedAction = "cut";
 
     struct GarbageLevelObjectParams {

@@ -1,0 +1,194 @@
+// Trips to other valleys by taps: a journey's valley whose action points are used up, the next one, the way
+// home, and the backpack emptied into the player's stores exactly once, also when the game is killed on the
+// way and when the server is down.
+
+#include <gmock/gmock.h>
+
+#include "board/grid/board.h"
+#include "core/clock/game_clock.h"
+#include "economy/player/player.h"
+#include "economy/storage/backpack.h"
+#include "engine/scene/scenes.h"
+#include "features/travel/travel_controls.h"
+#include "features/travel/travelling.h"
+#include "objects/garbage/garbage.h"
+#include "play/level/import_level.h"
+#include "server/stand_in_server.h"
+#include "tests/driver/object_taps.h"
+#include "tests/play/boot_test.h"
+#include "ui/dialogs/message_dialog.h"
+
+namespace quoffles {
+namespace {
+
+class TravelPlayTest : public BootTest {
+protected:
+    static bool InFriendValley() {
+        return Service<Scenes>().IsLoaded(SceneDirector::SCENE_FRIEND_FARM) && ImportLevel::HasInstance() &&
+               ImportLevel::Instance()->IsLevelLoaded() && !SceneDirector::IsCovered();
+    }
+    static std::string Owner() { return Travelling::Instance()->FriendLevel()->Owner()->ID().id; }
+    static int Points() { return Player::Instance()->FriendFarmActionPoints().Value(); }
+    static int Stored(std::string_view kind) { return Player::Instance()->GetStorage().GetValue(kind); }
+
+    /// Starts a journey as the map's travel button does, and waits for the valley.
+    void Journey() {
+        Driver& driver = GetDriver();
+        Player::Instance()->Kcal().Set(Player::Instance()->Kcal().Value() + 10);
+        Travelling::Instance()->StartTask(Travelling::Instance()->BeginJourney());
+        driver.WaitUntil(InFriendValley, 60);
+    }
+
+    /// Taps the valley's garbage until its action points are spent.
+    void UseUpThePoints() {
+        Driver& driver = GetDriver();
+        for (int guard = 0; guard < 40 && Points() > 0; ++guard) {
+            for (const char* kind : {"ga_bush", "ga_fir", "ga_tree", "ga_stone", "ga_stump", "ga_brushwood",
+                                     "ga_grass", "ga_boulder"}) {
+                if (Points() == 0) break;
+                try {
+                    TapObject(driver, kind);
+                } catch (const DriveError&) {
+                    continue;  // none of that kind in this valley
+                }
+                driver.Wait(0.3);
+            }
+        }
+        driver.WaitUntil(
+            [] {
+                return TravelControls::Instance()->ShownPopup() != TravelControls::Popup::None &&
+                       TravelControls::Instance()->IsPopupButtonInteractable();
+            },
+            60);
+    }
+};
+
+TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptiedOnceAfterAKill) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    const int kcal = Player::Instance()->Kcal().Value();
+    Journey();
+    EXPECT_EQ(Player::Instance()->Kcal().Value(), kcal + 10 - 1) << "the first journey of the day costs 1";
+    EXPECT_EQ(Travelling::Instance()->Travels().Value(), 1);
+    EXPECT_EQ(Points(), Travelling::kFriendFarmActionPoints);
+    const std::string first = Owner();
+
+    Shot("valley");
+    UseUpThePoints();
+    EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::NextFarm);
+    Shot("next-valley");
+    driver.Resize({960, 540});
+    driver.Wait(0.5);
+    Shot("next-valley-on-its-side");
+    driver.Resize({540, 960});
+    driver.Tap("Next valley");
+    driver.WaitUntil([&] { return InFriendValley() && Owner() != first; }, 60);
+    EXPECT_EQ(Travelling::Instance()->Travels().Value(), 1) << "going on costs nothing";
+    EXPECT_EQ(Points(), Travelling::kFriendFarmActionPoints);
+
+    // What the first valley gave waits in the backpack; the game is killed before it is home.
+    const std::vector<NKind> carried = Backpack::Instance()->GetItems();
+    const int experience = Backpack::Instance()->Experience();
+    ASSERT_FALSE(carried.empty());
+    std::map<std::string, int> before;
+    for (const NKind& item : carried) before[item.kind] = Stored(item.kind);
+    const int experienceBefore = Player::Instance()->Experience().Value();
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    driver.Wait(TravelControls::kPurgeInterval * 20 + 1);
+    for (const NKind& item : carried)
+        EXPECT_EQ(Stored(item.kind), before[item.kind] + item.count) << item.kind;
+    EXPECT_GE(Player::Instance()->Experience().Value(), experienceBefore + experience);
+    EXPECT_TRUE(Backpack::Instance()->IsEmpty());
+    EXPECT_EQ(Backpack::Instance()->Experience(), 0);
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    driver.Wait(2);
+    for (const NKind& item : carried)
+        EXPECT_EQ(Stored(item.kind), before[item.kind] + item.count) << "only once";
+}
+
+/// The guest houses' side of a visit, with one guest in a slot of a few action points.
+struct GuestHouses final : Object, GuestHouseVisits {
+    bool HasRepairedHouses() const override { return true; }
+    std::optional<std::string> HouseOfGuest(const UserId& user) const override {
+        return Lives(user) ? std::optional<std::string>("bl_house") : std::nullopt;
+    }
+    std::optional<int> SlotActionPoints(const UserId& user) const override {
+        return Lives(user) ? std::optional<int>(points) : std::nullopt;
+    }
+    void SetSlotActionPoints(const UserId& user, int value, std::optional<double> next) override {
+        if (!Lives(user)) return;
+        points = value;
+        if (next) nextVisit = *next;
+    }
+    std::optional<Guest> FindGuestWithAvailableActionPoints(const UserId&) const override {
+        return std::nullopt;
+    }
+    void UpdateGuest(const Guest& updated) override {
+        if (Lives(updated.id)) guest = updated;
+    }
+    bool MoveIn(const LevelOwner&) override { return false; }
+    void MoveOut(const UserId&) override {}
+    bool Lives(const UserId& user) const { return user == guest.id; }
+
+    Guest guest{.id = {"orchard", "internal"}, .nickname = "Old name"};
+    int points = 2;
+    double nextVisit = 0;
+};
+
+TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothing) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    GuestHouses houses;
+    Port<GuestHouseVisits>::Provide(houses);
+    const int travels = Travelling::Instance()->Travels().Value();
+
+    // A guest whose valley cannot be had: the player stays, told why, with nothing counted.
+    Guest stranger{.id = {"nobody", "internal"}};
+    TravelControls::Instance()->VisitGuest(stranger);
+    driver.WaitUntil(
+        [&] { return driver.Sees("The road is blocked just now. Please try again a little later."); }, 10);
+    EXPECT_FALSE(Travelling::Instance()->Guest().has_value());
+    EXPECT_EQ(Travelling::Instance()->FriendLevel(), nullptr);
+    EXPECT_TRUE(Service<Scenes>().IsLoaded(SceneDirector::SCENE_GAME));
+    driver.Wait(1);
+    driver.Tap("OK");
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<MessageDialog>(); }, 5);
+
+    TravelControls::Instance()->VisitGuest(houses.guest);
+    driver.WaitUntil(InFriendValley, 60);
+    Shot("guest");
+    EXPECT_EQ(Points(), 2) << "the slot's points";
+    EXPECT_EQ(houses.guest.nickname, "Marigold") << "the record follows the valley";
+    EXPECT_EQ(Travelling::Instance()->Travels().Value(), travels) << "a guest costs no journey";
+    EXPECT_TRUE(driver.Sees("Move out"));
+
+    UseUpThePoints();
+    EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::GoBackHomeFromGuest);
+    EXPECT_EQ(houses.points, TravelControls::kGuestActionPoints);
+    EXPECT_NEAR(houses.nextVisit, Utils::ServerTime() + TravelControls::kGuestVisitPause, 60);
+    driver.Tap("Go home");
+    WaitForTheValley();
+    EXPECT_FALSE(driver.Sees("Leave"));
+}
+
+TEST_F(TravelPlayTest, WithTheServerDownTheValleysThatShipAreVisited) {
+    options.launch.size = {540, 960};
+    Launch();
+    Service<server::StandInServer>().SetFaults({.down = true});
+    GetDriver().SetWaitsForBackgroundWork(false);
+    WaitForTheValley();
+    std::set<std::string> owners;
+    for (int i = 0; i < 3; ++i) {
+        Journey();
+        EXPECT_EQ(Travelling::Instance()->FriendLevel()->Owner()->ID().network, "internal");
+        owners.insert(Owner());
+    }
+    EXPECT_EQ(owners.size(), 3u) << "each ships once before any comes again";
+}
+
+}  // namespace
+}  // namespace quoffles
