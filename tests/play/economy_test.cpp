@@ -34,7 +34,10 @@ TEST_F(EconomyTest, TheCountersAndTheBagOutliveARelaunchAndTheBackKey) {
     EXPECT_LE(again.GetEnergyInfiniteRemainingTime(), 595);
     EXPECT_GE(again.GetEnergyInfiniteRemainingTime(), 580);
     EXPECT_EQ(again.GetStorage().GetValue("fr_pear"), 4);
-    EXPECT_EQ(Backpack::Instance()->GetItems(), (std::vector<NKind>{{"ra_coal", 3}}));
+    // The bag kept its coal, which it empties into the storage at home.
+    driver.Wait(1);
+    EXPECT_TRUE(Backpack::Instance()->IsEmpty());
+    EXPECT_EQ(again.GetStorage().GetValue("ra_coal"), 3);
 
     // Leaving by the back key saves first.
     again.Gold().Dec(4);

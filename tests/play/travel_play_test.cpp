@@ -30,6 +30,13 @@ protected:
     static std::string Owner() { return Travelling::Instance()->FriendLevel()->Owner()->ID().id; }
     static int Points() { return Player::Instance()->FriendFarmActionPoints().Value(); }
     static int Stored(std::string_view kind) { return Player::Instance()->GetStorage().GetValue(kind); }
+    /// The records of the valley on the board, by id.
+    static std::map<std::string, LevelObject> Records() {
+        std::map<std::string, LevelObject> records;
+        for (const LevelObjectPtr& record : ImportLevel::Instance()->GetBoard()->LevelObjects())
+            records.emplace(record->id, *record);
+        return records;
+    }
 
     /// Starts a journey as the map's travel button does, and waits for the valley.
     void Journey() {
@@ -67,6 +74,7 @@ TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptie
     options.launch.size = {540, 960};
     Driver& driver = Boot();
     const int kcal = Player::Instance()->Kcal().Value();
+    const std::map<std::string, LevelObject> home = Records();
     Journey();
     EXPECT_EQ(Player::Instance()->Kcal().Value(), kcal + 10 - 1) << "the first journey of the day costs 1";
     EXPECT_EQ(Travelling::Instance()->Travels().Value(), 1);
