@@ -87,7 +87,8 @@ void Travelling::TravelFarm(std::shared_ptr<Level> level) {
     if (!level) throw std::invalid_argument(kNoFarm);
     m_LeavingLevel = std::exchange(m_FriendLevel, std::move(level));
     ActionBus::Report(QuestAction::AC_VISIT_TRAVEL_FRIEND, {}, 1);
-    ThePlayer().FriendFarmActionPoints().Set(kFriendFarmActionPoints);
+    // Work still under way in the valley being left comes to nothing there.
+    ThePlayer().FriendFarmActionPoints().Set(kFriendFarmActionPoints, 0);
     m_Offers->NextFarmVisited();
     SceneDirector::Instance()->SwitchToScene(SceneDirector::SCENE_FRIEND_FARM, false);
 }
@@ -108,7 +109,7 @@ Task<> Travelling::VisitGuest(quoffles::Guest guest) {
         m_Guest = Guest::FromLevelOwner(*owner);
         slots->UpdateGuest(*m_Guest);
     }
-    ThePlayer().FriendFarmActionPoints().Set(points.value_or(kFriendFarmActionPoints));
+    ThePlayer().FriendFarmActionPoints().Set(points.value_or(kFriendFarmActionPoints), 0);
     SceneDirector::Instance()->SwitchToScene(SceneDirector::SCENE_FRIEND_FARM, false);
 }
 
