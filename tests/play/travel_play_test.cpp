@@ -168,7 +168,6 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
 
     TravelControls::Instance()->VisitGuest(houses.guest);
     driver.WaitUntil(InFriendValley, 60);
-    Shot("guest");
     EXPECT_EQ(Points(), 2) << "the slot's points";
     EXPECT_EQ(houses.guest.nickname, "Marigold") << "the record follows the valley";
     EXPECT_EQ(Travelling::Instance()->Travels().Value(), travels) << "a guest costs no journey";
@@ -194,6 +193,8 @@ TEST_F(TravelPlayTest, WithTheServerDownTheValleysThatShipAreVisited) {
         Journey();
         EXPECT_EQ(Travelling::Instance()->FriendLevel()->Owner()->ID().network, "internal");
         owners.insert(Owner());
+        GetDriver().Wait(2);
+        Shot("valley-" + Owner());
     }
     EXPECT_EQ(owners.size(), 3u) << "each ships once before any comes again";
 }
