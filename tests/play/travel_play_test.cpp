@@ -8,6 +8,7 @@
 #include "core/clock/game_clock.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
+#include "engine/platform/simulated_device.h"
 #include "engine/scene/scenes.h"
 #include "features/travel/travel_controls.h"
 #include "features/travel/travelling.h"
@@ -16,6 +17,7 @@
 #include "server/stand_in_server.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
+#include "ui/dialogs/board_lock.h"
 #include "ui/dialogs/message_dialog.h"
 
 namespace quoffles {
@@ -25,7 +27,7 @@ class TravelPlayTest : public BootTest {
 protected:
     static bool InFriendValley() {
         return Service<Scenes>().IsLoaded(SceneDirector::SCENE_FRIEND_FARM) && ImportLevel::HasInstance() &&
-               ImportLevel::Instance()->IsLevelLoaded() && !SceneDirector::IsCovered();
+               ImportLevel::Instance()->IsLevelLoaded() && !SceneDirector::Instance()->Ground().IsActive();
     }
     static std::string Owner() { return Travelling::Instance()->FriendLevel()->Owner()->ID().id; }
     static int Points() { return Player::Instance()->FriendFarmActionPoints().Value(); }
@@ -164,7 +166,8 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     EXPECT_TRUE(Service<Scenes>().IsLoaded(SceneDirector::SCENE_GAME));
     driver.Wait(1);
     driver.Tap("OK");
-    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<MessageDialog>(); }, 5);
+    driver.WaitUntil(
+        [&] { return !driver.Sees("The road is blocked just now. Please try again a little later."); }, 5);
 
     TravelControls::Instance()->VisitGuest(houses.guest);
     driver.WaitUntil(InFriendValley, 60);
@@ -180,6 +183,33 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     driver.Tap("Go home");
     WaitForTheValley();
     EXPECT_FALSE(driver.Sees("Leave"));
+}
+
+TEST_F(TravelPlayTest, AFullBackpackAsksToGoBackAndLeavingWithRoomAsksFirstInRussianToo) {
+    options.launch.size = {540, 960};
+    options.prepare = [] { static_cast<SimulatedDevice&>(Service<Device>()).language = "ru"; };
+    Driver& driver = Boot();
+    Journey();
+    driver.Tap("Уйти");
+    const char* question = "Покинуть эту долину? В рюкзаке ещё есть место.";
+    driver.WaitUntil([&] { return driver.Sees(question); }, 5);
+    driver.Wait(1);
+    Shot("leave");
+    driver.Tap("Нет");
+    driver.WaitUntil([&] { return !driver.Sees(question); }, 5);
+    EXPECT_TRUE(InFriendValley()) << "no is no";
+
+    Backpack& backpack = *Backpack::Instance();
+    backpack.AddResources({"Energy", backpack.MaxEnergy().Value()});
+    backpack.AddResources({"ra_leaf", backpack.MaxCapacity().Value()});
+    driver.RunFrames(2);
+    EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::GoBackHome);
+    EXPECT_TRUE(driver.Sees("Рюкзак полон! Отнесите его на карту путешествий."));
+    EXPECT_GT(BoardLock::HeldCount(), 0) << "the board waits for the answer";
+    Shot("full");
+    driver.Resize({960, 540});
+    driver.Wait(0.5);
+    Shot("full-on-its-side");
 }
 
 TEST_F(TravelPlayTest, WithTheServerDownTheValleysThatShipAreVisited) {
