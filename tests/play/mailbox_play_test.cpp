@@ -65,6 +65,11 @@ TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) 
     EXPECT_TRUE(driver.Sees("NewsTab"));
     EXPECT_FALSE(driver.Sees("Wishlist"));
     Shot("news");
+    driver.Resize({960, 540});
+    driver.Wait(0.5);
+    Shot("news-side");
+    driver.Resize({540, 960});
+    driver.Wait(0.5);
     driver.Tap("Tab0");
     driver.Wait(0.5);
     ASSERT_TRUE(driver.Sees("Wishlist"));

@@ -38,12 +38,6 @@ MailboxService* TheMailbox() {
     return MailboxService::Instance().Get();
 }
 
-NPCSocialNetwork* NpcNetwork() {
-    const auto& manager = SocialNetworkManager::Instance();
-    return manager ? dynamic_cast<NPCSocialNetwork*>(manager->TryFindNetwork(NPCSocialNetwork::NAME).Get())
-                   : nullptr;
-}
-
 std::vector<Mailbox::RequestingGift> RequestedEntries() {
     std::vector<Mailbox::RequestingGift> requested;
     if (MailboxService* mailbox = TheMailbox()) {
@@ -128,12 +122,7 @@ void MailboxDialog_GiftsElement::AssignData(const MailboxGiftsEntry& data) {
     }
     StopAllRoutines();
     m_Avatar->SetSprite(nullptr);
-    if (data.avatar) StartRoutine(ShowAvatar(data.avatar));
-}
-
-Routine MailboxDialog_GiftsElement::ShowAvatar(std::shared_ptr<AvatarLoad> avatar) {
-    co_await *avatar;
-    if (!avatar->IsError() && avatar->Data()) Images::GetImage(m_Avatar, *avatar->Data());
+    if (data.avatar) StartRoutine(ShowAvatarIn(m_Avatar, data.avatar));
 }
 
 // ---- The dialog
@@ -310,7 +299,7 @@ std::vector<MailboxGiftsEntry> MailboxDialog::GiftLines(
                 {sender, {record.contents.begin() + static_cast<std::ptrdiff_t>(i), end}, {}, avatar});
         }
     }
-    const NPCSocialNetwork* network = NpcNetwork();
+    const NPCSocialNetwork* network = NPCSocialNetwork::Find();
     for (const Mailbox::RequestingGift& entry : requested) {
         if (!entry.item() || entry.receivedGiftsCount() == entry.sentRequestsCount()) continue;
         const UserId first = entry.GetFriendIds().front();

@@ -66,7 +66,6 @@ public:
 
 private:
     void Wake() override;
-    Routine ShowAvatar(std::shared_ptr<AvatarLoad> avatar);
 };
 
 /// The mailbox: received gifts by sender, with the wishlist from which the player asks friends for more, a

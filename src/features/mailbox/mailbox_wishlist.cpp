@@ -39,13 +39,6 @@ Views::TimerView& AddTimer(Node& plate) {
     return timer;
 }
 
-/// The non-player network, for the times of its answers.
-NPCSocialNetwork* NpcNetwork() {
-    const auto& manager = SocialNetworkManager::Instance();
-    return manager ? dynamic_cast<NPCSocialNetwork*>(manager->TryFindNetwork(NPCSocialNetwork::NAME).Get())
-                   : nullptr;
-}
-
 double Now() {
     return Utils::ServerTime();
 }
@@ -180,7 +173,7 @@ void MailboxDialog_Wishlist::UpdateContext(std::vector<Entry> entries) {
 void MailboxDialog_Wishlist::FillRequestingGiftsPanel() {
     const auto requested =
         std::ranges::count_if(m_Gifts, [](const Entry& entry) { return entry.isRequested(); });
-    const NPCSocialNetwork* network = NpcNetwork();
+    const NPCSocialNetwork* network = NPCSocialNetwork::Find();
     std::size_t shown = 0;
     for (const Entry& entry : m_Gifts) {
         if (!entry.item()) continue;
@@ -270,12 +263,12 @@ void UserInfoView::SetData(const UserInfo& user, std::shared_ptr<AvatarLoad> ava
     m_Nickname->SetText(user.nickname);
     StopAllRoutines();
     m_Avatar->SetSprite(nullptr);
-    if (avatar) StartRoutine(ShowAvatar(std::move(avatar)));
+    if (avatar) StartRoutine(ShowAvatarIn(m_Avatar, std::move(avatar)));
 }
 
-Routine UserInfoView::ShowAvatar(std::shared_ptr<AvatarLoad> avatar) {
+Routine ShowAvatarIn(Handle<Image> image, std::shared_ptr<AvatarLoad> avatar) {
     co_await *avatar;
-    if (!avatar->IsError() && avatar->Data()) Images::GetImage(m_Avatar, *avatar->Data());
+    if (!avatar->IsError() && avatar->Data()) Images::GetImage(image, *avatar->Data());
 }
 
 Element MailboxDialog_Friendlist::Make(std::function<void(UserInfoView&)> onSelected,

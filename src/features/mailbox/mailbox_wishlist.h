@@ -19,6 +19,9 @@ namespace Views {
 class TimerView;
 }
 
+/// Shows the avatar in `image` once it has come, unless it failed. Start it as a routine of the view.
+Routine ShowAvatarIn(Handle<Image> image, std::shared_ptr<AvatarLoad> avatar);
+
 /// One entry of the wishlist: its gift, the ask button or the lock with what opens it, and while it is asked
 /// for, the answers counted and a count-down to the next answer or, once all have come, to when it may be
 /// asked for again.
@@ -98,8 +101,6 @@ public:
     Handle<Label> m_Nickname;
 
 private:
-    Routine ShowAvatar(std::shared_ptr<AvatarLoad> avatar);
-
     UserInfo m_UserInfo;
 };
 

@@ -25,8 +25,8 @@ double Now() {
     return Utils::ServerTime();
 }
 
-std::vector<NPCSocialNetwork::PendingAnswer>* Find(NPCSocialNetwork::Schedule& schedule,
-                                                   std::string_view kind) {
+std::vector<NPCSocialNetwork::PendingAnswer>* AnswersOf(NPCSocialNetwork::Schedule& schedule,
+                                                        std::string_view kind) {
     for (auto& [key, answers] : schedule) {
         if (key == kind) return &answers;
     }
@@ -90,7 +90,7 @@ std::shared_ptr<AvatarLoad> NPCSocialNetwork::LoadUserAvatar(const UserInfo& use
 // ---- The schedule
 
 void NPCSocialNetwork::SendGiftRequest(const UserInfo& user, const Data::MailboxRequestedGiftItem& item) {
-    std::vector<PendingAnswer>* answers = Find(m_Schedule, item.kind);
+    std::vector<PendingAnswer>* answers = AnswersOf(m_Schedule, item.kind);
     if (!answers) answers = &m_Schedule.emplace_back(item.kind, std::vector<PendingAnswer>{}).second;
     // Answers of one kind come one interval apart, after the last one pending.
     const double base = answers->empty() ? Now() : answers->back().arrival;
@@ -159,11 +159,13 @@ void NPCSocialNetwork::Load() {
     }
 }
 
+NPCSocialNetwork* NPCSocialNetwork::Find() {
+    const auto& manager = SocialNetworkManager::Instance();
+    return manager ? dynamic_cast<NPCSocialNetwork*>(manager->TryFindNetwork(NAME).Get()) : nullptr;
+}
+
 SaveParticipant NPCSocialNetwork::Participant() {
-    const auto network = []() -> NPCSocialNetwork* {
-        const auto& manager = SocialNetworkManager::Instance();
-        return manager ? dynamic_cast<NPCSocialNetwork*>(manager->TryFindNetwork(NAME).Get()) : nullptr;
-    };
+    const auto network = [] { return Find(); };
     // Its flag is the mailbox's, so the two are saved together or not at all.
     return {
         .presence = [] { return SavePresence{.service = SocialNetworkManager::HasInstance()}; },

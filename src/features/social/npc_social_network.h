@@ -56,6 +56,9 @@ public:
 
     explicit NPCSocialNetwork(Avatars avatars = {}) : m_Avatars(std::move(avatars)) {}
 
+    /// The network "npc" of the SocialNetworkManager, when it is one of these; else null.
+    static NPCSocialNetwork* Find();
+
     // ---- ISocialNetwork
 
     std::string_view networkName() const override { return NAME; }
