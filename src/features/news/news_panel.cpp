@@ -298,6 +298,8 @@ void MailboxDialog_NewsPanel::RefreshTitleAndTimer() {
         m_TitleText->GetNode().SetActive(false);
         m_TimerPanel->SetActive(true);
         const int left = std::max(0, item->EndDate() - CurrentTime());
+        // News runs for weeks: days read better than hundreds of hours.
+        m_TimerView->SetUseDay(true);
         m_TimerView->StartTimer(left, true);
         StartWaitingEndOfNews(left);
         return;
