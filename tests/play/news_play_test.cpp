@@ -51,6 +51,12 @@ TEST_F(NewsPlayTest, UnseenNewsOpensTheMailboxOnItsOwnAndTheNewestOfferIsBoughtT
     driver.Wait(0.5);
     EXPECT_TRUE(driver.Sees("OfferBuy"));
     Shot("offer");
+    driver.Resize({960, 540});
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Sees("OfferBuy"));
+    Shot("offer-on-its-side");
+    driver.Resize({540, 960});
+    driver.Wait(0.5);
     driver.Tap("OfferBuy");
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<NewsOfferDialog>(); });
     driver.Wait(1);
