@@ -34,6 +34,8 @@
 #include "features/speedup/plant_growth_speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/trader/travel_offer_dialog.h"
+#include "features/travel/travelling.h"
 #include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
 #include "quests/achievements/achievement_manager.h"
@@ -221,6 +223,18 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             bag.AddResources({"ra_butterfly", 1'000});
             bag.AddOfferResources(std::vector<NKind>{{"ra_dry_grass", 12}, {"Energy", 25}});
             return ShowBackpackDialog{};
+        }),
+        // A rare trade of two rewards, at a discount: both prices show.
+        Sample<ShowTravelOfferDialog>([] {
+            return ShowTravelOfferDialog{&Travelling::Instance()->Offers(),
+                                         {.goodsType = TravelOfferType::Advanced,
+                                          .goodsCount = 12,
+                                          .secondGoodsType = TravelOfferType::Energy,
+                                          .secondGoodsCount = 30,
+                                          .kcalCost = 1'234,
+                                          .isRareOffer = true,
+                                          .isDiscount = true},
+                                         {{"ra_dry_grass", 12}, {"Energy", 30}}};
         }),
         // One part at its top level, and the other with a price that is short.
         Sample<ShowBackpackUpgradeDialog>([] {

@@ -26,6 +26,7 @@
 #include "features/speedup/speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/trader/travel_offer_dialog.h"
 #include "objects/forge/forge_requests.h"
 #include "quests/achievements/achievements_dialog.h"
 #include "quests/book/quest_book_dialog.h"
@@ -100,6 +101,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowKCalExchangeDialog, KCalExchangeDialog>();
     dialogs.Route<ShowBackpackDialog, BackpackDialog>();
     dialogs.Route<ShowBackpackUpgradeDialog, BackpackUpgradeDialog>();
+    dialogs.Route<ShowTravelOfferDialog, TravelOfferDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

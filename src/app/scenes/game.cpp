@@ -28,6 +28,7 @@
 #include "features/hud/bottom_hud.h"
 #include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
+#include "features/trader/npc_friend.h"
 #include "features/travel/travel_controls.h"
 #include "objects/animals/npc_manager.h"
 #include "objects/hedgehog/hedgehog.h"
@@ -136,6 +137,8 @@ void BuildGameScene(Node& root) {
 
 void BuildFriendFarmScene(Node& root) {
     BuildBoardScene(root, ValleyMode::FRIEND);
+    // The valley's owner, who may bring the travelling trader's trade.
+    NpcFriend::AddTo(root);
 }
 
 }  // namespace quoffles
