@@ -94,6 +94,9 @@ public:
     /// Connects anew through `module`, which must outlive the manager. The last connection serves until
     /// this one succeeds.
     void SwitchPurchasingModule(Store::StoreModule& module);
+    /// The device's store and the second payment provider, between which the manager chooses.
+    Store::StoreModule& StandardModule() const { return m_StandardModule; }
+    Store::StoreModule& SecondModule() const { return m_SecondModule; }
 
     const Handle<IPurchaseHandler>& PurchaseHandler() const { return m_Handler; }
     /// Tells the new handler the outcome of an initialisation that has ended, then hands it the purchases

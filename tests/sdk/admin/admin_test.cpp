@@ -1,9 +1,13 @@
 #include "engine/data/json_members.h"
 #include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/runtime/service.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/admin/admin_service_input.h"
 #include "sdk/admin/admin_whitelist.h"
+#include "sdk/admin/default_admin_options.h"
 #include "sdk/facade/corvane.h"
+#include "sdk/settings/corvane_constants.h"
 #include "sdk/settings/services_config.h"
 #include "tests/support/sdk_test.h"
 
@@ -172,6 +176,26 @@ TEST_F(AdminTest, AGestureThatStartsIsPerformedOrCancelledAndTheMaskPicksTheDevi
     tapAndLeave(1);
     Gesture();
     EXPECT_EQ(heard, "()(!)");
+}
+
+TEST_F(AdminTest, TheSwitchesOfPreferencesTellWithoutAValueAndWriteWithOne) {
+    using Switch = bool (*)(std::optional<bool>);
+    const std::pair<Switch, std::string_view> switches[] = {
+        {DefaultAdminOptions::SwitchServer, CorvaneConstants::kUseDevelServer},
+        {DefaultAdminOptions::SwitchSendStatistics, CorvaneConstants::kAdminPanelSendStatisticsKey},
+        {DefaultAdminOptions::ChangeEnvironment, CorvaneConstants::kIsSandbox},
+    };
+    auto& preferences = Service<Preferences>();
+    for (const auto& [change, key] : switches) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(change(std::nullopt));
+        EXPECT_TRUE(change(true));
+        EXPECT_EQ(preferences.GetInt(key), 1);
+        EXPECT_TRUE(change(std::nullopt));
+        EXPECT_FALSE(change(false));
+        EXPECT_FALSE(preferences.Has(key));
+        EXPECT_FALSE(change(std::nullopt));
+    }
 }
 
 TEST(AdminWhitelistTest, EachIdIsSoughtInItsOwnList) {

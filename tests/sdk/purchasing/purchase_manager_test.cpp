@@ -1,6 +1,7 @@
 #include "sdk/purchasing/purchase_manager.h"
 
 #include "engine/platform/preferences.h"
+#include "sdk/admin/default_admin_options.h"
 #include "sdk/facade/corvane.h"
 #include "sdk/purchasing/products.h"
 #include "sdk/purchasing/store/confirmed_transactions.h"
@@ -295,6 +296,28 @@ TEST_F(PurchaseManagerTest, TheFacadeHoldsAHandlerUntilPurchasingStarts) {
     StartSdk();
     ASSERT_NE(Corvane::PurchaseManager(), nullptr);
     EXPECT_EQ(Corvane::PurchaseManager()->PurchaseHandler(), m_Handler.Get());
+}
+
+TEST_F(PurchaseManagerTest, TheAdminConnectsThroughTheModuleChosenAndOnlyWhenOneIsChosen) {
+    PurchaseManager& manager = Ready();
+    const int standard = m_Standard.shop.stores;
+    EXPECT_FALSE(DefaultAdminOptions::ChangePurchasingModule(std::nullopt, &manager));
+    EXPECT_EQ(manager.InitializationStatus(), Status::Success);
+
+    for (const bool second : {true, false}) {
+        SCOPED_TRACE(second);
+        EXPECT_EQ(DefaultAdminOptions::ChangePurchasingModule(second, &manager), second);
+        EXPECT_EQ(manager.InitializationStatus(), Status::Initializing);
+        RunFrames(2);
+        EXPECT_EQ(manager.InitializationStatus(), Status::Success);
+        EXPECT_EQ(manager.GetProduct("gold_pack_2")->definition.storeSpecificId,
+                  second ? "second_gold_2" : "gold_pack_2");
+        EXPECT_THAT(m_Handler.Take(), ElementsAre("initialized"));
+    }
+    EXPECT_EQ(m_Second.shop.stores, 1);
+    EXPECT_EQ(m_Standard.shop.stores, standard + 1);
+    // Before purchasing has started there is nothing to switch.
+    EXPECT_TRUE(DefaultAdminOptions::ChangePurchasingModule(true, nullptr));
 }
 
 TEST(ProductsTest, ReadsTheCatalogueAndNamesWhatIsWrongWithIt) {
