@@ -1,8 +1,9 @@
-"""The signs of the top strip: the settings gear, energy that never runs out, and the flags of the languages."""
+"""The signs of the top strip: the settings gear, energy that never runs out, the flags of the languages and
+the double gold of a running event."""
 
 from kit import shapes
 from kit.paint import fill, inked, line
-from kit.palette import GOLD, INK, WHITE, Ramp
+from kit.palette import ALERT, GOLD, INK, WHITE, Ramp
 from kit.svg import save, within
 
 SIZE = 64
@@ -69,3 +70,17 @@ save("glyph_achievements", line(HANDLES, INK, 8), line(HANDLES, GOLD.dark, 4),
      inked(shapes.rect(29, 41, 6, 8, 1), GOLD, width=3),
      inked(shapes.rect(18, 48, 28, 9, 3), Ramp("#d99a55", "#a9692f"), width=3.5),
      inked(CUP, GOLD, width=4), line("M24 15Q23 26 28 33", WHITE, 3, opacity=0.6), size=(SIZE, SIZE))
+
+# Two gold coins, one before the other, with a red seal that says twice: while gold is doubled.
+COIN_RIM = GOLD.shaded(0.3).dark
+
+
+def coin(x, y, r):
+    return [inked(shapes.circle(x, y, r), GOLD, width=3.5), line(shapes.circle(x, y, r * 0.66), COIN_RIM, 2.5),
+            line(f"M{x - r * 0.45} {y - r * 0.35}Q{x - r * 0.2} {y - r * 0.62} {x + r * 0.1} {y - r * 0.6}", WHITE,
+                 2.5, opacity=0.7)]
+
+
+TWICE = "M37 46L45 54M45 46L37 54M48 45Q48 41 52 41Q56 41 56 45Q56 48 48 55H56"
+save("glyph_double_gold", coin(24, 24, 16), coin(36, 30, 18),
+     inked(shapes.rect(32, 38, 29, 22, 8), ALERT, width=3), line(TWICE, WHITE, 3.2), size=(SIZE, SIZE))

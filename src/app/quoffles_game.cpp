@@ -18,6 +18,7 @@
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "features/daily_gifts/daily_gifts_service.h"
+#include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/news/news_startup.h"
 #include "features/social/npc_social_network.h"
@@ -65,6 +66,8 @@ Task<> Start(const LaunchOptions& options) {
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     // What the own valley puts before the player as it opens, each at its stage.
     JoinNewsStartupOffer(Service<StartupOfferSources>());
+    // The timed offers of the HUD's promotions panel.
+    DoubleGoldPromotion::AddTo(Service<HudPromotions>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

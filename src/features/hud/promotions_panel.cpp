@@ -125,7 +125,11 @@ void HudPromotionsPanel::Refresh(Entry& entry) {
     Images::GetImage(*entry.icon, state.icon.empty() ? promotion->icon : state.icon);
     entry.badge->SetCount(state.count);
     entry.timerPlate->SetActive(state.seconds.has_value());
-    if (state.seconds) entry.timer->StartTimer(*state.seconds, true);
+    if (state.seconds) {
+        entry.timer->StartTimer(*state.seconds, true);
+        // An offer whose time is up is asked again, whenever its feature notices the end itself.
+        entry.timer->SetOnEndTimeOnceAction([this, name = entry.name] { Refresh(name); });
+    }
     entry.appearance.Kill();
     Node& button = *entry.icon->GetNode().Parent();
     button.SetScale({1, 1});

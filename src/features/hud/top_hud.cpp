@@ -24,6 +24,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "features/hud/daily_gift.h"
+#include "features/hud/double_gold_promotion.h"
 #include "features/hud/hud_promotions.h"
 #include "features/hud/hud_requests.h"
 #include "features/hud/promotions_panel.h"
@@ -222,6 +223,7 @@ void TopHudController::Start() {
     if (Player::HasInstance()) Connect(*Player::Instance());
     StartRoutine(RestoreTimer());
     RefreshEnergyInfinite();
+    DoubleGoldPromotion::Watch(*this);
 }
 
 void TopHudController::Connect(Player& player) {
