@@ -1,10 +1,13 @@
 // Rewarded videos in the real game, by taps alone, on the stand-in ad network: a video watched to its end
-// takes twenty minutes off the forge's work and gives the shop's sixty energy, while one closed before its
-// countdown has run out pays nothing. The game's sound is off while a video plays and comes back after it.
+// takes twenty minutes off the forge's work, gives the shop's sixty energy and doubles the bank's daily gift,
+// while one closed before its countdown has run out pays nothing. The game's sound is off while a video plays
+// and comes back after it.
 
 #include "economy/ads/rewarded_ad_service.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/text/label.h"
+#include "features/bank/bank_dialog.h"
+#include "features/daily_gifts/daily_gifts_service.h"
 #include "features/production/forge_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "objects/forge/forge.h"
@@ -103,6 +106,30 @@ TEST_F(RewardedVideoPlayTest, AWatchedVideoGivesSixtyEnergyAndOneClosedEarlyNoth
     EXPECT_EQ(player.GetStorage().GetValue(RewardedAdService::kEnergyCountKey), 1);
     openTheShop();
     EXPECT_TRUE(driver.Sees("1/3")) << "the day's count of energy videos";
+}
+
+TEST_F(RewardedVideoPlayTest, AWatchedVideoDoublesTheDailyGiftInTheBankAndOneClosedEarlyDoesNot) {
+    Driver& driver = Boot();
+    const DailyGiftsService& gifts = *DailyGiftsService::Instance();
+    const NKind gift = gifts.currentGift();
+    driver.WaitUntil(AdLoaded);
+    driver.Tap("Buttons/DailyGift");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<BankDialog>(); });
+    driver.Wait(1);
+
+    PlayTheAd(driver, "DoubleGift", false, "gift_ad_closed_early");
+    EXPECT_EQ(gifts.currentGift(), gift);
+    // The bank stays, and offers another video as soon as one is ready.
+    driver.WaitUntil([&] { return driver.Sees("DoubleGift"); }, 5);
+    PlayTheAd(driver, "DoubleGift", true, "gift_ad_watched");
+    EXPECT_EQ(gifts.currentGift(), gift.WithCount(gift.count * 2));
+    EXPECT_TRUE(driver.Sees("Doubled"));
+    EXPECT_EQ(Port<RewardedVideos>::Get()->GetTodaysRewardsAmount(RewardedVideoTarget::DoubleDailyBonus), 1);
+
+    const int coins = Player::Instance()->Coins().Value();
+    driver.Tap("TakeGift");
+    driver.Wait(0.5);
+    EXPECT_EQ(Player::Instance()->Coins().Value(), coins + gift.count * 2);
 }
 
 TEST_F(RewardedVideoPlayTest, TheStandInAdSaysWhatItIsInEachLanguageAndShape) {

@@ -87,6 +87,13 @@ void DailyGiftPanel::Start() {
         m_Subscribed = true;
         gifts->SubscribeAvailability(*this, [this](bool) { UpdateDailyBonusContext(); });
     }
+    // A video that comes ready, as after one closed early, brings the doubling button back.
+    if (const auto& videos = Port<RewardedVideos>::Get()) {
+        videos->evRewardedVideoAdLoaded().Connect(*this, [this](RewardedVideoTarget target) {
+            if (target == RewardedVideoTarget::DoubleDailyBonus && m_Subscribed && GetNode().IsActive())
+                UpdateDailyBonusContext();
+        });
+    }
 }
 
 bool DailyGiftPanel::IsDoubleOffered() const {

@@ -12,8 +12,8 @@ class Label;
 
 /// The daily gift in the lower part of the bank: today's gift with its take button, or the one received
 /// today; the button that doubles today's gift for a rewarded video, or the mark that it is doubled; and
-/// tomorrow's gift. It draws itself from DailyGiftsService whenever it is shown and whenever the gift comes
-/// due; the bank calls UpdateDailyBonusContext in its own refresh too.
+/// tomorrow's gift. It draws itself from DailyGiftsService whenever it is shown, whenever the gift comes due
+/// and whenever a video comes ready; the bank calls UpdateDailyBonusContext in its own refresh too.
 ///
 ///     card.Body(..., DailyGiftPanel::Make().Named("DailyGift"));
 class DailyGiftPanel final : public Component {
