@@ -42,6 +42,7 @@ void RegisterScenes(Scenes& scenes) {
     scenes.Register(SceneDirector::SCENE_SHARED, BuildSharedScene);
     scenes.Register(SceneDirector::SCENE_GAME, BuildGameScene);
     scenes.Register(SceneDirector::SCENE_FRIEND_FARM, BuildFriendFarmScene);
+    scenes.Register(SceneDirector::SCENE_TRAVEL, BuildTravelScene);
     scenes.Register(SceneDirector::SCENE_RESTART, BuildRestartScene);
 }
 

@@ -26,6 +26,7 @@
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
+#include "features/hud/friend/friend_farm_top_hud.h"
 #include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
 #include "features/trader/npc_friend.h"
@@ -119,6 +120,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }
+    // A friend's valley shows the visit's action points, the backpack and whose valley it is.
+    if (mode == ValleyMode::FRIEND) FriendFarmTopHudController::AddTo(root);
     // Trips to other valleys: the friend valley's controls, and the backpack emptied at home.
     root.AddChild("TravelControls").Add<TravelControls>(mode);
     // Garbage comes back only to the own valley.

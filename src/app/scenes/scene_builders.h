@@ -27,6 +27,8 @@ void BuildSharedScene(Node& root);
 void BuildGameScene(Node& root);
 /// A friend's or a guest's valley, which the travel service has fetched.
 void BuildFriendFarmScene(Node& root);
+/// The travel map between the own valley and the others.
+void BuildTravelScene(Node& root);
 
 /// Loaded alone, it ends the running game and boots again.
 void BuildRestartScene(Node& root);
