@@ -8,39 +8,27 @@
 #include "features/travel_map/travel_scene.h"
 #include "sdk/lang/lang.h"
 #include "tests/play/boot_test.h"
+#include "tests/play/travel_map_taps.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/scenes/scene_director.h"
 
 namespace quoffles {
 namespace {
 
-class TravelMapPlayTest : public BootTest {
-protected:
-    /// Goes from the valley to the map, as help does.
-    void OpenTheMap(const TravelLearn& learn = {}) {
-        Driver& driver = GetDriver();
-        SceneDirector::Instance()->SwitchToScene(SceneDirector::SCENE_TRAVEL, true, learn);
-        driver.WaitUntil([] {
-            return TravelScene::HasInstance() && !SceneDirector::Instance()->IsSwitching() &&
-                   !SceneDirector::IsCovered();
-        });
-        driver.Wait(0.5);
-    }
-};
+using TravelMapPlayTest = BootTest;
 
 TEST_F(TravelMapPlayTest, TooLittleKcalLeadsToTheProvisionsAndTheHomeButtonBackToTheValley) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
     Player::Instance()->Kcal().Set(0);
-    OpenTheMap();
+    TravelMapTaps::OpenTheMap(driver);
     TravelScene& map = *TravelScene::Instance();
     EXPECT_EQ(map.KCalCountLabel().Text(), "0");
     EXPECT_EQ(map.TravelButtonKCalLabel().Text(), "1") << "the first journey of the day";
     EXPECT_TRUE(driver.Sees(Lang::GetReplaceString("tm_journeys_today", "__COUNT__", "0")));
     Shot("map-upright");
 
-    driver.Tap("Travel");
-    driver.WaitUntil([] { return DialogManager::IsDialogOpen<MessageDialog>(); }, 10);
+    TravelMapTaps::TapTravel(driver);
     EXPECT_TRUE(driver.Sees(Lang::GetString("no_kcal")));
     EXPECT_TRUE(Service<Scenes>().IsLoaded(SceneDirector::SCENE_TRAVEL)) << "nothing was paid, nobody left";
     Shot("no-kcal");
@@ -54,7 +42,7 @@ TEST_F(TravelMapPlayTest, TooLittleKcalLeadsToTheProvisionsAndTheHomeButtonBackT
     driver.Resize({960, 540});
     driver.Wait(0.5);
     Shot("map-on-its-side");
-    driver.Tap("Home");
+    TravelMapTaps::TapHome(driver);
     WaitForTheValley();
     EXPECT_FALSE(TravelScene::HasInstance());
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
@@ -62,7 +50,7 @@ TEST_F(TravelMapPlayTest, TooLittleKcalLeadsToTheProvisionsAndTheHomeButtonBackT
 
 TEST_F(TravelMapPlayTest, HelpOpensTheMapWithTheArrowAtTheButtonItAsksFor) {
     Driver& driver = Boot();
-    OpenTheMap(TravelLearn::Travel());
+    TravelMapTaps::OpenTheMap(driver, TravelLearn::Travel());
     TravelScene& map = *TravelScene::Instance();
     EXPECT_TRUE(map.LearnArrow().IsShown());
     EXPECT_EQ(map.LearnArrow().Target(), &map.TravelButton().GetNode());

@@ -17,8 +17,8 @@ namespace {
 
 // Places on the map, in its art pixels from its middle with y up. See art/travel_map/map.py, where y is down.
 constexpr float kMapSize = 1400;
-constexpr Vec2 kHedgehog{-95, -115};
-constexpr float kHedgehogSize = 120;
+constexpr Vec2 kHedgehog{-150, -175};
+constexpr float kHedgehogSize = 150;
 /// Beside the home valley and the four neighbours'.
 constexpr std::array kFlags{Vec2(86, -66), Vec2(-188, 194), Vec2(302, 234), Vec2(332, -196),
                             Vec2(-228, -246)};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/runtime/service.h"
+#include "engine/scene/scenes.h"
+#include "features/travel_map/travel_scene.h"
+#include "quests/help/help_ports.h"
+#include "tests/driver/driver.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/scenes/scene_director.h"
+
+// The taps of the travel map, for the driven tests that travel.
+
+namespace quoffles::TravelMapTaps {
+
+/// Waits until the map stands uncovered, after a switch to it.
+inline void WaitForTheMap(Driver& driver) {
+    driver.WaitUntil([] {
+        return TravelScene::HasInstance() && !SceneDirector::Instance()->IsSwitching() &&
+               !SceneDirector::IsCovered();
+    });
+    // The bag of a trip is emptied a moment after the map has started.
+    driver.Wait(TravelScene::kPurgeDelay + 0.2);
+}
+
+/// Goes from anywhere to the map, as help does, and waits for it.
+inline void OpenTheMap(Driver& driver, const TravelLearn& learn = {}) {
+    SceneDirector::Instance()->SwitchToScene(SceneDirector::SCENE_TRAVEL, true, learn);
+    WaitForTheMap(driver);
+}
+
+/// Taps the travel button, and waits until the journey has ended: in a friend's valley, or back on the map
+/// with a message.
+inline void TapTravel(Driver& driver) {
+    driver.Tap("Travel");
+    driver.WaitUntil([] {
+        const bool arrived = Service<Scenes>().IsLoaded(SceneDirector::SCENE_FRIEND_FARM) &&
+                             !SceneDirector::Instance()->IsSwitching() && !SceneDirector::IsCovered();
+        return arrived || DialogManager::IsDialogOpen<MessageDialog>();
+    });
+}
+
+/// Taps the map's home button, and waits until the switch to the own valley has begun.
+inline void TapHome(Driver& driver) {
+    driver.Tap("Home");
+    driver.WaitUntil([] { return !TravelScene::HasInstance(); });
+}
+
+}  // namespace quoffles::TravelMapTaps
