@@ -1,13 +1,7 @@
 #include "features/travel_map/travel_scene.h"
 
-#include <optional>
-
 #include <gmock/gmock.h>
 
-#include "core/clock/game_clock.h"
-#include "core/data/data_registry.h"
-#include "core/data/progression/backpack_promotions.h"
-#include "core/data/progression/promotions.h"
 #include "economy/drops/drop_icon.h"
 #include "economy/player/player.h"
 #include "economy/player/player_requests.h"
@@ -23,9 +17,8 @@
 #include "save/container/transaction.h"
 #include "save/texts/file_crypt.h"
 #include "sdk/sdk.h"
+#include "tests/features/travel_map/travel_fixture.h"
 #include "tests/support/memory_storage.h"
-#include "tests/support/tables.h"
-#include "tests/ui_support/kit_test.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
@@ -33,59 +26,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Stands in for the level-up dialog, which the player's experience opens.
-class LevelUpStandIn final : public BaseDialog {
-public:
-    void Open(const ShowLevelUp&) { Show(); }
-    void UpdateContext() override {}
-};
-
-/// The travel map over a player with two levels, a backpack of 20 items and 30 energy, and a dialog manager.
-class TravelSceneTest : public KitTest, public FS::FatalDialogHost {
-protected:
-    TravelSceneTest() {
-        Port<FS::FatalDialogHost>::Provide(*this);
-        AddSdk(Root());
-        RunFrames();
-        FS::Transaction::Load("");
-        FS::Transaction::Begin();
-        Utils::InitializeServerTime(1'700'000'000, false);
-        UseTable<Data::Promotions>(R"([{"level": 1, "experience": 0}, {"level": 2, "experience": 10}])");
-        UseTable<Data::ItemsBackpackPromotions>(
-            R"([{"level": 1, "capacity": 20}, {"level": 2, "capacity": 30}])");
-        UseTable<Data::EnergyBackpackPromotions>(R"([{"level": 1, "capacity": 30}])");
-        m_Storage.emplace("save/storage.sv");
-        m_Backpack =
-            Root()
-                .AddChild("Backpack")
-                .Add<Backpack>("save/backpack.sv", DataRegistry::Get<Data::ItemsBackpackPromotions>(),
-                               DataRegistry::Get<Data::EnergyBackpackPromotions>());
-        m_Player = Root().AddChild("Player").Add<quoffles::Player>(*m_Storage, DataRegistry::Tools());
-        DialogManager& dialogs = DialogManager::AddTo(Root().AddChild("Dialogs"));
-        dialogs.Route<ShowLevelUp, LevelUpStandIn>();
-        RunFrames();
-        m_Player->Energy().Set(0);
-    }
-
-    ~TravelSceneTest() override { EXPECT_TRUE(m_Fatal.empty()) << "the save container has stopped"; }
-
-    TravelScene& Open() {
-        TravelScene& scene = TravelScene::AddTo(Ui());
-        RunFrames();
-        return scene;
-    }
-
-    quoffles::Player& Player() const { return *m_Player; }
-    Backpack& Bag() const { return *m_Backpack; }
-
-private:
-    void ShowFatalDialog(FS::FatalDialog dialog) override { m_Fatal.push_back(std::move(dialog)); }
-
-    std::vector<FS::FatalDialog> m_Fatal;
-    std::optional<Storage> m_Storage;
-    Handle<Backpack> m_Backpack;
-    Handle<quoffles::Player> m_Player;
-};
+using TravelSceneTest = TravelTest;
 
 TEST_F(TravelSceneTest, TheAdminsLineCountsTheValleysToEachOfferThatIsSet) {
     struct Case {
