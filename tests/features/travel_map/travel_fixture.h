@@ -58,7 +58,7 @@ protected:
 
     /// The map, started.
     TravelScene& Open() {
-        TravelScene& scene = TravelScene::AddTo(Ui());
+        TravelScene& scene = TravelScene::AddTo(Root());
         RunFrames();
         return scene;
     }

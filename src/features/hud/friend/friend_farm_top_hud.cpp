@@ -61,12 +61,14 @@ FriendFarmTopHudController& FriendFarmTopHudController::AddTo(Node& root) {
     std::vector<Element> row;
     for (int i = 0; i < kActionPoints; ++i) row.push_back(Pip(i, pips[i]));
     const auto open = [&hud] { hud.OpenBackpackDialog(); };
+    // Upright the backpack's two counts stand under the points, and on its side beside them.
     Node& strip =
-        Row(Plate().Holding(std::move(row)).Named("ActionPoints").Gap(kSmallGap / 2),
-            Amount("Backpack", "tm_backpack", hud.m_ItemsBackpackText, hud, open),
-            Amount("BackpackEnergy", "tm_backpack_energy", hud.m_EnergyBackpackText, hud, open))
+        Stack(Plate().Holding(std::move(row)).Named("ActionPoints").Gap(kSmallGap / 2),
+              Row(Amount("Backpack", "tm_backpack", hud.m_ItemsBackpackText, hud, open),
+                  Amount("BackpackEnergy", "tm_backpack_energy", hud.m_EnergyBackpackText, hud, open))
+                  .Gap(kGap))
             .Named("Strip")
-            .Gap(kGap)
+            .Gap({kSmallGap, kGap})
             .Align({0, 1})
             // The owner's profile keeps the right corner.
             .Padded({.left = kGap, .right = -2 * kProfileStart.y + kGap, .top = kGap, .bottom = kGap})

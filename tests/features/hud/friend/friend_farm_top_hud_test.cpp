@@ -57,7 +57,7 @@ protected:
 
 TEST_F(FriendFarmTopHudTest, TheOwnersProfileSlidesInOnceTheValleyHasLoaded) {
     Player().FriendFarmActionPoints().Set(FriendFarmTopHudController::kActionPoints);
-    FriendFarmTopHudController& hud = FriendFarmTopHudController::AddTo(Ui());
+    FriendFarmTopHudController& hud = FriendFarmTopHudController::AddTo(Root());
     RunSeconds(1);
     EXPECT_EQ(ProfileAt(hud), FriendFarmTopHudController::kProfileStart);
     EXPECT_EQ(hud.Nickname().Text(), "");
@@ -80,7 +80,7 @@ TEST_F(FriendFarmTopHudTest, TheOwnersProfileSlidesInOnceTheValleyHasLoaded) {
 }
 
 TEST_F(FriendFarmTopHudTest, ThePointsAndTheBagFollowTheirChangesAtOnce) {
-    FriendFarmTopHudController& hud = FriendFarmTopHudController::AddTo(Ui());
+    FriendFarmTopHudController& hud = FriendFarmTopHudController::AddTo(Root());
     LoadTheValley();
     Player().FriendFarmActionPoints().Set(5);
     EXPECT_EQ(LitPips(hud.ActionPoints()), 5);
