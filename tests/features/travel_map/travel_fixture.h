@@ -48,8 +48,8 @@ protected:
                 .Add<Backpack>("save/backpack.sv", DataRegistry::Get<Data::ItemsBackpackPromotions>(),
                                DataRegistry::Get<Data::EnergyBackpackPromotions>());
         m_Player = Root().AddChild("Player").Add<quoffles::Player>(*m_Storage, DataRegistry::Tools());
-        DialogManager& dialogs = DialogManager::AddTo(Root().AddChild("Dialogs"));
-        dialogs.Route<ShowLevelUp, LevelUpStandIn>();
+        m_Dialogs = DialogManager::AddTo(Root().AddChild("Dialogs"));
+        m_Dialogs->Route<ShowLevelUp, LevelUpStandIn>();
         RunFrames();
         m_Player->Energy().Set(0);
     }
@@ -65,6 +65,7 @@ protected:
 
     quoffles::Player& Player() const { return *m_Player; }
     Backpack& Bag() const { return *m_Backpack; }
+    DialogManager& Dialogs() const { return *m_Dialogs; }
 
 private:
     void ShowFatalDialog(FS::FatalDialog dialog) override { m_Fatal.push_back(std::move(dialog)); }
@@ -73,6 +74,7 @@ private:
     std::optional<Storage> m_Storage;
     Handle<Backpack> m_Backpack;
     Handle<quoffles::Player> m_Player;
+    Handle<DialogManager> m_Dialogs;
 };
 
 }  // namespace quoffles

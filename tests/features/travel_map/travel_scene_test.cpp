@@ -9,6 +9,9 @@
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/button.h"
+#include "features/travel/friend_level_provider.h"
+#include "features/travel/travel_offers.h"
+#include "features/travel/travelling.h"
 #include "features/travel_map/hedgehog_travel.h"
 #include "features/travel_map/travel_learn_arrow.h"
 #include "objects/hedgehog/hedgehog.h"
@@ -26,9 +29,52 @@ namespace {
 
 using testing::ElementsAre;
 
-using TravelSceneTest = TravelTest;
+/// A source of valleys that finds none, and counts the asks.
+class NoValleys final : public IFriendLevelProvider {
+public:
+    Task<std::shared_ptr<Level>> GetRandomFriendLevel() override {
+        ++asked;
+        co_return nullptr;
+    }
+    Task<std::shared_ptr<Level>> GetFriendLevel(UserId) override {
+        throw std::runtime_error("no such valley");
+    }
 
-TEST_F(TravelSceneTest, TheAdminsLineCountsTheValleysToEachOfferThatIsSet) {
+    int asked = 0;
+};
+
+/// The map with the journeys' service, whose source finds no valley.
+class TravelSceneTest : public TravelTest {
+protected:
+    TravelSceneTest() {
+        UseTable<Data::TravelOffersData>("[]");
+        Dialogs().Route<ShowScreenLockDialog, ScreenLockDialog>();
+        m_Travelling = Root()
+                           .AddChild("Travelling")
+                           .Add<Travelling>(Player().GetStorage(), m_Valleys, Bag(),
+                                            DataRegistry::Get<Data::TravelOffersData>());
+    }
+
+    /// The map, on the journeys' service, started.
+    TravelScene& OpenWithJourneys() {
+        TravelScene& scene = TravelScene::AddTo(Root());
+        scene.Construct(*m_Travelling);
+        RunFrames();
+        return scene;
+    }
+
+    /// The message box that is open, or a failure.
+    static MessageDialog& Message() {
+        const auto dialog = DialogManager::GetDialog<MessageDialog>();
+        if (!dialog || !dialog->IsOpen()) throw std::runtime_error("no message is open");
+        return *dialog;
+    }
+
+    NoValleys m_Valleys;
+    Handle<Travelling> m_Travelling;
+};
+
+TEST_F(TravelTest, TheAdminsLineCountsTheValleysToEachOfferThatIsSet) {
     struct Case {
         int first, second, third, visited;
         const char* shown;
@@ -63,6 +109,39 @@ TEST_F(TravelSceneTest, ItShowsTheBagsLimitsAndOffersOnlyTheUpgradesThatAreLeft)
     Turn({1920, 1080});
     RunFrames();
     EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
+TEST_F(TravelSceneTest, TooLittleKcalIsRefusedBeforeAnyValleyIsSoughtAndHelpPointsAtTheProvisions) {
+    Player().Kcal().Set(0);
+    TravelScene& scene = OpenWithJourneys();
+    EXPECT_EQ(scene.TravelButtonKCalLabel().Text(), "1");
+    EXPECT_EQ(scene.TodayTravelsLabel().Text(), "Journeys today: 0");
+
+    scene.OnTravelButtonClick();
+    RunFrames(3);
+    EXPECT_EQ(Message().Message(), Lang::GetString("no_kcal"));
+    EXPECT_FALSE(DialogManager::IsDialogOpen<ScreenLockDialog>());
+    EXPECT_EQ(m_Valleys.asked, 0);
+    EXPECT_EQ(m_Travelling->Travels().Value(), 0);
+
+    ASSERT_EQ(Message().Buttons().size(), 2u);
+    TapOn(Message().Buttons()[1]->GetNode());
+    RunFrames(2);
+    EXPECT_TRUE(scene.LearnArrow().IsShown());
+    EXPECT_EQ(scene.LearnArrow().Target(), &scene.AddKCalButton().GetNode());
+}
+
+TEST_F(TravelSceneTest, AJourneyWithoutAValleyEndsInTheServersMessageAndCostsNothing) {
+    Player().Kcal().Set(5);
+    TravelScene& scene = OpenWithJourneys();
+    scene.OnTravelButtonClick();
+    scene.OnTravelButtonClick();
+    RunFrames(3);
+    EXPECT_EQ(m_Valleys.asked, 1) << "one journey at a time";
+    EXPECT_EQ(Message().Message(), Lang::GetString("bad_server_answer"));
+    EXPECT_FALSE(DialogManager::IsDialogOpen<ScreenLockDialog>());
+    EXPECT_EQ(Player().Kcal().Value(), 5);
+    EXPECT_EQ(m_Travelling->Travels().Value(), 0);
 }
 
 TEST_F(TravelSceneTest, AnEmptyBagIsLeftAloneOnArrival) {
