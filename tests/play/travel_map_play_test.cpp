@@ -29,8 +29,10 @@ TEST_F(TravelMapPlayTest, TooLittleKcalLeadsToTheProvisionsAndTheHomeButtonBackT
     Shot("map-upright");
 
     TravelMapTaps::TapTravel(driver);
-    EXPECT_TRUE(driver.Sees(Lang::GetString("no_kcal")));
+    ASSERT_TRUE(TravelMapTaps::OpenMessage());
+    EXPECT_EQ(TravelMapTaps::OpenMessage()->Message(), Lang::GetString("no_kcal"));
     EXPECT_TRUE(Service<Scenes>().IsLoaded(SceneDirector::SCENE_TRAVEL)) << "nothing was paid, nobody left";
+    driver.Wait(1);
     Shot("no-kcal");
     driver.Tap(Lang::GetString("bt_help"));
     driver.Wait(0.5);

@@ -17,7 +17,7 @@ namespace quoffles::TravelMapTaps {
 inline void WaitForTheMap(Driver& driver) {
     driver.WaitUntil([] {
         return TravelScene::HasInstance() && !SceneDirector::Instance()->IsSwitching() &&
-               !SceneDirector::IsCovered();
+               !SceneDirector::Instance()->Ground().IsActive();
     });
     // The bag of a trip is emptied a moment after the map has started.
     driver.Wait(TravelScene::kPurgeDelay + 0.2);
@@ -29,14 +29,23 @@ inline void OpenTheMap(Driver& driver, const TravelLearn& learn = {}) {
     WaitForTheMap(driver);
 }
 
+/// The message box on top of the dialogs, if that is what is on top.
+inline MessageDialog* OpenMessage() {
+    const auto& dialogs = DialogManager::Instance();
+    if (!dialogs) return nullptr;
+    auto* message = dynamic_cast<MessageDialog*>(dialogs->TopDialog().Get());
+    return message && message->IsOpen() ? message : nullptr;
+}
+
 /// Taps the travel button, and waits until the journey has ended: in a friend's valley, or back on the map
 /// with a message.
 inline void TapTravel(Driver& driver) {
     driver.Tap("Travel");
     driver.WaitUntil([] {
         const bool arrived = Service<Scenes>().IsLoaded(SceneDirector::SCENE_FRIEND_FARM) &&
-                             !SceneDirector::Instance()->IsSwitching() && !SceneDirector::IsCovered();
-        return arrived || DialogManager::IsDialogOpen<MessageDialog>();
+                             !SceneDirector::Instance()->IsSwitching() &&
+                             !SceneDirector::Instance()->Ground().IsActive();
+        return arrived || OpenMessage();
     });
 }
 

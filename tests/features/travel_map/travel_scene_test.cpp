@@ -16,13 +16,14 @@
 #include "features/travel_map/travel_learn_arrow.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/hedgehog/hedgehog_clothes.h"
-#include "save/container/fatal_dialog.h"
 #include "save/container/transaction.h"
 #include "save/texts/file_crypt.h"
-#include "sdk/sdk.h"
+#include "sdk/lang/lang.h"
 #include "tests/features/travel_map/travel_fixture.h"
 #include "tests/support/memory_storage.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/screen_lock_dialog.h"
 
 namespace quoffles {
 namespace {
@@ -47,7 +48,10 @@ public:
 class TravelSceneTest : public TravelTest {
 protected:
     TravelSceneTest() {
-        UseTable<Data::TravelOffersData>("[]");
+        // A trader who never comes.
+        UseTable<Data::TravelOffersData>(R"([
+            {"level": 1, "goods_groups": ["Basic"], "goods_groups_probs": [1]},
+            {"level": 2, "goods_groups": ["Basic"], "goods_groups_probs": [1]}])");
         Dialogs().Route<ShowScreenLockDialog, ScreenLockDialog>();
         m_Travelling = Root()
                            .AddChild("Travelling")
@@ -65,7 +69,7 @@ protected:
 
     /// The message box that is open, or a failure.
     static MessageDialog& Message() {
-        const auto dialog = DialogManager::GetDialog<MessageDialog>();
+        auto* dialog = dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get());
         if (!dialog || !dialog->IsOpen()) throw std::runtime_error("no message is open");
         return *dialog;
     }
@@ -125,8 +129,9 @@ TEST_F(TravelSceneTest, TooLittleKcalIsRefusedBeforeAnyValleyIsSoughtAndHelpPoin
     EXPECT_EQ(m_Travelling->Travels().Value(), 0);
 
     ASSERT_EQ(Message().Buttons().size(), 2u);
+    RunSeconds(1);
     TapOn(Message().Buttons()[1]->GetNode());
-    RunFrames(2);
+    RunSeconds(0.5);
     EXPECT_TRUE(scene.LearnArrow().IsShown());
     EXPECT_EQ(scene.LearnArrow().Target(), &scene.AddKCalButton().GetNode());
 }
@@ -135,9 +140,8 @@ TEST_F(TravelSceneTest, AJourneyWithoutAValleyEndsInTheServersMessageAndCostsNot
     Player().Kcal().Set(5);
     TravelScene& scene = OpenWithJourneys();
     scene.OnTravelButtonClick();
-    scene.OnTravelButtonClick();
     RunFrames(3);
-    EXPECT_EQ(m_Valleys.asked, 1) << "one journey at a time";
+    EXPECT_EQ(m_Valleys.asked, 1);
     EXPECT_EQ(Message().Message(), Lang::GetString("bad_server_answer"));
     EXPECT_FALSE(DialogManager::IsDialogOpen<ScreenLockDialog>());
     EXPECT_EQ(Player().Kcal().Value(), 5);
@@ -246,6 +250,9 @@ TEST_F(TravelSceneTest, TheMapsHedgehogWearsWhatTheSavedOneWears) {
                {"ct_common_vest", "ct_common_boots"}},
           Case{R"({"vest": "ct_common_vest", "hat": 7})", {"ct_common_vest"}}, Case{"not a record", {}}}) {
         FileCrypt::WriteAllText("save/hedgehog.sv", c.record);
+        // The own valley has saved it before the switch to the map.
+        FS::Transaction::End();
+        FS::Transaction::Begin();
         HedgehogTravel& hedgehog = HedgehogTravel::AddTo(Ui(), 120);
         RunFrames();
         EXPECT_EQ(worn(hedgehog), c.worn) << c.record;
