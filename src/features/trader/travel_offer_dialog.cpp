@@ -8,6 +8,7 @@
 #include "engine/data/random.h"
 #include "engine/runtime/service.h"
 #include "engine/text/label.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
 #include "sdk/lang/lang.h"
 #include "ui/images/images.h"
@@ -108,12 +109,11 @@ void TravelOfferDialog::Show(TravelOffers& offers, const TravelOffer& offer, std
 
 void TravelOfferDialog::BuildCard(ui::Card& card) {
     using namespace ui;
-    const Element strike =
-        Column(
-            Spacer(),
-            Element("Strike", [](Node& node) { node.Add<Image>(kRedInk); }).Height(kStrikeThickness).Wide(),
-            Spacer())
-            .Fill();
+    // Layers give the line the old amount's box, and it keeps to the middle of it.
+    const Element strike = Column(Element("Strike", [](Node& node) { node.Add<Image>(kRedInk); })
+                                      .Height(kStrikeThickness)
+                                      .Bind(m_Strike))
+                               .Align({0.5f, 0.5f});
     const Element oldPrice =
         Layers(KcalAmount("KCalCostOld", m_KCalCostOld, kNameText.In(kFadedLook)), strike)
             .Named("OldPrice")
@@ -162,6 +162,9 @@ void TravelOfferDialog::UpdateContext() {
     m_OldPrice->SetActive(m_Offer.isDiscount);
     if (m_Offer.isDiscount) {
         m_KCalCostOld->SetText(fmt::format("{0}", m_Offer.kcalCost));
+        // Across the picture and the amount of the old price.
+        const float width = ui::kIconSize + ui::kSmallGap / 2 + m_KCalCostOld->MeasureWidth().preferred;
+        m_Strike->SetHint(kHorizontal, {.min = width, .preferred = width});
         m_KCalCost->SetText(fmt::format("{0}", kcal));
     } else {
         m_KCalCost->SetText(fmt::format("{0}", m_Offer.kcalCost));

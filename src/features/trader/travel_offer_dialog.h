@@ -9,6 +9,7 @@
 
 namespace quoffles {
 
+class Box;
 class Image;
 class Label;
 
@@ -79,6 +80,8 @@ private:
     Handle<Label> m_KCalCost;
     Handle<Label> m_KCalCostOld;
     Handle<Node> m_OldPrice;
+    /// The line through the old price.
+    Handle<Box> m_Strike;
     Handle<Label> m_DescLabel;
     Handle<ui::ButtonView> m_Buy;
     Handle<ui::ButtonView> m_Reject;

@@ -3,10 +3,13 @@
 #include "engine/data/random.h"
 #include "engine/runtime/screen.h"
 #include "engine/text/label.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "tests/economy/player_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/element.h"
+#include "ui/kit/theme.h"
 #include "ui/orientation/orientation_adjuster.h"
 #include "ui/orientation/orientation_service.h"
 
@@ -66,6 +69,14 @@ TEST_F(TravelOfferDialogTest, ARareTradeOfTwoShowsBothRareAndADiscountShowsBothP
     EXPECT_EQ(dialog.KCalCost().Text(), "40");
     EXPECT_TRUE(dialog.KCalCostOld().GetNode().IsActive());
     EXPECT_EQ(dialog.KCalCostOld().Text(), "55");
+    // The old price is struck through, and nothing beside it.
+    RunFrames(2);
+    const Rect strike = ui::Element::Below(dialog.GetNode(), "Strike").Require<Box>().WorldRect();
+    const Rect old = ui::Element::Below(dialog.GetNode(), "OldPrice").Require<Box>().WorldRect();
+    const Rect amount = dialog.KCalCostOld().GetNode().Require<Box>().WorldRect();
+    EXPECT_GT(strike.Width(), amount.Width() / 2);
+    EXPECT_LE(strike.Width(), old.Width() + 1);
+    EXPECT_LE(old.Width(), 2 * (amount.Width() + ui::kIconSize));
     dialog.Dismiss();
     RunFrames(40);
 
