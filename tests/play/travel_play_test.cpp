@@ -17,6 +17,7 @@
 #include "server/stand_in_server.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
+#include "tests/play/travel_map_taps.h"
 #include "ui/dialogs/board_lock.h"
 #include "ui/dialogs/message_dialog.h"
 
@@ -148,6 +149,40 @@ struct GuestHouses final : Object, GuestHouseVisits {
     int points = 2;
     double nextVisit = 0;
 };
+
+TEST_F(TravelPlayTest, AJourneyByTheMapGoesOnComesBackAndEmptiesTheBagOnceOnTheMap) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Player::Instance()->Kcal().Set(30);
+    TravelMapTaps::OpenTheMap(driver);
+    TravelMapTaps::TapTravel(driver);
+    ASSERT_TRUE(InFriendValley());
+    EXPECT_EQ(Player::Instance()->Kcal().Value(), 29);
+    const std::string first = Owner();
+
+    UseUpThePoints();
+    driver.Tap("Next valley");
+    driver.WaitUntil([&] { return InFriendValley() && Owner() != first; }, 60);
+    UseUpThePoints();
+    const std::vector<NKind> carried = Backpack::Instance()->GetItems();
+    ASSERT_FALSE(carried.empty());
+    std::map<std::string, int> before;
+    for (const NKind& item : carried) before[item.kind] = Stored(item.kind);
+
+    // The second valley's points are spent too: its pop-up goes on, and the way home asks first.
+    driver.Tap("Leave");
+    driver.WaitUntil([&] { return TravelMapTaps::OpenMessage() != nullptr; }, 5);
+    driver.Wait(1);
+    driver.Tap("Yes");
+    TravelMapTaps::WaitForTheMap(driver);
+    driver.Wait(3);
+    EXPECT_TRUE(Backpack::Instance()->IsEmpty());
+    TravelMapTaps::TapHome(driver);
+    WaitForTheValley();
+    driver.Wait(2);
+    for (const NKind& item : carried)
+        EXPECT_EQ(Stored(item.kind), before[item.kind] + item.count) << item.kind;
+}
 
 TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothing) {
     options.launch.size = {540, 960};
