@@ -1,9 +1,14 @@
 // The travel map in the running game: its counts, the journey that too little kcal refuses with the way to
-// provisions, and the way home.
+// provisions, a journey into a valley whose owner the top bar shows, the bag emptied on the map, and the way
+// home.
 
+#include "board/level/level.h"
 #include "economy/player/player.h"
+#include "economy/storage/backpack.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/hud/friend/friend_farm_top_hud.h"
+#include "features/travel/travelling.h"
 #include "features/travel_map/travel_learn_arrow.h"
 #include "features/travel_map/travel_scene.h"
 #include "sdk/lang/lang.h"
@@ -47,6 +52,35 @@ TEST_F(TravelMapPlayTest, TooLittleKcalLeadsToTheProvisionsAndTheHomeButtonBackT
     TravelMapTaps::TapHome(driver);
     WaitForTheValley();
     EXPECT_FALSE(TravelScene::HasInstance());
+    EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
+}
+
+TEST_F(TravelMapPlayTest, AJourneyShowsTheValleysOwnerAndTheBagIsEmptiedOnTheMapOnce) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Player::Instance()->Kcal().Set(5);
+    TravelMapTaps::OpenTheMap(driver);
+    TravelMapTaps::TapTravel(driver);
+    ASSERT_TRUE(Service<Scenes>().IsLoaded(SceneDirector::SCENE_FRIEND_FARM));
+    driver.Wait(FriendFarmTopHudController::kProfileSlideSeconds + 0.5);
+    const std::string& owner = Travelling::Instance()->FriendLevel()->Owner()->Nickname();
+    EXPECT_TRUE(driver.Sees(owner)) << "the owner's profile has slid in";
+    EXPECT_EQ(Player::Instance()->Kcal().Value(), 4);
+    Shot("friend-valley");
+
+    // Back on the map with what a trip gave: it all goes to the stores, once, also across a quit.
+    Backpack& bag = *Backpack::Instance();
+    bag.AddResources({"Energy", 6});
+    bag.AddResources({"ra_coal", 3});
+    const int coal = Player::Instance()->GetStorage().GetValue("ra_coal");
+    TravelMapTaps::OpenTheMap(driver);
+    EXPECT_TRUE(Backpack::Instance()->IsEmpty());
+    EXPECT_EQ(Player::Instance()->GetStorage().GetValue("ra_coal"), coal + 3);
+    driver.Relaunch(5);
+    WaitForTheValley();
+    driver.Wait(2);
+    EXPECT_EQ(Player::Instance()->GetStorage().GetValue("ra_coal"), coal + 3);
+    EXPECT_TRUE(Backpack::Instance()->IsEmpty());
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
 }
 

@@ -41,11 +41,12 @@ protected:
         return records;
     }
 
-    /// Starts a journey as the map's travel button does, and waits for the valley.
+    /// Opens the travel map, taps its travel button, and waits for the valley.
     void Journey() {
         Driver& driver = GetDriver();
         Player::Instance()->Kcal().Set(Player::Instance()->Kcal().Value() + 10);
-        Travelling::Instance()->StartTask(Travelling::Instance()->BeginJourney());
+        TravelMapTaps::OpenTheMap(driver);
+        TravelMapTaps::TapTravel(driver);
         driver.WaitUntil(InFriendValley, 60);
     }
 
