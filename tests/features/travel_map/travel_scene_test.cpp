@@ -115,6 +115,20 @@ TEST_F(TravelSceneTest, ItShowsTheBagsLimitsAndOffersOnlyTheUpgradesThatAreLeft)
     EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
+TEST_F(TravelSceneTest, InRussianTooEverythingFitsUprightAndOnItsSide) {
+    SetLanguage(Lang::Locale::RU);
+    Player().Kcal().Set(12345);
+    m_Travelling->Travels().Set(24);
+    TravelScene& scene = OpenWithJourneys();
+    EXPECT_EQ(scene.TravelButtonKCalLabel().Text(), "200");
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+    Shot("ru-upright");
+    Turn({1920, 1080});
+    RunFrames(2);
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+    Shot("ru-on-its-side");
+}
+
 TEST_F(TravelSceneTest, TooLittleKcalIsRefusedBeforeAnyValleyIsSoughtAndHelpPointsAtTheProvisions) {
     Player().Kcal().Set(0);
     TravelScene& scene = OpenWithJourneys();
