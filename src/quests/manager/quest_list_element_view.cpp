@@ -24,8 +24,8 @@ constexpr Vec2 kElementSize{340, kFace};
 /// Between the face and the screen's edge while slid back.
 constexpr float kEdgeGap = 14;
 constexpr float kBadge = 52;
-/// Upright the column hangs from just under the HUD's strip of counters.
-constexpr float kUnderTheStrip = 300;
+/// Upright the column hangs from under the HUD's strip of counters and the column of its buttons.
+constexpr float kUnderTheStrip = 450;
 /// Where the arrow of the opening's quests stands from the face's middle: on its left, pointing at it.
 constexpr Vec2 kArrowOffset{-kFace, 0};
 
