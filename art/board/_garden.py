@@ -180,8 +180,31 @@ def pumpkin(step):
             inked("M-1-13Q0-17-2-19L1-20Q3-16 2-13Z", LEAVES.dark, width=0.8), round_leaf((12, -2), 6, -30)]
 
 
+CORN_COB = Ramp("#fff09a", "#f0b429")
+HUSK = Ramp("#d9ef8f", "#7fae3e")
+
+
+def corn_leaf(length, turn, ramp=LEAVES):
+    return group(inked(leaf_shape(length, 2.4), linear(ramp), ink=ramp.edge, width=0.8), rotate=turn)
+
+
+def corn(step):
+    if step == 1:
+        return seedling(8, 1.8, leaves=3, spread=22)
+    height = 18 if step == 2 else 26
+    stalk = line(shapes.polyline((0, 2), (0, -height)), LEAVES.dark, 2.6)
+    leaves = [group(corn_leaf(height * 0.55, turn), at=(0, -height * share))
+              for share, turn in ((0.15, -58), (0.3, 62), (0.5, -48), (0.65, 50))]
+    if step == 2:
+        return [stalk, leaves]
+    cob = [inked(shapes.ellipse(4, -13, 2.8, 5.5), rounded(CORN_COB), ink=CORN_COB.edge, width=0.8),
+           fill(leaf_shape(7, 3), HUSK.dark, opacity=0.8), highlight(3, -15, 1, 1.6, opacity=0.7)]
+    tassel = [line(shapes.polyline((0, -height), (turn, -height - 5)), GOLD.dark, 1) for turn in (-3, 0, 3)]
+    return [stalk, leaves, group(cob, rotate=14), tassel]
+
+
 #: Each crop with where in the bed its plants stand.
-CROPS = {"carrot": (carrot, GRID), "tomato": (tomato, GRID), "strawberry": (strawberry, GRID),
+CROPS = {"carrot": (carrot, GRID), "tomato": (tomato, GRID), "corn": (corn, GRID), "strawberry": (strawberry, GRID),
          "pumpkin": (pumpkin, PAIRS)}
 
 

@@ -202,6 +202,42 @@ def boulder(step):
                                                                           (8, 0)]), at=(24, 4))]
 
 
+# ---- Old window panes, left over from the greenhouse
+
+PANE = Ramp("#eefcff", "#8fd2e6")
+FRAME = Ramp("#fbf7ee", "#cfc6b4")
+
+
+def pane(width, height, lean, crack=False):
+    """A window in a white frame, standing on its lower edge and leaning back by `lean`."""
+    top = -height
+    glass = shapes.polygon((-width / 2, 0), (width / 2, 0), (width / 2 + lean, top), (-width / 2 + lean, top))
+    bars = shapes.polyline((0, 0), (lean, top)) + shapes.polyline((-width / 2 + lean / 2, top / 2),
+                                                                  (width / 2 + lean / 2, top / 2))
+    cracks = shapes.polyline((width / 4 + lean * 0.7, top * 0.7), (width / 8 + lean * 0.5, top * 0.45),
+                             (width / 3 + lean * 0.3, top * 0.3)) if crack else ""
+    return [group(inked(glass, linear(PANE), ink=FRAME.edge, width=1.2), opacity=0.85),
+            line(glass + bars, FRAME.light, 3.2), line(glass + bars, FRAME.dark, 1.2, opacity=0.6),
+            line(cracks, INK, 1, opacity=0.6) if crack else None,
+            fill(shapes.polygon((-width / 2 + lean * 0.8 + 3, top + 4), (-width / 2 + lean * 0.8 + 8, top + 4),
+                                (-width / 2 + lean * 0.4 + 3, top * 0.45)), "#ffffff", opacity=0.7)]
+
+
+def shards(seed, count, spread):
+    chance = random.Random(seed)
+    for _ in range(count):
+        x, y, size = chance.uniform(-spread, spread), chance.uniform(-3, 5), chance.uniform(3, 5)
+        yield inked(shapes.polygon((x - size, y), (x, y - size * 1.2), (x + size, y + 0.5)), PANE, ink=FRAME.edge,
+                    width=0.8)
+
+
+def glass_pile(step):
+    if step == 1:
+        return [group(pane(24, 30, 7), at=(-7, -2)), group(pane(22, 26, -6, crack=True), at=(8, 2)),
+                tuft((-18, 4), 8), list(shards(21, 3, 18))]
+    return [list(shards(22, 6, 18)), group(pane(20, 14, 4, crack=True), at=(-2, 2))]
+
+
 # ---- Grass and brushwood
 
 def grass(step):
@@ -291,6 +327,7 @@ KINDS = {
     "ga_boulder": ((2, 2), boulder, 4, 48, 80),
     "ga_grass": ((1, 1), grass, 2, 18, 40),
     "ga_brushwood": ((1, 1), brushwood, 2, 24, 40),
+    "ga_glass_pile": ((1, 1), glass_pile, 2, 22, 45),
 }
 
 

@@ -36,6 +36,17 @@ def tomato():
             stalk("M0-31Q-1-45 8-51", LEAVES.at(0.5), 6)]
 
 
+CORN = Ramp("#fff09a", "#f0b429")
+
+
+def corn():
+    """A cob half out of its husk."""
+    cob = "M0-54C15-54 20-28 18 0C16 28 10 48 0 52C-10 48-16 28-18 0C-20-28-15-54 0-54Z"
+    kernels = "".join(f"M{-14 + 7 * (i % 5)} {-38 + 12 * (i // 5)}h5" for i in range(25))
+    return group(solid(cob, rounded(CORN), line(kernels, CORN.dark, 2.4, opacity=0.5), highlight(-8, -28, 4, 9)),
+                 leaf((-6, 40), 64, -22, 22), leaf((6, 40), 60, 26, 20), at=(0, -2), rotate=18)
+
+
 def strawberry():
     body = "M0-30C24-42 46-28 43-2C40 24 17 50 4 55Q0 57-4 55C-17 50-40 24-43-2C-46-28-24-42 0-30Z"
     rows = ((-6, (-29, 29)), (3, (-15, 15)), (13, (-28, 0, 28)), (23, (-14, 14)), (34, (0,)), (38, (-14, 14)))
@@ -106,7 +117,7 @@ def tulips():
             solid("M0 32L-16 52L-8 54ZM0 32L16 52L8 54Z", GOLD.dark, width=2), at=(0, 6), scale=0.86)
 
 
-for name, picture, color in (("carrot", carrot(), LEAVES), ("tomato", tomato(), GOLD),
+for name, picture, color in (("carrot", carrot(), LEAVES), ("tomato", tomato(), GOLD), ("corn", corn(), ALERT),
                              ("strawberry", strawberry(), WATER), ("pumpkin", pumpkin(), Ramp("#c9a2f2", "#8a5cc9"))):
     save_icon(f"fr_{name}", picture)
     save_icon(f"pl_{name}", packet(picture, color))

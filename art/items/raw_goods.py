@@ -96,6 +96,21 @@ def iron():
             solid(shapes.polygon(*end), IRON, width=2.8), line("M-46-2L-26 0", WHITE, 3, opacity=0.8)]
 
 
+GLASS = Ramp("#f2fdff", "#8fd2e6")
+
+
+def glass():
+    """Two panes of window glass, one leaning on the other, with a glint."""
+    def sheet(at, rotate):
+        body = shapes.rect(-30, -42, 60, 84, 4)
+        return group(solid(body, linear(GLASS, (0, 0), (1, 1)),
+                           fill(shapes.polygon((-22, -34), (-8, -34), (-22, 6)), WHITE, opacity=0.75),
+                           line("M6 30L22 14", WHITE, 3, opacity=0.8), width=3),
+                     at=at, rotate=rotate)
+
+    return [sheet((-14, 4), -14), sheet((16, 8), 10)]
+
+
 for kind, draw in (("ra_wood", wood), ("ra_bark", bark), ("ra_leaf", leaf), ("ra_stone", stone), ("ra_coal", coal),
-                   ("ra_iron", iron)):
+                   ("ra_iron", iron), ("ra_glass", glass)):
     save_icon(kind, draw())

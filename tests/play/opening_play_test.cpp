@@ -3,6 +3,7 @@
 // the help points at is acted on, each reward is taken from its bubble, and the game is quit and launched
 // again now and then. Every reward is paid once.
 
+#include <array>
 #include <map>
 
 #include "board/grid/board.h"
@@ -30,8 +31,12 @@
 namespace quoffles {
 namespace {
 
-/// The test plays the opening in its order up to the repair of the mailbox.
-constexpr std::string_view kLastQuest = "finishMailBox";
+/// The test plays the opening in its order up to the sowing that fills every seedbed.
+constexpr std::string_view kLastQuest = "plantAny";
+/// The quests of the opening that follow those with a bubble on top of the column, in their order.
+constexpr std::array<std::string_view, 8> kLaterQuests{"findGlass",      "repairGreenhouse", "buySeedbeds",
+                                                       "firstCorn",      "needMoreTomato",   "plantAny",
+                                                       "receiveCoonTiles", "placeCoonTiles"};
 /// A quit and a launch after every so many quests.
 constexpr int kQuestsBetweenLaunches = 3;
 /// Helps followed for one quest before the test gives up on it.
@@ -57,6 +62,9 @@ protected:
     static Quests::Quest* Current() {
         if (!QuestEngine::HasInstance()) return nullptr;
         for (const std::string& name : QuestManager::QuestsWithTopBubble()) {
+            if (Engine().IsQuestActive(name)) return Engine().GetQuest(name);
+        }
+        for (const std::string_view name : kLaterQuests) {
             if (Engine().IsQuestActive(name)) return Engine().GetQuest(name);
         }
         return nullptr;
