@@ -10,6 +10,7 @@
 #include "economy/player/player.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
+#include "features/mailbox/mailbox_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
@@ -34,13 +35,14 @@ namespace {
 /// The test plays the opening in its order up to the sowing that fills every seedbed.
 constexpr std::string_view kLastQuest = "plantAny";
 /// The quests of the opening that follow those with a bubble on top of the column, in their order.
-constexpr std::array<std::string_view, 8> kLaterQuests{"findGlass",      "repairGreenhouse", "buySeedbeds",
-                                                       "firstCorn",      "needMoreTomato",   "plantAny",
+constexpr std::array<std::string_view, 8> kLaterQuests{"findGlass",        "repairGreenhouse", "buySeedbeds",
+                                                       "firstCorn",        "needMoreTomato",   "plantAny",
                                                        "receiveCoonTiles", "placeCoonTiles"};
 /// A quit and a launch after every so many quests.
 constexpr int kQuestsBetweenLaunches = 3;
-/// Helps followed for one quest before the test gives up on it.
-constexpr int kMostHelps = 40;
+/// Helps followed for one quest before the test gives up on it: sowing nine crops in six seedbeds waits
+/// for some of them to ripen.
+constexpr int kMostHelps = 80;
 
 QuestEngine& Engine() {
     return *QuestEngine::Instance();
@@ -125,6 +127,13 @@ protected:
             }
         }
         if (target) return target;
+        // The mailbox that help led to lists the gifts that came: each is taken with its button.
+        if (dynamic_cast<const MailboxDialog*>(top.Get())) {
+            for (Button* button : top->GetNode().FindAllInChildren<Button>()) {
+                if (button->GetNode().Name() == "Accept" && button->IsUsable()) return &button->GetNode();
+            }
+            return nullptr;
+        }
         // Offered to buy what is short with gold, the player asks where to find it instead.
         if (dynamic_cast<const GoldShopPopupDialog*>(top.Get()))
             return ui::Element::FindBelow(top->GetNode(), "Find");

@@ -14,6 +14,7 @@
 #include "ui/effects/shake.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -175,6 +176,33 @@ void GreenhouseDialog::UpdateContext() {
         const std::string kind = HelpKind();
         m_List->ScrollToItem([&](const GreenhouseDialogElementData& offer) { return offer.kind == kind; });
     }
+    PointAtHelpCard();
+}
+
+void GreenhouseDialog::PointAt(const GreenhouseDialogElementData& data,
+                               IBaseElement<GreenhouseDialogElementData>& element) {
+    if (HelpKind().empty() || data.kind != HelpKind()) return;
+    const OfferCardView& card = OfferCardView::Of(element.ElementNode());
+    // A locked offer has no button to point at.
+    if (!card.button || !card.button->GetNode().IsActive()) {
+        m_LearnArrow->Hide();
+        return;
+    }
+    PointAtStep(*m_LearnArrow, card.button->GetNode(), false);
+}
+
+void GreenhouseDialog::PointAtHelpCard() {
+    m_LearnArrow->Hide();
+    if (HelpKind().empty()) return;
+    const std::string kind = HelpKind();
+    if (IBaseElement<GreenhouseDialogElementData>* element =
+            m_List->FindElement([&](const auto& shown) { return shown.Data().kind == kind; }))
+        PointAt(element->Data(), *element);
+}
+
+void GreenhouseDialog::DialogDidClose(bool dismissed) {
+    m_LearnArrow->Hide();
+    ProductionResultDialog<GreenhouseDialogElementData>::DialogDidClose(dismissed);
 }
 
 void GreenhouseDialog::OnSelectElementButtonClick(GreenhouseDialogElement& element) {
@@ -203,16 +231,26 @@ std::vector<NKind> GreenhouseDialog::AdminGetResourceList(const Node* target) {
 }
 
 void GreenhouseDialog::BuildCard(ui::Card& card) {
-    card.Title("bl_greenhouse").Body(OfferList("Offers", [this](Node& node) {
-        const ElementTemplate element{OfferCard().Then([this](Node& node) {
-                                          auto& card = node.Add<GreenhouseDialogElement>(*this);
-                                          card.evHelpRequired.Connect(*this, [this](const std::string& kind) {
-                                              OnIngridientHelpRequired(kind);
-                                          });
-                                      }),
-                                      kOfferCardSize, "Offer"};
-        m_List = node.Add<ScrollPanelVertical<GreenhouseDialogElementData>>(element);
-    }));
+    card.Title("bl_greenhouse")
+        .Body(OfferList("Offers",
+                        [this](Node& node) {
+                            const ElementTemplate element{
+                                OfferCard().Then([this](Node& node) {
+                                    auto& card = node.Add<GreenhouseDialogElement>(*this);
+                                    card.evHelpRequired.Connect(*this, [this](const std::string& kind) {
+                                        OnIngridientHelpRequired(kind);
+                                    });
+                                }),
+                                kOfferCardSize, "Offer"};
+                            m_List = node.Add<ScrollPanelVertical<GreenhouseDialogElementData>>(element);
+                        }),
+              ui::LearnArrow().Bind(m_LearnArrow));
+    m_List->evItemDidBecomeVisible.Connect(
+        *this, [this](const GreenhouseDialogElementData& data,
+                      IBaseElement<GreenhouseDialogElementData>& element) { PointAt(data, element); });
+    m_List->evItemDidBecomeInvisible.Connect(*this, [this](const GreenhouseDialogElementData& data) {
+        if (!HelpKind().empty() && data.kind == HelpKind()) m_LearnArrow->Hide();
+    });
 }
 
 }  // namespace quoffles

@@ -12,6 +12,10 @@
 
 namespace quoffles {
 
+namespace ui {
+class LearnArrowView;
+}
+
 /// One offer of the greenhouse: a pack of a growing object to buy, or what the player has of it already to
 /// place.
 struct GreenhouseDialogElementData {
@@ -85,12 +89,18 @@ public:
 
     const std::vector<GreenhouseDialogElementData>& Offers() const { return m_List->Items(); }
     ScrollPanelVertical<GreenhouseDialogElementData>& List() const { return *m_List; }
+    /// Points at the button of the offer that help asked for, while that card is shown.
+    const ui::LearnArrowView& LearnArrow() const { return *m_LearnArrow; }
 
 private:
     void BuildCard(ui::Card& card) override;
     void RefreshOffers() override { UpdateContext(); }
+    void DialogDidClose(bool dismissed) override;
+    void PointAt(const GreenhouseDialogElementData& data, IBaseElement<GreenhouseDialogElementData>& element);
+    void PointAtHelpCard();
 
     Handle<ScrollPanelVertical<GreenhouseDialogElementData>> m_List;
+    Handle<ui::LearnArrowView> m_LearnArrow;
 };
 
 }  // namespace quoffles

@@ -251,9 +251,22 @@ void QuestHelp::WeedHelp() {
 }
 
 void QuestHelp::PlantSeedbedHelp(std::string_view kind) {
-    DialogManager::Preset(PresetPlantShop{ShopTabs::Plants::ALL, std::string(kind)});
+    // Any crop will do: the shop points at the one that grows quickest of those on sale now.
+    std::string seed(kind);
+    if (seed.empty()) {
+        const Data::PlantItem* quickest = nullptr;
+        for (const Data::PlantItem& plant : DataRegistry::Plants()) {
+            if (!plant.canBuy || !plant.requirements.AreMet()) continue;
+            if (!quickest || plant.growTime < quickest->growTime) quickest = &plant;
+        }
+        if (quickest) seed = quickest->kind;
+    }
+    DialogManager::Preset(PresetPlantShop{ShopTabs::Plants::ALL, seed});
     if (SeedbedHelp(Seedbed::Status::ReadyForPlant, std::nullopt, false)) return;
-    SeedbedHelp(Seedbed::Status::Weeds, std::nullopt, true);
+    if (SeedbedHelp(Seedbed::Status::Weeds, std::nullopt, false)) return;
+    // Every bed is taken: a ripe one is free again once it is harvested.
+    if (SeedbedHelp(Seedbed::Status::ReadyForHarvest, std::nullopt, false)) return;
+    SeedbedHelp(std::nullopt, std::nullopt, true);
 }
 
 // ---- Fruit trees

@@ -3,6 +3,8 @@
 #include "core/data/board/garden.h"
 #include "tests/features/production/production_fixture.h"
 #include "tests/support/fake_quest_help.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -70,6 +72,21 @@ TEST_F(GreenhouseDialogTest, OffersGoDearerWithEachPackUntilTheLastRowAndLockedO
     Storage().SetValue("sb_seedbed_buy", 1);
     EXPECT_THAT(Offers(Open()),
                 ElementsAre("sb_seedbed 1 Coins 40", "te_apple 2 Coins 480", "fl_tulips 3 Coins 240 locked"));
+}
+
+TEST_F(GreenhouseDialogTest, HelpPointsAtTheBuyButtonOfItsOfferButNotAtALockedOneAndNotAfterClosing) {
+    GreenhouseDialog& dialog = Open("te_apple");
+    ASSERT_TRUE(dialog.LearnArrow().IsShown());
+    EXPECT_EQ(dialog.LearnArrow().Target(),
+              &OfferCardView::Of(Card(dialog, "te_apple").GetNode()).button->GetNode());
+    dialog.Dismiss();
+    RunSeconds(1);
+    EXPECT_FALSE(dialog.LearnArrow().IsShown());
+    // Closing forgot the kind; a locked offer has nothing to press.
+    EXPECT_FALSE(Open().LearnArrow().IsShown());
+    dialog.Dismiss();
+    RunSeconds(1);
+    EXPECT_FALSE(Open("fl_tulips").LearnArrow().IsShown());
 }
 
 TEST_F(GreenhouseDialogTest, WhatIsStoredIsPlacedAndExtraSeedbedsTakeTheSeedbedsPlace) {
