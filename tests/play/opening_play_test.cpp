@@ -213,14 +213,30 @@ TEST_F(OpeningPlayTest, TheOpeningIsPlayedByItsHelpAloneAcrossQuitsAndEachReward
         Quests::Quest* quest = Current();
         ASSERT_NE(quest, nullptr) << "no quest of the opening is open; done: " << done;
         const std::string name = quest->Name();
-        for (int help = 0; help < kMostHelps && Engine().IsQuestActive(name); ++help)
-            FollowHelp(driver, *quest);
+        for (int help = 0; help < kMostHelps && Engine().IsQuestActive(name); ++help) {
+            // A wait that runs out names the quest and the step it stopped at.
+            try {
+                FollowHelp(driver, *quest);
+            } catch (...) {
+                ADD_FAILURE() << "stopped at help " << help << " of " << name
+                              << ", a dialog open: " << DialogManager::Instance()->HasOpenedDialogs()
+                              << ", the hedgehog busy: " << Hedgehog::Instance()->IsInAction()
+                              << Hedgehog::Instance()->IsMoving();
+                Shot(name + "-stopped");
+                throw;
+            }
+        }
         ASSERT_FALSE(Engine().IsQuestActive(name)) << "the help did not get " << name << " done";
         Shot(name);
         if (++done % kQuestsBetweenLaunches == 0) {
             TakeRewards(driver);
-            driver.Relaunch();
-            WaitForTheValley();
+            try {
+                driver.Relaunch();
+                WaitForTheValley();
+            } catch (...) {
+                ADD_FAILURE() << "the launch after " << name << " did not come back";
+                throw;
+            }
         }
     }
     TakeRewards(driver);
