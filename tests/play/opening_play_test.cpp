@@ -177,10 +177,16 @@ protected:
             ASSERT_NE(selected, nullptr) << "the help chose nothing";
             TapObject(driver, *selected);
             tapped = selected;
-            // The hedgehog walks there and does the step; then the next tap may come.
+            // The hedgehog walks there and does the step; then the next tap may come. A dialog that opens
+            // meanwhile, the step's own or a level gained, holds him: it is seen to first.
             driver.Wait(0.5);
             driver.WaitUntil(
-                [] { return !Hedgehog::Instance()->IsInAction() && !Hedgehog::Instance()->IsMoving(); }, 60);
+                [] {
+                    return DialogManager::Instance()->HasOpenedDialogs() ||
+                           (!Hedgehog::Instance()->IsInAction() && !Hedgehog::Instance()->IsMoving());
+                },
+                60);
+            if (DialogManager::Instance()->HasOpenedDialogs()) continue;
             driver.Wait(1);
         }
     }
