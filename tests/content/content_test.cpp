@@ -217,7 +217,8 @@ TEST_F(ContentTest, FindsQuestsThatCanNeverOpenOrAdvance) {
     PlantRow("quests", R"({"name": "plantedLocked", "prev": ["plantedNothing"],
                            "targets": [{"name": "q_openGiftBox_t1", "action": "ac_cut_weed", "count": 1}]})");
     PlantRow("quests", R"({"name": "plantedDeaf", "story": ["bubble story_arrival_ 5", "left hedgehog_joy",
-                                                        "up nobody_joy story_arrival_1"], "targets": [
+                                                        "up nobody_joy story_arrival_1"],
+                           "start_mail_prize": ["nobody", ["tl_cobble 2"]], "targets": [
         {"name": "q_planted_t1", "action": "ac_fr_cut_weed", "count": 1},
         {"name": "q_openGiftBox_t1", "action": "ac_have_fruit", "count": 2},
         {"name": "q_wearHat_t1", "action": "ac_harvest_plant", "kind": "pl_tomato, pl_nothing", "count": 1}]})");
@@ -235,6 +236,8 @@ TEST_F(ContentTest, FindsQuestsThatCanNeverOpenOrAdvance) {
                              "[listener]\""),
                     EndsWith("row 2 (plantedDeaf), member story[2]: no side 'up'"),
                     EndsWith("row 2 (plantedDeaf), member story[2]: no picture 'nobody_joy'"),
+                    EndsWith("row 2, member start_mail_prize[0]: no EN text 'nobody'"),
+                    EndsWith("row 2, member start_mail_prize[0]: no RU text 'nobody'"),
                     EndsWith("row 2 (plantedDeaf), member targets[0]: nothing reports 'ac_fr_cut_weed' "
                              "to the quests"),
                     HasSubstr("row 2 (plantedDeaf), member targets[0].name: no EN text 'q_planted_t1'"),

@@ -116,6 +116,10 @@ struct RowWalk {
             // The repair of a ruin waits for the area under it to open, and names that area.
             if (table == "expansions" && name == "id" && value.IsNumber())
                 Add(Role::TextKey, fmt::format("expansion{}", value.AsInt()), name);
+            // A quest's post comes from a friend of the valley, whose name the mailbox shows.
+            if (table == "quests" && (name == "mail_prize" || name == "start_mail_prize") &&
+                value.IsArray() && !value.AsArray().empty() && value.AsArray().front().IsText())
+                Add(Role::TextKey, value.AsArray().front().AsText(), name + "[0]");
             Visit(value, name,
                   ListedRole(name, name == "kind" ? std::optional(Role::NewKind) : std::nullopt));
         } else if (name == "kind") {

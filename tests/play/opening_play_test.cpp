@@ -5,9 +5,11 @@
 
 #include <array>
 #include <map>
+#include <ranges>
 
 #include "board/grid/board.h"
 #include "economy/player/player.h"
+#include "engine/graphics/camera.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "features/mailbox/mailbox_dialog.h"
@@ -32,8 +34,8 @@
 namespace quoffles {
 namespace {
 
-/// The test plays the opening in its order up to the sowing that fills every seedbed.
-constexpr std::string_view kLastQuest = "plantAny";
+/// The test plays the opening in its order up to the raccoon's cobbles, laid.
+constexpr std::string_view kLastQuest = "placeCoonTiles";
 /// The quests of the opening that follow those with a bubble on top of the column, in their order.
 constexpr std::array<std::string_view, 8> kLaterQuests{"findGlass",        "repairGreenhouse", "buySeedbeds",
                                                        "firstCorn",        "needMoreTomato",   "plantAny",
@@ -46,6 +48,13 @@ constexpr int kMostHelps = 80;
 
 QuestEngine& Engine() {
     return *QuestEngine::Instance();
+}
+
+/// Laid cobbles on the board, and in the valley's saved records once it is saved.
+long Cobbles() {
+    return std::ranges::distance(
+        ImportLevel::Instance()->GetBoard()->GetRegisteredObjects() |
+        std::views::filter([](const BoardObject& o) { return o.Kind() == "tl_cobble"; }));
 }
 
 int PrizeOf(const Quests::Quest& quest, std::string_view kind) {
@@ -70,6 +79,12 @@ protected:
             if (Engine().IsQuestActive(name)) return Engine().GetQuest(name);
         }
         return nullptr;
+    }
+
+    /// The hedgehog has no work queued, none under way and no walk.
+    static bool HedgehogAtRest() {
+        const Hedgehog& hedgehog = *Hedgehog::Instance();
+        return !hedgehog.IsInAction() && !hedgehog.IsMoving();
     }
 
     /// What stands in the way of the next tap: a story told, a level gained, an achievement won.
@@ -101,6 +116,9 @@ protected:
             const std::string name = Engine().RewardAwaitingQuests().front();
             const Quests::Quest& quest = *Engine().GetQuest(name, false);
             driver.WaitUntil([&] { return driver.Sees("GetReward"); }, 5);
+            // A step that the hedgehog still walks to, such as the first one that a building's purchase
+            // schedules, may drop coins of its own: they are counted before the reward is taken.
+            driver.WaitUntil(HedgehogAtRest, 60);
             const int coins = Player::Instance()->Coins().Value();
             driver.Tap("GetReward");
             driver.Wait(0.5);
@@ -164,10 +182,8 @@ protected:
                 driver.Wait(1.5);
                 continue;
             }
-            // What the storage gave to place is carried under the finger: a tap where it stands puts it down.
-            if (BoardObject* carried = ActionManager::Instance()->MovingObject()) {
-                TapObject(driver, *carried);
-                driver.Wait(1);
+            if (ActionManager::Instance()->MovingObject()) {
+                PutDownWhatIsCarried(driver);
                 continue;
             }
             if (DialogManager::Instance()->HasOpenedDialogs()) return;
@@ -180,14 +196,23 @@ protected:
             // The hedgehog walks there and does the step; then the next tap may come. A dialog that opens
             // meanwhile, the step's own or a level gained, holds him: it is seen to first.
             driver.Wait(0.5);
-            driver.WaitUntil(
-                [] {
-                    return DialogManager::Instance()->HasOpenedDialogs() ||
-                           (!Hedgehog::Instance()->IsInAction() && !Hedgehog::Instance()->IsMoving());
-                },
-                60);
+            driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs() || HedgehogAtRest(); },
+                             60);
             if (DialogManager::Instance()->HasOpenedDialogs()) continue;
             driver.Wait(1);
+        }
+    }
+
+    /// What the storage gave to place is carried under the finger: a tap where it stands puts it down,
+    /// whatever else stands there, and the next of the kind is carried at once, the view coming to it.
+    static void PutDownWhatIsCarried(Driver& driver) {
+        constexpr int kMostCarried = 30;
+        for (int placed = 0; placed < kMostCarried; ++placed) {
+            BoardObject* carried = ActionManager::Instance()->MovingObject();
+            if (!carried) return;
+            driver.TapAt(Camera::Main()->WorldToScreen(Vec2(carried->GetNode().WorldPosition())));
+            driver.Wait(1);
+            ASSERT_NE(ActionManager::Instance()->MovingObject(), carried) << "a tap did not put it down";
         }
     }
 
@@ -213,6 +238,7 @@ protected:
 TEST_F(OpeningPlayTest, TheOpeningIsPlayedByItsHelpAloneAcrossQuitsAndEachRewardIsPaidOnce) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
+    const long shippedCobbles = Cobbles();
     int done = 0;
     while (!Engine().IsQuestComplete(kLastQuest)) {
         TakeRewards(driver);
@@ -251,6 +277,9 @@ TEST_F(OpeningPlayTest, TheOpeningIsPlayedByItsHelpAloneAcrossQuitsAndEachReward
     // Nothing is left to pay, and nothing was paid twice.
     EXPECT_TRUE(Engine().RewardAwaitingQuests().empty());
     for (const auto& [name, paid] : m_Paid) EXPECT_EQ(paid, 1) << name;
+    // The raccoon's seven cobbles lie where they were put down, and the storage gave each once.
+    EXPECT_EQ(Cobbles(), shippedCobbles + 7);
+    EXPECT_EQ(Player::Instance()->GetStorage().GetValue("tl_cobble"), 0);
     EXPECT_EQ(QuestManager::Instance()->QuestListDialog().Find(*Engine().GetQuest(kLastQuest, false)),
               nullptr);
 }
