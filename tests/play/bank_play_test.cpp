@@ -2,7 +2,6 @@
 // which is never lost wherever the game is killed along the way and never credited twice.
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "core/clock/game_clock.h"
@@ -22,8 +21,6 @@
 
 namespace quoffles {
 namespace {
-
-namespace fs = std::filesystem;
 
 class BankPlayTest : public SavedDataPlayTest {
 protected:
@@ -62,28 +59,6 @@ protected:
         driver.WaitUntil([&] { return driver.Sees("Buttons/Buy"); });
     }
 
-    /// The data folder as a kill would leave it now. The stand-in server writes its database there on threads
-    /// of its own, so a journal may go while the folder is copied: a file gone by then is left out.
-    std::string Snapshot() {
-        const fs::path data = folder.Path("data");
-        const std::string copy = folder.Path("kill" + std::to_string(m_Snapshots.size()));
-        std::error_code error;
-        for (auto entry = fs::recursive_directory_iterator(data, error); !error && entry != fs::end(entry);
-             entry.increment(error)) {
-            const fs::path target = copy / fs::relative(entry->path(), data);
-            std::error_code gone;
-            if (entry->is_directory(gone)) {
-                fs::create_directories(target);
-            } else {
-                fs::create_directories(target.parent_path());
-                fs::copy_file(entry->path(), target, gone);
-            }
-        }
-        EXPECT_FALSE(error) << error.message();
-        m_Snapshots.push_back(copy);
-        return copy;
-    }
-
     /// Launches the game on `data`, and waits until whatever the store kept has been delivered.
     Driver& Recover(const std::string& data) {
         options.launch.dataDir = data;
@@ -97,7 +72,6 @@ protected:
         return driver;
     }
 
-    std::vector<std::string> m_Snapshots;
     std::vector<std::string> openedFrom;
 };
 

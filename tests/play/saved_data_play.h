@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -49,6 +50,32 @@ protected:
     }
 
     std::vector<std::string> errors;
+
+    /// The data folder as a kill would leave it now, copied beside it and noted in `m_Snapshots`. The
+    /// stand-in server writes its database there on threads of its own, so a journal may go while the folder
+    /// is copied: a file gone by then is left out.
+    std::string Snapshot() {
+        namespace fs = std::filesystem;
+        const fs::path data = folder.Path("data");
+        const std::string copy = folder.Path("kill" + std::to_string(m_Snapshots.size()));
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(data, error); !error && entry != fs::end(entry);
+             entry.increment(error)) {
+            const fs::path target = copy / fs::relative(entry->path(), data);
+            std::error_code gone;
+            if (entry->is_directory(gone)) {
+                fs::create_directories(target);
+            } else {
+                fs::create_directories(target.parent_path());
+                fs::copy_file(entry->path(), target, gone);
+            }
+        }
+        EXPECT_FALSE(error) << error.message();
+        m_Snapshots.push_back(copy);
+        return copy;
+    }
+
+    std::vector<std::string> m_Snapshots;
 };
 
 }  // namespace quoffles

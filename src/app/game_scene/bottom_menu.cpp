@@ -33,12 +33,9 @@ constexpr std::string_view kMailboxKind = "bl_mailbox";
 void SetUsable(Button& button, bool usable) {
     button.SetInteractable(usable);
     Node& node = button.GetNode();
-    WidgetGroup* group = node.Get<WidgetGroup>();
-    if (!group) {
-        group = &node.Add<WidgetGroup>();
-        group->SetBlocksTaps(false);
-    }
-    group->SetOpacity(usable ? 1 : GameSceneBottomMenu::kUnusableOpacity);
+    // Dimmed, it still takes the tap, so that nothing behind it on the board is chosen instead.
+    WidgetGroup& group = node.GetOrAdd<WidgetGroup>();
+    group.SetOpacity(usable ? 1 : GameSceneBottomMenu::kUnusableOpacity);
 }
 
 Board* OwnBoard() {

@@ -7,6 +7,7 @@
 #include "core/identity/user_profile.h"
 #include "economy/player/player.h"
 #include "economy/researches/researches_service.h"
+#include "economy/storage/backpack.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/runtime/service.h"
@@ -121,6 +122,12 @@ Task<> GameScene::LoadFriendValley() {
     }
     co_await ImportLevel::Instance()->LoadFriendLevelAsync(level);
     m_Started = true;
+    // What the player earns here waits in the backpack. It is saved as it comes, as the work at home is,
+    // so that a kill before the way home loses none of it.
+    if (Player* player = Player::Instance().Get()) {
+        player->GetBackpack().GetStorage().evValueChanged.Connect(
+            *this, [this](std::string_view, int, int) { SetDirty(); });
+    }
     if (const auto& later = Port<ValleyTravel>::Get()) later->OnFriendValleyLoaded();
 }
 

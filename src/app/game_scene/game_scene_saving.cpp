@@ -11,9 +11,9 @@
 
 namespace quoffles {
 
+// In a friend's valley the save holds what the player carries and has earned there, never its board.
 void GameScene::SetDirty() {
-    // A friend's valley is saved only when the player leaves it or the application pauses.
-    if (m_ValleyMode == ValleyMode::SELF) m_SaveMark = true;
+    m_SaveMark = true;
 }
 
 void GameScene::SaveGame(bool quit) {

@@ -374,6 +374,8 @@ void TravelControls::HidePopups() {
 
 void TravelControls::LockBoard() {
     SetCursor(false);
+    // The pop-up is what there is to read now; the hint of what was last tapped would lie over it.
+    if (const auto view = AreaManager::Instance()) view->ResetHintPanel();
     if (!m_PopupLock.IsHeld()) m_PopupLock = BoardLock(std::string(kBackpackLockReason));
 }
 
