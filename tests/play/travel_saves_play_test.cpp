@@ -8,6 +8,7 @@
 #include "core/identity/auth_info.h"
 #include "economy/storage/backpack.h"
 #include "engine/tasks/task.h"
+#include "engine/text/label.h"
 #include "features/hud/bottom_hud.h"
 #include "play/camera/camera_ports.h"
 #include "quests/engine/quest_engine.h"
@@ -214,6 +215,28 @@ TEST_F(TravelSavesPlayTest, AVisitChangesNeitherValleysSavedBoard) {
     WaitForTheValley();
     EXPECT_THAT(Differing(Records(), home), testing::IsEmpty()) << "the own valley as it was saved";
     EXPECT_EQ(ServerRecord(visited), before) << "the visited valley as the server keeps it";
+}
+
+TEST_F(TravelSavesPlayTest, TheDaysJourneysCostMoreOutlastARestartAndANewDayStartsThemAgain) {
+    Driver& driver = Boot();
+    const auto cost = [] { return TravelScene::Instance()->TravelButtonKCalLabel().Text(); };
+    Journey();
+    GoHome();
+    OpenTheMap();
+    EXPECT_EQ(cost(), "2") << "the second journey of the day";
+    TravelMapTaps::TapHome(driver);
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    OpenTheMap();
+    EXPECT_EQ(cost(), "2") << "the same day after a restart";
+    TravelMapTaps::TapHome(driver);
+
+    driver.Relaunch(24 * 3600);
+    WaitForTheValley();
+    OpenTheMap();
+    EXPECT_EQ(cost(), "1") << "a new day";
+    EXPECT_EQ(Travelling::Instance()->Travels().Value(), 0);
 }
 
 }  // namespace
