@@ -17,6 +17,7 @@
 #include "server/stand_in_server.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
+#include "tests/play/friend_valley_taps.h"
 #include "tests/play/travel_map_taps.h"
 #include "ui/dialogs/board_lock.h"
 #include "ui/dialogs/message_dialog.h"
@@ -26,20 +27,10 @@ namespace {
 
 class TravelPlayTest : public BootTest {
 protected:
-    static bool InFriendValley() {
-        return Service<Scenes>().IsLoaded(SceneDirector::SCENE_FRIEND_FARM) && ImportLevel::HasInstance() &&
-               ImportLevel::Instance()->IsLevelLoaded() && !SceneDirector::Instance()->Ground().IsActive();
-    }
-    static std::string Owner() { return Travelling::Instance()->FriendLevel()->Owner()->ID().id; }
-    static int Points() { return Player::Instance()->FriendFarmActionPoints().Value(); }
+    static bool InFriendValley() { return FriendValleyTaps::InFriendValley(); }
+    static std::string Owner() { return FriendValleyTaps::Owner(); }
+    static int Points() { return FriendValleyTaps::Points(); }
     static int Stored(std::string_view kind) { return Player::Instance()->GetStorage().GetValue(kind); }
-    /// The records of the valley on the board, by id.
-    static std::map<std::string, LevelObject> Records() {
-        std::map<std::string, LevelObject> records;
-        for (const LevelObjectPtr& record : ImportLevel::Instance()->GetBoard()->LevelObjects())
-            records.emplace(record->id, *record);
-        return records;
-    }
 
     /// Opens the travel map, taps its travel button, and waits for the valley.
     void Journey() {
@@ -50,35 +41,13 @@ protected:
         driver.WaitUntil(InFriendValley, 60);
     }
 
-    /// Taps the valley's garbage until its action points are spent.
-    void UseUpThePoints() {
-        Driver& driver = GetDriver();
-        for (int guard = 0; guard < 40 && Points() > 0; ++guard) {
-            for (const char* kind : {"ga_bush", "ga_fir", "ga_tree", "ga_stone", "ga_stump", "ga_brushwood",
-                                     "ga_grass", "ga_boulder"}) {
-                if (Points() == 0) break;
-                try {
-                    TapObject(driver, kind);
-                } catch (const DriveError&) {
-                    continue;  // none of that kind in this valley
-                }
-                driver.Wait(0.3);
-            }
-        }
-        driver.WaitUntil(
-            [] {
-                return TravelControls::Instance()->ShownPopup() != TravelControls::Popup::None &&
-                       TravelControls::Instance()->IsPopupButtonInteractable();
-            },
-            60);
-    }
+    void UseUpThePoints() { FriendValleyTaps::UseUpThePoints(GetDriver()); }
 };
 
 TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptiedOnceAfterAKill) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
     const int kcal = Player::Instance()->Kcal().Value();
-    const std::map<std::string, LevelObject> home = Records();
     Journey();
     EXPECT_EQ(Player::Instance()->Kcal().Value(), kcal + 10 - 1) << "the first journey of the day costs 1";
     EXPECT_EQ(Travelling::Instance()->Travels().Value(), 1);
