@@ -76,6 +76,26 @@ TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) 
     driver.Tap("OpenGifts");
     driver.Wait(0.5);
     Shot("wishlist");
+    driver.Resize({960, 540});
+    driver.Wait(0.5);
+    driver.Tap("OpenGifts");
+    driver.Wait(0.1);
+    Shot("wishlist-side-growing");
+    driver.Wait(0.4);
+    Shot("wishlist-side");
+    driver.Tap("ra_wood/Ask");
+    driver.Wait(0.12);
+    Shot("friends-side-sliding");
+    driver.Wait(0.4);
+    Shot("friends-side");
+    driver.Tap("Back");
+    driver.Wait(0.5);
+    EXPECT_FALSE(driver.Sees("Friendlist"));
+    EXPECT_TRUE(driver.Sees("ra_wood/Ask")) << "nobody was asked";
+    driver.Resize({540, 960});
+    driver.Wait(0.5);
+    driver.Tap("OpenGifts");
+    driver.Wait(0.5);
     driver.Tap("ra_wood/Ask");
     driver.Wait(0.5);
     ASSERT_TRUE(driver.Sees("Friendlist"));
@@ -117,6 +137,19 @@ TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) 
     WaitForTheValley();
     EXPECT_EQ(Wood(), before + 3);
     EXPECT_EQ(Mailbox().GetTotalGiftCount(kSheep), 0) << "accepted for good";
+
+    // The other answers come; then, while the mailbox is open, the request runs out, and the wood may be
+    // asked for again there and then.
+    driver.Skip(3000);
+    driver.Wait(2);
+    OpenMailbox();
+    driver.Tap("OpenGifts");
+    driver.Wait(0.5);
+    EXPECT_FALSE(driver.Sees("ra_wood/Ask"));
+    driver.Skip(MailboxService::C_REQUEST_TIMEOUT);
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Sees("ra_wood/Ask"));
+    EXPECT_FALSE(driver.Sees("Requested_ra_wood"));
 }
 
 }  // namespace

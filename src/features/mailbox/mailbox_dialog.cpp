@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/clock/game_clock.h"
+#include "core/display/fps.h"
 #include "economy/views/timer_view.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
@@ -13,6 +14,7 @@
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/widget_group.h"
 #include "features/mailbox/mailbox_wishlist.h"
 #include "features/social/npc_social_network.h"
 #include "features/social/social_network_manager.h"
@@ -33,6 +35,8 @@ constexpr ByOrientation<float> kSideWidth{900, 660};
 constexpr float kAvatarSize = 130;
 constexpr float kGiftSize = 100;
 constexpr std::array<const char*, 3> kTabKeys = {"mbox_tab_gifts", "mbox_tab_requests", "mbox_tab_news"};
+/// The friend list and the wishlist change places by sliding one own width sideways.
+constexpr float kSlideSeconds = 0.25f;
 
 MailboxService* TheMailbox() {
     return MailboxService::Instance().Get();
@@ -46,6 +50,18 @@ std::vector<Mailbox::RequestingGift> RequestedEntries() {
         }
     }
     return requested;
+}
+
+/// Moves `panel` from `from` to `to` of its own widths right of where the layout puts it. The layout may
+/// place it again on the way; the next step moves it back out.
+Motion SlideBy(Node& panel, float from, float to) {
+    const Handle<Node> moving(panel);
+    const Vec2 home = panel.Position();
+    const float width = panel.Require<Box>().Width();
+    moving->SetPosition(Vec2(home.x + from * width, home.y));
+    return Motion::Between<float>(from, to, kSlideSeconds, Ease::InOutExpo, [moving, home, width](float at) {
+        if (moving) moving->SetPosition(Vec2(std::round(home.x + at * width), home.y));
+    });
 }
 
 /// One gift of a line: its picture, and under it its amount when there is more than one.
@@ -163,9 +179,21 @@ void MailboxDialog::BuildCard(ui::Card& card) {
                    .Bind(m_Friendlist)
                    .Hidden())
             .Width(kSideWidth)
-            .Tall();
+            .Tall()
+            // The two panels slide within it.
+            .Then([](Node& node) { node.GetOrAdd<ClipArea>(); });
     const Element gifts =
-        Stack(Layers(list, EmptyNote("mbox_empty").Named("Empty").Bind(m_EmptyBoxText).Hidden()).Fill(), side)
+        Stack(Layers(list, EmptyNote("mbox_empty").Named("Empty").Bind(m_EmptyBoxText).Hidden())
+                  .Fill()
+                  // On its side the open wishlist covers the gifts all the way: they clip, and need no width.
+                  .Then([](Node& node) {
+                      node.GetOrAdd<ClipArea>();
+                      Box& box = node.Require<Box>();
+                      SizeHint across = box.Hint(kHorizontal);
+                      across.min = 0;
+                      box.SetHint(kHorizontal, across);
+                  }),
+              side)
             .Named("GiftsPanel")
             .Bind(m_Panels[0])
             .Fill();
@@ -209,12 +237,15 @@ void MailboxDialog::DialogWillShow() {
     if (MailboxService* mailbox = TheMailbox()) {
         m_MailboxChanged = mailbox->evMailboxChanged.Connect(
             *this, [this](MailboxService::ChangeType change) { OnMailboxChanged(change); });
+        m_RequestsExpired = mailbox->evRequestsExpired.Connect(*this, [this] { OnRequestsExpired(); });
     }
     SwipePanelDialog::DialogWillShow();
 }
 
 void MailboxDialog::DialogDidClose(bool dismissed) {
     m_MailboxChanged.Disconnect();
+    m_RequestsExpired.Disconnect();
+    EndSlide();
     Tween::KillAll(*this);
     m_VisualUpdates = 0;
     m_PendingRecords.reset();
@@ -224,6 +255,7 @@ void MailboxDialog::DialogDidClose(bool dismissed) {
 }
 
 void MailboxDialog::UpdateContext() {
+    EndSlide();
     m_List->SetCellSize(kLineSize.For(IsVerticalOrientation()));
     m_Wishlist->CloseGiftsPanel(false);
     m_Wishlist->GetNode().SetActive(true);
@@ -276,6 +308,20 @@ void MailboxDialog::ShowGiftsTab() {
 
 void MailboxDialog::OnMailboxChanged(MailboxService::ChangeType) {
     SyncSwitchPanelButtons();
+    if (m_Panels[0]->IsActiveSelf()) ShowGiftsTab();
+}
+
+void MailboxDialog::OnRequestsExpired() {
+    MailboxService* mailbox = TheMailbox();
+    if (!mailbox) return;
+    if (m_SelectedGift) {
+        for (const Mailbox::RequestingGift& entry : mailbox->GetRequestingGifts()) {
+            if (entry.kind() == m_SelectedGift->kind()) m_SelectedGift = entry;
+        }
+        // Whoever was asked for it may be asked again.
+        if (IsFriendlistShown())
+            m_Friendlist->UdpateContext(*m_SelectedGift, mailbox->GetAvailableFriends(*m_SelectedGift));
+    }
     if (m_Panels[0]->IsActiveSelf()) ShowGiftsTab();
 }
 
@@ -374,14 +420,12 @@ Routine MailboxDialog::Fold(MailboxDialog_GiftsElement& element) {
 
 void MailboxDialog::OnRequestGiftButtonClick(RequestingGiftView& view) {
     MailboxService* mailbox = TheMailbox();
-    if (!mailbox) return;
+    if (!mailbox || IsFriendlistShown()) return;
     m_SelectedGift = view.gift();
-    m_Wishlist->GetNode().SetActive(false);
-    Node& friends = m_Friendlist->GetNode();
-    friends.SetActive(true);
-    friends.SetScale({0.9f, 0.9f});
-    Tween::Play(*this, Motion::ScaleTo(friends, {1, 1}, 0.25f, Ease::OutBack));
+    // Shown first, so that its views' avatars come.
+    m_Friendlist->GetNode().SetActive(true);
     m_Friendlist->UdpateContext(*m_SelectedGift, mailbox->GetAvailableFriends(*m_SelectedGift));
+    SlideFriendlist(true);
 }
 
 void MailboxDialog::OnFriendViewSelected(UserInfoView& view) {
@@ -405,12 +449,38 @@ void MailboxDialog::OnFriendViewSelected(UserInfoView& view) {
 }
 
 void MailboxDialog::HideFriendlist() {
-    m_Friendlist->GetNode().SetActive(false);
-    Node& wishlist = m_Wishlist->GetNode();
-    wishlist.SetActive(true);
-    wishlist.SetScale({0.9f, 0.9f});
-    Tween::Play(*this, Motion::ScaleTo(wishlist, {1, 1}, 0.25f, Ease::OutBack));
+    m_Wishlist->GetNode().SetActive(true);
     if (MailboxService* mailbox = TheMailbox()) m_Wishlist->UpdateContext(mailbox->GetRequestingGifts());
+    SlideFriendlist(false);
+}
+
+void MailboxDialog::SlideFriendlist(bool in) {
+    EndSlide();
+    Node& friends = m_Friendlist->GetNode();
+    Node& wishlist = m_Wishlist->GetNode();
+    friends.SetActive(true);
+    wishlist.SetActive(true);
+    // Both where the layout puts them, before they are moved off it.
+    friends.Parent()->Require<Box>().RebuildLayout();
+    FPS::UseMaxFPS();
+    m_SlideAtHighRate = true;
+    Node& leaving = in ? wishlist : friends;
+    m_Slide = Tween::Play(
+        *this, Motion::Sequence({Motion::Together({in ? SlideBy(friends, 1, 0) : SlideBy(friends, 0, 1),
+                                                   in ? SlideBy(wishlist, 0, -1) : SlideBy(wishlist, -1, 0)}),
+                                 Motion::Call([this, leaving = Handle<Node>(leaving)] {
+                                     if (leaving) leaving->SetActive(false);
+                                     EndSlide();
+                                 })}));
+}
+
+void MailboxDialog::EndSlide() {
+    m_Slide.Kill();
+    m_Slide = {};
+    if (!std::exchange(m_SlideAtHighRate, false)) return;
+    FPS::UseMinFPS();
+    // The layout takes back whichever is shown.
+    if (m_Friendlist) m_Friendlist->GetNode().Parent()->Require<Box>().RebuildLayout();
 }
 
 }  // namespace quoffles

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "features/mailbox/mailbox_records.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/news/news_panel.h"
@@ -120,7 +121,13 @@ private:
     void ShowGiftsTab();
     void UpdateItems(std::vector<Mailbox::ReceivedGiftsRecord> records);
     void OnMailboxChanged(MailboxService::ChangeType change);
+    /// An entry asked for has run out while the dialog is open: it may be asked for again.
+    void OnRequestsExpired();
     Routine Fold(MailboxDialog_GiftsElement& element);
+    /// Slides the friend list in from the right while the wishlist leaves to the left, or back, at the high
+    /// frame rate; the panel that leaves is hidden at the end.
+    void SlideFriendlist(bool in);
+    void EndSlide();
 
     MailboxTab m_PanelType = MailboxTab::GIFTS;
     std::string m_Param;
@@ -140,6 +147,9 @@ private:
     /// Shown while admin features are on: allows or forbids the NEWS tab.
     Handle<Node> m_AdminToggleIsAllowNewsButton;
     Connection m_MailboxChanged;
+    Connection m_RequestsExpired;
+    Tween m_Slide;
+    bool m_SlideAtHighRate = false;
 };
 
 }  // namespace quoffles

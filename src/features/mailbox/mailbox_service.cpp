@@ -270,10 +270,14 @@ void MailboxService::OnGiftReceived(const std::string& friendId, const std::stri
 void MailboxService::ResetExpiredRequests() {
     if (m_RequestingGifts.empty()) return;
     const double now = Utils::ServerTime();
+    bool expired = false;
     for (RequestingGift& entry : m_RequestingGifts) {
-        if (entry.isRequested() && entry.item() && now - entry.firstRequestTime() >= C_REQUEST_TIMEOUT)
+        if (entry.isRequested() && entry.item() && now - entry.firstRequestTime() >= C_REQUEST_TIMEOUT) {
             entry = RequestingGift(*entry.item());
+            expired = true;
+        }
     }
+    if (expired) evRequestsExpired.RaiseGuarded();
 }
 
 Routine MailboxService::RunExpiry() {

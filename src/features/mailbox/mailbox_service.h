@@ -60,6 +60,9 @@ public:
     Signal<ChangeType> evMailboxChanged;
     /// A friend has been asked for a gift, so there is something to save.
     Signal<> evWishlistChanged;
+    /// Entries whose first request ran out are free again. Nothing needs saving for it: a loaded entry that
+    /// has run out is freed at the next look.
+    Signal<> evRequestsExpired;
 
     /// The network "npc", once the service has started; null before and without one.
     ISocialNetwork* network() const { return m_SocialNetwork.Get(); }

@@ -8,11 +8,13 @@
 
 #include "core/clock/game_clock.h"
 #include "core/data/social/requested_gifts.h"
+#include "core/display/fps.h"
 #include "economy/views/timer_view.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout/stack_layout.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/social/npc_social_network.h"
 #include "features/social/social_network_manager.h"
@@ -30,7 +32,6 @@ constexpr float kAvatarSize = 150;
 constexpr float kInvitingSize = 240;
 /// The picture of an entry that cannot be asked for yet shows faintly.
 constexpr float kLockedAlpha = 0.4f;
-constexpr float kUnfoldSeconds = 0.2f;
 
 /// The TimerView on a TimerPlate, writing to its label.
 Views::TimerView& AddTimer(Node& plate) {
@@ -219,27 +220,82 @@ void MailboxDialog_Wishlist::UpdateControls() {
 void MailboxDialog_Wishlist::OpenGiftsPanel() {
     if (m_GiftsPanelOpened) return;
     m_GiftsPanelOpened = true;
+    MoveEdge(true, true);
     UpdateControls();
     m_ChooseGiftLabel->SetActive(true);
     m_MakeRequestLabel->SetActive(false);
-    Node& list = *m_RequestingGiftsScroll;
-    list.SetScale({1, 0.2f});
-    Tween::Play(*this, Motion::ScaleTo(list, {1, 1}, kUnfoldSeconds));
 }
 
 void MailboxDialog_Wishlist::CloseGiftsPanel(bool animated) {
     if (!m_GiftsPanelOpened) return;
     m_GiftsPanelOpened = false;
-    Tween::KillAll(*this);
-    m_RequestingGiftsScroll->SetScale({1, 1});
+    MoveEdge(false, animated);
     UpdateControls();
     m_ChooseGiftLabel->SetActive(false);
     m_MakeRequestLabel->SetActive(true);
-    if (animated) {
-        Node& closed = *m_OpenGiftsPanelButton;
-        closed.SetScale({1, 0.2f});
-        Tween::Play(*this, Motion::ScaleTo(closed, {1, 1}, kUnfoldSeconds));
+}
+
+namespace {
+
+/// The least room that `box` takes along `axis`, beyond what it measures.
+void SetAtLeast(Box& box, Axis axis, std::optional<float> length) {
+    SizeHint hint = box.Hint(axis);
+    hint.atLeast = length;
+    box.SetHint(axis, hint);
+}
+
+}  // namespace
+
+void MailboxDialog_Wishlist::MoveEdge(bool open, bool animated) {
+    StopEdge();
+    Node* holder = GetNode().Parent();
+    Box* panel = holder ? holder->Get<Box>() : nullptr;
+    Node* line = holder ? holder->Parent() : nullptr;
+    const StackLayout* stack = line ? line->Get<StackLayout>() : nullptr;
+    if (!panel || !stack) return;
+    const Axis axis = stack->GetAxis();
+    const float from = panel->Size()[axis];
+    float to = m_ClosedEdge.value_or(from);
+    if (open) {
+        m_ClosedEdge = from;
+        // All of the line but what its neighbours cannot do without.
+        const Box& whole = line->Require<Box>();
+        to = whole.Size()[axis] - stack->GetPadding().Sum(axis);
+        for (std::size_t i = 0; i < line->ChildCount(); ++i) {
+            Node& child = line->Child(i);
+            Box* other = child.IsActiveSelf() && &child != holder ? child.Get<Box>() : nullptr;
+            if (!other || other->IgnoresLayout()) continue;
+            to -= stack->Spacing() +
+                  (axis == kHorizontal ? other->MeasureWidth() : other->MeasureHeight(other->Width())).min;
+        }
+        to = std::max(to, from);
     }
+    if (!animated) {
+        SetAtLeast(*panel, axis, open ? std::optional(to) : std::nullopt);
+        if (!open) m_ClosedEdge.reset();
+        return;
+    }
+    FPS::UseMaxFPS();
+    m_EdgeAtHighRate = true;
+    const Handle<Box> moving(*panel);
+    m_EdgeMove = Tween::Play(
+        *this,
+        Motion::Sequence({Motion::Between<float>(from, to, open ? kShowSeconds : kHideSeconds, Ease::OutQuad,
+                                                 [moving, axis](float length) {
+                                                     if (moving)
+                                                         SetAtLeast(*moving, axis, std::round(length));
+                                                 }),
+                          Motion::Call([this, moving, axis, open] {
+                              // Closed, it takes what its line gives it again.
+                              if (!open && moving) SetAtLeast(*moving, axis, std::nullopt);
+                              if (!open) m_ClosedEdge.reset();
+                              StopEdge();
+                          })}));
+}
+
+void MailboxDialog_Wishlist::StopEdge() {
+    m_EdgeMove.Kill();
+    if (std::exchange(m_EdgeAtHighRate, false)) FPS::UseMinFPS();
 }
 
 // ---- The friends
@@ -277,7 +333,7 @@ Element MailboxDialog_Friendlist::Make(std::function<void(UserInfoView&)> onSele
         Row(IconButton("glyph_back", Hue::Cream).Named("Back"), Slot(kGiftSlot).Named("SelectedGift"),
             Verbatim("", kHeadingText.Left()).Named("SelectedTitle").Wide())
             .Wide();
-    const Element friends = Layers(Scroll(Grid({3, 3}).Named("Friends").Wide()).Fill(),
+    const Element friends = Layers(Scroll(Grid({3, 5}).Named("Friends").Wide()).Fill(),
                                    EmptyNote("mbox_no_friends").Named("NoFriends").Hidden())
                                 .Fill();
     return Well(header, Text("mbox_choose_friend", kNoteText), friends)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/values/requirement.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "features/mailbox/mailbox_records.h"
 #include "features/social/social_network.h"
@@ -80,11 +81,25 @@ public:
     Handle<Node> m_TimerPlate;
     Handle<Views::TimerView> m_TimerView;
 
+    /// Seconds of the open panel's growth over the gifts, and of its way back.
+    static constexpr float kShowSeconds = 0.2f;
+    static constexpr float kHideSeconds = 0.25f;
+
 private:
     void Wake() override;
+    void OnDestroy() override { StopEdge(); }
+
+    /// Open, the panel that holds the wishlist grows along the line of its container over its neighbour,
+    /// the gifts; closed, it goes back to the room that it had.
+    void MoveEdge(bool open, bool animated);
+    void StopEdge();
 
     std::function<void(RequestingGiftView&)> m_OnAsk;
     bool m_GiftsPanelOpened = false;
+    Tween m_EdgeMove;
+    bool m_EdgeAtHighRate = false;
+    /// Along the line of the container, before the panel grew.
+    std::optional<float> m_ClosedEdge;
     std::vector<Handle<RequestingGiftView>> m_RequestingGiftViews;
     std::vector<Entry> m_Gifts;
 };

@@ -169,15 +169,21 @@ TEST_F(MailboxServiceTest, OneAskOfTheSheepBringsFiveAnswersAndTheEntryIsFreeAga
     EXPECT_EQ(energy.receivedGiftsCount(), 5);
     EXPECT_EQ(mailbox.GetTotalGiftCount(kSheep), 5);
 
-    // Free again exactly 28800 s after the first request, not a second before.
+    // Free again exactly 28800 s after the first request, not a second before, and told once, so that an
+    // open mailbox can show it.
+    int expiries = 0;
+    mailbox.evRequestsExpired.Connect(*this, [&expiries] { ++expiries; });
     Pass(asked + MailboxService::C_REQUEST_TIMEOUT - 2 - Now());
     RunSeconds(1.2);
     ASSERT_EQ(Now(), asked + MailboxService::C_REQUEST_TIMEOUT - 1);
     EXPECT_TRUE(mailbox.GetRequestingGifts()[0].isRequested());
+    EXPECT_EQ(expiries, 0);
     Pass(1);
     RunSeconds(1.2);
     EXPECT_FALSE(mailbox.GetRequestingGifts()[0].isRequested());
     EXPECT_EQ(mailbox.GetRequestingGifts()[0].receivedGiftsCount(), 0);
+    RunSeconds(2.2);
+    EXPECT_EQ(expiries, 1);
 }
 
 TEST_F(MailboxServiceTest, AnAnswerForAGiftThatTheWishlistLacksIsDropped) {
