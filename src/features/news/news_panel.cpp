@@ -28,10 +28,14 @@ namespace {
 
 using namespace ui;
 
-/// The banner's frame, upright and on its side.
-constexpr ByOrientation<float> kBannerWidth{680, 760};
-constexpr ByOrientation<float> kBannerHeight{340, 380};
-constexpr float kPreviewSize = 200;
+/// The banner's frame, upright and on its side: as wide as the tab lets it be, with the arrows astride its
+/// edges.
+constexpr ByOrientation<float> kBannerWidth{820, 860};
+constexpr ByOrientation<float> kBannerHeight{410, 430};
+constexpr ByOrientation<float> kPreviewSize{320, 200};
+constexpr float kArrowRoom = 50;
+/// Between the banner and the text: upright the tab is tall enough to let them breathe.
+constexpr ByOrientation<float> kSectionGap{2 * kGap, kGap};
 
 const Data::News& NewsTable() {
     return DataRegistry::Get<Data::News>();
@@ -203,52 +207,55 @@ Element MailboxDialog_NewsPanel::Make() {
                    node.Add<StackLayout>(kVertical, kSmallGap);
                    MailboxDialog_NewsPanel& panel = node.Add<MailboxDialog_NewsPanel>();
                    Handle<Node> timerPanel;
-                   Stack(Column(Layers(Text(kHeadingText).Named("Title").Bind(panel.m_TitleText),
-                                       Views::Timer().Named("TimerPanel").Bind(timerPanel).Hidden())
-                                    .Named("Head"),
-                                Row(IconButton("glyph_arrow_left", Hue::Blue)
-                                        .Named("Previous")
-                                        .Bind(panel.m_PrevButton)
-                                        .OnClick(panel, [&panel] { panel.OnNavigationButtonClicked(-1); }),
-                                    Picture(kBannerWidth)
-                                        .Height(kBannerHeight)
-                                        .Named("Banner")
-                                        .Bind(panel.m_Banner),
-                                    IconButton("glyph_arrow_right", Hue::Blue)
-                                        .Named("Next")
-                                        .Bind(panel.m_NextButton)
-                                        .OnClick(panel, [&panel] { panel.OnNavigationButtonClicked(1); }))
-                                    .Gap(kSmallGap)
-                                    .Named("Pages"))
-                             .Gap(kSmallGap),
-                         Column(Text(kBodyText).Named("Description").Bind(panel.m_DescText).Wide(),
-                                Text(kNoteText).Named("StartDate").Bind(panel.m_StartDateText),
-                                Well(Row(Picture(kPreviewSize)
-                                             .Named("OfferContainer")
-                                             .Bind(panel.m_OfferContainer)
-                                             .Then([&panel](Node& container) {
-                                                 NewsOfferPreview& preview =
-                                                     container.Add<NewsOfferPreview>();
-                                                 preview.m_Icon = container.Require<Image>();
-                                                 panel.m_OfferPreview = preview;
-                                             }),
-                                         Column(Text("news_offer_title", kHeadingText).Named("OfferTitle"),
-                                                TextButton("bt_news_offer_open", Hue::Gold)
-                                                    .Named("OfferBuy")
-                                                    .Bind(panel.m_OfferBuyButton)
-                                                    .OnClick(panel,
-                                                             [&panel] { panel.OnNewsOfferBuyButtonClick(); }))
-                                             .Gap(kSmallGap)
-                                             .Wide())
-                                         .Gap(kGap)
-                                         .Wide())
-                                    .Named("Offer")
-                                    .Bind(panel.m_OfferPanel)
-                                    .Wide()
-                                    .Hidden())
-                             .Gap(kSmallGap)
-                             .Wide())
-                       .Gap(kGap)
+                   Stack(
+                       Column(
+                           Layers(Text(kHeadingText).Named("Title").Bind(panel.m_TitleText),
+                                  Views::Timer().Named("TimerPanel").Bind(timerPanel).Hidden())
+                               .Named("Head"),
+                           Picture(kBannerWidth)
+                               .Height(kBannerHeight)
+                               .Named("Banner")
+                               .Bind(panel.m_Banner)
+                               .Corner(Spot::kLeft,
+                                       IconButton("glyph_arrow_left", Hue::Blue)
+                                           .Named("Previous")
+                                           .Bind(panel.m_PrevButton)
+                                           .OnClick(panel, [&panel] { panel.OnNavigationButtonClicked(-1); }))
+                               .Corner(Spot::kRight,
+                                       IconButton("glyph_arrow_right", Hue::Blue)
+                                           .Named("Next")
+                                           .Bind(panel.m_NextButton)
+                                           .OnClick(panel, [&panel] { panel.OnNavigationButtonClicked(1); })))
+                           .Gap(kSmallGap)
+                           // Room for the arrows that stand out of the banner's edges.
+                           .Padded(Padding::Symmetric(kArrowRoom, 0)),
+                       Column(Text(kBodyText).Named("Description").Bind(panel.m_DescText).Wide(),
+                              Text(kNoteText).Named("StartDate").Bind(panel.m_StartDateText),
+                              Well(Row(Picture(kPreviewSize)
+                                           .Named("OfferContainer")
+                                           .Bind(panel.m_OfferContainer)
+                                           .Then([&panel](Node& container) {
+                                               NewsOfferPreview& preview = container.Add<NewsOfferPreview>();
+                                               preview.m_Icon = container.Require<Image>();
+                                               panel.m_OfferPreview = preview;
+                                           }),
+                                       Column(Text("news_offer_title", kHeadingText).Named("OfferTitle"),
+                                              TextButton("bt_news_offer_open", Hue::Gold)
+                                                  .Named("OfferBuy")
+                                                  .Bind(panel.m_OfferBuyButton)
+                                                  .OnClick(panel,
+                                                           [&panel] { panel.OnNewsOfferBuyButtonClick(); }))
+                                           .Gap(kSmallGap)
+                                           .Wide())
+                                       .Gap(kGap)
+                                       .Wide())
+                                  .Named("Offer")
+                                  .Bind(panel.m_OfferPanel)
+                                  .Wide()
+                                  .Hidden())
+                           .Gap(kSmallGap)
+                           .Wide())
+                       .Gap(kSectionGap)
                        .Wide()
                        .AddTo(node);
                    panel.m_TimerPanel = timerPanel;
