@@ -34,3 +34,21 @@ save("glyph_festival", inked(TENT, GOLD, width=4),
 TAG = "M10 30L30 10H52V32L32 52Z"
 save("hud_shop_sale", inked(TAG, ALERT, width=4), inked(shapes.circle(44, 18, 4), WHITE, width=2.5),
      fill(shapes.star(28, 34, 10, 4.5), WHITE, opacity=0.95), size=(SIZE, SIZE))
+
+# A rosette with ribbons, the mark of a running event: one colour and emblem for each look of the event
+# station (its building level, the number in the name).
+ROSETTE = shapes.scalloped(*(shapes.polar(21, i * 30, (32, 26)) for i in range(12)), bulge=0.5)
+RIBBONS = ("M20 38L14 58L22 54L26 60L30 42Z", "M44 38L50 58L42 54L38 60L34 42Z")
+HEART = "M32 35C23 29 22 20 27 18C30 17 32 20 32 22C32 20 34 17 37 18C42 20 41 29 32 35Z"
+LOOKS = {
+    1: (Ramp("#72c4f7", "#2f7fd0"), lambda ink: [fill(shapes.star(32, 26, 10, 4.5), ink)]),
+    2: (ALERT, lambda ink: [fill(HEART, ink)]),
+    3: (Ramp("#c7a2f2", "#7b4fc4"),
+        lambda ink: [line("M{:g} {:g}L{:g} {:g}".format(*shapes.polar(9, a, (32, 26)),
+                                                        *shapes.polar(9, a + 180, (32, 26))), ink, 3.5)
+                     for a in (90, 30, 150)]),
+}
+for level, (colour, emblem) in LOOKS.items():
+    save(f"event{level}", [inked(ribbon, colour.shaded(), width=2.5) for ribbon in RIBBONS],
+         inked(ROSETTE, colour, width=3.5), inked(shapes.circle(32, 26, 13), PAPER, width=2),
+         emblem(colour.dark), size=(SIZE, SIZE))

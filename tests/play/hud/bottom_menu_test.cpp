@@ -76,6 +76,7 @@ TEST_F(BottomMenuTest, TheShopButtonShowsTheEventsMarkWhileTheEventRuns) {
         event.Resume(600);
         RunFrames();
         EXPECT_TRUE(m_Panel->EventIcon().GetNode().IsActiveSelf());
+        EXPECT_TRUE(m_Panel->EventIcon().GetSprite()) << "the station's second look has its mark";
         EXPECT_FALSE(m_Panel->SaleIcon().IsActiveSelf());
         event.Finish(0);
         RunFrames();
