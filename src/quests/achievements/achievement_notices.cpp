@@ -17,7 +17,7 @@ Routine AchievementNotices::Follow() {
     AchievementManager::Instance()->evAchievementOpened.Connect(*this, [](const Achievement&) {
         if (FadeAway::HasInstance())
             FadeAway::Instance()->Message(Lang::GetString(kMessage), FadeAway::FontColor::GREEN,
-                                          FadeAway::FontSize::LARGE);
+                                          FadeAway::FontSize::MEDIUM);
         if (SoundProxy::HasInstance()) SoundProxy::Instance()->PlayVoice(kVoice);
     });
 }
