@@ -17,6 +17,8 @@
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/bee_garden/bee_purchasing_handler.h"
+#include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
@@ -62,9 +64,11 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_ACHIEVEMENTS, SaveParticipant::Of<AchievementManager>());
     Service<SaveParticipants>().Add(SF_DAILY_GIFTS, SaveParticipant::Of<DailyGiftsService>());
     Service<SaveParticipants>().Add(SF_MAILBOX, SaveParticipant::Of<MailboxService>());
+    Service<SaveParticipants>().Add(SF_BEE, SaveParticipant::Of<BeeService>());
     Service<SaveParticipants>().Add(SF_NPC_NETWORK, NPCSocialNetwork::Participant());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
+    Service<PurchaseHandlers>().Add(std::make_unique<BeePurchasingHandler>());
     // What the own valley puts before the player as it opens, each at its stage.
     JoinNewsStartupOffer(Service<StartupOfferSources>());
     // The timed offers of the HUD's promotions panel.

@@ -3,6 +3,7 @@
 #include "core/data/data_registry.h"
 #include "core/data/social/requested_gifts.h"
 #include "economy/purchases/gold_packs.h"
+#include "features/bee_garden/bee_tables.h"
 #include "features/news/news_tables.h"
 #include "features/travel/friend_valleys.h"
 #include "features/travel/travel_offers.h"
@@ -22,6 +23,13 @@ void RegisterTables() {
     DataRegistry::Register<Data::News>();
     DataRegistry::Register<Data::NewsOffers>();
     DataRegistry::Register<Data::TravelOffersData>();
+    DataRegistry::Register<Data::BeeLevels>();
+    DataRegistry::Register<Data::BeeReferences>();
+    DataRegistry::Register<Data::BeeTravels>();
+    DataRegistry::Register<Data::BeeBoxes>();
+    DataRegistry::Register<Data::BeeSeasons>();
+    DataRegistry::Register<Data::BeeSpecialSeasons>();
+    DataRegistry::Register<Data::BeeGifts>();
 }
 
 }  // namespace quoffles

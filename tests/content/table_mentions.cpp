@@ -19,6 +19,10 @@ constexpr struct {
     Role role;
 } kMemberRoles[] = {
     {"achievements", "kind", Role::Kind},
+    {"bee_boxes", "kind", Role::HiddenKind},
+    {"bee_levels", "kind", Role::Kind},
+    {"bee_references", "kind", Role::Kind},
+    {"bee_special_seasons", "name", Role::Other},
     {"crab_traps", "kind", Role::Kind},
     {"crafts", "building", Role::Kind},
     {"crafts", "kind", Role::Kind},

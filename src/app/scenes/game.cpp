@@ -21,8 +21,10 @@
 #include "economy/shops/shop_locator.h"
 #include "economy/storage/player_storage.h"
 #include "engine/graphics/camera.h"
+#include "engine/platform/shipped_files.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
@@ -117,6 +119,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         QuestManager::AddTo(root);
         // The gift of the day, whose button the HUD shows and which the bank hands out.
         root.AddChild("DailyGifts").Add<DailyGiftsService>(DataRegistry::Get<Data::DailyGifts>());
+        // The bee garden's orders, travels and seasons, and the day's list of what the bees reward.
+        root.AddChild("BeeGarden")
+            .Add<BeeService>(BeeService::RegistryTables(),
+                             Service<ShippedFiles>().Read(BeeService::kBeeListFile));
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }

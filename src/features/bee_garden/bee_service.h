@@ -21,8 +21,9 @@
 
 namespace quoffles {
 
+class Board;
 class Building;
-class Session;
+struct Session;
 
 /// The bee garden: the week's orders of goods, the three travels of the day, the season with its track of
 /// rewards and its pass, the bee queen's gifts, and the day's list of targets whose actions drop extra bee
@@ -107,6 +108,11 @@ public:
         const Data::BeeSpecialSeasons* specialSeasons = nullptr;
         const Data::BeeGifts* gifts = nullptr;
     };
+
+    /// The shipped text of the day's list.
+    static constexpr std::string_view kBeeListFile = "content/bee_list.json";
+    /// The bee tables of the DataRegistry.
+    static Tables RegistryTables();
 
     /// Throws std::invalid_argument when a table is missing, and FormatError for a bad list.
     BeeService(const Tables& tables, std::string beeListText);
@@ -234,12 +240,17 @@ private:
     void Load();
     void OnSessionStart(const Session& session);
     void OnBuildingStateChanged(Building& building);
+    /// The board of the loaded level, or null while there is none.
+    static Board* LoadedBoard();
     bool LevelReady() const;
     Routine Run();
     std::vector<const Data::GoodsItem*> GoodsItems() const;
     const Data::GoodsItem* FindGoodsItem(std::string_view kind) const;
     void SendBeePrize(const NKind& prize) const;
     void RequireAdmin() const;
+    /// The game saves the bee state with its next save.
+    static void MarkDirty();
+    /// Marks it dirty and tells the dialog.
     void Changed();
 
     Tables m_Tables;
