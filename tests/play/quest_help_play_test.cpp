@@ -97,13 +97,18 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     driver.Wait(QuestHelp::kHelpArrowSeconds);
     EXPECT_EQ(help->LearnArrowCount(), 0U);
 
-    // No bee garden in the valley: the message names it, and its button leads to the workshop.
-    help->RunHelp(HelpTarget{.action = "ac_feed_bees"});
+    // The bee garden stands in ruins by the lake: its help leads the view there.
+    Help(driver, "ac_feed_bees");
+    EXPECT_EQ(Selected()->Kind(), "bl_bee_garden");
+    driver.Wait(QuestHelp::kHelpArrowSeconds);
+
+    // No crab traps in the valley: the message names them, and its button leads to the workshop.
+    help->RunHelp(HelpTarget{.action = "ac_set_trap"});
     driver.Wait(1);
     const auto* message = dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get());
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->Message(), QuestHelp::NoBuildingText("q_help_no_build", "bl_bee_garden"));
-    Shot("no_bee_garden");
+    EXPECT_EQ(message->Message(), QuestHelp::NoBuildingText("q_help_no_build", "bl_crab_traps"));
+    Shot("no_crab_traps");
     driver.Tap(Lang::GetString("q_help_bt1"));
     driver.WaitUntil([] { return Selected() && Selected()->Kind() == "bl_workshop"; }, 5);
     driver.Wait(1);
