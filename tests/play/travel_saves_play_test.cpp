@@ -226,10 +226,15 @@ TEST_F(TravelSavesPlayTest, TheDaysJourneysCostMoreOutlastARestartAndANewDayStar
     EXPECT_EQ(cost(), "2") << "the second journey of the day";
     TravelMapTaps::TapHome(driver);
 
+    // On its side the bottom menu's travel button leads there all the same.
     driver.Relaunch(5);
     WaitForTheValley();
+    driver.Resize({960, 540});
+    driver.Wait(0.5);
+    Shot("valley-on-its-side");
     OpenTheMap();
     EXPECT_EQ(cost(), "2") << "the same day after a restart";
+    Shot("map-on-its-side");
     TravelMapTaps::TapHome(driver);
 
     driver.Relaunch(24 * 3600);
