@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "board/grid/board.h"
+#include "core/actions/action_bus.h"
+#include "core/actions/quest_action.h"
 #include "core/clock/game_clock.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
@@ -160,19 +162,26 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     GuestHouses houses;
     Port<GuestHouseVisits>::Provide(houses);
     const int travels = Travelling::Instance()->Travels().Value();
+    int visits = 0;
+    Service<ActionBus>().evDeed.Connect(*this, [&](const Deed& deed) {
+        if (deed.action == QuestAction::AC_VISIT_TRAVEL_FRIEND) ++visits;
+    });
+    const char* blocked = "The road is blocked just now. Please try again a little later.";
+    const auto failToVisit = [&](const Guest& guest) {
+        TravelControls::Instance()->VisitGuest(guest);
+        driver.WaitUntil([&] { return driver.Sees(blocked); }, 10);
+        driver.Wait(1);
+        driver.Tap("OK");
+        driver.WaitUntil([&] { return !driver.Sees(blocked); }, 5);
+    };
 
     // A guest whose valley cannot be had: the player stays, told why, with nothing counted.
     Guest stranger{.id = {"nobody", "internal"}};
-    TravelControls::Instance()->VisitGuest(stranger);
-    driver.WaitUntil(
-        [&] { return driver.Sees("The road is blocked just now. Please try again a little later."); }, 10);
+    failToVisit(stranger);
     EXPECT_FALSE(Travelling::Instance()->Guest().has_value());
     EXPECT_EQ(Travelling::Instance()->FriendLevel(), nullptr);
     EXPECT_TRUE(Service<Scenes>().IsLoaded(SceneDirector::SCENE_GAME));
-    driver.Wait(1);
-    driver.Tap("OK");
-    driver.WaitUntil(
-        [&] { return !driver.Sees("The road is blocked just now. Please try again a little later."); }, 5);
+    EXPECT_EQ(visits, 0) << "no visit that never came counts for the quests";
 
     TravelControls::Instance()->VisitGuest(houses.guest);
     driver.WaitUntil(InFriendValley, 60);
@@ -180,6 +189,14 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     EXPECT_EQ(houses.guest.nickname, "Marigold") << "the record follows the valley";
     EXPECT_EQ(Travelling::Instance()->Travels().Value(), travels) << "a guest costs no journey";
     EXPECT_TRUE(driver.Sees("Move out"));
+    EXPECT_EQ(visits, 1);
+    // From there, a failed visit leaves the guest being visited and the valley on the screen.
+    Level* valley = Travelling::Instance()->FriendLevel();
+    failToVisit(stranger);
+    EXPECT_EQ(Travelling::Instance()->Guest()->id, houses.guest.id);
+    EXPECT_EQ(Travelling::Instance()->FriendLevel(), valley);
+    EXPECT_TRUE(InFriendValley());
+    EXPECT_EQ(visits, 1);
 
     UseUpThePoints();
     EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::GoBackHomeFromGuest);
