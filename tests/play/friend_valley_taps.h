@@ -43,9 +43,9 @@ inline std::map<std::string, LevelObject> Records() {
     return records;
 }
 
-/// Taps the valley's garbage until its action points are spent, and waits for the pop-up that then says
-/// where to go, with its button usable.
-inline void UseUpThePoints(Driver& driver) {
+/// Taps the valley's garbage until every action point is promised to work, some of which may still be under
+/// way.
+inline void PromiseThePoints(Driver& driver) {
     for (int guard = 0; guard < 40 && Points() > 0; ++guard) {
         for (const char* kind : {"ga_bush", "ga_fir", "ga_tree", "ga_stone", "ga_stump", "ga_brushwood",
                                  "ga_grass", "ga_boulder"}) {
@@ -58,6 +58,12 @@ inline void UseUpThePoints(Driver& driver) {
             driver.Wait(0.3);
         }
     }
+}
+
+/// Taps the valley's garbage until its action points are spent, and waits for the pop-up that then says
+/// where to go, with its button usable.
+inline void UseUpThePoints(Driver& driver) {
+    PromiseThePoints(driver);
     driver.WaitUntil(
         [] {
             return TravelControls::Instance()->ShownPopup() != TravelControls::Popup::None &&

@@ -1,6 +1,7 @@
-// Trips to other valleys by taps, from the bottom menu's travel button, as they reach the disk: the backpack
-// comes home exactly once wherever the way back is killed, with the server up or down, and a visit changes
-// neither the own valley's saved board nor the visited one's record on the server.
+// Trips to other valleys by taps, from the bottom menu's travel button: the backpack comes home exactly once
+// wherever the way back is killed, with the server up or down; a visit changes neither the own valley's saved
+// board nor the visited one's record on the server; the pop-up at the last point waits for its work; and the
+// day's journeys are counted across a restart until a new day.
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,7 @@
 #include "tests/play/friend_valley_taps.h"
 #include "tests/play/saved_data_play.h"
 #include "tests/play/travel_map_taps.h"
+#include "ui/dialogs/board_lock.h"
 
 namespace quoffles {
 namespace {
@@ -215,6 +217,19 @@ TEST_F(TravelSavesPlayTest, AVisitChangesNeitherValleysSavedBoard) {
     WaitForTheValley();
     EXPECT_THAT(Differing(Records(), home), testing::IsEmpty()) << "the own valley as it was saved";
     EXPECT_EQ(ServerRecord(visited), before) << "the visited valley as the server keeps it";
+}
+
+TEST_F(TravelSavesPlayTest, WhileTheLastPointsWorkIsUnderWayThePopUpWaitsAndTheBoardIsLocked) {
+    Driver& driver = Boot();
+    Journey();
+    PromiseThePoints(driver);
+    ASSERT_GT(Player::Instance()->FriendFarmActionPoints().Commited(), 0) << "some work is still under way";
+    EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::NextFarm);
+    EXPECT_FALSE(TravelControls::Instance()->IsPopupButtonInteractable());
+    EXPECT_GT(BoardLock::HeldCount(), 0);
+    driver.WaitUntil([] { return TravelControls::Instance()->IsPopupButtonInteractable(); }, 60);
+    EXPECT_EQ(Player::Instance()->FriendFarmActionPoints().Commited(), 0);
+    EXPECT_FALSE(Backpack::Instance()->IsEmpty()) << "the work under way was done";
 }
 
 TEST_F(TravelSavesPlayTest, TheDaysJourneysCostMoreOutlastARestartAndANewDayStartsThemAgain) {
