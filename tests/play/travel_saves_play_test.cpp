@@ -8,12 +8,14 @@
 #include "app/game_scene/bottom_menu.h"
 #include "core/identity/auth_info.h"
 #include "economy/storage/backpack.h"
+#include "engine/data/json.h"
 #include "engine/tasks/task.h"
 #include "engine/text/label.h"
 #include "features/hud/bottom_hud.h"
 #include "play/camera/camera_ports.h"
 #include "quests/engine/quest_engine.h"
 #include "save/container/transaction.h"
+#include "save/game_state/game_state_service.h"
 #include "save/remote/remoting_api.h"
 #include "server/stand_in_server.h"
 #include "tests/play/friend_valley_taps.h"
@@ -200,6 +202,14 @@ TEST_F(TravelSavesPlayTest, WithTheServerDownTheWholeWayGoesOnAndTheBackpackCome
 TEST_F(TravelSavesPlayTest, AVisitChangesNeitherValleysSavedBoard) {
     Driver& driver = Boot();
     const std::map<std::string, LevelObject> home = Records();
+    // The own valley as the server keeps it, once the game has sent it.
+    const auto ownOnTheServer = [&] {
+        driver.Wait(GameStateService::AutoSaveTimeInterval + 5);
+        const std::string record = ServerRecord(AuthInfo::Load().farmId);
+        return record.empty() ? std::string() : Json::Parse(record)["level"].Dump();
+    };
+    const std::string ownBefore = ownOnTheServer();
+    ASSERT_FALSE(ownBefore.empty());
     Journey();
     ASSERT_EQ(Travelling::Instance()->FriendLevel()->Owner()->ID().network, "quillby");
     const std::string visited = Owner();
@@ -210,6 +220,7 @@ TEST_F(TravelSavesPlayTest, AVisitChangesNeitherValleysSavedBoard) {
     driver.Tap("Next valley");
     driver.WaitUntil([&] { return InFriendValley() && Owner() != visited; }, 60);
     UseUpThePoints(driver);
+    EXPECT_EQ(ownOnTheServer(), ownBefore) << "nothing of this valley is sent as the player's";
     GoHome();
     driver.Wait(11);
 
@@ -217,6 +228,7 @@ TEST_F(TravelSavesPlayTest, AVisitChangesNeitherValleysSavedBoard) {
     WaitForTheValley();
     EXPECT_THAT(Differing(Records(), home), testing::IsEmpty()) << "the own valley as it was saved";
     EXPECT_EQ(ServerRecord(visited), before) << "the visited valley as the server keeps it";
+    EXPECT_EQ(ownOnTheServer(), ownBefore) << "the own valley as the server keeps it";
 }
 
 TEST_F(TravelSavesPlayTest, WhileTheLastPointsWorkIsUnderWayThePopUpWaitsAndTheBoardIsLocked) {
