@@ -150,6 +150,31 @@ TEST_F(RealFriendLevelProviderTest, AnIdThatCouldLeadOutOfTheCacheIsNeverCachedN
     EXPECT_THAT(TakeLog(LogType::Error), testing::Contains(HasSubstr("\"../escape\"")));
 }
 
+TEST_F(RealFriendLevelProviderTest, AValleyTakenWhileItComesIsNeverWrittenAndOneSentAgainReplacesItsFile) {
+    // A slow server: the three downloads are still under way when the player sets off.
+    m_Http.On("/v2/actions").Answer([this](const HttpRequest& request) { return Serve(request); }).After(0.5);
+    m_Ids = {R"(["p1", "p2", "p3"])"};
+    for (const char* id : {"p1", "p2", "p3"}) m_Valleys[id] = ValleyOf(id, id);
+    Provider();
+    RunSeconds(0.7);
+    ASSERT_THAT(Provider().Identifiers(), IsEmpty()) << "all three are being fetched";
+    ASSERT_THAT(FilesInCache(), IsEmpty());
+    const std::shared_ptr<Level> taken = Await(Provider().GetRandomFriendLevel());
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Owner()->ID().id, "p1");
+    RunSeconds(3);
+    EXPECT_THAT(FilesInCache(), ElementsAre("p2", "p3")) << "the taken valley never reaches the disk";
+
+    // The server names p2 again, which has changed since: the new download takes the old one's place.
+    m_Valleys["p2"] = ValleyOf("p2", "Changed");
+    m_Ids = {R"(["p2"])"};
+    RunSeconds(12);
+    EXPECT_THAT(FilesInCache(), ElementsAre("p2", "p3"));
+    EXPECT_THAT(CachedText("p2"), HasSubstr("Changed"));
+    EXPECT_EQ(Await(Provider().GetRandomFriendLevel())->Owner()->ID().id, "p3") << "the older one first";
+    EXPECT_EQ(Await(Provider().GetRandomFriendLevel())->Owner()->Nickname(), "Changed");
+}
+
 TEST_F(RealFriendLevelProviderTest,
        AfterARestartTheCachedValleysServeAndABrokenOneMakesWayForTheServersNext) {
     m_Ids = {R"(["b1", "b2", "b3", "b4"])"};
