@@ -189,6 +189,7 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     EXPECT_EQ(houses.guest.nickname, "Marigold") << "the record follows the valley";
     EXPECT_EQ(Travelling::Instance()->Travels().Value(), travels) << "a guest costs no journey";
     EXPECT_TRUE(driver.Sees("Move out"));
+    Shot("guest");
     EXPECT_EQ(visits, 1);
     // From there, a failed visit leaves the guest being visited and the valley on the screen.
     Level* valley = Travelling::Instance()->FriendLevel();
