@@ -20,6 +20,7 @@
 #include "features/social/social_network_manager.h"
 #include "sdk/lang/lang.h"
 #include "ui/images/images.h"
+#include "ui/kit/backdrop.h"
 #include "ui/kit/kit.h"
 
 namespace quoffles {
@@ -164,6 +165,7 @@ Element MailboxDialog_Wishlist::Make(std::function<void(RequestingGiftView&)> on
 
 void MailboxDialog_Wishlist::Wake() {
     m_GiftsPanelOpened = false;
+    if (auto* backdrop = GetNode().Get<ui::Backdrop>()) backdrop->SetAlpha(kClosedAlpha);
 }
 
 void MailboxDialog_Wishlist::UpdateContext(std::vector<Entry> entries) {
@@ -248,6 +250,8 @@ void SetAtLeast(Box& box, Axis axis, std::optional<float> length) {
 
 void MailboxDialog_Wishlist::MoveEdge(bool open, bool animated) {
     StopEdge();
+    // Opening, the picture fades in a little slower than the panel grows; closing, a little faster.
+    FadeTo(open ? 1 : kClosedAlpha, animated ? (open ? kHideSeconds : kShowSeconds) : 0);
     Node* holder = GetNode().Parent();
     Box* panel = holder ? holder->Get<Box>() : nullptr;
     Node* line = holder ? holder->Parent() : nullptr;
@@ -291,6 +295,21 @@ void MailboxDialog_Wishlist::MoveEdge(bool open, bool animated) {
                               if (!open) m_ClosedEdge.reset();
                               StopEdge();
                           })}));
+}
+
+void MailboxDialog_Wishlist::FadeTo(float alpha, float seconds) {
+    m_Fade.Kill();
+    auto* backdrop = GetNode().Get<ui::Backdrop>();
+    if (!backdrop) return;
+    if (seconds <= 0) {
+        backdrop->SetAlpha(alpha);
+        return;
+    }
+    const Handle<ui::Backdrop> fading(*backdrop);
+    m_Fade = Tween::Play(*this, Motion::Between<float>(backdrop->GetColor().a, alpha, seconds, Ease::Linear,
+                                                       [fading](float value) {
+                                                           if (fading) fading->SetAlpha(value);
+                                                       }));
 }
 
 void MailboxDialog_Wishlist::StopEdge() {

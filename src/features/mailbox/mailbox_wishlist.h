@@ -84,6 +84,7 @@ public:
     /// Seconds of the open panel's growth over the gifts, and of its way back.
     static constexpr float kShowSeconds = 0.2f;
     static constexpr float kHideSeconds = 0.25f;
+    static constexpr float kClosedAlpha = 0.4f;
 
 private:
     void Wake() override;
@@ -93,10 +94,13 @@ private:
     /// the gifts; closed, it goes back to the room that it had.
     void MoveEdge(bool open, bool animated);
     void StopEdge();
+    /// The panel's own picture: faint while closed, whole while open.
+    void FadeTo(float alpha, float seconds);
 
     std::function<void(RequestingGiftView&)> m_OnAsk;
     bool m_GiftsPanelOpened = false;
     Tween m_EdgeMove;
+    Tween m_Fade;
     bool m_EdgeAtHighRate = false;
     /// Along the line of the container, before the panel grew.
     std::optional<float> m_ClosedEdge;
