@@ -5,9 +5,11 @@
 
 #include "board/path/walk_ports.h"
 #include "economy/player/player.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "features/mailbox/mailbox_service.h"
+#include "features/mailbox/mailbox_wishlist.h"
 #include "features/news/news_panel.h"
 #include "objects/buildings/building.h"
 #include "tests/driver/object_taps.h"
@@ -73,6 +75,17 @@ TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) 
     driver.Tap("Tab0");
     driver.Wait(0.5);
     ASSERT_TRUE(driver.Sees("Wishlist"));
+    // Open, the wishlist grows over the gifts, and closed it goes back.
+    const auto height = [] {
+        return DialogManager::GetDialog<MailboxDialog>()->Wishlist().GetNode().Require<Box>().Height();
+    };
+    const float closed = height();
+    driver.Tap("OpenGifts");
+    driver.Wait(0.5);
+    EXPECT_GT(height(), closed + 200);
+    driver.Tap("CloseGifts");
+    driver.Wait(0.5);
+    EXPECT_EQ(height(), closed);
     driver.Tap("OpenGifts");
     driver.Wait(0.5);
     Shot("wishlist");
