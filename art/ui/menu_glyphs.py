@@ -3,8 +3,8 @@ event runs or a sale is on."""
 
 from kit import shapes
 from kit.paint import fill, inked, line
-from kit.palette import ALERT, GOLD, INK, PAPER, WHITE, Ramp
-from kit.svg import save
+from kit.palette import ALERT, GOLD, INK, PAPER, WHITE, WOOD, Ramp
+from kit.svg import group, save
 
 SIZE = 64
 
@@ -52,3 +52,14 @@ for level, (colour, emblem) in LOOKS.items():
     save(f"event{level}", [inked(ribbon, colour.shaded(), width=2.5) for ribbon in RIBBONS],
          inked(ROSETTE, colour, width=3.5), inked(shapes.circle(32, 26, 13), PAPER, width=2),
          emblem(colour.dark), size=(SIZE, SIZE))
+
+# The event's stall in the shop: a striped awning in the colours of its look over a counter, the emblem on
+# its sign.
+AWNING = "M8 24L14 10H50L56 24Z"
+for level, (colour, emblem) in LOOKS.items():
+    save(f"event_shop{level}", inked(shapes.rect(12, 22, 40, 32, 3), WOOD, width=3.5),
+         inked(AWNING, colour,
+               *[fill(shapes.polygon((x, 10), (x + 6, 10), (x + 5, 24), (x - 3, 24)), PAPER, opacity=0.9)
+                 for x in (18, 30, 42)], width=3.5),
+         inked(shapes.circle(32, 39, 11), PAPER, width=2),
+         group(emblem(colour.dark), at=(3.2, 15.6), scale=0.9), size=(SIZE, SIZE))
