@@ -179,9 +179,16 @@ void MailboxDialog::BuildCard(ui::Card& card) {
                    .Bind(m_Friendlist)
                    .Hidden())
             .Width(kSideWidth)
-            .Tall()
             // The two panels slide within it.
-            .Then([](Node& node) { node.GetOrAdd<ClipArea>(); });
+            .Then([](Node& node) { node.GetOrAdd<ClipArea>(); })
+            // On its side it has the card's height; upright, closed, only what it holds, so that the gifts
+            // have the rest.
+            .OnTurn([](Node& node, bool isVertical) {
+                Box& box = node.Require<Box>();
+                SizeHint hint = box.Hint(kVertical);
+                hint.flexible = isVertical ? 0 : 1;
+                box.SetHint(kVertical, hint);
+            });
     const Element gifts =
         Stack(Layers(list, EmptyNote("mbox_empty").Named("Empty").Bind(m_EmptyBoxText).Hidden())
                   .Fill()

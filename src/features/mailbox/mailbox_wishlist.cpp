@@ -30,7 +30,7 @@ using namespace ui;
 
 constexpr float kGiftSlot = 132;
 constexpr float kAvatarSize = 150;
-constexpr float kInvitingSize = 240;
+constexpr ByOrientation<float> kInvitingSize{150, 240};
 /// The picture of an entry that cannot be asked for yet shows faintly.
 constexpr float kLockedAlpha = 0.4f;
 
@@ -134,13 +134,17 @@ Element MailboxDialog_Wishlist::Make(std::function<void(RequestingGiftView&)> on
                                Text("mbox_choose_gift", kHeadingText).Named("ChooseGift").Hidden().Wide(),
                                IconButton("glyph_chevron_down", Hue::Cream).Named("CloseGifts").Hidden())
                                .Wide();
-    const Element closed = Column(Picture("avatar_beaver", kInvitingSize).Named("Inviting"),
+    const Element closed = Column(Portrait("avatar_beaver", kInvitingSize).Named("Inviting"),
                                   TextButton("bt_ask_gift").Named("OpenGifts"),
                                   Column(Text("mbox_all_requested", kNoteText), TimerPlate().Named("Timer"))
                                       .Named("AllRequested")
                                       .Hidden())
                                .Named("Closed")
-                               .Wide();
+                               .Wide()
+                               // Upright a strip under the gifts, on its side a column beside them.
+                               .OnTurn([](Node& node, bool isVertical) {
+                                   node.Require<StackLayout>().SetAxis(isVertical ? kHorizontal : kVertical);
+                               });
     const Element list =
         Scroll(Column().Named("Entries").Gap(kSmallGap).Wide()).Named("EntriesScroll").Fill().Hidden();
     return Well(header, closed, list).Named("Wishlist").Fill().Then([onAsk](Node& node) {
