@@ -50,12 +50,14 @@ VALLEYS = {
         "seed": 1, "ruins": False, "count": 34,
         "fill": [("te_apple", {"state": "ready"}, 6), ("fl_tulips", None, 5), ("dc_flowerpot", None, 2),
                  ("dc_bench", None, 1), ("dc_lantern", None, 1), ("ga_grass", None, 2), ("ga_bush", None, 1)],
+        "low": [("fl_tulips", None)],
     },
     # A thicket where the owner has just arrived: trees, stumps and brushwood to clear.
     "friend_thicket": {
         "seed": 2, "ruins": True, "count": 38,
         "fill": [("ga_fir", None, 5), ("ga_tree", None, 4), ("ga_bush", None, 4), ("ga_stump", None, 3),
                  ("ga_brushwood", None, 3), ("ga_grass", None, 2), ("dc_signpost", None, 1)],
+        "low": [("ga_stump", None), ("ga_brushwood", None), ("ga_bush", None)],
     },
     # A stony farm: beds of ripe vegetables among stones and cairns.
     "friend_quarry": {
@@ -64,10 +66,22 @@ VALLEYS = {
                  ("sb_seedbed", {"state": "ready_for_harvest", "plant": "pl_tomato"}, 2),
                  ("sb_seedbed", {"state": "ready_for_harvest", "plant": "pl_strawberry"}, 2),
                  ("ga_stone", None, 4), ("ga_boulder", None, 3), ("dc_cairn", None, 2), ("dc_sundial", None, 1)],
+        "low": [("ga_stone", None)],
     },
 }
 
 KEPT = ("bl_", "tl_", "dc_")
+
+# The owner waits for the player 4 cells along x and 1 along y from the house; nothing tall stands before
+# that spot on the screen, so that the owner and the trade are seen. What would, is one of the valley's low
+# kinds instead, in turn.
+OWNER_OFFSET = (4, 1)
+TALL = ("te_", "ga_tree", "ga_fir")
+
+
+def hides(spot, pos):
+    depth = (pos[0] + pos[1]) - (spot[0] + spot[1])
+    return 0 < depth <= 16 and abs((pos[0] - pos[1]) - (spot[0] - spot[1])) <= 6
 
 
 def main():
@@ -89,8 +103,14 @@ def main():
         places = [tuple(o["pos"]) for o in shipped if o["kind"].startswith(("ga_", "sb_", "te_", "fl_", "gb_"))]
         places += plots
         weighted = [entry for entry in valley["fill"] for _ in range(entry[2])]
+        house = next(o["pos"] for o in shipped if o["kind"] == "bl_house")
+        spot = (house[0] + OWNER_OFFSET[0], house[1] + OWNER_OFFSET[1])
+        lowered = 0
         for i, pos in enumerate(places[: valley["count"]]):
             kind, param, _ = chance.choice(weighted)
+            if kind.startswith(TALL) and hides(spot, pos):
+                kind, param = valley["low"][lowered % len(valley["low"])]
+                lowered += 1
             objects.append(record(f"{name}_{i}", kind, pos, param))
         with open(f"{name}.json", "w") as out:
             out.write('{\n  "objects": [\n')

@@ -1,6 +1,8 @@
-// The travelling trader in a visited valley, by taps: the owner holds out a trade, and a tap on the bubble
-// opens it; buying pays kcal and packs the goods beside the backpack's items, and a valley without a trade
-// has no bubble.
+// The travelling trader in a visited valley, by taps: on the day's trade the owner holds one out, and a tap
+// on the bubble opens it; the dialog turns with the screen, and declining it costs nothing. A valley without
+// a trade has no bubble.
+
+#include <gmock/gmock.h>
 
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
@@ -9,7 +11,8 @@
 #include "features/travel/travelling.h"
 #include "play/level/import_level.h"
 #include "tests/play/boot_test.h"
-#include "ui/bubbles/bubble_text.h"
+#include "tests/play/trader_taps.h"
+#include "tests/play/travel_map_taps.h"
 
 namespace quoffles {
 namespace {
@@ -21,48 +24,56 @@ protected:
                ImportLevel::Instance()->IsLevelLoaded() && !SceneDirector::Instance()->Ground().IsActive();
     }
     static Player& ThePlayer() { return *Player::Instance(); }
-    static IStorage& Bag() { return Backpack::Instance()->GetStorage(); }
 
-    /// A journey whose valley is the next of the day, with the trader's position there or nowhere.
-    void Journey(bool trade) {
-        Bag().SetValue(Backpack::FIRST_OFFER_POS, trade ? Bag().GetValue(Backpack::BOARDS_VISITED) + 1 : 0);
-        Bag().SetValue(Backpack::SECOND_OFFER_POS, 0);
-        Bag().SetValue(Backpack::THIRD_OFFER_POS, 0);
-        Travelling::Instance()->StartTask(Travelling::Instance()->BeginJourney());
-        GetDriver().WaitUntil(InFriendValley, 60);
+    /// From the map to the next random valley of the day.
+    void Journey() {
+        Driver& driver = GetDriver();
+        TravelMapTaps::OpenTheMap(driver);
+        TravelMapTaps::TapTravel(driver);
+        driver.WaitUntil(InFriendValley, 60);
     }
 };
 
-TEST_F(TraderPlayTest, TheOwnersTradeIsOpenedFromItsBubbleAndBuyingPacksTheGoods) {
+TEST_F(TraderPlayTest, TheOwnersTradeOpensFromItsBubbleTurnsWithTheScreenAndCostsNothingDeclined) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
-    ThePlayer().Kcal().Set(500);
-    Journey(true);
+    ThePlayer().Kcal().Set(50);
+    TraderTaps::WaitForADayWithATradeWithin(driver, 1);
+    Journey();
     driver.WaitUntil([&] { return driver.Sees("TravelOfferBubble"); }, 10);
     driver.Wait(2);
     Shot("trader-bubble");
 
-    driver.Tap("TravelOfferBubble");
-    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowTravelOfferDialog>(); }, 5);
-    driver.Wait(1);
+    TravelOfferDialog& dialog = TraderTaps::OpenTheTrade(driver);
     Shot("trade-dialog");
-    const TravelOfferDialog& dialog = *DialogManager::GetDialog<TravelOfferDialog>();
+    const TravelOffer offer = dialog.Offer();
     const std::vector<NKind> rewards = dialog.Rewards();
-    const int price = dialog.Offer().kcalCost;
-    const int kcal = ThePlayer().Kcal().Value();
-    ASSERT_FALSE(rewards.empty());
-    driver.Tap("Buy");
-    driver.Wait(1);
-    EXPECT_FALSE(DialogManager::IsDialogOpen<ShowTravelOfferDialog>());
-    Shot("after-trade");
-    EXPECT_EQ(ThePlayer().Kcal().Value(), kcal - price);
-    std::map<std::string, int> packed;
-    for (const NKind& good : Backpack::Instance()->GetOfferItems()) packed[good.kind] += good.count;
-    for (const NKind& reward : rewards) EXPECT_GE(packed[reward.kind], reward.count) << reward.kind;
-    EXPECT_EQ(Backpack::Instance()->GetItemsCount(), 0) << "trade goods take no room";
+    EXPECT_EQ(driver.Sees("Reward2"), rewards.size() > 1) << "a second card for a second reward only";
+    driver.Resize({960, 540});
+    driver.Wait(0.5);
+    Shot("trade-dialog-on-its-side");
+    EXPECT_TRUE(DialogManager::IsDialogOpen<ShowTravelOfferDialog>());
+    EXPECT_EQ(dialog.Offer(), offer);
+    EXPECT_EQ(dialog.Rewards(), rewards) << "turning shows the same trade";
+    driver.Resize({540, 960});
+    driver.Wait(0.5);
 
-    // The next valley of the day has no trade, and its owner no bubble.
-    Journey(false);
+    const int kcal = ThePlayer().Kcal().Value();
+    driver.Tap("Reject");
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowTravelOfferDialog>(); }, 5);
+    driver.Wait(1);
+    EXPECT_EQ(ThePlayer().Kcal().Value(), kcal);
+    EXPECT_TRUE(Backpack::Instance()->GetOfferItems().empty());
+    EXPECT_FALSE(driver.Sees("TravelOfferBubble")) << "the trade is gone with its bubble";
+
+    // Home to the map and off again: the day's next valley has no trade, and its owner no bubble.
+    driver.Tap("Leave");
+    driver.WaitUntil([&] { return TravelMapTaps::OpenMessage() != nullptr; }, 5);
+    driver.Wait(1);
+    driver.Tap("Yes");
+    TravelMapTaps::WaitForTheMap(driver);
+    TravelMapTaps::TapTravel(driver);
+    driver.WaitUntil(InFriendValley, 60);
     driver.Wait(3);
     EXPECT_FALSE(driver.Sees("TravelOfferBubble"));
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/kcal/kcal_exchange_dialog.h"
+#include "features/kcal/kcal_requests.h"
 #include "features/travel_map/travel_scene.h"
 #include "quests/help/help_ports.h"
 #include "tests/driver/driver.h"
@@ -47,6 +49,25 @@ inline void TapTravel(Driver& driver) {
                              !SceneDirector::Instance()->Ground().IsActive();
         return arrived || OpenMessage();
     });
+}
+
+/// Taps the provisions' button on the map, eats all that the player holds of the dish `kind` for kcal (the
+/// stepper's leap of ten takes them all), and closes the list again.
+inline void EatForKcal(Driver& driver, std::string_view kind) {
+    driver.Tap("KCal/AddKCal");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowKCalDialog>(); }, 5);
+    driver.Wait(0.5);
+    driver.Tap(std::string(kind) + "/Tile/ToKcal");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowKCalExchangeDialog>(); }, 5);
+    driver.Wait(0.5);
+    driver.Tap("More");
+    driver.Tap("Exchange");
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowKCalExchangeDialog>(); }, 5);
+    driver.Wait(0.5);
+    driver.Back();
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowKCalDialog>(); }, 5);
+    // It swings away before the map takes taps again.
+    driver.Wait(1);
 }
 
 /// Taps the map's home button, and waits until the switch to the own valley has begun.

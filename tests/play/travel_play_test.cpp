@@ -1,6 +1,7 @@
-// Trips to other valleys by taps: a journey's valley whose action points are used up, the next one, the way
-// home, and the backpack emptied into the player's stores exactly once, also when the game is killed on the
-// way and when the server is down.
+// Trips to other valleys by taps: provisions eaten on the map, a journey's valley whose action points are used
+// up, the trader's trade on the day's turn, the next valley, the way home, and the backpack, with what was
+// gathered and bought, emptied into the player's stores exactly once, also when the game is killed on the way
+// and when the server is down.
 
 #include <gmock/gmock.h>
 
@@ -8,10 +9,12 @@
 #include "core/actions/action_bus.h"
 #include "core/actions/quest_action.h"
 #include "core/clock/game_clock.h"
+#include "core/values/kinds.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/scene/scenes.h"
+#include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travel_controls.h"
 #include "features/travel/travelling.h"
 #include "objects/garbage/garbage.h"
@@ -20,6 +23,7 @@
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/friend_valley_taps.h"
+#include "tests/play/trader_taps.h"
 #include "tests/play/travel_map_taps.h"
 #include "ui/dialogs/board_lock.h"
 #include "ui/dialogs/message_dialog.h"
@@ -43,12 +47,51 @@ protected:
         driver.WaitUntil(InFriendValley, 60);
     }
 
+    /// Buys the trade that the owner of this valley holds out, by the bubble and the dialog's buy button: it
+    /// costs its price and is packed beside the backpack's items, taking no room.
+    void Trade() {
+        Driver& driver = GetDriver();
+        TravelOfferDialog& dialog = TraderTaps::OpenTheTrade(driver);
+        Shot("trade");
+        EXPECT_FALSE(dialog.Offer().isDiscount) << "the provisions cover any trade of the first level";
+        const std::vector<NKind> rewards = dialog.Rewards();
+        ASSERT_FALSE(rewards.empty());
+        const int kcal = Player::Instance()->Kcal().Value();
+        const int price = dialog.Offer().kcalCost;
+        const int room = Backpack::Instance()->GetItemsCount();
+        TraderTaps::TapBuy(driver);
+        EXPECT_EQ(Player::Instance()->Kcal().Value(), kcal - price);
+        std::map<std::string, int> packed;
+        for (const NKind& good : Backpack::Instance()->GetOfferItems()) packed[good.kind] += good.count;
+        for (const NKind& reward : rewards) EXPECT_EQ(packed[reward.kind], reward.count) << reward.kind;
+        EXPECT_EQ(Backpack::Instance()->GetItemsCount(), room) << "trade goods take no room";
+    }
+
+    /// All that the backpack holds, gathered and bought, by kind.
+    static std::map<std::string, int> Carried() {
+        std::map<std::string, int> carried;
+        for (const NKind& item : Backpack::Instance()->GetItems()) carried[item.kind] += item.count;
+        for (const NKind& good : Backpack::Instance()->GetOfferItems()) carried[good.kind] += good.count;
+        return carried;
+    }
+
+    /// The player's stores of each kind that `carried` names, but energy, which the valley restores.
+    static std::map<std::string, int> StoredOf(const std::map<std::string, int>& carried) {
+        std::map<std::string, int> stored;
+        for (const auto& [kind, count] : carried) {
+            if (kind != Kinds::kEnergy) stored[kind] = Stored(kind);
+        }
+        return stored;
+    }
+
     void UseUpThePoints() { FriendValleyTaps::UseUpThePoints(GetDriver()); }
 };
 
 TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptiedOnceAfterAKill) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
+    TraderTaps::WaitForADayWithATradeWithin(driver, 1);
+    Player::Instance()->Kcal().Set(40);
     const int kcal = Player::Instance()->Kcal().Value();
     Journey();
     EXPECT_EQ(Player::Instance()->Kcal().Value(), kcal + 10 - 1) << "the first journey of the day costs 1";
@@ -57,6 +100,7 @@ TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptie
     const std::string first = Owner();
 
     Shot("valley");
+    Trade();
     UseUpThePoints();
     EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::NextFarm);
     Shot("next-valley");
@@ -69,28 +113,28 @@ TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptie
     EXPECT_EQ(Travelling::Instance()->Travels().Value(), 1) << "going on costs nothing";
     EXPECT_EQ(Points(), Travelling::kFriendFarmActionPoints);
 
-    // What the first valley gave waits in the backpack; the game is killed before it is home.
-    const std::vector<NKind> carried = Backpack::Instance()->GetItems();
+    // What the first valley gave and its trader sold waits in the backpack; the game is killed before it
+    // is home.
+    ASSERT_FALSE(Backpack::Instance()->GetItems().empty());
+    ASSERT_FALSE(Backpack::Instance()->GetOfferItems().empty());
+    std::map<std::string, int> carried = Carried();
+    const std::map<std::string, int> before = StoredOf(carried);
     const int experience = Backpack::Instance()->Experience();
-    ASSERT_FALSE(carried.empty());
-    std::map<std::string, int> before;
-    for (const NKind& item : carried) before[item.kind] = Stored(item.kind);
     const int experienceBefore = Player::Instance()->Experience().Value();
 
     driver.Relaunch(5);
     WaitForTheValley();
     driver.Wait(TravelControls::kPurgeInterval * 20 + 1);
-    for (const NKind& item : carried)
-        EXPECT_EQ(Stored(item.kind), before[item.kind] + item.count) << item.kind;
+    for (const auto& [kind, count] : before) EXPECT_EQ(Stored(kind), count + carried[kind]) << kind;
     EXPECT_GE(Player::Instance()->Experience().Value(), experienceBefore + experience);
     EXPECT_TRUE(Backpack::Instance()->IsEmpty());
+    EXPECT_TRUE(Backpack::Instance()->GetOfferItems().empty());
     EXPECT_EQ(Backpack::Instance()->Experience(), 0);
 
     driver.Relaunch(5);
     WaitForTheValley();
     driver.Wait(2);
-    for (const NKind& item : carried)
-        EXPECT_EQ(Stored(item.kind), before[item.kind] + item.count) << "only once";
+    for (const auto& [kind, count] : before) EXPECT_EQ(Stored(kind), count + carried[kind]) << "only once";
 }
 
 /// The guest houses' side of a visit, with one guest in a slot of a few action points.
@@ -122,24 +166,35 @@ struct GuestHouses final : Object, GuestHouseVisits {
     double nextVisit = 0;
 };
 
-TEST_F(TravelPlayTest, AJourneyByTheMapGoesOnComesBackAndEmptiesTheBagOnceOnTheMap) {
+TEST_F(TravelPlayTest, AJourneyByTheMapTradesGoesOnComesBackAndEmptiesTheBagOnceOnTheMap) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
-    Player::Instance()->Kcal().Set(30);
+    // The provisions come from the kitchen, and the trader's turn from the calendar.
+    Player::Instance()->Kcal().Set(0);
+    Player::Instance()->GetStorage().SetValue("ra_pancakes", 4);
+    const int tradeIn = TraderTaps::WaitForADayWithATradeWithin(driver, 2);
     TravelMapTaps::OpenTheMap(driver);
+    TravelMapTaps::EatForKcal(driver, "ra_pancakes");
+    EXPECT_EQ(Player::Instance()->Kcal().Value(), 40);
+    EXPECT_EQ(TravelScene::Instance()->KCalCountLabel().Text(), "40");
     TravelMapTaps::TapTravel(driver);
     ASSERT_TRUE(InFriendValley());
-    EXPECT_EQ(Player::Instance()->Kcal().Value(), 29);
+    EXPECT_EQ(Player::Instance()->Kcal().Value(), 39);
     const std::string first = Owner();
 
+    if (tradeIn == 1) Trade();
     UseUpThePoints();
     driver.Tap("Next valley");
     driver.WaitUntil([&] { return InFriendValley() && Owner() != first; }, 60);
+    if (tradeIn == 2) Trade();
     UseUpThePoints();
-    const std::vector<NKind> carried = Backpack::Instance()->GetItems();
-    ASSERT_FALSE(carried.empty());
-    std::map<std::string, int> before;
-    for (const NKind& item : carried) before[item.kind] = Stored(item.kind);
+    ASSERT_FALSE(Backpack::Instance()->GetOfferItems().empty()) << "the trade was made";
+
+    // All that the bag holds, gathered and bought, reaches the stores once.
+    std::map<std::string, int> carried = Carried();
+    const std::map<std::string, int> before = StoredOf(carried);
+    const int energy = Player::Instance()->Energy().Value();
+    const int bagEnergy = Backpack::Instance()->Energy().Value() + carried[std::string(Kinds::kEnergy)];
 
     // The second valley's points are spent too: its pop-up goes on, and the way home asks first.
     driver.Tap("Leave");
@@ -149,11 +204,12 @@ TEST_F(TravelPlayTest, AJourneyByTheMapGoesOnComesBackAndEmptiesTheBagOnceOnTheM
     TravelMapTaps::WaitForTheMap(driver);
     driver.Wait(3);
     EXPECT_TRUE(Backpack::Instance()->IsEmpty());
+    EXPECT_TRUE(Backpack::Instance()->GetOfferItems().empty());
+    EXPECT_GE(Player::Instance()->Energy().Value(), energy + bagEnergy);
     TravelMapTaps::TapHome(driver);
     WaitForTheValley();
     driver.Wait(2);
-    for (const NKind& item : carried)
-        EXPECT_EQ(Stored(item.kind), before[item.kind] + item.count) << item.kind;
+    for (const auto& [kind, count] : before) EXPECT_EQ(Stored(kind), count + carried[kind]) << kind;
 }
 
 TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothing) {

@@ -9,12 +9,14 @@ ui::Element TravelOfferBubble::Template() {
     const auto background = [](const char* name, std::string_view sprite) {
         return Element(name, [sprite](Node& node) { AddBackground(node, sprite); }).Fill();
     };
-    const Element face =
-        Row(Picture("trade_basket", kTapSize).Named("Basket"), Text("trade_bubble", kNameText))
-            .Gap(kSmallGap)
-            .Padded({kSmallGap, kSmallGap, kSmallGap, kSmallGap});
-    return Layers(background("DefaultBackground", "tile"), background("RareBackground", "tile_rare").Hidden(),
-                  face)
+    // A small tile behind the basket carries the rare look; the words beside it sit on the bubble itself,
+    // so that the bubble stays a bubble over the valley rather than a panel.
+    const Element basket =
+        Layers(background("DefaultBackground", "tile"), background("RareBackground", "tile_rare").Hidden(),
+               Row(Picture("trade_basket", kIconSize).Named("Basket"))
+                   .Padded({kSmallGap / 2, kSmallGap / 2, kSmallGap / 2, kSmallGap / 2}));
+    return Row(basket, Text("trade_bubble", kNameText.Sized(34).OnOneLine()))
+        .Gap(kSmallGap)
         .Named("TravelOfferBubble")
         .Then([](Node& node) { node.Add<TravelOfferBubble>(); });
 }
