@@ -2,15 +2,18 @@
 // provisions, a journey into a valley whose owner the top bar shows, the bag emptied on the map, and the way
 // home.
 
+#include "board/grid/board.h"
 #include "board/level/level.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/backpack/backpack_requests.h"
 #include "features/hud/friend/friend_farm_top_hud.h"
 #include "features/travel/travelling.h"
 #include "features/travel_map/travel_learn_arrow.h"
 #include "features/travel_map/travel_scene.h"
+#include "play/level/import_level.h"
 #include "sdk/lang/lang.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/travel_map_taps.h"
@@ -81,6 +84,39 @@ TEST_F(TravelMapPlayTest, AJourneyShowsTheValleysOwnerAndTheBagIsEmptiedOnTheMap
     driver.Wait(2);
     EXPECT_EQ(Player::Instance()->GetStorage().GetValue("ra_coal"), coal + 3);
     EXPECT_TRUE(Backpack::Instance()->IsEmpty());
+    EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
+}
+
+TEST_F(TravelMapPlayTest, TheBackKeyClosesTheMapsDialogFirstThenSavesTheMapAndQuits) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Player::Instance()->GetStorage().SetValue("ra_sandwich", 2);
+    const int kcal = Player::Instance()->Kcal().Value();
+    const auto valley = [] {
+        std::map<std::string, std::string> records;
+        for (const LevelObjectPtr& record : ImportLevel::Instance()->GetBoard()->LevelObjects())
+            records.emplace(record->id, record->kind);
+        return records;
+    };
+    const std::map<std::string, std::string> home = valley();
+    TravelMapTaps::OpenTheMap(driver);
+    TravelMapTaps::EatForKcal(driver, "ra_sandwich");
+
+    driver.Tap("Backpack/UpgradeBackpack");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowBackpackUpgradeDialog>(); }, 5);
+    driver.Back();
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowBackpackUpgradeDialog>(); }, 5);
+    driver.Wait(1);
+    ASSERT_TRUE(driver.IsRunning()) << "the key closed the dialog, and only that";
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.IsRunning());
+
+    driver.Relaunch(5);
+    WaitForTheValley();
+    EXPECT_EQ(Player::Instance()->Kcal().Value(), kcal + 10);
+    EXPECT_EQ(Player::Instance()->GetStorage().GetValue("ra_sandwich"), 0);
+    EXPECT_EQ(valley(), home);
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
 }
 

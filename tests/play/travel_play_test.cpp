@@ -1,7 +1,7 @@
-// Trips to other valleys by taps: provisions eaten on the map, a journey's valley whose action points are used
-// up, the trader's trade on the day's turn, the next valley, the way home, and the backpack, with what was
-// gathered and bought, emptied into the player's stores exactly once, also when the game is killed on the way
-// and when the server is down.
+// Trips to other valleys by taps: provisions eaten on the map, a journey's valley whose action points are
+// used up, the trader's trade on the day's turn, the next valley, the way home, and the backpack, with what
+// was gathered and bought, emptied into the player's stores exactly once, also when the game is killed on the
+// way and when the server is down.
 
 #include <gmock/gmock.h>
 
@@ -14,6 +14,7 @@
 #include "economy/storage/backpack.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/scene/scenes.h"
+#include "features/backpack/backpack_requests.h"
 #include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travel_controls.h"
 #include "features/travel/travelling.h"
@@ -190,6 +191,17 @@ TEST_F(TravelPlayTest, AJourneyByTheMapTradesGoesOnComesBackAndEmptiesTheBagOnce
     UseUpThePoints();
     ASSERT_FALSE(Backpack::Instance()->GetOfferItems().empty()) << "the trade was made";
 
+    // The top bar's backpack lists what was gathered and what was bought.
+    driver.Tap("Backpack");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowBackpackDialog>(); }, 5);
+    driver.Wait(0.5);
+    Shot("backpack");
+    for (const NKind& good : Backpack::Instance()->GetOfferItems())
+        EXPECT_TRUE(driver.Sees(good.kind)) << "a card for " << good.kind;
+    driver.Back();
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowBackpackDialog>(); }, 5);
+    driver.Wait(1);
+
     // All that the bag holds, gathered and bought, reaches the stores once.
     std::map<std::string, int> carried = Carried();
     const std::map<std::string, int> before = StoredOf(carried);
@@ -291,16 +303,20 @@ TEST_F(TravelPlayTest, AFullBackpackAsksToGoBackAndLeavingWithRoomAsksFirstInRus
     Shot("full-on-its-side");
 }
 
-TEST_F(TravelPlayTest, WithTheServerDownTheValleysThatShipAreVisited) {
+TEST_F(TravelPlayTest, WithTheServerDownTheValleysThatShipAreVisitedAndTheTraderStillTrades) {
     options.launch.size = {540, 960};
     Launch();
     Service<server::StandInServer>().SetFaults({.down = true});
     GetDriver().SetWaitsForBackgroundWork(false);
     WaitForTheValley();
+    // The trader needs no server either.
+    const int tradeIn = TraderTaps::WaitForADayWithATradeWithin(GetDriver(), 3);
+    Player::Instance()->Kcal().Set(40);
     std::set<std::string> owners;
     for (int i = 0; i < 3; ++i) {
         Journey();
         EXPECT_EQ(Travelling::Instance()->FriendLevel()->Owner()->ID().network, "internal");
+        if (i + 1 == tradeIn) Trade();
         owners.insert(Owner());
         GetDriver().Wait(2);
         Shot("valley-" + Owner());

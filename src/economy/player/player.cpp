@@ -196,7 +196,11 @@ void Player::HandleBackKey() {
         return;
     }
     if (!FS::Transaction::IsOpen()) FS::Transaction::Begin(false);
-    if (const auto& state = GameStateService::Instance()) {
+    // The valley's own save when a valley is loaded; on the travel map, the map's.
+    const auto& map = Port<MapSaving>::Get();
+    if (map && !Port<Whereabouts>::Get()) {
+        map->SaveGame(false);
+    } else if (const auto& state = GameStateService::Instance()) {
         state->SaveGameLocal(InFriendValley() ? kFriendValleySaveFlags : SaveFlags::ALL);
     }
     FS::Transaction::End();

@@ -26,6 +26,16 @@ public:
     virtual bool HasBoardCamera() const = 0;
 };
 
+/// Provided by the travel map, which saves only what it can change: the valley's features are not there to
+/// save. Where no valley is loaded, the back key saves through it before the game quits.
+class MapSaving {
+public:
+    virtual ~MapSaving() = default;
+
+    /// Saves locally; quits the application afterwards when `quit` is set.
+    virtual void SaveGame(bool quit) = 0;
+};
+
 /// Provided by the loaded level of the player's own valley. It also hands the player the comfort of each
 /// decoration and tile that comes or goes (AddResources of "Comfort"), and has it recalculated when an area
 /// opens. Without it the valley has no comfort.

@@ -156,6 +156,13 @@ void BackpackUpgradeDialog::UpdateContext() {
     m_EnergyElement->AssignData(CardOf(*bag, BackpackType::Energy));
 }
 
+std::vector<NKind> BackpackUpgradeDialog::AdminGetResourceList(const Node* target) {
+    const auto& element = AdminTargetElement<BackpackUpgradeDialogElement>(target, kAdminPrefix,
+                                                                           "BackpackUpgradeDialogElement");
+    const Cost& price = element.data().upgradePrice;
+    return {price.begin(), price.end()};
+}
+
 // ---- Paying
 
 bool BackpackUpgradeDialogResultHandler::HandleDialogResult(const BackpackType& type) {

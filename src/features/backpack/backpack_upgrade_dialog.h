@@ -4,6 +4,7 @@
 
 #include "core/values/cost.h"
 #include "features/backpack/backpack_requests.h"
+#include "features/production/production_dialog.h"
 #include "ui/dialogs/dialog_result.h"
 #include "ui/panels/swipe_panel_dialog.h"
 
@@ -62,9 +63,12 @@ private:
 };
 
 /// The upgrades of the backpack's room for items and of its energy. A chosen one closes it with its part,
-/// once HandleDialogResult has been paid.
-class BackpackUpgradeDialog final : public ResultDialog<BackpackType, SwipePanelDialog> {
+/// once HandleDialogResult has been paid. The admin tools can hand the player a card's price.
+class BackpackUpgradeDialog final : public ResultDialog<BackpackType, SwipePanelDialog>,
+                                    public IAdminResourceListProvider {
 public:
+    static constexpr std::string_view kAdminPrefix = "BackpackUpgradeDialog.AdminGetResourceList";
+
     void Open(const ShowBackpackUpgradeDialog& request);
 
     void OnUpgradeItemsBackpackButtonClick() { Close(BackpackType::Items); }
@@ -74,6 +78,10 @@ public:
     BackpackUpgradeDialogElement& energyBackpackElement() const { return *m_EnergyElement; }
 
     void UpdateContext() override;
+
+    /// The upgrade price of the card that shows `target`.
+    std::vector<NKind> AdminGetResourceList(const Node* target) override;
+    void AdminForceUpdateInterface() override { UpdateContext(); }
 
 private:
     void BuildCard(ui::Card& card) override;

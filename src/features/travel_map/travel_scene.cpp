@@ -17,8 +17,8 @@
 #include "economy/player/player_requests.h"
 #include "economy/storage/backpack.h"
 #include "engine/base/log.h"
+#include "engine/base/port.h"
 #include "engine/data/random.h"
-#include "engine/input/input.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/node.h"
@@ -72,7 +72,9 @@ void TravelScene::Construct(Travelling& travelling) {
     m_Travelling = &travelling;
 }
 
-void TravelScene::OnAwake() {}
+void TravelScene::OnAwake() {
+    Port<MapSaving>::Provide(*this);
+}
 
 void TravelScene::Start() {
     Corvane::SendEvent("Scene Start", {{"name", "travel"}});
@@ -108,16 +110,6 @@ void TravelScene::Start() {
 void TravelScene::OnDestroy() {
     StopAllRoutines();
     Singleton::OnDestroy();
-}
-
-void TravelScene::Update() {
-    // Before the player's own handling, which would save the valley's features too, which the map lacks.
-    if (!Service<Input>().TakeBackPress()) return;
-    if (const auto& dialogs = DialogManager::Instance(); dialogs && dialogs->HasOpenedDialogs()) {
-        dialogs->TopDialog()->Close();
-        return;
-    }
-    SaveGame(true);
 }
 
 void TravelScene::LateUpdate() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/player/player_ports.h"
 #include "engine/scene/singleton.h"
 #include "engine/tasks/task.h"
 #include "quests/help/help_ports.h"
@@ -24,7 +25,7 @@ class Travelling;
 /// buttons, the player's kcal, today's journeys and the price of the next one; its travel button starts a
 /// journey, and its back button goes home. Help opens the map with a TravelLearn as the switch's argument,
 /// which points the learn arrow at one of its buttons.
-class TravelScene final : public Singleton<TravelScene> {
+class TravelScene final : public Singleton<TravelScene>, public MapSaving {
 public:
     /// After the scene has started, the backpack is emptied this much later.
     static constexpr double kPurgeDelay = 0.3;
@@ -67,9 +68,9 @@ public:
     void OnKCalButtonClick();
     void OnBackToGameButtonClick();
 
-    /// Saves what the map can change, and quits the application afterwards when `quit` is set. The back key
-    /// quits, unless it closes a dialog.
-    void SaveGame(bool quit);
+    /// Saves what the map can change, and quits the application afterwards when `quit` is set. The player's
+    /// back key saves through it here, unless the key closes a dialog.
+    void SaveGame(bool quit) override;
 
     /// The admins' line of the trader's offer positions: "ADMIN: Travel Offers " and, for each position
     /// above 0, how many valleys away it lies, joined with ","; or "not found" in place of the list.
@@ -94,7 +95,6 @@ private:
     void OnAwake() override;
     void Start() override;
     void OnDestroy() override;
-    void Update() override;
     void LateUpdate() override;
     void OnPause(bool paused) override;
 

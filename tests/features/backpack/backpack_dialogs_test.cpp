@@ -187,5 +187,35 @@ TEST_F(BackpackDialogsTest, AtTheTopLevelACardShowsOnlyItsValueAndTheNoteOfIt) {
     EXPECT_EQ(Bag().EnergyLevel(), 2);
 }
 
+TEST_F(BackpackDialogsTest, TheAdminToolsAreGivenTheCardsPriceAndRefuseAnythingElse) {
+    BackpackUpgradeDialog& dialog = Open<BackpackUpgradeDialog>(ShowBackpackUpgradeDialog{});
+    const Node* upgrade = &dialog.itemsBackpackElement().upgradeButton().GetNode();
+    EXPECT_THAT(dialog.AdminGetResourceList(upgrade), ElementsAre(NKind{"Coins", 400}, NKind{"ra_wood", 3}));
+    EXPECT_THAT(dialog.AdminGetResourceList(&dialog.energyBackpackElement().GetNode()),
+                ElementsAre(NKind{"Coins", 500}));
+
+    const auto message = [&](const Node* target) {
+        try {
+            dialog.AdminGetResourceList(target);
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message(nullptr), "BackpackUpgradeDialog.AdminGetResourceList: target expected");
+    EXPECT_EQ(message(&dialog.GetNode()),
+              "BackpackUpgradeDialog.AdminGetResourceList: target have no BackpackUpgradeDialogElement "
+              "component");
+
+    // Handed the price, the player sees it at once.
+    player->Coins().Set(400);
+    player->GetStorage().SetValue("ra_wood", 3);
+    dialog.AdminForceUpdateInterface();
+    RunFrames(1);
+    EXPECT_THAT(
+        Prices(dialog.itemsBackpackElement()),
+        ElementsAre("Coins <size=120%>400<size=100%>/400 green", "ra_wood <size=120%>3<size=100%>/3 green"));
+}
+
 }  // namespace
 }  // namespace quoffles
