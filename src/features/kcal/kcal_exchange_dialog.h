@@ -50,7 +50,7 @@ public:
 private:
     void BuildCard(ui::Card& card) override;
     ui::CardSize Size() const override { return ui::CardSize::Small; }
-    bool IsRefreshOnOrientationChanged() const override { return true; }
+    // One layout serves both shapes, so a turn keeps the chosen count rather than start again at 1.
     void DialogDidClose(bool dismissed) override;
 
     const Data::RareItem* m_Item = nullptr;

@@ -72,7 +72,7 @@ Routine NpcFriend::AppearOnceLoaded() {
     });
     BoardObject* house = FirstHouse();
     if (!house) {
-        // Nowhere to stand: the owner stays away, and the trader's turn is kept for another valley.
+        // Nowhere to stand: the owner stays away, and this valley brings no trade.
         Log::Info("The visited valley has no {}", kHouse);
         co_return;
     }

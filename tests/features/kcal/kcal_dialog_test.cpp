@@ -164,6 +164,11 @@ TEST_F(KCalDialogTest, ThePickerKeepsToWhatIsHeld) {
     for (const char* name : {"Plus", "More"})
         EXPECT_FALSE(ButtonNamed(exchange.GetNode(), name).IsInteractable());
     EXPECT_EQ(ui::Element::Below(exchange.GetNode(), "Kcal").Require<Label>().Text(), "24");
+    // A turn of the screen keeps the count chosen.
+    Service<Screen>().Resize({1920, 1080});
+    RunFrames(3);
+    EXPECT_EQ(exchange.Quantity(), 3);
+    EXPECT_EQ(ui::Element::Below(exchange.GetNode(), "Kcal").Require<Label>().Text(), "24");
     exchange.OnDecTenButtonClick();
     EXPECT_EQ(exchange.Quantity(), 1);
 }
