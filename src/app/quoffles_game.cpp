@@ -23,6 +23,9 @@
 #include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/news/news_startup.h"
+#include "features/sale_groups/sale_group_offers.h"
+#include "features/sale_groups/sale_group_purchasing_handler.h"
+#include "features/sale_groups/sale_groups_service.h"
 #include "features/social/npc_social_network.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/startup_offers.h"
@@ -66,13 +69,17 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_MAILBOX, SaveParticipant::Of<MailboxService>());
     Service<SaveParticipants>().Add(SF_BEE, SaveParticipant::Of<BeeService>());
     Service<SaveParticipants>().Add(SF_NPC_NETWORK, NPCSocialNetwork::Participant());
+    Service<SaveParticipants>().Add(SF_SALE_GROUPS, SaleGroupsService::Participant());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<BeePurchasingHandler>());
+    Service<PurchaseHandlers>().Add(std::make_unique<SaleGroupPurchasingHandler>());
     // What the own valley puts before the player as it opens, each at its stage.
     JoinNewsStartupOffer(Service<StartupOfferSources>());
+    SaleGroupOffers::JoinStartupOffer(Service<StartupOfferSources>());
     // The timed offers of the HUD's promotions panel.
     DoubleGoldPromotion::AddTo(Service<HudPromotions>());
+    SaleGroupOffers::AddTo(Service<HudPromotions>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

@@ -5,6 +5,7 @@
 #include "economy/purchases/gold_packs.h"
 #include "features/bee_garden/bee_tables.h"
 #include "features/news/news_tables.h"
+#include "features/sale_groups/sale_group_tables.h"
 #include "features/travel/friend_valleys.h"
 #include "features/travel/travel_offers.h"
 #include "quests/achievements/achievement.h"
@@ -30,6 +31,8 @@ void RegisterTables() {
     DataRegistry::Register<Data::BeeSeasons>();
     DataRegistry::Register<Data::BeeSpecialSeasons>();
     DataRegistry::Register<Data::BeeGifts>();
+    DataRegistry::Register<Data::SaleGroups>();
+    DataRegistry::Register<Data::SaleGroupVariants>();
 }
 
 }  // namespace quoffles

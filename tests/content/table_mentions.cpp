@@ -76,8 +76,19 @@ constexpr struct {
 };
 
 constexpr const char* kKindsWithoutTable[] = {
-    Kinds::kBeeCoins, Kinds::kCoins, Kinds::kComfort, Kinds::kEnergy, Kinds::kEventCoins, Kinds::kExp,
-    Kinds::kFestival, Kinds::kGold,  Kinds::kKcal,    Kinds::kRag,    Kinds::kTigerCoins,
+    Kinds::kBeeCoins,
+    Kinds::kCoins,
+    Kinds::kComfort,
+    Kinds::kEnergy,
+    Kinds::kEventCoins,
+    Kinds::kExp,
+    Kinds::kFestival,
+    Kinds::kGold,
+    Kinds::kKcal,
+    Kinds::kRag,
+    Kinds::kTigerCoins,
+    // Unlimited energy for a while, which the sale groups sell; its count is seconds.
+    "Energy_Infinite",
 };
 
 bool HasFamilyPrefix(std::string_view text) {

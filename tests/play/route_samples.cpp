@@ -26,6 +26,8 @@
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
 #include "features/remote_save/previous_valley_dialog.h"
+#include "features/sale_groups/sale_group_requests.h"
+#include "features/sale_groups/sale_groups_service.h"
 #include "features/settings/settings_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
@@ -53,6 +55,16 @@ namespace {
 template <class Request>
 std::pair<const std::type_index, RouteSample> Sample(std::function<Request()> make) {
     return {typeid(Request), [make] { return DialogManager::Open(make()); }};
+}
+
+/// The kind, after making sure that a group of it is open.
+std::string OpenSaleGroup(std::string_view kind) {
+    const auto& groups = SaleGroupsService::Instance();
+    const bool open =
+        std::ranges::any_of(groups->ActiveSaleGroups(),
+                            [&](const SaleGroupsService::SaleGroupSD& group) { return group.kind == kind; });
+    if (!open) groups->AddActiveSaleGroup(kind);
+    return std::string(kind);
 }
 
 /// A seedbed of the valley that grows, sown with the slowest crop should none grow yet.
@@ -128,6 +140,12 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowPlantShop>([] { return ShowPlantShop{}; }),
         Sample<ShowEnergyShop>([] { return ShowEnergyShop{}; }),
         Sample<ShowNewsOfferDialog>([] { return ShowNewsOfferDialog{.offerId = 1}; }),
+        Sample<ShowInfiniteEnergyPurchaseDialog>([] {
+            return ShowInfiniteEnergyPurchaseDialog{.saleGroupKind = OpenSaleGroup("slgr_energy_inf_1")};
+        }),
+        Sample<ShowItemsPackPurchaseDialog>([] {
+            return ShowItemsPackPurchaseDialog{.saleGroupKind = OpenSaleGroup("slgr_starter_pack_1")};
+        }),
         Sample<ShowResearches>([] { return ShowResearches{"rs_millstone"}; }),
         Sample<ShowSpeedupDialog>(SpeedupSample),
         Sample<ShowPlantGrowthSpeedupDialog>([] { return ShowPlantGrowthSpeedupDialog{GrowingSeedbed()}; }),

@@ -18,6 +18,7 @@
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
 #include "features/remote_save/previous_valley_dialog.h"
+#include "features/sale_groups/sale_group_dialogs.h"
 #include "features/settings/settings_dialog.h"
 #include "features/shop/energy_shop_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
@@ -69,6 +70,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowPlantGrowthSpeedupDialog, PlantGrowthSpeedupDialog>();
     dialogs.Route<ShowLevelUp, LevelUpDialog>();
     dialogs.Route<ShowNewsOfferDialog, NewsOfferDialog>();
+    dialogs.Route<ShowInfiniteEnergyPurchaseDialog, InfiniteEnergyPurchaseDialog>();
+    dialogs.Route<ShowItemsPackPurchaseDialog, ItemsPackPurchaseDialog>();
     dialogs.Route<ShowQuestStoryDialog, StoryDialog>();
     dialogs.Route<ShowTutorialVideo, TutorialVideoDialog>();
     // What quest help prepares before it points at the building that opens the dialog.

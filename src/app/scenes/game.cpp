@@ -31,6 +31,9 @@
 #include "features/hud/friend/friend_farm_top_hud.h"
 #include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
+#include "features/sale_groups/game_moments.h"
+#include "features/sale_groups/sale_group_offers.h"
+#include "features/sale_groups/sale_groups_service.h"
 #include "features/trader/npc_friend.h"
 #include "features/travel/travel_controls.h"
 #include "objects/animals/npc_manager.h"
@@ -53,6 +56,12 @@ namespace quoffles {
 namespace {
 
 constexpr Color kGrass = Color::Hex(0x9bd257);
+
+// The one-time offer to a player out of energy: for those who play on past the first days, and have not
+// yet settled into buying.
+constexpr std::pair<int, int> kOutOfEnergyOfferLevels{4, 20};
+constexpr const char* kOutOfEnergyPuzzle = "pz_out_of_energy";
+constexpr const char* kOutOfEnergySaleGroup = "slgr_energy_inf_1";
 
 /// What both board scenes hold: the own valley with its level's store, or a friend's valley.
 void BuildBoardScene(Node& root, ValleyMode mode) {
@@ -123,6 +132,15 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         root.AddChild("BeeGarden")
             .Add<BeeService>(BeeService::RegistryTables(),
                              Service<ShippedFiles>().Read(BeeService::kBeeListFile));
+        // The sale groups offered to the player, and the moments of play that offer them: after the quest
+        // engine and the player, whose news they hear.
+        SaleGroupsService& saleGroups = root.AddChild("SaleGroups").Add<SaleGroupsService>();
+        SaleGroupOffers::Watch(saleGroups);
+        GameMomentsHandler& moments = root.AddChild("GameMoments").Add<GameMomentsHandler>();
+        moments.ev1MinPlayerLevel = kOutOfEnergyOfferLevels.first;
+        moments.ev1MaxPlayerLevel = kOutOfEnergyOfferLevels.second;
+        moments.ev1PuzzleKind = kOutOfEnergyPuzzle;
+        moments.ev1SaleGroupKind = kOutOfEnergySaleGroup;
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }

@@ -19,9 +19,9 @@
 namespace quoffles {
 
 class Animator;
+class Avatar3D;
 class Image;
 class Label;
-class Button;
 
 namespace Offers {
 
@@ -37,6 +37,8 @@ struct OfferPrice {
     std::string NewLocalizedPricePart1;
     std::string NewLocalizedPricePart2;
     std::string NewPriceDiscountPctText;
+    /// The currency stands before the number, as in "$0.99".
+    bool CurrencyFirst = false;
 };
 
 /// What a card or pack has in common: its variant, its state and its price.
@@ -84,7 +86,6 @@ public:
     static std::string DurationValue(int seconds);
 
 private:
-    friend struct EnergyCardParts;
     void Draw() override;
 
     Handle<Animator> m_Animator;
@@ -142,7 +143,6 @@ public:
     const Parts& Switches() const { return m_Parts; }
 
 private:
-    friend struct OneItemParts;
     void Draw() override;
 
     Parts m_Parts;
@@ -164,15 +164,17 @@ public:
     };
 
     static ui::Element Template();
+    /// For one icon up to four.
+    static const std::vector<IconsPlacement>& DefaultPlacements();
 
     /// The positions of the first placement for the items' number; none, logged, when there is none.
     std::vector<Vec2> GetPosArr() const;
     void RefreshIcons();
     const std::vector<IconsPlacement>& Placements() const { return m_IconsPlacements; }
+    void SetPlacements(std::vector<IconsPlacement> placements) { m_IconsPlacements = std::move(placements); }
     Node& IconsContainer() const { return *m_IconsContainer; }
 
 private:
-    friend struct ManyItemsParts;
     void Draw() override;
 
     Handle<Label> m_NamesText;
@@ -186,11 +188,11 @@ public:
     static ui::Element Template();
 
 private:
-    friend struct ClothesParts;
     void Draw() override;
 
     Handle<Node> m_AvatarContainer;
-    Handle<Node> m_Avatar;
+    /// Made at the first drawing; it goes with the view.
+    Handle<Avatar3D> m_Avatar3D;
 };
 
 // ---- The pack
@@ -216,7 +218,6 @@ public:
     Node* ActiveContent() const;
 
 private:
-    friend struct PackCardParts;
     void Draw() override;
 
     Handle<Node> m_ContentsContainer;
@@ -248,7 +249,6 @@ public:
     static const std::vector<std::vector<PackCardView::ContentPlacement>>& CardContentPlacements();
 
 private:
-    friend struct PackParts;
     void Draw() override;
 
     Handle<Animator> m_Animator;

@@ -57,7 +57,6 @@ public:
     EnergyCardView* FindActiveCardView(std::string_view productId) const;
 
 private:
-    friend struct EnergyDialogParts;
     void Draw() override;
 
     ui::Element m_CardViewPrototype{"Card"};
@@ -89,7 +88,6 @@ public:
     PackView* FindActivePackView(std::string_view productId) const;
 
 private:
-    friend struct PackDialogParts;
     void Draw() override;
 
     Handle<Label> m_TimerLabelText;

@@ -5,6 +5,7 @@
 namespace quoffles {
 
 class HudPromotions;
+class SaleGroupsService;
 class StartupOfferSources;
 
 /// Where the open sale groups are put before the player.
@@ -25,6 +26,12 @@ void JoinStartupOffer(StartupOfferSources& sources);
 void AddTo(HudPromotions& promotions);
 /// Opens the dialog of the group's type. False for a kind that has no open group.
 bool ShowOffer(std::string_view saleGroupKind, std::string_view showReason);
+/// Tells the promotions panel of each change of the open groups, for as long as the service lives.
+void Watch(SaleGroupsService& service);
+
+/// Some open group of infinite energy, or of items, whose dialog has not been shown yet.
+bool HasInfiniteEnergyNotPresented();
+bool HasItemsPackNotPresented();
 
 }  // namespace SaleGroupOffers
 

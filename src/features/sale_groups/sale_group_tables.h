@@ -60,7 +60,7 @@ struct SaleGroupVariantInfo : DataItem {
     /// Shown on the offer, in percent.
     int discountPercentage = 0;
     /// What the variant gives, in the order shown. Infinite energy may be written with a duration,
-    /// "Energy_Infinite 2h".
+    /// "Energy_Infinite 2H".
     std::vector<NKind> items;
 
     const Key& CurKey() const;
@@ -73,7 +73,7 @@ struct SaleGroupVariantInfo : DataItem {
 
     /// Begins with "Energy_Infinite ", the blank included.
     static bool IsEnergyInfiniteStr(std::string_view s);
-    /// "Energy_Infinite 2h" is infinite energy for 7200 seconds. Throws FormatError for a bad duration.
+    /// "Energy_Infinite 2H" is infinite energy for 7200 seconds. Throws FormatError for a bad duration.
     static NKind ParseEnergyInfinite(std::string_view s);
 
     std::string ToString() const;

@@ -17,6 +17,7 @@ namespace quoffles {
 namespace Data {
 struct SaleGroupVariantInfo;
 }
+struct SaveParticipant;
 
 /// The sale groups that the player has been offered: timed offers of store products, each of a kind of the
 /// table SaleGroups with its variants in SaleGroupVariants. A group is activated by a moment of play or by
@@ -132,6 +133,8 @@ public:
     void Load();
     /// Deletes the save text and starts afresh.
     void Clear();
+    /// How the groups are saved. A whole-valley record without them gives a fresh state.
+    static SaveParticipant Participant();
 
     /// One check of the open groups, as the timer makes it each second.
     void CheckActiveSaleGroups();

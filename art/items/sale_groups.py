@@ -1,0 +1,60 @@
+"""The pictures of the sale groups' offers: unlimited energy, the promotion buttons and the backs of the cards."""
+
+from kit import shapes
+from kit.icons import save_icon, solid
+from kit.paint import fill, glow, highlight, line, linear, rounded
+from kit.palette import ALERT, CONFIRM, GOLD, INK, PAPER, WHITE, WOOD, Ramp
+from kit.svg import group
+
+LIGHTNING = Ramp("#a5ecff", "#2b8be0")
+LOOP = "M0 0C-14-24-50-24-50 0C-50 24-14 24 0 0C14-24 50-24 50 0C50 24 14 24 0 0Z"
+
+
+def bolt(scale=1.0, **placing):
+    shape = shapes.polygon((-5, -44), (22, -44), (9, -13), (29, -13), (-15, 44), (-5, 6), (-26, 6))
+    return group(solid(shape, LIGHTNING, line("M-1-36L-14 0", WHITE, 4, opacity=0.85)), scale=scale, **placing)
+
+
+def energy_infinite():
+    """A bolt over a golden loop that closes on itself: energy without end."""
+    return [line(LOOP, INK, 17), line(LOOP, GOLD.light, 10), line(LOOP, GOLD.dark, 4, opacity=0.5),
+            line("M-40-10C-34-18-22-18-14-10", WHITE, 3.5, opacity=0.8), bolt(0.95)]
+
+
+def promo_infinite_energy():
+    """A clock face with a bolt on it, ringed in gold: energy for a while."""
+    face = shapes.circle(0, 4, 46)
+    ticks = "".join(shapes.polyline(shapes.polar(36, a, (0, 4)), shapes.polar(42, a, (0, 4))) for a in range(0, 360, 30))
+    return [solid(face, rounded(GOLD), fill(shapes.circle(0, 4, 38), PAPER.light), line(ticks, INK, 3)),
+            solid(shapes.rect(-10, -52, 20, 12, 4), GOLD, width=3), bolt(0.7, at=(0, 6)),
+            highlight(-26, -22, 8, 3, opacity=0.8)]
+
+
+def promo_items_pack():
+    """A gift box with its lid lifted and a bow: a pack of things."""
+    box = shapes.rect(-44, -6, 88, 56, 8)
+    lid = shapes.rect(-50, -24, 100, 22, 7)
+    ribbon = fill(shapes.rect(-8, -6, 16, 56), GOLD.light)
+    bow = "M0-26C-12-52-40-44-24-26ZM0-26C12-52 40-44 24-26Z"
+    return [solid(box, linear(ALERT, (0, 0), (0, 1)), ribbon, line("M-36 6H36", WHITE, 3, opacity=0.4)),
+            solid(lid, rounded(ALERT), fill(shapes.rect(-8, -24, 16, 22), GOLD.light)),
+            solid(bow, GOLD, width=3), solid(shapes.circle(0, -26, 7), GOLD.dark, width=3),
+            highlight(-36, -18, 7, 2.5, opacity=0.8)]
+
+
+def offer_card_plain():
+    """The round plate that a card's seedbed stands on."""
+    return [glow(0, 6, 56, 44, CONFIRM.light, 0.55),
+            solid(shapes.ellipse(0, 20, 52, 26), rounded(WOOD), line("M-34 12Q0 2 34 12", WHITE, 3, opacity=0.5))]
+
+
+def offer_card_cool():
+    """Rays of light behind a better card."""
+    rays = [group(fill("M-9 0L0-62L9 0Z", GOLD.light, opacity=0.8), rotate=angle) for angle in range(0, 360, 30)]
+    return [glow(0, 0, 60, 60, GOLD.light, 0.7), rays, solid(shapes.ellipse(0, 22, 50, 24), rounded(GOLD))]
+
+
+for kind, draw in (("Energy_Infinite", energy_infinite), ("promo_infinite_energy", promo_infinite_energy),
+                   ("promo_items_pack", promo_items_pack), ("offer_card_plain", offer_card_plain),
+                   ("offer_card_cool", offer_card_cool)):
+    save_icon(kind, draw())
