@@ -7,6 +7,7 @@
 
 #include "app/game_scene/bottom_menu.h"
 #include "core/identity/auth_info.h"
+#include "core/values/kinds.h"
 #include "economy/storage/backpack.h"
 #include "engine/data/json.h"
 #include "engine/tasks/task.h"
@@ -139,6 +140,8 @@ TEST_F(TravelSavesPlayTest, TheBackpackComesHomeOnceWhereverTheWayBackIsKilled) 
     driver.WaitUntil(InFriendValley, 60);
     UseUpThePoints(driver);
     EXPECT_EQ(Port<BoardHintPanel>::Get()->HintObject(), nullptr) << "the pop-up is not covered by a hint";
+    // Experience too waits in the backpack, as a visited valley's drops would leave it.
+    Backpack::Instance()->AddResources({Kinds::kExp, 20});
     const Home carried = Carried();
     ASSERT_FALSE(Backpack::Instance()->GetItems().empty());
     // Once the work is on the disk, every commit on the way home may be the last.
