@@ -5,6 +5,7 @@
 #include "board/grid/board.h"
 #include "board/level/level.h"
 #include "economy/player/player.h"
+#include "economy/player/player_ports.h"
 #include "economy/storage/backpack.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
@@ -101,6 +102,9 @@ TEST_F(TravelMapPlayTest, TheBackKeyClosesTheMapsDialogFirstThenSavesTheMapAndQu
     const std::map<std::string, std::string> home = valley();
     TravelMapTaps::OpenTheMap(driver);
     TravelMapTaps::EatForKcal(driver, "ra_sandwich");
+    // The key saves what the map can change, as no valley is there to answer for its features.
+    EXPECT_FALSE(Port<Whereabouts>::Get());
+    EXPECT_EQ(dynamic_cast<TravelScene*>(Port<MapSaving>::Get().Get()), TravelScene::Instance().Get());
 
     driver.Tap("Backpack/UpgradeBackpack");
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowBackpackUpgradeDialog>(); }, 5);
