@@ -165,5 +165,33 @@ TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) 
     EXPECT_FALSE(driver.Sees("Requested_ra_wood"));
 }
 
+TEST_F(MailboxPlayTest, TwoLinesAcceptedTogetherFoldAwayBeforeTheListChanges) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    FinishMailbox();
+    Mailbox().AddGift(UserId("beaver", "npc"), NKind::Parse("ra_wood 4"),
+                      MailboxService::GiftDestination::Mailbox);
+    Mailbox().AddGift(kSheep, NKind::Parse("ra_wood 2"), MailboxService::GiftDestination::Mailbox);
+    const int before = Wood();
+    OpenMailbox();
+    const MailboxDialog& dialog = *DialogManager::GetDialog<MailboxDialog>();
+    ASSERT_EQ(dialog.Lines().size(), 2u);
+
+    driver.Tap("beaver/Accept");
+    driver.Wait(0.1);
+    Shot("folding");
+    driver.Wait(0.05);
+    driver.Tap("sheep/Accept");
+    EXPECT_EQ(Wood(), before + 6) << "each is credited at its tap";
+    // The first fold is over, the second is not: the list waits for it.
+    driver.Wait(0.15);
+    EXPECT_EQ(dialog.VisualUpdates(), 1);
+    EXPECT_EQ(dialog.Lines().size(), 2u);
+    driver.Wait(0.3);
+    EXPECT_EQ(dialog.VisualUpdates(), 0);
+    EXPECT_TRUE(dialog.Lines().empty());
+    EXPECT_TRUE(driver.Sees("Empty"));
+}
+
 }  // namespace
 }  // namespace quoffles

@@ -403,14 +403,41 @@ void MailboxDialog::OnAcceptGiftButtonClick(MailboxDialog_GiftsElement& element)
     const MailboxGiftsEntry line = element.Data();
     if (!line.IsReceived()) return;
     ++m_VisualUpdates;
-    StartRoutine(Fold(element));
+    StartRoutine(Fold(Handle<MailboxDialog_GiftsElement>(element)));
     if (MailboxService* mailbox = TheMailbox()) mailbox->AcceptGifts(line.sender.userId, line.gifts);
 }
 
-Routine MailboxDialog::Fold(MailboxDialog_GiftsElement& element) {
-    Handle<MailboxDialog_GiftsElement> folding(element);
-    co_await Tween::Play(*this,
-                         Motion::ScaleTo(element.GetNode(), {1, 0}, MailboxDialog_GiftsElement::kFoldSeconds))
+Routine MailboxDialog::Fold(Handle<MailboxDialog_GiftsElement> folding) {
+    // The line folds up under its top edge while the lines below it close the gap.
+    Node& line = folding->GetNode();
+    const float top = line.Position().y + line.Require<Box>().Height() * (1 - line.Require<Box>().Pivot().y);
+    const float room = line.Require<Box>().Height() + m_List->Grid().spacing.y;
+    std::vector<Handle<Node>> below;
+    m_List->FindElement([&](const IBaseElement<MailboxGiftsEntry>& other) {
+        Node& node = other.ElementNode();
+        if (&node != &line && node.IsActiveSelf() && node.Position().y < line.Position().y)
+            below.emplace_back(node);
+        return false;
+    });
+    const float pivot = line.Require<Box>().Pivot().y;
+    const float height = line.Require<Box>().Height();
+    auto done = std::make_shared<float>(0);
+    co_await Tween::Play(
+        *this, Motion::Between<float>(
+                   0, 1, MailboxDialog_GiftsElement::kFoldSeconds, Ease::OutQuad,
+                   [folding, below, top, room, pivot, height, done](float t) {
+                       const float step = t - *done;
+                       *done = t;
+                       if (folding) {
+                           Node& node = folding->GetNode();
+                           node.SetScale({1, 1 - t});
+                           node.SetPosition(Vec2(node.Position().x, top - height * (1 - t) * (1 - pivot)));
+                       }
+                       for (const Handle<Node>& next : below) {
+                           if (next)
+                               next->SetPosition(Vec2(next->Position().x, next->Position().y + step * room));
+                       }
+                   }))
         .Finished();
     if (folding) folding->GetNode().SetActive(false);
     if (--m_VisualUpdates > 0) co_return;

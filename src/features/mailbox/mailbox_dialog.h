@@ -123,7 +123,7 @@ private:
     void OnMailboxChanged(MailboxService::ChangeType change);
     /// An entry asked for has run out while the dialog is open: it may be asked for again.
     void OnRequestsExpired();
-    Routine Fold(MailboxDialog_GiftsElement& element);
+    Routine Fold(Handle<MailboxDialog_GiftsElement> folding);
     /// Slides the friend list in from the right while the wishlist leaves to the left, or back, at the high
     /// frame rate; the panel that leaves is hidden at the end.
     void SlideFriendlist(bool in);
