@@ -6,6 +6,7 @@
 #include "app/embedded_server.h"
 #include "app/loading_screens.h"
 #include "app/object_kinds.h"
+#include "app/promotion_relays.h"
 #include "app/scenes/scene_builders.h"
 #include "app/tables.h"
 #include "board/level/default_level_manager.h"
@@ -58,6 +59,7 @@ Task<> Start(const LaunchOptions& options) {
     RegisterObjectKinds(Service<BoardObjectKinds>());
     RelayBuildingPorts();
     RelayActiveObjectPorts();
+    RelayPromotionPorts();
     Provide<BuildingGrid>().Serve();
     Service<SaveParticipants>().Add(SF_MANIFEST, DefaultLevelManager::Participant());
     AddStorageSaveParticipants();

@@ -4,6 +4,7 @@
 #include "economy/player/player.h"
 #include "economy/storage/player_storage.h"
 #include "features/sale_groups/sale_group_dialogs.h"
+#include "features/sale_groups/sale_group_purchasing_handler.h"
 #include "features/sale_groups/sale_groups_service.h"
 #include "tests/play/saved_data_play.h"
 
@@ -33,6 +34,11 @@ TEST_F(SaleGroupsPlayTest, AStarterPackOnTheHudIsBoughtOnTheStoreSheetKeptAndIts
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<ItemsPackPurchaseDialog>(); });
     driver.Wait(1);
     Shot("offer");
+    driver.Resize({960, 540});
+    driver.Wait(1);
+    Shot("offer-side");
+    driver.Resize({540, 960});
+    driver.Wait(1);
     EXPECT_TRUE(Groups().ActiveSaleGroups()[0].wasDialogShown);
     const int gold = Held("Gold");
     const int coins = Held("Coins");
@@ -87,6 +93,41 @@ TEST_F(SaleGroupsPlayTest, AnOfferNotYetShownOpensAtTheNextStartAndSellsUnlimite
     WaitForTheValley();
     driver.Wait(3);
     EXPECT_FALSE(DialogManager::IsDialogOpen<InfiniteEnergyPurchaseDialog>());
+    EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
+}
+
+TEST_F(SaleGroupsPlayTest, APurchaseDeliveredForAnotherGroupSwitchesTheOpenOfferAndALateOneIsStillPaid) {
+    Driver& driver = Boot();
+    CloseLevelUp();
+    Groups().AddActiveSaleGroup("slgr_starter_pack_1");
+    Groups().AddActiveSaleGroup("slgr_cool_pack_1");
+    driver.Wait(1);
+    // The HUD's button opens the group that ends first; the other is asked for by its kind.
+    DialogManager::Open(ShowItemsPackPurchaseDialog{.saleGroupKind = "slgr_starter_pack_1"});
+    const auto dialog = DialogManager::GetDialog<ItemsPackPurchaseDialog>();
+    driver.WaitUntil([&] { return dialog && dialog->IsOpen(); });
+    driver.Wait(1);
+    ASSERT_EQ(dialog->SaleGroupKind(), "slgr_starter_pack_1");
+
+    // The store delivers a purchase of the other group, as after a restart.
+    SaleGroupPurchasingHandler handler;
+    EXPECT_TRUE(handler.OnPurchaseSucceed({.id = "slgr_cool_pack_1_v2", .transactionId = "t1"}));
+    EXPECT_EQ(dialog->SaleGroupKind(), "slgr_cool_pack_1");
+    EXPECT_EQ(dialog->ShowReason(), "autoOkIAP");
+    driver.WaitUntil([&] { return driver.Sees("Purchased"); });
+    driver.Wait(2);
+    EXPECT_TRUE(dialog->IsOpen()) << "the other pack of the group is still to buy";
+    Shot("switched");
+
+    // Bought again, the variant finds no group that lacks it: it still pays, and says what it gave.
+    driver.Back();
+    driver.WaitUntil([&] { return !dialog->IsOpen(); });
+    const int gold = Held("Gold");
+    EXPECT_TRUE(handler.OnPurchaseSucceed({.id = "slgr_cool_pack_1_v2", .transactionId = "t2"}));
+    EXPECT_EQ(Held("Gold"), gold + 300);
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Sees("Thank you!"));
+    Shot("late");
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
 }
 

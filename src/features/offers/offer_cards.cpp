@@ -29,7 +29,7 @@ constexpr float kContentIcon = 110;
 constexpr float kManyIcon = 72;
 constexpr float kPurchasingSeconds = 0.6f;
 /// The price under a pack's cards upright, and beside them on its side.
-constexpr float kFullWidth = 860;
+constexpr float kFullWidth = 800;
 constexpr float kSideWidth = 420;
 constexpr std::string_view kPurchasedEvent = "purchased";
 /// The picture of infinite energy is its kind's.
@@ -59,8 +59,7 @@ Element PriceAndBuy() {
                       Badge().Named("Discount"))
                       .Gap(kSmallGap),
                   Layers(buy, bought).Named("BuyPlace").Wide())
-        .Gap(kSmallGap / 2)
-        .Wide();
+        .Gap(kSmallGap / 2);
 }
 
 struct PriceParts {
@@ -152,6 +151,16 @@ std::string OfferUnitView::GetStateName() const {
     return std::string(name);
 }
 
+void OfferUnitView::BindUnit(Node& node, const Object& owner, std::function<void()> onBuy) {
+    const PriceParts price = FindPriceParts(node);
+    m_OldLocalizedPriceText = price.oldPrice;
+    m_NewLocalizedPricePart1Text = price.first;
+    m_NewLocalizedPricePart2Text = price.second;
+    m_NewPriceDiscountPctText = PartOf<Label>(node, "Discount");
+    AddStateAnimator(node, *this, m_Animator);
+    price.buy->evClicked.Connect(owner, std::move(onBuy));
+}
+
 // ---- The energy card
 
 std::string EnergyCardView::DurationValue(int seconds) {
@@ -173,7 +182,7 @@ Element EnergyCardView::Template(std::function<void(EnergyCardView&)> onBuy) {
                 Row(Text(kPrizeText.OnOneLine()).Named("DurationValue"),
                     Text(kHeadingText.OnOneLine()).Named("DurationPostfix"))
                     .Gap(kSmallGap),
-                clocks, PriceAndBuy())
+                clocks, PriceAndBuy().Wide())
         .Gap(kSmallGap)
         .Share()
         .Named("EnergyCard")
@@ -184,13 +193,7 @@ Element EnergyCardView::Template(std::function<void(EnergyCardView&)> onBuy) {
             card.m_NameText = PartOf<Label>(node, "Name");
             card.m_DurationValueText = PartOf<Label>(node, "DurationValue");
             card.m_DurationPostfixText = PartOf<Label>(node, "DurationPostfix");
-            const PriceParts price = FindPriceParts(node);
-            card.m_OldLocalizedPriceText = price.oldPrice;
-            card.m_NewLocalizedPricePart1Text = price.first;
-            card.m_NewLocalizedPricePart2Text = price.second;
-            card.m_NewPriceDiscountPctText = PartOf<Label>(node, "Discount");
-            AddStateAnimator(node, card, card.m_Animator);
-            price.buy->evClicked.Connect(card, [&card, onBuy] {
+            card.BindUnit(node, card, [&card, onBuy] {
                 if (onBuy) onBuy(card);
             });
         });
@@ -437,13 +440,7 @@ Element PackView::Template(std::function<void(PackView&)> onBuy) {
         .Then([onBuy = std::move(onBuy)](Node& node) {
             PackView& pack = node.Add<PackView>();
             pack.m_CardsContainer = Element::Below(node, "Cards");
-            const PriceParts price = FindPriceParts(node);
-            pack.m_OldLocalizedPriceText = price.oldPrice;
-            pack.m_NewLocalizedPricePart1Text = price.first;
-            pack.m_NewLocalizedPricePart2Text = price.second;
-            pack.m_NewPriceDiscountPctText = PartOf<Label>(node, "Discount");
-            AddStateAnimator(node, pack, pack.m_Animator);
-            price.buy->evClicked.Connect(pack, [&pack, onBuy] {
+            pack.BindUnit(node, pack, [&pack, onBuy] {
                 if (onBuy) onBuy(pack);
             });
         });

@@ -62,6 +62,17 @@ public:
     std::string GetStateName() const;
     /// The purchasing animation has ended: the unit redraws as Purchased.
     virtual void AnimCall_OnPurchasingAnimCompleted() = 0;
+
+protected:
+    /// Finds the price's texts and the buy button below `node`, which the unit's component `owner` sits on,
+    /// and gives the unit its state animation.
+    void BindUnit(Node& node, const Object& owner, std::function<void()> onBuy);
+
+    Handle<Animator> m_Animator;
+    Handle<Label> m_OldLocalizedPriceText;
+    Handle<Label> m_NewLocalizedPricePart1Text;
+    Handle<Label> m_NewLocalizedPricePart2Text;
+    Handle<Label> m_NewPriceDiscountPctText;
 };
 
 // ---- The energy card
@@ -88,16 +99,11 @@ public:
 private:
     void Draw() override;
 
-    Handle<Animator> m_Animator;
     Handle<Node> m_FewTimerIcons;
     Handle<Node> m_ManyTimerIcons;
     Handle<Label> m_NameText;
     Handle<Label> m_DurationValueText;
     Handle<Label> m_DurationPostfixText;
-    Handle<Label> m_OldLocalizedPriceText;
-    Handle<Label> m_NewLocalizedPricePart1Text;
-    Handle<Label> m_NewLocalizedPricePart2Text;
-    Handle<Label> m_NewPriceDiscountPctText;
 };
 
 // ---- The contents of a pack's card
@@ -251,12 +257,7 @@ public:
 private:
     void Draw() override;
 
-    Handle<Animator> m_Animator;
     Handle<Node> m_CardsContainer;
-    Handle<Label> m_OldLocalizedPriceText;
-    Handle<Label> m_NewLocalizedPricePart1Text;
-    Handle<Label> m_NewLocalizedPricePart2Text;
-    Handle<Label> m_NewPriceDiscountPctText;
 };
 
 }  // namespace Offers
