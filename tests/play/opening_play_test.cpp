@@ -89,7 +89,12 @@ protected:
 
     /// What stands in the way of the next tap: a story told, a level gained, an achievement won.
     void ClearTheWay(Driver& driver) {
-        CloseLevelUp();
+        // A level is celebrated as soon as it is gained, so only a new one is waited for.
+        if (const int level = Player::Instance()->Level(); level != m_Level) {
+            CloseLevelUp();
+            m_Level = level;
+        }
+        const bool covered = DialogManager::Instance()->HasOpenedDialogs();
         for (int step = 0; step < 30 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
             if (DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) {
                 driver.Wait(1.6);
@@ -101,12 +106,13 @@ protected:
         }
         ASSERT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
         // A mode left on, such as placing the rest of what the storage holds, is closed from its panel.
-        if (driver.Sees("ModePanel/Close")) {
+        const bool placing = driver.Sees("ModePanel/Close");
+        if (placing) {
             driver.Tap("ModePanel/Close");
             driver.Wait(0.5);
         }
-        // The last dialog gone, the column slides back in.
-        driver.Wait(QuestList::kSlideSeconds + 0.2);
+        // The last dialog or mode gone, the column slides back in.
+        if (covered || placing) driver.Wait(QuestList::kSlideSeconds + 0.2);
     }
 
     /// Takes every reward that waits, from the bubble on the column, and checks that each pays its coins.
@@ -168,8 +174,8 @@ protected:
     /// step in a dialog asks it where to find what is short.
     void ActOnHelp(Driver& driver) {
         // The view glides to what help chose, and selects it on arrival; or a dialog opens.
-        for (int wait = 0; wait < 20; ++wait) {
-            driver.Wait(0.25);
+        for (int frame = 0; frame < 5 / Driver::kStep; ++frame) {
+            driver.RunFrames();
             if (DialogManager::Instance()->HasOpenedDialogs() ||
                 ActionManager::Instance()->LastSelectObject())
                 break;
@@ -220,6 +226,8 @@ protected:
     /// and presses the help button of its first target that is not done.
     void FollowHelp(Driver& driver, Quests::Quest& quest) {
         ClearTheWay(driver);
+        // A quest that has just opened slides in on the column.
+        driver.WaitUntil([&] { return driver.Sees(quest.Name()); }, 5);
         if (!quest.Started()) {
             driver.Tap(quest.Name());
             driver.WaitUntil([&] { return quest.Started(); }, 5);
@@ -233,11 +241,14 @@ protected:
     }
 
     std::map<std::string, int> m_Paid;
+    /// The level last celebrated.
+    int m_Level = 0;
 };
 
 TEST_F(OpeningPlayTest, TheOpeningIsPlayedByItsHelpAloneAcrossQuitsAndEachRewardIsPaidOnce) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
+    m_Level = Player::Instance()->Level();
     const long shippedCobbles = Cobbles();
     int done = 0;
     while (!Engine().IsQuestComplete(kLastQuest)) {
