@@ -24,6 +24,8 @@
 #include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/news/news_startup.h"
+#include "features/puzzles/puzzle_purchasing_handler.h"
+#include "features/puzzles/puzzles_service.h"
 #include "features/sale_groups/sale_group_offers.h"
 #include "features/sale_groups/sale_group_purchasing_handler.h"
 #include "features/sale_groups/sale_groups_service.h"
@@ -72,10 +74,12 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_BEE, SaveParticipant::Of<BeeService>());
     Service<SaveParticipants>().Add(SF_NPC_NETWORK, NPCSocialNetwork::Participant());
     Service<SaveParticipants>().Add(SF_SALE_GROUPS, SaleGroupsService::Participant());
+    Service<SaveParticipants>().Add(SF_PUZZLES, PuzzlesService::Participant());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<BeePurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<SaleGroupPurchasingHandler>());
+    Service<PurchaseHandlers>().Add(std::make_unique<PuzzlePurchasingHandler>());
     // What the own valley puts before the player as it opens, each at its stage.
     JoinNewsStartupOffer(Service<StartupOfferSources>());
     SaleGroupOffers::JoinStartupOffer(Service<StartupOfferSources>());

@@ -5,6 +5,7 @@
 #include "economy/purchases/gold_packs.h"
 #include "features/bee_garden/bee_tables.h"
 #include "features/news/news_tables.h"
+#include "features/puzzles/puzzle_tables.h"
 #include "features/sale_groups/sale_group_tables.h"
 #include "features/travel/friend_valleys.h"
 #include "features/travel/travel_offers.h"
@@ -33,6 +34,8 @@ void RegisterTables() {
     DataRegistry::Register<Data::BeeGifts>();
     DataRegistry::Register<Data::SaleGroups>();
     DataRegistry::Register<Data::SaleGroupVariants>();
+    DataRegistry::Register<Data::Puzzles>();
+    DataRegistry::Register<Data::PuzzlePaidSlots>();
 }
 
 }  // namespace quoffles

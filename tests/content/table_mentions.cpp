@@ -53,6 +53,7 @@ constexpr struct {
     {"news", "banner", Role::Picture},
     {"news_offers", "banner", Role::Picture},
     {"plants", "fruit", Role::Kind},
+    {"puzzles", "kind", Role::Other},
     {"promotions", "beeFoodGoodsGroupsMinCount", Role::Other},
     {"promotions", "beeFoodGoodsGroupsProbabilities", Role::Other},
     {"promotions", "cookingFestivalGroupProbabilities", Role::Other},

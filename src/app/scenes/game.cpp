@@ -31,6 +31,7 @@
 #include "features/hud/friend/friend_farm_top_hud.h"
 #include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
+#include "features/puzzles/puzzles_service.h"
 #include "features/sale_groups/game_moments.h"
 #include "features/sale_groups/sale_group_offers.h"
 #include "features/sale_groups/sale_groups_service.h"
@@ -136,6 +137,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         // engine and the player, whose news they hear.
         SaleGroupsService& saleGroups = root.AddChild("SaleGroups").Add<SaleGroupsService>();
         SaleGroupOffers::Watch(saleGroups);
+        // The picture puzzles, one of which the moments of play give a player out of energy.
+        root.AddChild("Puzzles").Add<PuzzlesService>();
         GameMomentsHandler& moments = root.AddChild("GameMoments").Add<GameMomentsHandler>();
         moments.ev1MinPlayerLevel = kOutOfEnergyOfferLevels.first;
         moments.ev1MaxPlayerLevel = kOutOfEnergyOfferLevels.second;
