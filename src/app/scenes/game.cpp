@@ -37,6 +37,7 @@
 #include "features/sale_groups/sale_groups_service.h"
 #include "features/trader/npc_friend.h"
 #include "features/travel/travel_controls.h"
+#include "features/webshop/external_payments_handler.h"
 #include "objects/animals/npc_manager.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/startup_offers.h"
@@ -144,6 +145,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         moments.ev1MaxPlayerLevel = kOutOfEnergyOfferLevels.second;
         moments.ev1PuzzleKind = kOutOfEnergyPuzzle;
         moments.ev1SaleGroupKind = kOutOfEnergySaleGroup;
+        // Gold bought in the web shop, which the valley's fetch brings and the offers wait for.
+        root.AddChild("ExternalPayments").Add<ExternalPaymentsHandler>();
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }

@@ -47,6 +47,7 @@ struct ConfigFile {
         m("admin_devices", config.adminDevices);
         Address(m, "store_page_url", config.storePageUrl);
         m("support_mail", config.supportMail);
+        Address(m, "external_shop_url", config.externalShopUrl);
         m("game_services_id", config.gameServicesId);
         m("game_services_name", config.gameServicesName);
         m("editor", config.editor);

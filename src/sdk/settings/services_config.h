@@ -50,6 +50,8 @@ struct ServicesConfig {
     /// Opened for updates and ratings.
     std::string storePageUrl;
     std::string supportMail;
+    /// The web shop outside the game where gold is sold. Empty offers no way there.
+    std::string externalShopUrl;
 
     /// Who signs in to the game services. Without an id the sign-in fails.
     std::string gameServicesId;
