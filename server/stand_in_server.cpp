@@ -45,7 +45,7 @@ struct Route {
 class StandInServer::Site {
 public:
     explicit Site(Options options)
-        : game(options.folder, options.keys.gameServerSalt),
+        : game(options.folder, options.keys.gameServerSalt, options.adminDevices),
           versions(options.folder),
           analytics(options.folder, options.keys.analyticsKey),
           backend(options.folder, options.keys.backendKey, options.adminDevices, options.priceList),
@@ -79,6 +79,10 @@ private:
                     return Reply::OfJson(game.Answer(request.body, m_Clock(), faults.wrongSignature));
                 }};
         }
+        routes["/admin_actions"] = {
+            Api::Game, "POST", [this](const Request& request, const Faults& faults) {
+                return Reply::OfJson(game.AnswerAdmin(request.body, m_Clock(), faults.wrongSignature));
+            }};
         for (const std::string_view path : SdkBackend::kPaths) {
             routes[std::string(path)] = {Api::Backend, "POST",
                                          [this](const Request& request, const Faults& faults) {

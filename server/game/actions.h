@@ -31,6 +31,8 @@ struct ActionResult {
     std::string farmId;
     std::string deviceId;
     std::string data;
+    /// The web-shop payments that wait for the game, beside the signed reply. Empty leaves them out.
+    std::string xsollaPayments;
 };
 
 /// What an action throws to undo its changes and have the message sent as the reply's `error`.
@@ -45,18 +47,22 @@ using Action = ActionResult (*)(const ActionCall&);
 struct ActionTable {
     std::vector<Sql> schema;
     std::map<std::string, Action> actions;
+    /// Reached only by the admins' devices, at the admins' address.
+    std::map<std::string, Action> adminActions;
 };
 
 // Each subject has a file, which adds its tables and its actions.
 void AddFarmActions(ActionTable& table);
 void AddGoldLogActions(ActionTable& table);
 void AddNeighbourActions(ActionTable& table);
+void AddWebShopActions(ActionTable& table);
 
 inline ActionTable AllActions() {
     ActionTable table;
     AddFarmActions(table);
     AddGoldLogActions(table);
     AddNeighbourActions(table);
+    AddWebShopActions(table);
     return table;
 }
 

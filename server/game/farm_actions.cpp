@@ -1,6 +1,7 @@
 #include "engine/data/json.h"
 #include "server/game/actions.h"
 #include "server/game/farms.h"
+#include "server/webshop/web_shop_payments.h"
 
 namespace quoffles::server {
 namespace {
@@ -12,7 +13,8 @@ int LevelOf(std::string_view valley) {
 /// The device in the reply is the one that saved the valley, by which a client tells that it is not its own.
 ActionResult GetValley(const ActionCall& call) {
     Farms::Farm farm = Farms(call).Current(call.caller);
-    return {farm.id, farm.valley.empty() ? call.caller.deviceId : farm.deviceId, std::move(farm.valley)};
+    return {farm.id, farm.valley.empty() ? call.caller.deviceId : farm.deviceId, std::move(farm.valley),
+            PendingWebShopPayments(call.db, farm.id)};
 }
 
 ActionResult SaveValley(const ActionCall& call) {

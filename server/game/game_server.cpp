@@ -59,26 +59,37 @@ struct GameServer::ReplyEnvelope {
         const std::string signedText = RepairUtf8(
             fmt::format("account_id{}action{}data{}device_id{}error{}server_ts{}user_id{}{}", accountId,
                         action, result.data, result.deviceId, error, serverTime, result.farmId, salt));
-        return Json(Json::Object{{"action", action},
-                                 {"account_id", accountId},
-                                 {"device_id", result.deviceId},
-                                 {"user_id", result.farmId},
-                                 {"data", result.data},
-                                 {"sign", ToHex(Md5(signedText))},
-                                 {"server_ts", serverTime},
-                                 {"error", error}})
-            .Dump();
+        Json reply(Json::Object{{"action", action},
+                                {"account_id", accountId},
+                                {"device_id", result.deviceId},
+                                {"user_id", result.farmId},
+                                {"data", result.data},
+                                {"sign", ToHex(Md5(signedText))},
+                                {"server_ts", serverTime},
+                                {"error", error}});
+        if (!result.xsollaPayments.empty()) reply.Set("xsolla_payments", result.xsollaPayments);
+        return reply.Dump();
     }
 };
 
-GameServer::GameServer(const std::string& folder, std::string salt)
-    : m_Salt(std::move(salt)), m_Database(folder + "/game.sqlite", m_Table.schema, Durability::Synced) {}
+GameServer::GameServer(const std::string& folder, std::string salt, std::vector<std::string> adminDevices)
+    : m_Salt(std::move(salt)),
+      m_AdminDevices(std::move(adminDevices)),
+      m_Database(folder + "/game.sqlite", m_Table.schema, Durability::Synced) {}
 
 std::string GameServer::Answer(std::string_view request, Timestamp now, bool wrongSignature) {
+    return Answer(request, now, wrongSignature, false);
+}
+
+std::string GameServer::AnswerAdmin(std::string_view request, Timestamp now, bool wrongSignature) {
+    return Answer(request, now, wrongSignature, true);
+}
+
+std::string GameServer::Answer(std::string_view request, Timestamp now, bool wrongSignature, bool admin) {
     // A refusal echoes nothing of the request, or a stranger could have texts of their choosing signed.
     ReplyEnvelope reply;
     try {
-        reply = CarryOut(request, now);
+        reply = CarryOut(request, now, admin);
     } catch (const Refusal& refusal) {
         reply.error = refusal.what();
     } catch (const JsonError&) {
@@ -87,12 +98,16 @@ std::string GameServer::Answer(std::string_view request, Timestamp now, bool wro
     return reply.ToSignedText(now.UnixSeconds(), wrongSignature ? "not " + m_Salt : m_Salt);
 }
 
-GameServer::ReplyEnvelope GameServer::CarryOut(std::string_view request, Timestamp now) {
+GameServer::ReplyEnvelope GameServer::CarryOut(std::string_view request, Timestamp now, bool admin) {
     const auto envelope = FromJsonText<RequestEnvelope>(request);
     if (!SignaturesMatch(envelope.sign, envelope.Signature(m_Salt))) throw Refusal("invalid signature");
     CheckIds(envelope.caller);
-    const auto action = m_Table.actions.find(envelope.action);
-    if (action == m_Table.actions.end()) throw Refusal("unknown action");
+    if (admin && std::ranges::find(m_AdminDevices, envelope.caller.deviceId) == m_AdminDevices.end()) {
+        throw Refusal("not an admin");
+    }
+    const auto& actions = admin ? m_Table.adminActions : m_Table.actions;
+    const auto action = actions.find(envelope.action);
+    if (action == actions.end()) throw Refusal("unknown action");
 
     ReplyEnvelope reply{envelope.action, envelope.caller.accountId};
     m_Database.Transact([&](Transaction& db) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "server/game/actions.h"
 #include "server/storage/database.h"
@@ -10,18 +11,22 @@ namespace quoffles::server {
 /// Opens the game's signed envelopes, and has the action that each names carried out.
 class GameServer {
 public:
-    GameServer(const std::string& folder, std::string salt);
+    GameServer(const std::string& folder, std::string salt, std::vector<std::string> adminDevices = {});
 
     /// The reply's envelope. Whatever is wrong with `request` is a refusal inside it; only a failure of the
     /// server's own throws.
     std::string Answer(std::string_view request, Timestamp now, bool wrongSignature);
+    /// The same for the admins' actions, which only their devices may call.
+    std::string AnswerAdmin(std::string_view request, Timestamp now, bool wrongSignature);
 
 private:
     struct ReplyEnvelope;
 
-    ReplyEnvelope CarryOut(std::string_view request, Timestamp now);
+    std::string Answer(std::string_view request, Timestamp now, bool wrongSignature, bool admin);
+    ReplyEnvelope CarryOut(std::string_view request, Timestamp now, bool admin);
 
     std::string m_Salt;
+    std::vector<std::string> m_AdminDevices;
     ActionTable m_Table = AllActions();
     Database m_Database;
 };

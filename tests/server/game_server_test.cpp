@@ -154,6 +154,46 @@ TEST_F(GameServerTest, TheGoldLogKeepsEachEntryOnce) {
     EXPECT_EQ(Call("gold_log", {"dev_d2", "d2"}, "[]")["data"], "[]");
 }
 
+TEST_F(GameServerTest, AWebShopPaymentWaitsForItsFarmAndIsCompletedOnce) {
+    const Caller admin = Player("dev_admin", std::string(kAdminDevice), 1);
+    const Caller other = Player("dev_d2", "d2", 1);
+    const auto adminCall = [&](const Caller& caller, std::string_view data) {
+        const RawReply reply =
+            Send(PostText("/admin_actions", Envelope("add_xsolla_payment", caller, data).Dump()));
+        return Json::Parse(reply.body);
+    };
+    EXPECT_EQ(adminCall(other, R"({"xp_kind":"gold","xp_count":5})")["error"], "not an admin");
+    EXPECT_EQ(ErrorOf("add_xsolla_payment", admin, R"({"xp_kind":"gold","xp_count":5})"), "unknown action");
+    for (const char* bad : {R"({"xp_kind":"gold","xp_count":0})", R"({"xp_kind":"","xp_count":5})", "[]"}) {
+        EXPECT_NE(adminCall(admin, bad)["error"], "") << bad;
+    }
+    EXPECT_EQ(adminCall(admin, R"({"xp_transaction_id":"t1","xp_kind":"gold","xp_count":50})")["data"], "t1");
+    EXPECT_EQ(adminCall(admin, R"({"xp_transaction_id":"t1","xp_kind":"gold","xp_count":9})")["error"],
+              "transaction exists");
+    const std::string second =
+        adminCall(admin, R"({"xp_kind":"gold","xp_count":7,"xp_message":"hi"})")["data"].AsText();
+    EXPECT_FALSE(second.empty());
+
+    EXPECT_EQ(Call("get", admin)["xsolla_payments"],
+              R"([{"xp_transaction_id":"t1","xp_kind":"gold","xp_count":50,"xp_message":""},)"
+              R"({"xp_transaction_id":")" +
+                  second + R"(","xp_kind":"gold","xp_count":7,"xp_message":"hi"}])");
+    EXPECT_EQ(Call("get", other)["xsolla_payments"], "[]");
+
+    // Another farm cannot complete it, and a completed one is never "Ok" again.
+    EXPECT_EQ(Call("complete_xsolla_payments", other, R"(["t1"])")["data"],
+              R"([{"cxp_transaction_id":"t1","cxp_res":"NotFound"}])");
+    EXPECT_EQ(
+        Call("complete_xsolla_payments", admin, R"(["t1","t1","zz"])")["data"],
+        R"([{"cxp_transaction_id":"t1","cxp_res":"Ok"},{"cxp_transaction_id":"t1","cxp_res":"AlreadyCompleted"},)"
+        R"({"cxp_transaction_id":"zz","cxp_res":"NotFound"}])");
+    EXPECT_EQ(
+        Call("get", admin)["xsolla_payments"],
+        R"([{"xp_transaction_id":")" + second + R"(","xp_kind":"gold","xp_count":7,"xp_message":"hi"}])");
+    EXPECT_EQ(ErrorOf("complete_xsolla_payments", admin, R"([1])"), "malformed request");
+    EXPECT_EQ(ErrorOf("complete_xsolla_payments", {"dev_d3", "d3", "u9"}, R"(["t1"])"), kNotBound);
+}
+
 TEST_F(GameServerTest, BadEnvelopesAreRefused) {
     const Caller caller{"dev_d1", "d1", "u1"};
     for (const char* member :
