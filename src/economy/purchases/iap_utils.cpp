@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include <fmt/core.h>
+
 #include "economy/purchases/iap_manager.h"
 #include "engine/base/log.h"
 #include "engine/runtime/service.h"
@@ -52,6 +54,11 @@ std::optional<std::pair<std::size_t, std::size_t>> DigitSpan(std::string_view s)
 }
 
 }  // namespace
+
+std::string StoreProductId(std::string_view customStoreId, std::string_view productId) {
+    if (!customStoreId.empty()) return std::string(customStoreId);
+    return fmt::format("game.halvorn.quillby.{0}", productId);
+}
 
 std::string CleanPriceText(std::string_view storeText) {
     static const std::regex needlessZeros(R"((\.|\,)00([^\d+]|$))");

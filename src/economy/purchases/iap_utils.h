@@ -30,6 +30,10 @@ struct NumAndCurrency {
 /// test prices in place of the store's.
 namespace IAPUtils {
 
+/// The id under which a mobile store knows a product of the game's tables: the row's own id for that store
+/// when it has one, else the game's prefix "game.halvorn.quillby." and the product's id.
+std::string StoreProductId(std::string_view customStoreId, std::string_view productId);
+
 /// The store's text of a price with a needless ".00" or ",00" cut ("$4.00" is "$4", "12.00+" stays) and
 /// "₽" written "Р".
 std::string CleanPriceText(std::string_view storeText);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "economy/purchases/iap_utils.h"
+
 namespace quoffles::Data {
 namespace {
-
-/// The stores know the game's products under this prefix.
-constexpr std::string_view kStoreIdPrefix = "game.halvorn.quillby.";
 
 const NewbiesBonusesItem& Bound(const NewbiesBonusesItems& table, bool lowest) {
     if (table.Items().empty()) throw std::logic_error("The newcomers' bonuses have no rows");
@@ -53,12 +52,11 @@ int NewbiesBonusesItems::MaxUserLevel() const {
 }
 
 std::string NewbiesBonusesPaidPack::iapGooglePlayId() const {
-    return customIapGooglePlayId.empty() ? std::string(kStoreIdPrefix) + iapProductId : customIapGooglePlayId;
+    return IAPUtils::StoreProductId(customIapGooglePlayId, iapProductId);
 }
 
 std::string NewbiesBonusesPaidPack::iapAppleAppStoreId() const {
-    return customIapAppleAppStoreId.empty() ? std::string(kStoreIdPrefix) + iapProductId
-                                            : customIapAppleAppStoreId;
+    return IAPUtils::StoreProductId(customIapAppleAppStoreId, iapProductId);
 }
 
 void NewbiesBonusesPaidPack::Members(JsonMembers& m) {

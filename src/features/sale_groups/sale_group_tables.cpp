@@ -5,13 +5,11 @@
 #include <fmt/core.h>
 
 #include "core/values/duration.h"
+#include "economy/purchases/iap_utils.h"
 #include "engine/base/log.h"
 
 namespace quoffles::Data {
 namespace {
-
-/// The stores know the game's products under this prefix.
-constexpr std::string_view kStoreIdPrefix = "game.halvorn.quillby.";
 
 std::string_view WhatBuyText(SaleGroupInfo::WhatBuyToCompleteType type) {
     switch (type) {
@@ -23,10 +21,6 @@ std::string_view WhatBuyText(SaleGroupInfo::WhatBuyToCompleteType type) {
             break;
     }
     return "";
-}
-
-std::string StoreId(const std::string& custom, const std::string& productId) {
-    return custom.empty() ? fmt::format("{0}{1}", kStoreIdPrefix, productId) : custom;
 }
 
 }  // namespace
@@ -81,11 +75,11 @@ const SaleGroupVariantInfo::Key& SaleGroupVariantInfo::CurKey() const {
 }
 
 std::string SaleGroupVariantInfo::iapGooglePlayId() const {
-    return StoreId(customIapGooglePlayId, iapProductId);
+    return IAPUtils::StoreProductId(customIapGooglePlayId, iapProductId);
 }
 
 std::string SaleGroupVariantInfo::iapAppleAppStoreId() const {
-    return StoreId(customIapAppleAppStoreId, iapProductId);
+    return IAPUtils::StoreProductId(customIapAppleAppStoreId, iapProductId);
 }
 
 bool SaleGroupVariantInfo::IsEnergyInfiniteStr(std::string_view s) {
