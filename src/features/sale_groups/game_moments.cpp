@@ -1,5 +1,7 @@
 #include "features/sale_groups/game_moments.h"
 
+#include <exception>
+#include <string_view>
 #include <vector>
 
 #include "economy/player/player.h"
@@ -12,6 +14,18 @@
 #include "quests/engine/quest_engine.h"
 
 namespace quoffles {
+namespace {
+
+/// An offer that cannot be made is logged: the quest that started, or the dialog that closed, goes on.
+void Activate(SaleGroupsService& groups, std::string_view kind) {
+    try {
+        groups.AddActiveSaleGroup(kind);
+    } catch (const std::exception& error) {
+        Log::Error("The sale group was not offered: {0}", error.what());
+    }
+}
+
+}  // namespace
 
 void GameMomentsHandler::OnAwake() {
     // Connections die with this handler, so nothing is left to undo when it goes.
@@ -30,8 +44,7 @@ void GameMomentsHandler::OnAwake() {
 void GameMomentsHandler::OnQuestStarted(Quests::Quest& quest) {
     for (const QuestTrigger& trigger : kQuestTriggers) {
         if (quest.Name() != trigger.questName) continue;
-        if (const auto& groups = SaleGroupsService::Instance())
-            groups->AddActiveSaleGroup(trigger.saleGroupKind);
+        if (const auto& groups = SaleGroupsService::Instance()) Activate(*groups, trigger.saleGroupKind);
         return;
     }
 }
@@ -54,10 +67,14 @@ void GameMomentsHandler::Player_evNoEnergyMsgDialogClosed() {
     // The flag is set first: a kind that has left its table is not offered again and again.
     if (picked == saleGroupCase) {
         groups->SetWasEv1(true);
-        groups->AddActiveSaleGroup(ev1SaleGroupKind);
+        Activate(*groups, ev1SaleGroupKind);
     } else {
         puzzles->SetWasEv1(true);
-        puzzles->AddActivePuzzle(ev1PuzzleKind);
+        try {
+            puzzles->AddActivePuzzle(ev1PuzzleKind);
+        } catch (const std::exception& error) {
+            Log::Error("The one-time puzzle was not offered: {0}", error.what());
+        }
     }
 }
 

@@ -84,8 +84,10 @@ TEST_F(GameMomentsTest, WithTheSaleGroupGivenOnlyThePuzzleIsOfferedAndAKindThatI
     m_Puzzles.wasEv1 = true;
     Groups().SetWasEv1(false);
     Moments().ev1SaleGroupKind = "slgr_gone";
-    EXPECT_THROW(Moments().Player_evNoEnergyMsgDialogClosed(), std::invalid_argument);
+    // The closing of the dialog goes on, and the flag stays set.
+    EXPECT_NO_THROW(Moments().Player_evNoEnergyMsgDialogClosed());
     EXPECT_TRUE(Groups().WasEv1()) << "set before the activation failed";
+    EXPECT_EQ(OpenGroups(), 0u);
 }
 
 TEST_F(GameMomentsTest, EachStartOfAQuestThatOffersAGroupOffersANewOne) {
@@ -98,6 +100,11 @@ TEST_F(GameMomentsTest, EachStartOfAQuestThatOffersAGroupOffersANewOne) {
     Moments().OnQuestStarted(plantAny);
     Moments().OnQuestStarted(firstCorn);
     Moments().OnQuestStarted(plantAny);
+    // A group that the table lacks is not offered, and the quest starts all the same.
+    Data::Quest lure;
+    lure.name = "makeNewLure";
+    Quests::Quest makeNewLure(lure);
+    EXPECT_NO_THROW(Moments().OnQuestStarted(makeNewLure));
     ASSERT_EQ(OpenGroups(), 2u);
     EXPECT_EQ(Groups().ActiveSaleGroups()[1].kind, "slgr_starter_pack_1");
     EXPECT_NE(Groups().ActiveSaleGroups()[0].id, Groups().ActiveSaleGroups()[1].id);
