@@ -274,10 +274,11 @@ const std::vector<ManyItemsCardContentView::IconsPlacement>& ManyItemsCardConten
 }
 
 Element ManyItemsCardContentView::Template() {
+    // One line for each item: a line shrinks rather than breaks a count from its name.
     return Column(Element("Icons")
-                      .Width({kContentIcon * 1.3f, kContentIcon})
+                      .Width({kContentIcon * 1.3f, kContentIcon * 1.3f})
                       .Height({kContentIcon, kContentIcon * 0.8f}),
-                  Text(kNoteText.In(kInkLook)).Named("Names"))
+                  Text(kNoteText.In(kInkLook).OnOneLine()).Named("Names"))
         .Gap(kSmallGap / 2)
         .Named("ManyItems")
         .Then([](Node& node) {
@@ -359,17 +360,23 @@ Element PackCardView::Template() {
                one("Unknown", P{}), HedgehogClothesCardContentView::Template().Named("Clothes").Hidden(),
                ManyItemsCardContentView::Template().Named("ManyItems").Hidden())
             .Named("Contents");
-    return Tile(contents).Width({210, 150}).Named("PackCard").Then([](Node& node) {
-        PackCardView& card = node.Add<PackCardView>();
-        card.m_ContentsContainer = Element::Below(node, "Contents");
-        card.m_GoldCardContentView = PartOf<OneItemCardContentView>(node, "Gold");
-        card.m_CoinsCardContentView = PartOf<OneItemCardContentView>(node, "Coins");
-        card.m_DecorCardContentView = PartOf<OneItemCardContentView>(node, "Decor");
-        card.m_SeedbedCardContentView = PartOf<OneItemCardContentView>(node, "Seedbed");
-        card.m_UnknownCardContentView = PartOf<OneItemCardContentView>(node, "Unknown");
-        card.m_HedgehogClothesCardContentView = PartOf<HedgehogClothesCardContentView>(node, "Clothes");
-        card.m_ManyItemsCardContentView = PartOf<ManyItemsCardContentView>(node, "ManyItems");
-    });
+    // The cards of a pack stand as tall as its tallest, their contents in the middle.
+    return Tile(contents)
+        .Width({210, 190})
+        .Tall()
+        .Align(Spot::kCenter)
+        .Named("PackCard")
+        .Then([](Node& node) {
+            PackCardView& card = node.Add<PackCardView>();
+            card.m_ContentsContainer = Element::Below(node, "Contents");
+            card.m_GoldCardContentView = PartOf<OneItemCardContentView>(node, "Gold");
+            card.m_CoinsCardContentView = PartOf<OneItemCardContentView>(node, "Coins");
+            card.m_DecorCardContentView = PartOf<OneItemCardContentView>(node, "Decor");
+            card.m_SeedbedCardContentView = PartOf<OneItemCardContentView>(node, "Seedbed");
+            card.m_UnknownCardContentView = PartOf<OneItemCardContentView>(node, "Unknown");
+            card.m_HedgehogClothesCardContentView = PartOf<HedgehogClothesCardContentView>(node, "Clothes");
+            card.m_ManyItemsCardContentView = PartOf<ManyItemsCardContentView>(node, "ManyItems");
+        });
 }
 
 void PackCardView::Draw() {
