@@ -16,7 +16,7 @@ add_custom_target(game-files)
 # The calendar's recurring rules become the rows of the campaign tables, ten years of them.
 set(QUOFFLES_BUILT_TABLES "${QUOFFLES_SHARE_DIR}/built/tables")
 set(calendar_tables)
-foreach(table sale_events double_gold_events)
+foreach(table sale_events double_gold_events game_events)
     set(rules "${PROJECT_SOURCE_DIR}/content/calendar/${table}.json")
     set(rows "${QUOFFLES_BUILT_TABLES}/${table}.json")
     add_custom_command(OUTPUT "${rows}"

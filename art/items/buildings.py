@@ -1,5 +1,6 @@
 """The pictures of the buildings' kinds: each building as it stands on the board, made small."""
 
+from board.buildings._event_station import booth_with_flags
 from board.buildings._forge import forge, sparks
 from board.buildings._homestead import house, mailbox_body
 from board.buildings._mill import mill, sails
@@ -15,3 +16,4 @@ save_icon("bl_mill", group(mill(), sails(20), at=(-2, 56), scale=0.44))
 save_icon("bl_copper_mine", group(mine(), works(30, 0.5), rails(), trolley(1), at=(18, 38), scale=0.37))
 save_icon("bl_forge", group(forge(), sparks(1), at=(-4, 40), scale=0.42))
 save_icon("bl_shop", group(shop(), at=(-2, 40), scale=0.42))
+save_icon("bl_event_station", group(booth_with_flags(), at=(-2, 40), scale=0.42))

@@ -1,6 +1,7 @@
 #include "app/object_kinds.h"
 
 #include "board/objects/board_object_factory.h"
+#include "features/event_station/event_station_building.h"
 #include "objects/buildings/building_factory.h"
 #include "objects/crops/crop_kinds.h"
 #include "objects/decor/decor_kinds.h"
@@ -23,6 +24,7 @@ void RegisterObjectKinds(BoardObjectKinds& kinds) {
     RegisterMineKinds(kinds);
     RegisterForgeKinds(kinds);
     RegisterScienceKinds(kinds);
+    EventStation::RegisterEventStationKinds();
 }
 
 }  // namespace quoffles

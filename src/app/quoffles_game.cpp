@@ -21,6 +21,7 @@
 #include "features/bee_garden/bee_purchasing_handler.h"
 #include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
+#include "features/event_station/event_station_service.h"
 #include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/news/news_startup.h"
@@ -75,6 +76,8 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_NPC_NETWORK, NPCSocialNetwork::Participant());
     Service<SaveParticipants>().Add(SF_SALE_GROUPS, SaleGroupsService::Participant());
     Service<SaveParticipants>().Add(SF_PUZZLES, PuzzlesService::Participant());
+    Service<SaveParticipants>().Add(SF_EVENT_STATION,
+                                    SaveParticipant::Of<EventStation::EventStationService>());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<BeePurchasingHandler>());

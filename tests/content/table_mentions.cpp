@@ -90,6 +90,8 @@ constexpr const char* kKindsWithoutTable[] = {
     Kinds::kTigerCoins,
     // Unlimited energy for a while, which the sale groups sell; its count is seconds.
     "Energy_Infinite",
+    // The fairs' currency, which the player's storage keeps.
+    "ScaryCoins",
 };
 
 bool HasFamilyPrefix(std::string_view text) {

@@ -3,7 +3,9 @@
 #include "board/grid/board.h"
 #include "board/path/walk_ports.h"
 #include "core/actions/quest_action.h"
+#include "core/clock/game_clock.h"
 #include "core/data/data_registry.h"
+#include "core/data/events/game_events.h"
 #include "core/data/items/goods.h"
 #include "core/data/items/supplies.h"
 #include "core/data/progression/promotions.h"
@@ -14,6 +16,8 @@
 #include "engine/base/port.h"
 #include "features/backpack/backpack_dialog.h"
 #include "features/backpack/backpack_upgrade_dialog.h"
+#include "features/event_station/event_station_requests.h"
+#include "features/event_station/event_station_service.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
@@ -96,6 +100,21 @@ ShowSpeedupDialog SpeedupSample() {
             .video = std::make_shared<RewardedVideoSpeeduper>(RewardedVideoTarget::ForgeSpeedup,
                                                               std::chrono::minutes(20)),
             .onResult = [](const auto&) { return true; }};
+}
+
+/// The fair of today's calendar running with its board full, and the goods of its first order held.
+void RunningFair() {
+    using namespace EventStation;
+    EventStationService& station = *EventStationService::Instance();
+    if (IsNullOrFinished(station.Event())) {
+        const auto* row = DataRegistry::Get<Data::GameEvents>().FindEventItem(Utils::ServerTime());
+        if (!row) return;
+        station.StartEvent(*row);
+    }
+    station.TryGeneratingOrdersAfterCooldown();
+    if (station.Event()->Orders().empty()) return;
+    for (const NKind& line : station.Event()->Orders().front().items())
+        Player::Instance()->GetStorage().SetValue(line.kind, line.count);
 }
 
 }  // namespace
@@ -259,6 +278,28 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             Backpack& bag = *Backpack::Instance();
             while (bag.CanUpgradeEnergyLevel()) bag.UpgradeEnergyLevel();
             return ShowBackpackUpgradeDialog{};
+        }),
+        // The fair's board, its first order ready to go.
+        Sample<ShowEventStation>([] {
+            RunningFair();
+            return ShowEventStation{};
+        }),
+        {typeid(PresetEventStation),
+         [] {
+             RunningFair();
+             DialogManager::Preset(PresetEventStation{EventStationCards::WithoutOrder});
+             return DialogManager::Open(ShowEventStation{});
+         }},
+        // A fair left with its tokens, goods and lures taken, for coins and kcal.
+        Sample<ShowEventMigration>([] {
+            return ShowEventMigration{{.Items = {{"ScaryCoins", 1'250},
+                                                 {"ra_wood", 12},
+                                                 {"fr_apple", 30},
+                                                 {"fr_carrot", 7},
+                                                 {"ra_glass", 3}},
+                                       .Coins = 12'345,
+                                       .KCals = 678},
+                                      {}};
         }),
     };
     return samples;

@@ -5,6 +5,8 @@
 #include "features/backpack/backpack_upgrade_dialog.h"
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
+#include "features/event_station/event_migration_dialog.h"
+#include "features/event_station/event_station_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
@@ -105,6 +107,12 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowBackpackDialog, BackpackDialog>();
     dialogs.Route<ShowBackpackUpgradeDialog, BackpackUpgradeDialog>();
     dialogs.Route<ShowTravelOfferDialog, TravelOfferDialog>();
+    dialogs.Route<ShowEventStation, EventStation::EventStationDialog>();
+    dialogs.Route<PresetEventStation, EventStation::EventStationDialog>(
+        [](EventStation::EventStationDialog& dialog, const PresetEventStation& preset) {
+            dialog.Preset(preset);
+        });
+    dialogs.Route<ShowEventMigration, EventStation::EventMigrationDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

@@ -26,6 +26,7 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
+#include "features/event_station/event_station_service.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
 #include "features/hud/friend/friend_farm_top_hud.h"
@@ -83,6 +84,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
     // What the store delivers goes to the player of either valley; meanwhile the store keeps it.
     AddPurchaseDelegate(root);
+    // The event of the calendar, which either valley asks after; only the own valley's station runs it.
+    root.AddChild("EventStation")
+        .Add<EventStation::EventStationService>(DataRegistry::Get<Data::GameEvents>(),
+                                                DataRegistry::Get<Data::EventStationSettings>());
     // The discount sale and the double-gold event of the calendar, for the shop, the bank and the HUD.
     root.AddChild("Sales").Add<Sales::SalesService>(DataRegistry::Get<Data::SaleEvents>(),
                                                     DataRegistry::Get<Data::DoubleGoldEvents>());

@@ -105,6 +105,8 @@ public:
     /// Orders for the free slots that the cooldown has brought.
     bool TryGeneratingOrdersAfterCooldown();
     void TryStartingEvent();
+    /// Starts the event of that row at level 1 with an empty board, which the next 15th frame fills.
+    void StartEvent(const Data::GameEventItem& data);
     /// Moves the player out of the current event and then starts `next`; see EventMigration.
     void MigrateEvent(const Data::GameEventItem& next);
 
@@ -124,7 +126,6 @@ private:
     void RepairEvent23();
     Routine WatchSessionsOnceLoaded();
     void OnSessionStarted(const Session& session);
-    void StartEvent(const Data::GameEventItem& data);
     std::vector<Order> CreateOrders(int count, int level);
     void SendMailboxGift();
     void ReplaceExpiredGarbage();

@@ -1,0 +1,98 @@
+"""The fair's pictures in the interface: its emblem and the small one of its timer (by the fair's building
+level, "event1" and "event_shop1"), the lantern tokens it pays in, the pictures of its four orders, and the
+gift box of a level with its lid."""
+
+from kit import shapes
+from kit.icons import save_icon, solid, stalk
+from kit.paint import fill, glow, highlight, line, linear, rounded
+from kit.palette import ALERT, GOLD, PAPER, WATER, WOOD, Ramp
+from kit.svg import group, save
+
+LANTERN = Ramp("#ffd36b", "#ff8a3d")
+VIOLET = Ramp("#c9a7ff", "#7a4fd1")
+GREEN = Ramp("#b9f07a", "#4fa82d")
+WICKER = Ramp("#f0c98a", "#b98a45")
+RIBBON = ALERT
+
+
+def lantern(x=0, y=0, scale=1.0, ramp=LANTERN):
+    """A round paper lantern on its string, lit."""
+    return group(glow(0, 6, 46, 46, ramp.light, 0.5),
+                 stalk(shapes.polyline((0, -46), (0, -30)), "#6b4a2a", 3),
+                 solid(shapes.rect(-12, -32, 24, 8, 3), rounded(WOOD)),
+                 solid(shapes.ellipse(0, 4, 32, 30), rounded(ramp),
+                       line("M-31 4H31M-26-12Q0-6 26-12M-26 20Q0 14 26 20", ramp.dark, 2, 0.55)),
+                 solid(shapes.rect(-10, 32, 20, 8, 3), rounded(WOOD)),
+                 highlight(-14, -8, 8, 4), at=(x, y), scale=scale)
+
+
+def token():
+    rim = shapes.scalloped(*(shapes.polar(52, 30 * i) for i in range(12)), bulge=0.45)
+    return [solid(rim, rounded(VIOLET)), fill(shapes.circle(0, 0, 42), VIOLET.shaded(0.2).dark),
+            lantern(0, 4, 0.7), highlight(-30, -32, 8, 3, rotate=-45, opacity=0.8)]
+
+
+def emblem():
+    """The fair's badge: a lantern before a ring of bunting."""
+    flags = [solid(shapes.polygon(shapes.polar(54, a - 8), shapes.polar(54, a + 8), shapes.polar(36, a)),
+                   rounded((ALERT, GOLD, WATER, GREEN)[i % 4]), width=2) for i, a in enumerate(range(0, 360, 30))]
+    return [solid(shapes.circle(0, 0, 50), rounded(PAPER)), flags, lantern(0, 6, 0.85)]
+
+
+def ticket():
+    stub = "M-50-30H50V-10A9 9 0 0 0 50 10V30H-50V10A9 9 0 0 0-50-10Z"
+    return [group(solid(stub, rounded(VIOLET), fill(shapes.rect(-36, -22, 72, 44, 6), PAPER)), rotate=-18),
+            lantern(0, 2, 0.55)]
+
+
+def basket(ramp, goods):
+    weave = "".join(shapes.polyline((x, -6), (x + 4, 34)) for x in range(-40, 44, 12))
+    return [stalk("M-34-4Q0-62 34-4", WICKER.dark, 7),
+            solid("M-48-8H48L38 36Q0 44-38 36Z", linear(WICKER, (0, 0), (0, 1)), line(weave, WICKER.dark, 2, 0.5)),
+            [solid(shapes.circle(x, -12 + dy, 12), rounded(r)) for x, dy, r in goods],
+            solid(shapes.rect(-50, -12, 100, 10, 4), rounded(ramp))]
+
+
+def crate():
+    slats = "M-44 4H44M-44 22H44M-30-14V40M30-14V40"
+    return [solid(shapes.rect(-46, -16, 92, 58, 5), linear(WOOD, (0, 0), (1, 1)), line(slats, WOOD.dark, 2.5, 0.6)),
+            [solid(shapes.circle(x, -24, 13), rounded(r)) for x, r in ((-24, ALERT), (0, GREEN), (24, GOLD))]]
+
+
+def cart():
+    return [solid("M-50-10H44L34 22H-40Z", linear(WOOD, (0, 0), (0, 1))),
+            stalk("M44-10L58-30", WOOD.dark, 6),
+            [solid(shapes.circle(x, -20, 12), rounded(r)) for x, r in ((-28, LANTERN), (-4, ALERT), (20, GREEN))],
+            [solid(shapes.circle(x, 28, 14), rounded(WOOD.shaded(0.3)), fill(shapes.circle(x, 28, 4), WOOD.dark))
+             for x in (-26, 22)]]
+
+
+#: The gift box and its lid share one frame, so that the lid sits on the box wherever both are shown.
+BOX_FRAME = (300, 300)
+
+
+def giftbox():
+    """The body of the level's gift box: violet with a gold ribbon."""
+    return group(fill(shapes.ellipse(0, 124, 110, 16), "#1f3d14", 0.2),
+                 solid(shapes.rect(-90, 0, 180, 120, 10), linear(VIOLET, (0, 0), (1, 1))),
+                 solid(shapes.rect(-15, 0, 30, 120, 2), rounded(GOLD)),
+                 highlight(-58, 28, 16, 6), at=(150, 130))
+
+
+def giftbox_lid():
+    """The lid, which pops up as the box is tapped."""
+    bow = "M0-10C-24-60-70-40-36-10ZM0-10C24-60 70-40 36-10Z"
+    return group(solid(bow, rounded(GOLD), width=4),
+                 solid(shapes.rect(-102, -14, 204, 44, 10), linear(VIOLET.lit(0.15), (0, 0), (1, 1))),
+                 solid(shapes.rect(-17, -14, 34, 44, 2), rounded(GOLD)), at=(150, 102))
+
+
+save_icon("event1", emblem())
+save_icon("event_shop1", ticket())
+save_icon("ScaryCoins", token())
+save_icon("event_order_basket", basket(RIBBON, ((-20, 0, ALERT), (4, -4, GOLD), (26, 2, GREEN))))
+save_icon("event_order_hamper", basket(WATER, ((-22, 2, LANTERN), (0, -6, ALERT), (24, 0, LANTERN))))
+save_icon("event_order_crate", crate())
+save_icon("event_order_cart", cart())
+save("event_giftbox", giftbox(), size=BOX_FRAME)
+save("event_giftbox_lid", giftbox_lid(), size=BOX_FRAME)
