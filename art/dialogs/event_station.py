@@ -1,5 +1,5 @@
-"""The fair's pictures in the interface: its emblem and the small one of its timer (by the fair's building
-level, "event1" and "event_shop1"), the lantern tokens it pays in, the pictures of its four orders, and the
+"""The fair's pictures in the interface: the small one of its timer (by the fair's building level,
+"event_shop1"), the lantern tokens it pays in, the pictures of its four orders, and the
 gift box of a level with its lid."""
 
 from kit import shapes
@@ -30,13 +30,6 @@ def token():
     rim = shapes.scalloped(*(shapes.polar(52, 30 * i) for i in range(12)), bulge=0.45)
     return [solid(rim, rounded(VIOLET)), fill(shapes.circle(0, 0, 42), VIOLET.shaded(0.2).dark),
             lantern(0, 4, 0.7), highlight(-30, -32, 8, 3, rotate=-45, opacity=0.8)]
-
-
-def emblem():
-    """The fair's badge: a lantern before a ring of bunting."""
-    flags = [solid(shapes.polygon(shapes.polar(54, a - 8), shapes.polar(54, a + 8), shapes.polar(36, a)),
-                   rounded((ALERT, GOLD, WATER, GREEN)[i % 4]), width=2) for i, a in enumerate(range(0, 360, 30))]
-    return [solid(shapes.circle(0, 0, 50), rounded(PAPER)), flags, lantern(0, 6, 0.85)]
 
 
 def ticket():
@@ -87,7 +80,6 @@ def giftbox_lid():
                  solid(shapes.rect(-17, -14, 34, 44, 2), rounded(GOLD)), at=(150, 102))
 
 
-save_icon("event1", emblem())
 save_icon("event_shop1", ticket())
 save_icon("ScaryCoins", token())
 save_icon("event_order_basket", basket(RIBBON, ((-20, 0, ALERT), (4, -4, GOLD), (26, 2, GREEN))))

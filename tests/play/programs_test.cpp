@@ -145,9 +145,10 @@ TEST_F(ProgramsTest, AMissingOrMalformedShippedFileIsNamedAtTheStart) {
     fs::create_directory_symlink(shipped / "fonts", copy / "fonts");
     fs::create_directory_symlink(shipped / "built", copy / "built");
     fs::copy(shipped / "content", copy / "content", fs::copy_options::recursive);
-    folder.Put("share/quoffles/content/tables/game_events.json", R"([{"id": "seven"}])");
+    // A table that the build does not expand, so the copy of content is what the game reads.
+    folder.Put("share/quoffles/content/tables/event_station_settings.json", R"([{"kind": 7}])");
     ExpectFailure(Command(program, {"--mute"}, {"SDL_VIDEODRIVER=dummy"}),
-                  "game_events.json, row 1, member id");
+                  "event_station_settings.json, row 1, member kind");
 }
 
 TEST_F(ProgramsTest, HelpAndVersionNeedNoDisplayAndLeaveNoFiles) {

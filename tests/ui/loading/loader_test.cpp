@@ -1,6 +1,7 @@
 #include "ui/loading/loader.h"
 
 #include "core/clock/game_clock.h"
+#include "core/data/registry/table_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
@@ -22,7 +23,8 @@ protected:
             return fmt::format(R"({{"id": {}, "startDate": {}, "duration": {}}})", id,
                                m_Device.WallClock().UnixSeconds() + day * kDay, kDay);
         };
-        m_Shipped.Put("content/tables/game_events.json",
+        // Where the game reads the calendar, which the build may have expanded.
+        m_Shipped.Put(Data::TableFile("game_events"),
                       fmt::format("[{}, {}, {}]", event(7, 1), event(8, 2), event(9, 3)));
         Service<Assets>().RegisterTemplate("Harvest", [](Node& node) {
             node.Add<Box>();
