@@ -1,5 +1,4 @@
-"""The fair's pictures in the interface: the small one of its timer (by the fair's building level,
-"event_shop1"), the lantern tokens it pays in, the pictures of its four orders, and the
+"""The fair's pictures in the interface: the lantern tokens it pays in, the pictures of its four orders, and the
 gift box of a level with its lid."""
 
 from kit import shapes
@@ -30,12 +29,6 @@ def token():
     rim = shapes.scalloped(*(shapes.polar(52, 30 * i) for i in range(12)), bulge=0.45)
     return [solid(rim, rounded(VIOLET)), fill(shapes.circle(0, 0, 42), VIOLET.shaded(0.2).dark),
             lantern(0, 4, 0.7), highlight(-30, -32, 8, 3, rotate=-45, opacity=0.8)]
-
-
-def ticket():
-    stub = "M-50-30H50V-10A9 9 0 0 0 50 10V30H-50V10A9 9 0 0 0-50-10Z"
-    return [group(solid(stub, rounded(VIOLET), fill(shapes.rect(-36, -22, 72, 44, 6), PAPER)), rotate=-18),
-            lantern(0, 2, 0.55)]
 
 
 def basket(ramp, goods):
@@ -80,7 +73,6 @@ def giftbox_lid():
                  solid(shapes.rect(-17, -14, 34, 44, 2), rounded(GOLD)), at=(150, 102))
 
 
-save_icon("event_shop1", ticket())
 save_icon("ScaryCoins", token())
 save_icon("event_order_basket", basket(RIBBON, ((-20, 0, ALERT), (4, -4, GOLD), (26, 2, GREEN))))
 save_icon("event_order_hamper", basket(WATER, ((-22, 2, LANTERN), (0, -6, ALERT), (24, 0, LANTERN))))
