@@ -24,6 +24,9 @@
 #include "features/event_station/event_station_service.h"
 #include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
+#include "features/newcomer_bonuses/newbies_bonuses_offers.h"
+#include "features/newcomer_bonuses/newbies_bonuses_purchasing_handler.h"
+#include "features/newcomer_bonuses/newbies_bonuses_service.h"
 #include "features/news/news_startup.h"
 #include "features/puzzles/puzzle_purchasing_handler.h"
 #include "features/puzzles/puzzles_service.h"
@@ -78,17 +81,21 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_PUZZLES, PuzzlesService::Participant());
     Service<SaveParticipants>().Add(SF_EVENT_STATION,
                                     SaveParticipant::Of<EventStation::EventStationService>());
+    Service<SaveParticipants>().Add(SF_NEWBIES_BONUSES, SaveParticipant::Of<NewbiesBonusesService>());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<BeePurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<SaleGroupPurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<PuzzlePurchasingHandler>());
+    Service<PurchaseHandlers>().Add(std::make_unique<NewbiesBonusesPurchasingHandler>());
     // What the own valley puts before the player as it opens, each at its stage.
     JoinNewsStartupOffer(Service<StartupOfferSources>());
     SaleGroupOffers::JoinStartupOffer(Service<StartupOfferSources>());
+    NewbiesBonusesOffers::JoinStartupOffer(Service<StartupOfferSources>());
     // The timed offers of the HUD's promotions panel.
     DoubleGoldPromotion::AddTo(Service<HudPromotions>());
     SaleGroupOffers::AddTo(Service<HudPromotions>());
+    NewbiesBonusesOffers::AddTo(Service<HudPromotions>());
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

@@ -4,6 +4,7 @@
 #include "core/data/social/requested_gifts.h"
 #include "economy/purchases/gold_packs.h"
 #include "features/bee_garden/bee_tables.h"
+#include "features/newcomer_bonuses/newbies_bonuses_tables.h"
 #include "features/news/news_tables.h"
 #include "features/puzzles/puzzle_tables.h"
 #include "features/sale_groups/sale_group_tables.h"
@@ -36,6 +37,8 @@ void RegisterTables() {
     DataRegistry::Register<Data::SaleGroupVariants>();
     DataRegistry::Register<Data::Puzzles>();
     DataRegistry::Register<Data::PuzzlePaidSlots>();
+    DataRegistry::Register<Data::NewbiesBonusesItems>();
+    DataRegistry::Register<Data::NewbiesBonusesPaidPacks>();
 }
 
 }  // namespace quoffles

@@ -23,6 +23,7 @@
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
 #include "features/mailbox/mailbox_service.h"
+#include "features/newcomer_bonuses/newbies_bonuses_requests.h"
 #include "features/news/news_requests.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/gold_shop_popup.h"
@@ -234,6 +235,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowQuestBookDialog>([] { return ShowQuestBookDialog{}; }),
         Sample<ShowQuestsDialog>([] { return ShowQuestsDialog{}; }),
         Sample<ShowBank>([] { return ShowBank{.source = "TopMenu"}; }),
+        Sample<ShowNewbiesBonusesDialog>([] { return ShowNewbiesBonusesDialog{.reason = "Hud"}; }),
         // The longest amount: a double pack with a bonus.
         Sample<ShowPurchaseResultDialog>([] {
             return ShowPurchaseResultDialog{

@@ -12,6 +12,7 @@
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
 #include "features/mailbox/mailbox_dialog.h"
+#include "features/newcomer_bonuses/newbies_bonuses_dialog.h"
 #include "features/news/news_offer_dialog.h"
 #include "features/production/craft_dialog.h"
 #include "features/production/forge_dialog.h"
@@ -97,6 +98,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowQuestsDialog, QuestsDialog>();
     dialogs.Route<ShowAchievements, AchievementsDialog>();
     dialogs.Route<ShowBank, BankDialog>();
+    dialogs.Route<ShowNewbiesBonusesDialog, NewbiesBonusesDialog>();
     dialogs.Route<ShowMailbox, MailboxDialog>();
     dialogs.Route<ShowPurchaseResultDialog, PurchaseResultDialog>();
     dialogs.Route<ShowPurchaseResultWithQueue, PurchaseResultDialog>();

@@ -36,6 +36,8 @@
 #include "features/sale_groups/game_moments.h"
 #include "features/sale_groups/sale_group_offers.h"
 #include "features/sale_groups/sale_groups_service.h"
+#include "features/newcomer_bonuses/newbies_bonuses_service.h"
+#include "features/newcomer_bonuses/newbies_bonuses_tables.h"
 #include "features/trader/npc_friend.h"
 #include "features/travel/travel_controls.h"
 #include "features/webshop/external_payments_handler.h"
@@ -152,6 +154,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         moments.ev1SaleGroupKind = kOutOfEnergySaleGroup;
         // Gold bought in the web shop, which the valley's fetch brings and the offers wait for.
         root.AddChild("ExternalPayments").Add<ExternalPaymentsHandler>();
+        // The newcomers' ladder of bonuses by level, whose button the HUD shows while it runs.
+        root.AddChild("NewbiesBonuses")
+            .Add<NewbiesBonusesService>(DataRegistry::Get<Data::NewbiesBonusesItems>(),
+                                        DataRegistry::Get<Data::NewbiesBonusesPaidPacks>());
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }

@@ -9,8 +9,15 @@
 
 namespace quoffles {
 
-class NewbiesBonusesDialogView;
+class Label;
+class ScrollView;
+namespace Views {
+class TimerView;
+}
 
+namespace ui {
+class BarView;
+}
 /// The ladder of the newcomers' bonuses: three pack tabs (free, bought, or a buy button with the store's
 /// price), the rows of levels from the top down with one bonus of each pack, a line of progress up to the
 /// highest row reached, and the closing countdown or a description. A tap on a bonus that can be taken takes
@@ -43,7 +50,7 @@ public:
         bool IsLevelReached = false;
         std::vector<BonusData> Bonuses;
     };
-    struct Data {
+    struct ViewData {
         std::vector<PackTabData> PackTabs;
         /// The top row first.
         std::vector<ItemData> Items;
@@ -56,7 +63,7 @@ public:
     void OnPurchaseSucceed(int packNumber);
 
     /// What the view would show now. Empty without the service.
-    static Data BuildData();
+    static ViewData BuildData();
 
     void UpdateContext() override;
     const std::string& ShowReason() const { return m_ShowReason; }
@@ -73,10 +80,24 @@ private:
     void DialogDidClose(bool dismissed) override;
     void OnDisable() override;
     Routine Purchase(std::string productId);
+    void Refresh(const ViewData& data);
+    /// Puts the highest row reached in the middle of the list, as far as its ends allow.
+    void CenterHighestReached(const ViewData& data);
+    Routine CenterNextFrame();
 
     std::string m_ShowReason;
-    Handle<NewbiesBonusesDialogView> m_View;
     Task<> m_Purchase;
+    Task<> m_Centering;
+    /// The next refresh leaves the list where the player scrolled it.
+    bool m_KeepScrollPositionOnce = false;
+
+    Handle<Node> m_PackTabs;
+    Handle<Node> m_TimerPanel;
+    Handle<Views::TimerView> m_Timer;
+    Handle<Node> m_Description;
+    Handle<ui::BarView> m_Progress;
+    Handle<ScrollView> m_Scroll;
+    Handle<Node> m_Rows;
 };
 
 }  // namespace quoffles
