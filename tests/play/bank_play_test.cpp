@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
+#include "features/newcomer_bonuses/newbies_bonuses_dialog.h"
 #include "features/shop/out_of_resources_dialog.h"
 #include "features/shop/shop_dialog.h"
 #include "save/container/transaction.h"
@@ -207,6 +208,10 @@ TEST_F(BankPlayTest, InADoubleGoldEventEveryPackIsDoubledUnderItsCountdown) {
     driver.Relaunch(next->startDate + next->duration - 30 - now);
     WaitForTheValley();
     CloseLevelUp();
+    // The newcomers' ladder, which level 2 opened, is put before the player once as the valley opens.
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<NewbiesBonusesDialog>(); }, 5);
+    driver.Back();
+    driver.WaitUntil([] { return !DialogManager::Instance()->HasOpenedDialogs(); }, 5);
 
     driver.Tap("Gold");
     WaitForTheBank(driver);

@@ -38,6 +38,7 @@
 #include "features/sale_groups/sale_groups_service.h"
 #include "features/newcomer_bonuses/newbies_bonuses_service.h"
 #include "features/newcomer_bonuses/newbies_bonuses_tables.h"
+#include "features/notifications/local_notifications.h"
 #include "features/trader/npc_friend.h"
 #include "features/travel/travel_controls.h"
 #include "features/webshop/external_payments_handler.h"
@@ -158,6 +159,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         root.AddChild("NewbiesBonuses")
             .Add<NewbiesBonusesService>(DataRegistry::Get<Data::NewbiesBonusesItems>(),
                                         DataRegistry::Get<Data::NewbiesBonusesPaidPacks>());
+        // The reminders to come back, planned as the game goes into the background.
+        root.AddChild("LocalNotifications").Add<Notifications::LocalNotifications>();
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }

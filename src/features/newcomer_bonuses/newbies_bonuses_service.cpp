@@ -76,7 +76,8 @@ NewbiesBonusesService::NewbiesBonusesService(const Data::NewbiesBonusesItems& it
 void NewbiesBonusesService::OnAwake() {
     Port<NewcomerBonuses>::Provide(*this);
     Load();
-    Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.RaiseGuarded();
+    // Whoever listened before this service was there took it for a ladder that does not run.
+    m_NewsDue = IsStarted();
 }
 
 void NewbiesBonusesService::OnEnable() {
@@ -95,11 +96,8 @@ void NewbiesBonusesService::Start() {
 }
 
 void NewbiesBonusesService::OnDestroy() {
-    if (IsInstance()) {
-        // The HUD of the next scene hears that no ladder runs until another service wakes.
-        Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.RaiseGuarded();
-        Service<HudPromotions>().Changed(NewbiesBonusesOffers::kPromotionName);
-    }
+    // The HUD asks again, and finds no ladder until another service wakes.
+    if (IsInstance()) Service<HudPromotions>().Changed(NewbiesBonusesOffers::kPromotionName);
     Singleton::OnDestroy();
 }
 
@@ -109,8 +107,14 @@ void NewbiesBonusesService::OnLevelChanged() {
 
 void NewbiesBonusesService::Changed() {
     NewbiesBonusesChanged.RaiseGuarded();
-    Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.RaiseGuarded();
+    m_NewsDue = true;
     Service<HudPromotions>().Changed(NewbiesBonusesOffers::kPromotionName);
+}
+
+void NewbiesBonusesService::LateUpdate() {
+    // Once a frame at most, however many changes it held: the quest column lays itself out anew each time.
+    if (std::exchange(m_NewsDue, false))
+        Service<NewcomerBonusesNews>().evNewbiesBonusesChanged.RaiseGuarded();
 }
 
 // ---- Questions

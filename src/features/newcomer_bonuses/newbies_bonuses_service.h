@@ -25,7 +25,8 @@ struct NewbiesBonusesPaidPacks;
 ///
 /// It keeps its state in "newbies_bonuses.sv" through the save participants and writes nothing by itself. Its
 /// clock is the game clock without the admin fast-forward, which moves the closing time instead. It provides
-/// NewcomerBonuses and raises NewcomerBonusesNews at each change. The own valley's scene holds it.
+/// NewcomerBonuses, and raises NewcomerBonusesNews once at the end of a frame that woke it or changed it. The
+/// own valley's scene holds it.
 class NewbiesBonusesService final : public Singleton<NewbiesBonusesService>, public NewcomerBonuses {
 public:
     static constexpr int PackCount = 3;
@@ -109,6 +110,7 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void Load();
@@ -132,6 +134,8 @@ private:
     const Data::NewbiesBonusesPaidPacks* m_PaidPacks;
     SerializationData m_Data;
     Task<> m_Timer;
+    /// NewcomerBonusesNews is to be raised at the end of the frame.
+    bool m_NewsDue = false;
 };
 
 }  // namespace quoffles

@@ -62,8 +62,9 @@ public:
 
     /// The text of one of the keys, drawn at random.
     static std::string GetRandomNotificationText(std::span<const std::string_view> keys);
-    /// When the reminders to come back count from, for a pause at `now` of the device's local time.
-    static NotifyTime ComeBackBase(NotifyTime now);
+    /// When the reminders to come back count from, for a pause at `now` of the device's local time: `now`,
+    /// or ten in the morning of that day when it falls between ten at night and ten in the morning.
+    static CalendarTime ComeBackBase(CalendarTime now);
 
     void ScheduleComeBackNotifications();
     void ScheduleFestivalFinishNotification();
@@ -73,14 +74,14 @@ public:
     void TryRequestPermissions(bool force);
 
 private:
+    /// Its connections to the player and the quests die with it.
     void Start() override;
-    void OnDestroy() override;
     void OnPause(bool paused) override;
 
-    bool QuestComplete(std::string_view name) const;
+    static bool QuestComplete(std::string_view name);
+    static NotifyTime Now();
     void Reschedule(std::string_view id, std::span<const std::string_view> keys, NotifyTime at);
-
-    bool m_ListensToQuests = false;
+    void AskForPermissions();
 };
 
 }  // namespace Notifications

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/base/calendar.h"
+
 // The device's side of the reminders that the game plans while it is in the background.
 
 namespace quoffles::Notifications {
 
 /// A moment of the device's wall clock.
-using NotifyTime = std::chrono::system_clock::time_point;
+using NotifyTime = Timestamp;
 
 /// What the device does with reminders.
 class ILocalNotifications {
