@@ -18,6 +18,7 @@
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/analytics/first_tap_fact.h"
 #include "features/bee_garden/bee_purchasing_handler.h"
 #include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
@@ -96,6 +97,8 @@ Task<> Start(const LaunchOptions& options) {
     DoubleGoldPromotion::AddTo(Service<HudPromotions>());
     SaleGroupOffers::AddTo(Service<HudPromotions>());
     NewbiesBonusesOffers::AddTo(Service<HudPromotions>());
+    // The install's first tap, for the funnel.
+    Service<Analytics::FirstTapFact>();
     RegisterLoadingScreens();
     StartEmbeddedServer();
     // Unless a test has put a source of its own in place.

@@ -4,6 +4,8 @@
 #include "app/quoffles_game.h"
 #include "engine/base/text.h"
 #include "engine/host/command_line.h"
+#include "engine/platform/app_links.h"
+#include "engine/runtime/service.h"
 #include "tests/driver/object_taps.h"
 #include "tests/driver/script.h"
 
@@ -29,6 +31,11 @@ int Main(int argc, char** argv) {
     ScriptRunner runner(std::cout);
     runner.Add("tap-object KIND",
                [](Driver& driver, const Arguments& args) { TapObject(driver, args.Text(0)); });
+    runner.Add("link URL", [](Driver& driver, const Arguments& args) {
+        if (!Service<AppLinks>().Activate(args.Text(0)))
+            throw DriveError("the link is refused: " + args.Text(0));
+        driver.RunFrames(1);
+    });
     DriveOptions options;
     std::string scriptFile;
 

@@ -3,6 +3,7 @@
 #include "app/boot/version_check.h"
 #include "app/scenes/scene_builders.h"
 #include "core/analytics/halvorn_analytics.h"
+#include "core/analytics/stages.h"
 #include "core/clock/game_clock.h"
 #include "core/data/registry/table_store.h"
 #include "core/identity/user_profile.h"
@@ -83,13 +84,13 @@ Routine PreloadScene::Run() {
     Corvane::SetCrashMetadata("UserID", Utils::GetFullUserProfileId());
     SwapClipboard();
     HalvornAnalytics::Instance()->SendVisit();
-    HalvornAnalytics::Instance()->SendStage("T_init");
+    HalvornAnalytics::Instance()->SendStage(Analytics::Stages::INIT);
 
     co_await Timed("CheckApplicationVersionAsync", CheckApplicationVersionAsync());
     co_await Timed("PreloadImagesDataAsync", PreloadImagesDataAsync());
     co_await Timed("LoadDataAsync", Data::TableStore::LoadDataAsync());
     co_await Timed("AddDirectorScene", AddSceneAsync(kDirectorScene));
-    HalvornAnalytics::Instance()->SendStage("T_load_started");
+    HalvornAnalytics::Instance()->SendStage(Analytics::Stages::LOAD_STARTED);
     co_await Timed("AddResourcesScene", AddSceneAsync(kResourcesScene));
     co_await Timed("InitTimeServiceAsync", InitTimeServiceAsync());
 

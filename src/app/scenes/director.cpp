@@ -5,6 +5,7 @@
 #include "economy/storage/player_storage.h"
 #include "engine/assets/assets.h"
 #include "engine/runtime/service.h"
+#include "features/deep_links/deep_link_manager.h"
 #include "ui/scenes/scene_director.h"
 
 namespace quoffles {
@@ -18,6 +19,8 @@ void BuildDirectorScene(Node& root) {
     // The game's side of the store, beside the storage that keeps the double-gold position.
     root.AddChild("IAPManager").Add<IAPManager>();
     AddCoreServices(root);
+    // The links of the game's own scheme, which wait for the own valley; it lasts across the valleys.
+    root.AddChild("DeepLinks").Add<DeepLinkManager>();
 }
 
 }  // namespace quoffles

@@ -24,6 +24,7 @@
 #include "engine/platform/shipped_files.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "features/analytics/game_analytics_service.h"
 #include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/event_station/event_station_service.h"
@@ -32,13 +33,13 @@
 #include "features/hud/friend/friend_farm_top_hud.h"
 #include "features/hud/help_action.h"
 #include "features/hud/top_hud.h"
+#include "features/newcomer_bonuses/newbies_bonuses_service.h"
+#include "features/newcomer_bonuses/newbies_bonuses_tables.h"
+#include "features/notifications/local_notifications.h"
 #include "features/puzzles/puzzles_service.h"
 #include "features/sale_groups/game_moments.h"
 #include "features/sale_groups/sale_group_offers.h"
 #include "features/sale_groups/sale_groups_service.h"
-#include "features/newcomer_bonuses/newbies_bonuses_service.h"
-#include "features/newcomer_bonuses/newbies_bonuses_tables.h"
-#include "features/notifications/local_notifications.h"
 #include "features/trader/npc_friend.h"
 #include "features/travel/travel_controls.h"
 #include "features/webshop/external_payments_handler.h"
@@ -159,6 +160,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         root.AddChild("NewbiesBonuses")
             .Add<NewbiesBonusesService>(DataRegistry::Get<Data::NewbiesBonusesItems>(),
                                         DataRegistry::Get<Data::NewbiesBonusesPaidPacks>());
+        // The funnel's stages of the tutorial's quests, and the first drag of the board.
+        root.AddChild("GameAnalytics").Add<Analytics::GameAnalyticsService>();
         // The reminders to come back, planned as the game goes into the background.
         root.AddChild("LocalNotifications").Add<Notifications::LocalNotifications>();
         // The news and offers that the valley puts before the player as it opens.

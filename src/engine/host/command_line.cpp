@@ -31,6 +31,8 @@ CommandLine::CommandLine(std::string program, std::string summary, std::string_v
         [this](const std::string& text) { m_Options.size = ParseWindowSize(text); });
     m_Parser->add_flag("--fullscreen", m_Options.fullscreen, "Fill the whole screen");
     m_Parser->add_flag("--mute", m_Options.mute, "Play no sound");
+    Add("--link", "URL", "Opens the place that a link of the game names, such as quoffly://bank",
+        [this](const std::string& text) { m_Options.link = text; });
 }
 
 CommandLine::~CommandLine() = default;

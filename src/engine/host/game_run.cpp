@@ -5,6 +5,7 @@
 #include "engine/input/click_sound.h"
 #include "engine/input/input_manager.h"
 #include "engine/net/network_http.h"
+#include "engine/platform/app_links.h"
 #include "engine/platform/disk_files.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/screen.h"
@@ -28,6 +29,7 @@ void GameRun::Start(const Game& game) {
     Service<Preferences>();
     Service<Renderer>();
     Service<ClickSound>();
+    Service<AppLinks>().SetLaunchLink(m_Options.link);
     Service<Scenes>().Kept().AddChild("Input").Add<InputManager>();
     m_Tasks.Start(WatchLaunch(game.start(m_Options)));
 }

@@ -14,6 +14,7 @@ struct LaunchOptions {
     Vec2i size{1280, 720};
     bool fullscreen = false;
     bool mute = false;
+    std::string link;  ///< A link of the game's own scheme that it is launched with; empty for none.
 };
 
 inline constexpr int kShortestWindowSide = 200;

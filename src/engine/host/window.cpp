@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/host/window_input.h"
 #include "engine/input/input.h"
+#include "engine/platform/app_links.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/screen.h"
 #include "engine/runtime/service.h"
@@ -115,6 +116,18 @@ void Window::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
+            break;
+        case SDL_DROPTEXT:
+            // A link dragged onto the window reaches the game as a handheld's link does.
+            if (event.drop.file) {
+                Service<AppLinks>().Activate(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            break;
+        case SDL_DROPFILE:
+        case SDL_DROPBEGIN:
+        case SDL_DROPCOMPLETE:
+            if (event.drop.file) SDL_free(event.drop.file);
             break;
         default: {
             Vec2i units;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/signal.h"
 
@@ -24,6 +25,8 @@ public:
     /// The link the application was launched with; empty for none.
     const std::string& LaunchLink() const { return m_LaunchLink; }
     void SetLaunchLink(std::string_view url);
+    /// The launch link, once: a restart of the game in the same run does not follow it again.
+    std::string TakeLaunchLink() { return std::exchange(m_LaunchLink, {}); }
     /// A link has arrived while the application runs. False, with nothing raised, when it is refused.
     bool Activate(std::string_view url);
 

@@ -9,7 +9,8 @@ namespace quoffles {
 namespace Analytics {
 
 /// Turns the tutorial quests' starts, progress and completions into the funnel's stages, and reports how soon
-/// after the valley appeared the player first dragged the board. A service of the board scenes.
+/// after the valley appeared the player first dragged the board. A service of the own valley's scene; the
+/// hedgehog's greeting is reported by the quests themselves (TrackGreetingBubbleTextIndex).
 class GameAnalyticsService final : public Singleton<GameAnalyticsService> {
 public:
     /// A preference of the device: the first drag has been reported, or was too late to be.
@@ -23,8 +24,8 @@ public:
     void TrackSuccessfulDrag();
 
 private:
+    /// Its connections to the quests and the camera go with it.
     void Start() override;
-    void OnDestroy() override;
 
     bool m_DragTracked = false;
 };

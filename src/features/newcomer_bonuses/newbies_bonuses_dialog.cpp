@@ -30,7 +30,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kCellPicture = 140;
+constexpr float kCellPicture = kSlotSize;
 constexpr float kLevelWidth = 110;
 constexpr float kReachedLevelScale = 1.25f;
 constexpr float kTakenIconAlpha = 0.5f;

@@ -57,6 +57,8 @@ public:
     /// Places and watches the board's objects, those there already too.
     void SetBoard(Board& board);
     Board* GetBoard() const { return m_Board; }
+    /// The player has let go of the board after dragging it.
+    Signal<> evDragEnded;
     /// Turns the view on and lets the board take input.
     void Init();
     /// Puts the view point over the house.

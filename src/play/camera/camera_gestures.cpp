@@ -168,6 +168,7 @@ void AreaManager::OnDragEnd(const PointerEvent& /*event*/) {
         return;
     }
     m_IsDragging = false;
+    evDragEnded.RaiseGuarded();
     if (glm::length(m_DragSpeed) / DpiOf() > 0.005f && !IsOutside()) {
         m_ScrollSpeed = Vec3(m_DragSpeed, 0);
         if (BoardTaps* taps = Taps()) taps->SelectObject(nullptr, true);

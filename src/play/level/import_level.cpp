@@ -7,6 +7,7 @@
 #include "board/level/level.h"
 #include "board/objects/board_object_factory.h"
 #include "core/analytics/halvorn_analytics.h"
+#include "core/analytics/stages.h"
 #include "core/data/data_registry.h"
 #include "economy/player/player.h"
 #include "engine/base/log.h"
@@ -106,7 +107,8 @@ Task<> ImportLevel::LoadLevel(Level* level, ValleyMode valleyMode) {
     co_await EndOfFrame();
 
     m_LevelLoadDateTime = Service<Device>().LocalNow();
-    if (HalvornAnalytics::HasInstance()) HalvornAnalytics::Instance()->SendStage("T_game_started");
+    if (HalvornAnalytics::HasInstance())
+        HalvornAnalytics::Instance()->SendStage(Analytics::Stages::GAME_STARTED);
     view.Init();
     SceneDirector::FadeIn();
 

@@ -69,6 +69,8 @@ public:
 
     /// Null before a level is set.
     Level* GetLevel() const { return m_Level; }
+    /// Whose valley the level is.
+    ValleyMode GetValleyMode() const { return m_ValleyMode; }
     Board* GetBoard() const;
     bool IsLevelLoaded() const override { return m_LevelLoaded; }
     Board* GetLoadedBoard() override { return m_LevelLoaded ? GetBoard() : nullptr; }

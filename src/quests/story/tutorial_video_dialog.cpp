@@ -1,6 +1,7 @@
 #include "quests/story/tutorial_video_dialog.h"
 
 #include "core/analytics/halvorn_analytics.h"
+#include "core/analytics/stages.h"
 #include "engine/text/label.h"
 #include "quests/story/tutorial_clips.h"
 #include "sdk/facade/corvane.h"
@@ -48,14 +49,16 @@ void TutorialVideoDialog::DialogWillShow() {
     m_Caption->SetText(Lang::GetString(TutorialCaptionKey(m_Mode)));
     SwipePanelDialog::DialogWillShow();
     Corvane::SendEvent("Tutorial Video Show");
-    if (const auto& analytics = HalvornAnalytics::Instance()) analytics->SendStage("A_first_click");
+    if (const auto& analytics = HalvornAnalytics::Instance())
+        analytics->SendStage(Analytics::Stages::FIRST_CLICK);
 }
 
 void TutorialVideoDialog::DialogDidClose(bool dismissed) {
     SwipePanelDialog::DialogDidClose(dismissed);
     if (_videoPlayer) _videoPlayer->Stop();
     Corvane::SendEvent("Tutorial Video Closed");
-    if (const auto& analytics = HalvornAnalytics::Instance()) analytics->SendStage("A_video_done");
+    if (const auto& analytics = HalvornAnalytics::Instance())
+        analytics->SendStage(Analytics::Stages::VIDEO_DONE);
 }
 
 }  // namespace quoffles
