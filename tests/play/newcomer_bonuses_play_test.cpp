@@ -30,6 +30,15 @@ TEST_F(NewcomerBonusesPlayTest, TheLadderOpensAtLevelTwoGivesItsFreeBonusesAndSe
     CloseLevelUp();
     ASSERT_TRUE(Ladder().IsStarted());
     driver.WaitUntil([&] { return driver.Sees("NewbiesBonuses"); }, 5);
+    driver.Wait(1);
+    Shot("hud");
+    // On its side the quest column makes room for the ladder's button.
+    driver.Resize({960, 540});
+    driver.Wait(1);
+    Shot("hud-side");
+    EXPECT_TRUE(driver.Sees("NewbiesBonuses"));
+    driver.Resize({540, 960});
+    driver.Wait(1);
     driver.Tap("NewbiesBonuses");
     driver.WaitUntil(LadderOpen);
     driver.Wait(1);
