@@ -360,23 +360,19 @@ Element PackCardView::Template() {
                one("Unknown", P{}), HedgehogClothesCardContentView::Template().Named("Clothes").Hidden(),
                ManyItemsCardContentView::Template().Named("ManyItems").Hidden())
             .Named("Contents");
-    // The cards of a pack stand as tall as its tallest, their contents in the middle.
-    return Tile(contents)
-        .Width({210, 190})
-        .Tall()
-        .Align(Spot::kCenter)
-        .Named("PackCard")
-        .Then([](Node& node) {
-            PackCardView& card = node.Add<PackCardView>();
-            card.m_ContentsContainer = Element::Below(node, "Contents");
-            card.m_GoldCardContentView = PartOf<OneItemCardContentView>(node, "Gold");
-            card.m_CoinsCardContentView = PartOf<OneItemCardContentView>(node, "Coins");
-            card.m_DecorCardContentView = PartOf<OneItemCardContentView>(node, "Decor");
-            card.m_SeedbedCardContentView = PartOf<OneItemCardContentView>(node, "Seedbed");
-            card.m_UnknownCardContentView = PartOf<OneItemCardContentView>(node, "Unknown");
-            card.m_HedgehogClothesCardContentView = PartOf<HedgehogClothesCardContentView>(node, "Clothes");
-            card.m_ManyItemsCardContentView = PartOf<ManyItemsCardContentView>(node, "ManyItems");
-        });
+    // The cards of a pack stand as tall as its tallest, their contents in the middle, as wide on its side as
+    // upright, where a line of many items needs the room.
+    return Tile(contents).Width(210).Tall().Align(Spot::kCenter).Named("PackCard").Then([](Node& node) {
+        PackCardView& card = node.Add<PackCardView>();
+        card.m_ContentsContainer = Element::Below(node, "Contents");
+        card.m_GoldCardContentView = PartOf<OneItemCardContentView>(node, "Gold");
+        card.m_CoinsCardContentView = PartOf<OneItemCardContentView>(node, "Coins");
+        card.m_DecorCardContentView = PartOf<OneItemCardContentView>(node, "Decor");
+        card.m_SeedbedCardContentView = PartOf<OneItemCardContentView>(node, "Seedbed");
+        card.m_UnknownCardContentView = PartOf<OneItemCardContentView>(node, "Unknown");
+        card.m_HedgehogClothesCardContentView = PartOf<HedgehogClothesCardContentView>(node, "Clothes");
+        card.m_ManyItemsCardContentView = PartOf<ManyItemsCardContentView>(node, "ManyItems");
+    });
 }
 
 void PackCardView::Draw() {
