@@ -34,6 +34,8 @@ constexpr float kCardSize = 150;
 constexpr float kSelectedScale = 1.15f;
 constexpr float kCardSeconds = 0.1f;
 constexpr float kLidSeconds = 0.3f;
+constexpr float kRevealSeconds = 0.4f;
+constexpr float kBarSeconds = 0.3f;
 
 Storage* PlayerStorage() {
     const Handle<Player>& player = Player::Instance();
@@ -221,6 +223,7 @@ void EventStationDialog::UpdateContext() {
     m_StorageListener.Disconnect();
     m_OrdersListener.Disconnect();
     m_SelectedCardIndex = -1;
+    m_ProgressFill->SetFraction(0);
     RefreshHeader();
     RefreshContents();
     if (Storage* storage = PlayerStorage()) {
@@ -334,7 +337,19 @@ void EventStationDialog::RefreshProgress() {
     m_MaxLevelReached->SetActive(top);
     if (top) return;
     const Progress progress = event->NextLevelProgress();
+    // The caption at once; the fill grows to it.
+    const float from = m_ProgressFill->Fraction();
     m_ProgressFill->SetProgress(progress.done, progress.total);
+    const float to = m_ProgressFill->Fraction();
+    m_ProgressTween.Kill();
+    if (to > from) {
+        m_ProgressFill->SetFraction(from);
+        m_ProgressTween =
+            Tween::Play(*m_ProgressFill, Motion::Between<float>(from, to, kBarSeconds, Ease::InOutQuad,
+                                                                [bar = m_ProgressFill](float fraction) {
+                                                                    if (bar) bar->SetFraction(fraction);
+                                                                }));
+    }
 }
 
 EventStationDialog::Card& EventStationDialog::CardAt(int index) {
@@ -520,6 +535,13 @@ void EventStationDialog::OnGiftboxButtonTap() {
                                                    Motion::RotateTo(lid, 0, kLidSeconds)}),
                              }));
     m_RevealedPanel->Add(m_Reward[static_cast<std::size_t>(m_ShownItemsCount)]);
+    if (const std::vector<Views::NKindView*> shown = m_RevealedPanel->Views(); !shown.empty()) {
+        // The item springs out of the box.
+        Node& item = shown.back()->GetNode();
+        item.SetScale({0.3f, 0.3f});
+        Tween::Play(item, Motion::Sequence({Motion::ScaleTo(item, {1.2f, 1.2f}, kRevealSeconds),
+                                            Motion::ScaleTo(item, {1, 1}, kRevealSeconds / 2)}));
+    }
     ++m_ShownItemsCount;
     if (m_ShownItemsCount == std::ssize(m_Reward)) {
         m_GiftboxButton->SetInteractable(false);

@@ -120,6 +120,7 @@ private:
     Handle<Label> m_LevelLabel;
     Handle<Node> m_ProgressBar;
     Handle<ui::BarView> m_ProgressFill;
+    Tween m_ProgressTween;
     Handle<Node> m_MaxLevelReached;
     Handle<Node> m_CardsContainer;
     std::vector<Card> m_Cards;
