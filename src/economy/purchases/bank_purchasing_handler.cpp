@@ -1,14 +1,11 @@
 #include "economy/purchases/bank_purchasing_handler.h"
 
-#include <memory>
-
 #include "core/analytics/halvorn_analytics.h"
 #include "core/data/data_registry.h"
 #include "core/values/kinds.h"
 #include "economy/gold_log/gold_logger.h"
 #include "economy/player/player.h"
 #include "economy/player/player_requests.h"
-#include "economy/purchases/gold_fountain.h"
 #include "economy/purchases/gold_packs.h"
 #include "economy/purchases/iap_manager.h"
 #include "economy/purchases/purchase_requests.h"
@@ -16,7 +13,6 @@
 #include "save/game_state/game_state_service.h"
 #include "sdk/facade/corvane.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/effects/fireworks.h"
 
 namespace quoffles {
 
@@ -49,7 +45,8 @@ bool BankPurchasingHandler::OnPurchaseSucceed(const PurchasedProduct& product) {
         if (const auto& analytics = HalvornAnalytics::Instance()) {
             analytics->SendPayment(product.price, gold, product.isoCurrencyCode);
         }
-        ShowResult(*row);
+        // The dialog throws the pack's fountain of gold as it closes.
+        DialogManager::Open(ShowPurchaseResultDialog{*row});
     } catch (...) {
         Corvane::ReportError(std::current_exception(), "BankPurchasingHandler -> OnPurchaseSucceed");
     }
@@ -68,15 +65,5 @@ void BankPurchasingHandler::MoveDoubleGoldPosition(const Data::GoldPackItem& row
     }
 }
 
-void BankPurchasingHandler::ShowResult(const Data::GoldPackItem& row) {
-    const Handle<BaseDialog> dialog = DialogManager::Open(ShowPurchaseResultDialog{row});
-    if (!dialog) return;
-    auto once = std::make_shared<Connection>();
-    *once = dialog->evDialogDidClose.Connect(*dialog, [once](BaseDialog&) {
-        once->Disconnect();
-        ShowFountainOf(Kinds::kGold);
-        if (const auto& fireworks = FireworksCanvas::Instance()) fireworks->Launch(kFireworksSeconds);
-    });
-}
 
 }  // namespace quoffles

@@ -33,8 +33,7 @@ std::string PurchaseResultDialog::AmountText(const Data::GoldPackItem& pack) {
 
 void PurchaseResultDialog::Show(const Data::GoldPackItem& pack) {
     if (IsOpen()) return;
-    m_Pack = pack;
-    BaseDialog::Show();
+    ShowPack(pack, std::string(Kinds::kGold));
 }
 
 void PurchaseResultDialog::ShowWithQueue(const Data::GoldPackItem& pack, const std::string& fountainIcon) {

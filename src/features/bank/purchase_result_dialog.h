@@ -18,8 +18,8 @@ class Label;
 
 /// Congratulates on gold just received: the pack's picture over turning rays, and the amount with its
 /// double or bonus part. A pack bought in the bank is shown with Show; gold that comes by other ways with
-/// ShowWithQueue, which keeps what arrives while it is open for later and throws a fountain of icons as each
-/// pack closes. It is pushed over whatever is open.
+/// ShowWithQueue, which keeps what arrives while it is open for later. Each pack shown throws one fountain
+/// of icons as it closes, gold for a bank pack. It is pushed over whatever is open.
 class PurchaseResultDialog final : public BaseDialog {
 public:
     static constexpr float kRaysSeconds = 15;
@@ -30,7 +30,7 @@ public:
         ShowWithQueue(request.pack, request.fountainIcon);
     }
 
-    /// Nothing happens while it is open.
+    /// Nothing happens while it is open, and the pack then shown keeps its own fountain.
     void Show(const Data::GoldPackItem& pack);
     void ShowWithQueue(const Data::GoldPackItem& pack, const std::string& fountainIcon);
 

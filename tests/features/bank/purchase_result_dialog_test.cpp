@@ -98,6 +98,27 @@ TEST_F(PurchaseResultDialogTest, APackQueuedBehindABankPackIsShownWhenThatCloses
     EXPECT_FALSE(Dialog().IsOpen());
 }
 
+TEST_F(PurchaseResultDialogTest, EachPackShownThrowsOneFountainAsItCloses) {
+    // A bank pack, then a bank pack that arrives while a queued pack is shown.
+    DialogManager::Open(ShowPurchaseResultDialog{Pack(2, 110, 10)});
+    RunSeconds(1);
+    EXPECT_EQ(Icons(), 0);
+    Dialog().Dismiss();
+    RunFrames(3);
+    EXPECT_EQ(Icons(), 15);
+    RunSeconds(5);
+    ASSERT_EQ(Icons(), 0);
+
+    DialogManager::Open(ShowPurchaseResultWithQueue{Pack(1, 70), "Gold"});
+    RunSeconds(1);
+    DialogManager::Open(ShowPurchaseResultDialog{Pack(3, 240, 30)});
+    Dialog().Dismiss();
+    RunFrames(3);
+    EXPECT_EQ(Icons(), 15);
+    RunSeconds(1);
+    EXPECT_FALSE(Dialog().IsOpen());
+}
+
 TEST_F(PurchaseResultDialogTest, TurningTheScreenKeepsTheRaysAndTheText) {
     DialogManager::Open(ShowPurchaseResultDialog{Pack(2, 110, 10)});
     RunSeconds(1);
