@@ -14,6 +14,7 @@
 #include "save/container/transaction.h"
 #include "save/game_state/game_state_service.h"
 #include "save/remote/connection_links.h"
+#include "sdk/lang/lang.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/child_process.h"
 #include "ui/dialogs/screen_lock_dialog.h"
@@ -105,6 +106,16 @@ protected:
         WaitForTheValley();
     }
 
+    /// The player is told that the answer did not go through, and closes the message.
+    void TellsOfTheFailure(std::string_view text) {
+        Driver& driver = GetDriver();
+        driver.WaitUntil([&] { return driver.Sees(Lang::GetString(text)); }, 10);
+        driver.Wait(1);
+        Shot("told");
+        driver.Tap("OK");
+        driver.Wait(1);
+    }
+
     /// Waits for the find, and taps one of its buttons.
     void Choose(std::string_view button) {
         Driver& driver = GetDriver();
@@ -141,6 +152,7 @@ TEST_F(RemoteSavePlayTest, TheSecondDeviceSwitchesToTheFirstOnesValleyOnceTheSer
     driver.WaitUntil([] { return !Locked(); }, 10);
     EXPECT_EQ(AuthInfo::Load().farmId, "");
     EXPECT_TRUE(GameStateService::Instance()->SaveEnabled);
+    TellsOfTheFailure("previous_valley_switch_failed");
     Unstall();
 
     // Then it answers: the found valley comes after a restart, under its own id.
@@ -184,6 +196,7 @@ TEST_F(RemoteSavePlayTest, KeepingOverwritesTheServersCopyWhichTheFirstDeviceThe
     driver.WaitUntil([] { return !Locked() && !Asked(); }, 10);
     EXPECT_EQ(AuthInfo::Load().farmId, "");
     EXPECT_EQ(ConnectionLinks::Status(), ConnectionLinks::StatusLink::StatusError);
+    TellsOfTheFailure("previous_valley_keep_failed");
     Unstall();
     PauseAndResume();
 
@@ -221,6 +234,7 @@ TEST_F(RemoteSavePlayTest, AServerThatDiesLeavesEachDeviceWithItsOwnValley) {
     driver.Wait(1);
     EXPECT_EQ(AuthInfo::Load().farmId, "");
     EXPECT_EQ(Player::Instance()->Coins().Value(), coins);
+    TellsOfTheFailure("previous_valley_switch_failed");
 
     // The next checks fail in silence, and the valley on this device goes on.
     PauseAndResume();

@@ -68,9 +68,9 @@ public:
     /// The valley has been put on the board: false until the start's load is over.
     bool IsStarted() const { return m_Started; }
 
-    // ---- The previous valley: the two answers
-    Task<> KeepCurrentValley();
-    Task<> SwitchToValley(PreviousValley valley);
+    // ---- The previous valley: the two answers, false when the server did not go along
+    Task<bool> KeepCurrentValley();
+    Task<bool> SwitchToValley(PreviousValley valley);
 
 private:
     void OnAwake() override;

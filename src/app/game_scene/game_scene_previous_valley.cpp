@@ -5,6 +5,7 @@
 #include "board/grid/game_grid.h"
 #include "core/identity/auth_info.h"
 #include "economy/player/player.h"
+#include "features/remote_save/previous_valley_dialog.h"
 #include "play/level/import_level.h"
 #include "sdk/facade/corvane.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -18,20 +19,35 @@ constexpr int kFriendlyLevel = 6;
 constexpr int kFriendlyArea = 3;
 
 /// Covers the screen while `operation` runs, and uncovers it however that ends.
-Task<> UnderScreenLock(Task<> operation) {
+Task<bool> UnderScreenLock(Task<bool> operation) {
     const auto shown = [] {
         const auto lock = DialogManager::GetDialog<ScreenLockDialog>();
         return lock && lock->IsOpen();
     };
     if (!shown()) DialogManager::Open(ShowScreenLockDialog{});
     std::exception_ptr failure;
+    bool done = false;
     try {
-        co_await operation;
+        done = co_await operation;
     } catch (...) {
         failure = std::current_exception();
     }
     if (shown()) DialogManager::GetDialog<ScreenLockDialog>()->Dismiss();
     if (failure) std::rethrow_exception(failure);
+    co_return done;
+}
+
+/// Runs the player's answer, and tells them when it did not work: the valley on this device goes on.
+Task<> TellWhenFailed(PreviousValleyAnswer answer, Task<bool> operation) {
+    bool done = false;
+    try {
+        done = co_await operation;
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        Corvane::ReportError(std::current_exception(), "GameScene -> PreviousValley");
+    }
+    if (!done) PreviousValleyDialog::ShowFailure(answer);
 }
 
 }  // namespace
@@ -79,26 +95,26 @@ void GameScene::OnPreviousValleyFound(const PreviousValley& valley) {
                 if (answer == PreviousValleyAnswer::Switch) {
                     Corvane::SendEvent("ProgressFoundSwitch",
                                        {{"Remote", valley.farmId}, {"Local", localId}});
-                    StartTask(SwitchToValley(valley));
+                    StartTask(TellWhenFailed(answer, SwitchToValley(valley)));
                 } else if (answer == PreviousValleyAnswer::Keep) {
                     Corvane::SendEvent("ProgressFoundKeep", {{"userId", localId}});
-                    StartTask(KeepCurrentValley());
+                    StartTask(TellWhenFailed(answer, KeepCurrentValley()));
                 }
                 return true;
             },
     });
 }
 
-Task<> GameScene::KeepCurrentValley() {
+Task<bool> GameScene::KeepCurrentValley() {
     const auto& check = Port<FarmCheck>::Get();
-    if (!check) co_return;
-    co_await UnderScreenLock(check->KeepCurrentValley());
+    if (!check) co_return false;
+    co_return co_await UnderScreenLock(check->KeepCurrentValley());
 }
 
-Task<> GameScene::SwitchToValley(PreviousValley valley) {
+Task<bool> GameScene::SwitchToValley(PreviousValley valley) {
     const auto& check = Port<FarmCheck>::Get();
-    if (!check) co_return;
-    co_await UnderScreenLock(check->SwitchToValley(std::move(valley)));
+    if (!check) co_return false;
+    co_return co_await UnderScreenLock(check->SwitchToValley(std::move(valley)));
 }
 
 }  // namespace quoffles

@@ -65,5 +65,4 @@ void BankPurchasingHandler::MoveDoubleGoldPosition(const Data::GoldPackItem& row
     }
 }
 
-
 }  // namespace quoffles

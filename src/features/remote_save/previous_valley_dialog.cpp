@@ -89,6 +89,16 @@ void PreviousValleyDialog::OnSwitchFarmButtonClick() {
     Close(MessageRetval::RT_YES);
 }
 
+void PreviousValleyDialog::ShowFailure(PreviousValleyAnswer answer) {
+    const char* text = answer == PreviousValleyAnswer::Switch ? "previous_valley_switch_failed"
+                                                              : "previous_valley_keep_failed";
+    if (const auto message = DialogManager::CreateMessageDialog(
+            Lang::GetString("previous_valley_failed_title"), Lang::GetString(text))) {
+        message->AddOKButton();
+        message->Show();
+    }
+}
+
 void PreviousValleyDialog::OnKeepCurrentFarmButtonClick() {
     const auto confirmation = DialogManager::CreateMessageDialog(Lang::GetString("message"),
                                                                  Lang::GetString("will_loose_progress"));

@@ -28,6 +28,9 @@ public:
 
     void UpdateContext() override;
 
+    /// Tells the player that `answer` did not go through, and that the valley on this device goes on.
+    static void ShowFailure(PreviousValleyAnswer answer);
+
     /// "/" and the experience at which the level after `level` begins; at the top level, the top one's.
     static std::string RequiredExperienceText(int level);
 

@@ -24,10 +24,11 @@ public:
     /// Starts the check and returns; a find is announced by evPreviousValleyFound. `silent` shows no
     /// message when the server cannot be reached.
     virtual void AuthentificateSocialAndThenCheckFarm(int level, bool silent) = 0;
-    /// The server's copy gives way to the valley on this device.
-    virtual Task<> KeepCurrentValley() = 0;
-    /// The valley on this device gives way to the server's copy.
-    virtual Task<> SwitchToValley(PreviousValley valley) = 0;
+    /// The server's copy gives way to the valley on this device. False when the server did not take it.
+    virtual Task<bool> KeepCurrentValley() = 0;
+    /// The valley on this device gives way to the server's copy. False when the server did not bind it to
+    /// this device, and nothing changed.
+    virtual Task<bool> SwitchToValley(PreviousValley valley) = 0;
 
     virtual Signal<const PreviousValley&>& evPreviousValleyFound() = 0;
 

@@ -211,14 +211,15 @@ void GameStateService::SocialSignOut() {
 
 // ---- Keeping
 
-Task<> GameStateService::KeepCurrentValley() {
+Task<bool> GameStateService::KeepCurrentValley() {
     const Monitor monitor(m_PeriodicalSaveMonitor);
-    co_await SaveGameRemote(SaveFlags::ALL, /*changeUser=*/true, /*handleHigherLevelReplacement=*/false);
+    co_return co_await SaveGameRemote(SaveFlags::ALL, /*changeUser=*/true,
+                                      /*handleHigherLevelReplacement=*/false);
 }
 
 // ---- Switching
 
-Task<> GameStateService::SwitchToValley(PreviousValley valley) {
+Task<bool> GameStateService::SwitchToValley(PreviousValley valley) {
     const Monitor monitor(m_PeriodicalSaveMonitor);
     const AuthInfo previous = AuthInfo::Load();
     AuthInfo auth = previous;
@@ -232,13 +233,14 @@ Task<> GameStateService::SwitchToValley(PreviousValley valley) {
             if (!IsBlank(bound)) auth.farmId = bound;
         } catch (const TaskCancelled&) {
             if (IsDestroyed()) throw;
-            co_return;
+            co_return false;
         } catch (const std::exception&) {
-            co_return;
+            co_return false;
         }
     }
     auth.Save();
     AdoptFarm(valley.farm, auth, previous);
+    co_return true;
 }
 
 void GameStateService::AdoptFarm(const RemoteFarmSerializationData& farm, const AuthInfo& auth,

@@ -45,22 +45,23 @@ void GameStateService::NeedEarlySave() {
 
 // ---- Sending
 
-Task<> GameStateService::SaveGameRemote(SaveFlags flags, bool changeUser, bool handleHigherLevelReplacement) {
-    if (!SaveEnabled || !IsBlank(m_AdminLogin)) co_return;
+Task<bool> GameStateService::SaveGameRemote(SaveFlags flags, bool changeUser,
+                                            bool handleHigherLevelReplacement) {
+    if (!SaveEnabled || !IsBlank(m_AdminLogin)) co_return false;
     RemoteFarmSerializationData record;
     try {
         record = GetSaveData(flags, /*local=*/false, /*remote=*/true);
     } catch (const std::exception& error) {
         const std::string text = std::string("[ERROR] SaveGameRemote: GetSaveData failed ") + error.what();
         Corvane::ReportError("SaveGame", text, std::current_exception());
-        co_return;
+        co_return false;
     }
 
     ConnectionLink link;
     bool higherLevelOnServer = false;
     try {
         co_await SaveFarmOnServer(std::move(record), changeUser, AuthInfo::Load(), /*replaceAuthData=*/true);
-        co_return;
+        co_return true;
     } catch (const TaskCancelled&) {
         // Only the service's end stops a save quietly; a time-out is a failure like any other.
         if (IsDestroyed()) throw;
@@ -74,6 +75,7 @@ Task<> GameStateService::SaveGameRemote(SaveFlags flags, bool changeUser, bool h
         auth.Save();
         StartTask(CheckRemoteFarm(/*force=*/false, /*checkLevel=*/0));
     }
+    co_return false;
 }
 
 Task<std::string> GameStateService::SaveFarmOnServer(RemoteFarmSerializationData data, bool changeUser,

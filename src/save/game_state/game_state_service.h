@@ -44,8 +44,8 @@ public:
 
     /// Sends the flagged part of the valley under the stored identity. Its failures are reported, shown
     /// by the network icon and not passed on; a server that holds a higher level of this farm under its
-    /// id makes the farm id go, and the farm check run.
-    Task<> SaveGameRemote(SaveFlags flags, bool changeUser, bool handleHigherLevelReplacement);
+    /// id makes the farm id go, and the farm check run. True once the server has taken it.
+    Task<bool> SaveGameRemote(SaveFlags flags, bool changeUser, bool handleHigherLevelReplacement);
     /// Sends `data` under `auth`; with `changeUser` it also becomes the farm of auth's account. Sends
     /// nothing for a device without a farm id unless it changes the user. With `replaceAuthData` a farm
     /// id that the reply gives anew is stored. Returns the reply's farm id, empty when nothing was sent.
@@ -69,11 +69,11 @@ public:
     static void SocialSignOut();
 
     /// Overwrites the server's copy with the local valley, which becomes the account's farm.
-    Task<> KeepCurrentValley() override;
+    Task<bool> KeepCurrentValley() override;
     /// Adopts the found farm: its identity, every save text, and a restart. For another device's farm the
-    /// server first binds it to this device; when that fails nothing more happens. When adopting fails,
-    /// the local farm stays as it was and the task fails.
-    Task<> SwitchToValley(PreviousValley valley) override;
+    /// server first binds it to this device; when that fails nothing more happens, and the task gives false.
+    /// When adopting fails, the local farm stays as it was and the task fails.
+    Task<bool> SwitchToValley(PreviousValley valley) override;
 
     /// Drops every save text and writes the record's, all on the disk when it returns, and seals the
     /// container: nothing more is written until the restart unseals it. When a feature fails, the

@@ -17,8 +17,8 @@ public:
         ++checks;
         lastSilent = silent;
     }
-    Task<> KeepCurrentValley() override { return keep.GetTask(); }
-    Task<> SwitchToValley(PreviousValley valley) override {
+    Task<bool> KeepCurrentValley() override { return keep.GetTask(); }
+    Task<bool> SwitchToValley(PreviousValley valley) override {
         switchedTo = valley.farmId;
         return keep.GetTask();
     }
@@ -27,7 +27,7 @@ public:
     int checks = 0;
     bool lastSilent = false;
     std::string switchedTo;
-    Promise<> keep;
+    Promise<bool> keep;
     Signal<const PreviousValley&> found;
 
 private:
@@ -50,12 +50,12 @@ TEST_F(PreviousValleyTest, TheScreenStaysLockedUntilTheChosenValleyHasWonWhether
     const auto keeping = scene.StartTask(scene.KeepCurrentValley());
     driver.RunFrames();
     EXPECT_TRUE(Locked());
-    check.keep.Resolve();
+    check.keep.Resolve(true);
     driver.Wait(1);
     EXPECT_TRUE(keeping.IsDone());
     EXPECT_FALSE(Locked());
 
-    check.keep = Promise<>();
+    check.keep = Promise<bool>();
     const auto switching = scene.StartTask(scene.SwitchToValley({.farmId = "farm-2"}));
     driver.RunFrames();
     EXPECT_EQ(check.switchedTo, "farm-2");
@@ -65,8 +65,8 @@ TEST_F(PreviousValleyTest, TheScreenStaysLockedUntilTheChosenValleyHasWonWhether
     EXPECT_TRUE(switching.IsDone());
     EXPECT_THROW(switching.Result(), std::runtime_error);
     EXPECT_FALSE(Locked());
-    // The failure goes on to whoever started it: here, nobody.
-    EXPECT_THAT(driver.TakeUncaught(), testing::ElementsAre("the server is gone"));
+    // The failure goes on to whoever started it, which here has heard of it.
+    EXPECT_TRUE(driver.TakeUncaught().empty());
 
     // A resume of the own valley asks the server again, without a word when it cannot be reached.
     driver.Pause();
