@@ -1,5 +1,6 @@
 #include "server/game/neighbours.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -44,6 +45,11 @@ constexpr std::array<Addition, 12> kAdditions = {{
     {"ga_boulder", ""},
 }};
 
+/// The new valley's apple tree stands right before the spot where the owner waits for a visitor, 4 cells
+/// along x and 1 along y from the house: every made-up valley has moved it to a plot of its own.
+constexpr std::string_view kAppleTreeId = "apple_tree";
+constexpr std::string_view kAppleTreeParam = R"({"state": "ready"})";
+
 constexpr std::array<std::string_view, 2> kHats = {"ct_common_hat", ""};
 constexpr std::array<std::string_view, 2> kVests = {"ct_common_vest", ""};
 constexpr std::array<std::string_view, 2> kBoots = {"ct_common_boots", ""};
@@ -57,18 +63,26 @@ std::string Neighbours::FarmId(int index) {
 
 std::string Neighbours::Valley(int index, const std::string& farmId) {
     Json::Array objects;
+    const auto record = [&objects](std::string id, std::string_view kind, std::string_view param,
+                                   std::size_t plot) {
+        objects.push_back(Json::Object{{"id", std::move(id)},
+                                       {"kind", std::string(kind)},
+                                       {"param", param.empty() ? Json() : Json(std::string(param))},
+                                       {"flipped", false},
+                                       {"pos", Json::Array{kPlots[plot][0], kPlots[plot][1]}}});
+    };
+    std::array<bool, kPlots.size()> taken{};
     const int count = 6 + index % 5;
     for (int i = 0; i < count; ++i) {
         const std::size_t plot = (static_cast<std::size_t>(index) * 7 + i * 5) % kPlots.size();
         const Addition& addition =
             kAdditions[(static_cast<std::size_t>(index) * 3 + i * 7) % kAdditions.size()];
-        objects.push_back(
-            Json::Object{{"id", fmt::format("n{}_{}", index, i)},
-                         {"kind", std::string(addition.kind)},
-                         {"param", addition.param.empty() ? Json() : Json(std::string(addition.param))},
-                         {"flipped", false},
-                         {"pos", Json::Array{kPlots[plot][0], kPlots[plot][1]}}});
+        record(fmt::format("n{}_{}", index, i), addition.kind, addition.param, plot);
+        taken[plot] = true;
     }
+    // The nearest plot to the house that the additions leave free.
+    const auto free = static_cast<std::size_t>(std::ranges::find(taken, false) - taken.begin());
+    record(std::string(kAppleTreeId), "te_apple", kAppleTreeParam, free);
     const int level = 3 + (index * 5) % 17;
     return Json(Json::Object{
                     {"desc",
@@ -82,7 +96,7 @@ std::string Neighbours::Valley(int index, const std::string& farmId) {
                     {"hedgehog", Json::Object{{"hat", std::string(kHats[index % 2])},
                                               {"vest", std::string(kVests[(index / 2) % 2])},
                                               {"boots", std::string(kBoots[(index / 3) % 2])}}},
-                    {"level", Json::Object{{"modified", Json::Array{}},
+                    {"level", Json::Object{{"modified", Json::Array{std::string(kAppleTreeId)}},
                                            {"removed", Json::Array{}},
                                            {"objects", std::move(objects)}}}})
         .Dump();

@@ -8,6 +8,7 @@
 #include "engine/data/encoding.h"
 #include "engine/platform/disk_files.h"
 #include "server/game/actions.h"
+#include "server/game/neighbours.h"
 #include "tests/server/server_test.h"
 
 namespace quoffles::server {
@@ -318,6 +319,36 @@ TEST_F(GameServerTest, AVisitorReadsOnlyTheOwnersSummaryClothesAndValley) {
         EXPECT_EQ(neighbour["desc"]["farmId"], id.AsText());
         EXPECT_FALSE(neighbour["desc"]["nickname"].AsText().empty());
         EXPECT_TRUE(neighbour["level"]["objects"].IsArray());
+    }
+}
+
+TEST(NeighboursTest, NothingTallStandsBeforeTheSpotWhereTheOwnerWaits) {
+    // The new valley's house is at (110, 88), and the owner waits 4 cells along x and 1 along y from it.
+    // Lower on the screen is nearer: a tree up to 16 cells nearer and within 6 of its column hides him.
+    // The new valley's apple tree, at (120, 95), did.
+    constexpr int kSpotX = 114, kSpotY = 89;
+    const auto hides = [](int x, int y) {
+        const int nearer = (x + y) - (kSpotX + kSpotY);
+        return nearer > 0 && nearer <= 16 && std::abs((x - y) - (kSpotX - kSpotY)) <= 6;
+    };
+    ASSERT_TRUE(hides(120, 95));
+    for (int i = 0; i < Neighbours::kCount; ++i) {
+        const Json valley = Json::Parse(Neighbours::Valley(i, Neighbours::FarmId(i)));
+        const Json& level = valley["level"];
+        EXPECT_EQ(level["modified"], Json(Json::Array{"apple_tree"})) << i;
+        std::set<std::string> ids;
+        bool appleTree = false;
+        for (const Json& object : level["objects"].AsArray()) {
+            const std::string kind = object["kind"].AsText();
+            const Json::Array& pos = object["pos"].AsArray();
+            const int x = pos[0].AsInt(), y = pos[1].AsInt();
+            EXPECT_TRUE(ids.insert(fmt::format("{},{}", x, y)).second)
+                << i << ": two objects at " << x << "," << y;
+            if (kind.starts_with("te_") || kind.starts_with("ga_tree") || kind.starts_with("ga_fir"))
+                EXPECT_FALSE(hides(x, y)) << i << ": " << kind << " at " << x << "," << y;
+            appleTree |= object["id"].AsText() == "apple_tree" && kind == "te_apple";
+        }
+        EXPECT_TRUE(appleTree) << i << " keeps its apple tree";
     }
 }
 
