@@ -2,6 +2,7 @@
 // across a quit, and is accepted once.
 
 #include <limits>
+#include <vector>
 
 #include "board/path/walk_ports.h"
 #include "economy/player/player.h"
@@ -177,9 +178,18 @@ TEST_F(MailboxPlayTest, TwoLinesAcceptedTogetherFoldAwayBeforeTheListChanges) {
     const MailboxDialog& dialog = *DialogManager::GetDialog<MailboxDialog>();
     ASSERT_EQ(dialog.Lines().size(), 2u);
 
+    const Rect beaver = dialog.FindElement("beaver")->GetNode().Require<Box>().WorldRect();
     driver.Tap("beaver/Accept");
     driver.Wait(0.1);
     Shot("folding");
+    // What the line brings rises from it, within the card, and not from the middle of the list.
+    std::vector<const Node*> notes;
+    for (const Node* child : dialog.GetNode().Children())
+        if (child->Name() == "PopUp" && child->IsActiveSelf()) notes.push_back(child);
+    ASSERT_EQ(notes.size(), 1u);
+    const float start = notes[0]->WorldPosition().y;
+    EXPECT_GE(start, beaver.min.y);
+    EXPECT_LE(start, beaver.max.y);
     driver.Wait(0.05);
     driver.Tap("sheep/Accept");
     EXPECT_EQ(Wood(), before + 6) << "each is credited at its tap";

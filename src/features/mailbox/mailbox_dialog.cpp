@@ -10,6 +10,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/text/label.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/controls/toggle.h"
@@ -404,7 +405,11 @@ void MailboxDialog::OnAcceptGiftButtonClick(MailboxDialog_GiftsElement& element)
     if (!line.IsReceived()) return;
     ++m_VisualUpdates;
     StartRoutine(Fold(Handle<MailboxDialog_GiftsElement>(element)));
-    if (MailboxService* mailbox = TheMailbox()) mailbox->AcceptGifts(line.sender.userId, line.gifts);
+    // What it brings rises from the line, over the card, and not from the middle of the list.
+    const Box& box = element.GetNode().Require<Box>();
+    const FloatFrom from{.parent = GetNode(),
+                         .position = WidgetToScreen(box.GetNode()).Apply(box.LocalRect().Center())};
+    if (MailboxService* mailbox = TheMailbox()) mailbox->AcceptGifts(line.sender.userId, line.gifts, from);
 }
 
 Routine MailboxDialog::Fold(Handle<MailboxDialog_GiftsElement> folding) {

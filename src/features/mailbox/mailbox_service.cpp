@@ -166,7 +166,8 @@ int MailboxService::GetUnacceptedGiftsCount() const {
 
 // ---- Taking
 
-std::vector<NKind> MailboxService::AcceptGifts(const UserId& sender, std::span<const NKind> gifts) {
+std::vector<NKind> MailboxService::AcceptGifts(const UserId& sender, std::span<const NKind> gifts,
+                                               const FloatFrom& from) {
     auto record = std::ranges::find(m_ReceivedGiftsRecords, sender, &ReceivedGiftsRecord::sender);
     if (record == m_ReceivedGiftsRecords.end()) {
         Log::Warning("No gifts from {} to accept", sender.userId());
@@ -181,7 +182,7 @@ std::vector<NKind> MailboxService::AcceptGifts(const UserId& sender, std::span<c
         const int amount = std::min(gift.count, record->AmountOf(gift.kind));
         if (amount <= 0) continue;
         const NKind taken = gift.WithCount(amount);
-        if (const auto& fade = FadeAway::Instance()) fade->Resource(taken);
+        if (const auto& fade = FadeAway::Instance()) fade->Resource(taken, false, from);
         player->AddResources(taken, Visualize::No);
         record->RemoveGift(taken);
         Corvane::SendEvent("mailbox_get_gift",

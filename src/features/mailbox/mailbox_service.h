@@ -12,6 +12,7 @@
 #include "features/mailbox/mailbox_records.h"
 #include "features/social/user_info.h"
 #include "quests/engine/quest_ports.h"
+#include "ui/floating/fade_away.h"
 
 namespace quoffles {
 
@@ -98,8 +99,9 @@ public:
 
     /// Credits to the player what the sender's record still holds of each gift, at most the gift's amount,
     /// removes it from the record and reports it to the quests. A gift that the record no longer holds, or a
-    /// sender without a record, is passed over. Returns what was credited.
-    std::vector<NKind> AcceptGifts(const UserId& sender, std::span<const NKind> gifts);
+    /// sender without a record, is passed over. Each credit floats up from `from`. Returns what was credited.
+    std::vector<NKind> AcceptGifts(const UserId& sender, std::span<const NKind> gifts,
+                                   const FloatFrom& from = {});
     /// Moves the queue into the mailbox, each queued entry as one more gift of its kind.
     void MergeGiftsQueue();
 
