@@ -1,9 +1,13 @@
 #include "app/promotion_relays.h"
 
+#include <algorithm>
+
 #include "engine/base/object.h"
 #include "engine/base/port.h"
 #include "engine/runtime/service.h"
 #include "features/hud/promotion_highlighting.h"
+#include "features/newcomer_bonuses/newbies_bonuses_service.h"
+#include "features/puzzles/puzzles_service.h"
 #include "features/sale_groups/sale_group_offers.h"
 
 namespace quoffles {
@@ -14,14 +18,20 @@ class PromotionsPresentedRelay final : public Object, public PromotionsPresented
 public:
     PromotionsPresentedRelay() { Port<PromotionsPresented>::Provide(*this); }
 
-    // The valley has no puzzles yet.
-    bool HasPuzzleNotPresented() const override { return false; }
+    bool HasPuzzleNotPresented() const override {
+        const auto& puzzles = PuzzlesService::Instance();
+        return puzzles && std::ranges::any_of(
+                              puzzles->ActivePuzzles(),
+                              [](const PuzzlesService::PuzzleSD& puzzle) { return !puzzle.wasDialogShown; });
+    }
     bool HasInfiniteEnergyNotPresented() const override {
         return SaleGroupOffers::HasInfiniteEnergyNotPresented();
     }
     bool HasItemsPackNotPresented() const override { return SaleGroupOffers::HasItemsPackNotPresented(); }
-    // Answered by the newcomers' bonuses once their service is there.
-    bool IsNewNewbiesBonusesDialogToShow() const override { return false; }
+    bool IsNewNewbiesBonusesDialogToShow() const override {
+        const auto& bonuses = NewbiesBonusesService::Instance();
+        return bonuses && bonuses->IsNewDialogToShow();
+    }
 };
 
 }  // namespace
