@@ -16,6 +16,7 @@
 #include "engine/base/port.h"
 #include "features/backpack/backpack_dialog.h"
 #include "features/backpack/backpack_upgrade_dialog.h"
+#include "features/bee_garden/bee_service.h"
 #include "features/event_station/event_station_requests.h"
 #include "features/event_station/event_station_service.h"
 #include "features/expansion/expansion_dialogs.h"
@@ -43,6 +44,7 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travelling.h"
+#include "objects/buildings/building.h"
 #include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
 #include "quests/achievements/achievement_manager.h"
@@ -73,6 +75,16 @@ std::string OpenSaleGroup(std::string_view kind) {
 }
 
 /// A seedbed of the valley that grows, sown with the slowest crop should none grow yet.
+/// The bee garden repaired and raised a level, so that a season runs and each tab has something to show.
+void FinishBeeGarden() {
+    const auto& level = Port<LoadedBoard>::Get();
+    Board* board = level ? level->GetLoadedBoard() : nullptr;
+    Building* garden = board ? board->GetBoardObjectOf<Building>(BeeService::kBuildingKind) : nullptr;
+    if (!garden || garden->GetState() == Building::State::FINISHED) return;
+    garden->SetBuildingLevel(1);
+    garden->ChangeState(Building::State::FINISHED);
+}
+
 Handle<BoardObject> GrowingSeedbed() {
     const auto& level = Port<LoadedBoard>::Get();
     Board* board = level ? level->GetLoadedBoard() : nullptr;
@@ -187,6 +199,16 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             }
             return ShowMailbox{};
         }),
+        Sample<ShowBeeGarden>([] {
+            FinishBeeGarden();
+            return ShowBeeGarden{};
+        }),
+        {typeid(PresetBeeGarden),
+         [] {
+             FinishBeeGarden();
+             DialogManager::Preset(PresetBeeGarden{BeeTab::Travel});
+             return DialogManager::Open(ShowBeeGarden{});
+         }},
         Sample<ShowLevelUp>([] {
             return ShowLevelUp{
                 .level = 7, .energy = 30, .gold = 1, .unlocked = {"pl_carrot", "bl_mill", "fr_apple"}};

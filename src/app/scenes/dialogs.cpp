@@ -5,6 +5,7 @@
 #include "features/backpack/backpack_upgrade_dialog.h"
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
+#include "features/bee_garden/bee_dialog.h"
 #include "features/event_station/event_migration_dialog.h"
 #include "features/event_station/event_station_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
@@ -100,6 +101,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowBank, BankDialog>();
     dialogs.Route<ShowNewbiesBonusesDialog, NewbiesBonusesDialog>();
     dialogs.Route<ShowMailbox, MailboxDialog>();
+    dialogs.Route<ShowBeeGarden, BeeInterface::BeeDialog>();
+    dialogs.RoutePreset<PresetBeeGarden, BeeInterface::BeeDialog>();
     dialogs.Route<ShowPurchaseResultDialog, PurchaseResultDialog>();
     dialogs.Route<ShowPurchaseResultWithQueue, PurchaseResultDialog>();
     dialogs.Route<ShowSettings, SettingsDialog>();
