@@ -21,11 +21,9 @@
 #include "economy/shops/shop_locator.h"
 #include "economy/storage/player_storage.h"
 #include "engine/graphics/camera.h"
-#include "engine/platform/shipped_files.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "features/analytics/game_analytics_service.h"
-#include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/event_station/event_station_service.h"
 #include "features/hints/board_hint.h"
@@ -139,10 +137,6 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         QuestManager::AddTo(root);
         // The gift of the day, whose button the HUD shows and which the bank hands out.
         root.AddChild("DailyGifts").Add<DailyGiftsService>(DataRegistry::Get<Data::DailyGifts>());
-        // The bee garden's orders, travels and seasons, and the day's list of what the bees reward.
-        root.AddChild("BeeGarden")
-            .Add<BeeService>(BeeService::RegistryTables(),
-                             Service<ShippedFiles>().Read(BeeService::kBeeListFile));
         // The sale groups offered to the player, and the moments of play that offer them: after the quest
         // engine and the player, whose news they hear.
         SaleGroupsService& saleGroups = root.AddChild("SaleGroups").Add<SaleGroupsService>();

@@ -8,7 +8,9 @@
 #include "economy/gold_log/gold_logger.h"
 #include "economy/storage/backpack.h"
 #include "economy/storage/player_storage.h"
+#include "engine/platform/shipped_files.h"
 #include "engine/runtime/service.h"
+#include "features/bee_garden/bee_service.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/social/npc_social_network.h"
 #include "features/social/social_network_manager.h"
@@ -42,6 +44,11 @@ void BuildSharedScene(Node& root) {
     social.Add<SocialNetworkManager>();
     social.Add<NPCSocialNetwork>();
     root.AddChild("MailboxService").Add<MailboxService>(DataRegistry::Get<Data::MailboxRequestedGifts>());
+    // The bee garden's orders, travels and seasons, and the day's list, whose drops come in friends' valleys
+    // too.
+    root.AddChild("BeeGarden")
+        .Add<BeeService>(BeeService::RegistryTables(),
+                         Service<ShippedFiles>().Read(BeeService::kBeeListFile));
     // Other players' valleys: the server's, else those that ship, with their event garbage made to fit.
     Node& valleys = root.AddChild("FriendLevels");
     const ShippedLevel& shipped = Service<ShippedLevel>();

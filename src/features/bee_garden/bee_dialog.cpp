@@ -463,8 +463,7 @@ Element BeeDialog::TravelPanel() {
     }
     std::vector<Element> spots;
     for (int i = 0; i < MAX_REWARDS; ++i)
-        spots.push_back(
-            BeeRewardElement::PrizeSlot(kSlotSize * 0.9f).Named(fmt::format("Reward{}", i)).Hidden());
+        spots.push_back(BeeRewardElement::PrizeSlot(kSlotSize).Named(fmt::format("Reward{}", i)).Hidden());
     const Element claim =
         Column(Picture("bl_bee_garden", kHeroSize).Named("Bee"),
                Row().Holding(std::move(spots)).Gap(kSmallGap).Named("Spots"),

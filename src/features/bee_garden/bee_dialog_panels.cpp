@@ -26,7 +26,7 @@ namespace {
 
 using namespace ui;
 
-constexpr ByOrientation<Vec2> kRewardLineSize{{900, 460}, {1560, 460}};
+constexpr ByOrientation<Vec2> kRewardLineSize{{900, 540}, {1560, 540}};
 
 BeeService* Bees() {
     return BeeService::Instance().Get();
@@ -36,7 +36,9 @@ int BeeCoins() {
     return Player::HasInstance() ? Player::Instance()->GetStorage().GetValue(Kinds::kBeeCoins) : 0;
 }
 
-constexpr float kRewardSlot = 150;
+constexpr float kRewardSlot = 140;
+/// A reward's frame with its amount under it.
+constexpr float kCellHeight = kRewardSlot + 48;
 
 /// A reward of the track: its item, and beside it the button that takes it.
 Element RewardCell(std::string_view name, bool isPass) {
@@ -44,7 +46,7 @@ Element RewardCell(std::string_view name, bool isPass) {
                TextButton("bee_take", isPass ? Hue::Gold : Hue::Green).Named("Take"))
         .Gap(kSmallGap / 2)
         .Align(Spot::kLeft)
-        .Height(kRewardSlot)
+        .Height(kCellHeight)
         .Wide()
         .Named(std::string(name));
 }
@@ -66,16 +68,19 @@ Element StepColumn(int step) {
 // ---- The track's line
 
 Element BeeRewardElement::PrizeSlot(float size) {
-    return Slot(size).Then([](Node& node) {
-        node.Add<Views::NKindView>(Element::Part<Image>(node),
-                                   Element::Part<Label>(Element::Below(node, "Count")));
-    });
+    // The amount stands under the frame, where a number of any width has room.
+    return Column(Slot(size).Named("Frame"), Text(kNoteText.In(kInkLook).OnOneLine()).Named("Amount"))
+        .Gap(0)
+        .Then([](Node& node) {
+            node.Add<Views::NKindView>(Element::Part<Image>(Element::Below(node, "Frame")),
+                                       Element::Part<Label>(Element::Below(node, "Amount")));
+        });
 }
 
 Element BeeRewardElement::Template() {
     const Element labels =
-        Column(Spacer().Height(90), Text("bee_rewards_basic", kNoteText).Height(kRewardSlot),
-               Text("bee_rewards_pass", kNoteText).Height(kRewardSlot))
+        Column(Spacer().Height(90), Text("bee_rewards_basic", kNoteText).Height(kCellHeight),
+               Text("bee_rewards_pass", kNoteText).Height(kCellHeight))
             .Gap(kSmallGap / 2)
             .Width(140);
     return ListRow(labels, StepColumn(1), StepColumn(2)).Fill().Then([](Node& node) {

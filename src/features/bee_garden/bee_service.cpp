@@ -107,6 +107,9 @@ void BeeService::OnDestroy() {
 }
 
 Board* BeeService::LoadedBoard() {
+    // A friend's valley has its own buildings, which are none of the player's garden.
+    const auto& scene = Port<IGameScene>::Get();
+    if (!scene || !scene->IsOwnValley()) return nullptr;
     const auto& loaded = Port<quoffles::LoadedBoard>::Get();
     return loaded ? loaded->GetLoadedBoard() : nullptr;
 }
@@ -130,9 +133,13 @@ Routine BeeService::Run() {
     }
     while (true) {
         co_await Seconds(1);
-        const auto& scene = Port<IGameScene>::Get();
-        if (!scene || !scene->IsOwnValley() || !LevelReady()) continue;
+        if (!LevelReady()) continue;
         try {
+            // A new day that began in a friend's valley is reset once the player is home.
+            if (m_IsRequiresReset) {
+                m_IsRequiresReset = false;
+                ResetDaySession();
+            }
             bool changed = CheckBeeOrdersCooldown();
             changed = CheckBeeTravelTime() || changed;
             changed = CheckBeeSeasonEnd() || changed;

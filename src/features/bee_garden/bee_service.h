@@ -30,8 +30,9 @@ struct Session;
 /// coins. It belongs to the building "bl_bee_garden", and the season begins once that is repaired.
 ///
 /// It keeps "bee.sv" and the member "bee" of the whole-valley record through the save participants, and
-/// provides BeeGardenSite and ExtraDrops. The own valley's scene holds it, with its tables and the list.
-/// Its work waits for the level: until then a new day is only noted, and done once the level is there.
+/// provides BeeGardenSite and ExtraDrops. The scene "shared" holds it, with its tables and the list, so that
+/// the day's list also counts what the player does in friends' valleys. Its work waits for the own valley:
+/// until it is loaded a new day is only noted, and done once the player is home.
 class BeeService final : public Singleton<BeeService>, public BeeGardenSite, public ExtraDrops {
 public:
     static constexpr std::string_view kBuildingKind = "bl_bee_garden";
@@ -240,7 +241,7 @@ private:
     void Load();
     void OnSessionStart(const Session& session);
     void OnBuildingStateChanged(Building& building);
-    /// The board of the loaded level, or null while there is none.
+    /// The board of the own valley, or null while none is loaded.
     static Board* LoadedBoard();
     bool LevelReady() const;
     Routine Run();

@@ -21,6 +21,7 @@
 #include "features/social/social_network_manager.h"
 #include "objects/buildings/building.h"
 #include "objects/buildings/building_factory.h"
+#include "objects/scene/game_scene_port.h"
 #include "tests/economy/player_fixture.h"
 
 namespace quoffles {
@@ -33,10 +34,23 @@ protected:
     static constexpr int kDay = 86400;
     static constexpr int kWeekStart = kNow - 3 * kDay;
 
-    struct Valley : Object, LoadedBoard {
-        Valley() { Port<LoadedBoard>::Provide(*this); }
+    /// The own valley on screen, or a friend's while `own` is cleared.
+    struct Valley : Object, LoadedBoard, IGameScene {
+        Valley() {
+            Port<LoadedBoard>::Provide(*this);
+            Port<IGameScene>::Provide(*this);
+        }
         Board* GetLoadedBoard() override { return loaded ? &board : nullptr; }
+        ValleyMode GetValleyMode() const override { return own ? ValleyMode::SELF : ValleyMode::FRIEND; }
+        Hedgehog* GetHedgehog() const override { return nullptr; }
+        void SetDirty() override { ++dirty; }
+        void SaveGame(bool) override {}
+        void SaveGameIfDirty() override {}
+        void ShowCancelActionsButton() override {}
+        void HideCancelActionsButton() override {}
         bool loaded = true;
+        bool own = true;
+        int dirty = 0;
         Board board{std::make_unique<GameGrid>(std::vector<Areas>(1, Areas{.expansions = Cells()}),
                                                Vec2i(20, 20), Cell(0, 0)),
                     std::vector<LevelObjectPtr>{}};

@@ -339,6 +339,18 @@ TEST_F(BeeTest, ANewDayBeforeTheLevelIsThereIsResetOnceTheStartHasRun) {
     EXPECT_EQ(BeeQueenGifts(), 1) << "the day's gift came with the delayed reset";
 }
 
+TEST_F(BeeTest, ANewDayInAFriendsValleyWaitsForHomeAndItsDropsStillCount) {
+    AddGarden("finished", 1);
+    BeeService& bees = Launch();
+    m_Valley.own = false;
+    bees.ResetDaySession();
+    EXPECT_EQ(BeeQueenGifts(), 0) << "no gift while away";
+    EXPECT_TRUE(bees.CheckActionDrop("ac_fr_kick_tree", "ga_tree")) << "the list counts friends' valleys";
+    m_Valley.own = true;
+    RunSeconds(1.5);
+    EXPECT_EQ(BeeQueenGifts(), 1) << "the day's reset came home with the player";
+}
+
 TEST_F(BeeTest, AdminToolsNeedAdminRights) {
     AddGarden("finished", 1);
     BeeService& bees = Launch();
