@@ -7,6 +7,7 @@
 #include "core/clock/game_clock.h"
 #include "core/data/data_registry.h"
 #include "core/data/events/game_events.h"
+#include "economy/drops/drop_manager.h"
 #include "economy/player/player.h"
 #include "economy/storage/player_storage.h"
 #include "engine/platform/simulated_device.h"
@@ -141,6 +142,12 @@ TEST_F(BankPlayTest, APaidPackIsNeverLostWhereverTheGameIsKilledAndIsNeverCredit
     driver.Wait(1);
     Shot("result");
     driver.Tap("Take");
+    driver.Wait(0.2);
+    // One fountain of gold for the one pack.
+    int flying = 0;
+    for (const Node* icon : DropManager::Instance()->GetNode().Children())
+        flying += icon->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(flying, 15);
     driver.Wait(3);
     EXPECT_EQ(Gold(), before + gold);
     // The store has heard that the pack is credited.
