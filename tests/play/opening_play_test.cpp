@@ -12,12 +12,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
+#include "features/hints/board_hint.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
 #include "objects/active/active_object.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "play/camera/camera_ports.h"
 #include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "play/taps/action_manager.h"
@@ -62,6 +64,13 @@ int PrizeOf(const Quests::Quest& quest, std::string_view kind) {
     for (const NKind& item : quest.GetReward(nullptr))
         if (item.kind == kind) sum += item.count;
     return sum;
+}
+
+/// What the info panel beside the last selected object shows, up or fading; empty when it is away.
+std::string HintPanelShows() {
+    const auto* hint = dynamic_cast<const Hint*>(Port<BoardHintPanel>::Get().Get());
+    if (!hint || !hint->IsPanelActive() || !hint->IsHintShown() || !hint->ShownObject()) return {};
+    return hint->ShownObject()->Kind().ToString();
 }
 
 class OpeningPlayTest : public BootTest {
@@ -216,6 +225,8 @@ protected:
         for (int placed = 0; placed < kMostCarried; ++placed) {
             BoardObject* carried = ActionManager::Instance()->MovingObject();
             if (!carried) return;
+            // The board is the placing's own: no panel of what was tapped before stays over it.
+            EXPECT_EQ(HintPanelShows(), "") << "while placing";
             driver.TapAt(Camera::Main()->WorldToScreen(Vec2(carried->GetNode().WorldPosition())));
             driver.Wait(1);
             ASSERT_NE(ActionManager::Instance()->MovingObject(), carried) << "a tap did not put it down";
@@ -271,6 +282,8 @@ TEST_F(OpeningPlayTest, TheOpeningIsPlayedByItsHelpAloneAcrossQuitsAndEachReward
         }
         ASSERT_FALSE(Engine().IsQuestActive(name)) << "the help did not get " << name << " done";
         Shot(name);
+        // The tap that laid the last cobble chooses nothing under it, to lie beside the reward's bubble.
+        if (name == kLastQuest) EXPECT_EQ(HintPanelShows(), "") << "once the last is laid";
         if (++done % kQuestsBetweenLaunches == 0) {
             TakeRewards(driver);
             try {

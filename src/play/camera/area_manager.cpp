@@ -351,7 +351,6 @@ void AreaManager::OnDialogDidOpen() {
     if (DialogManager::Instance()->NumberOfOpenedDialogs() == 1) {
         const auto& hints = Port<BoardHintPanel>::Get();
         const auto& help = Port<HelpActionPointer>::Get();
-        m_SavedHintShown = hints && hints->IsHintShown();
         m_SavedHelpShown = help && help->IsHelpShown();
         if (hints) hints->SetHintShown(false);
         if (help) help->HideHelp();
@@ -364,7 +363,9 @@ void AreaManager::OnDialogDidOpen() {
 
 void AreaManager::OnDialogDidClose() {
     if (DialogManager::Instance()->HasOpenedDialogs()) return;
-    if (const auto& hints = Port<BoardHintPanel>::Get()) hints->SetHintShown(m_SavedHintShown);
+    // Only the dialogs hide the panel, so with the last gone it is shown again; also after one that opened
+    // while the valley was loading, before this view listened.
+    if (const auto& hints = Port<BoardHintPanel>::Get()) hints->SetHintShown(true);
     if (m_SavedHelpShown) ShowHelpActionButton();
 }
 

@@ -229,7 +229,6 @@ private:
     Tween m_ClickSequence;
 
     std::set<int> m_AreasOpenedByAdminFeatures;
-    bool m_SavedHintShown = false;
     bool m_SavedHelpShown = false;
 };
 

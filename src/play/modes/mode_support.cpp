@@ -23,6 +23,8 @@ void ShowHiddenBubbles() {
 
 void SetQuestListShown(bool shown) {
     if (const auto& hud = Port<ModeHud>::Get()) hud->SetQuestListShown(shown);
+    // A mode that puts the columns away has the board to itself: the panel of what was tapped last goes too.
+    if (!shown && AreaManager::HasInstance()) AreaManager::Instance()->ResetHintPanel();
 }
 
 void SetTopHudShown(bool shown) {

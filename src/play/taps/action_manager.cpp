@@ -63,6 +63,14 @@ void ActionManager::OnModeChanged(ModeManager::Mode mode) {
         view->GetBoard()->SetSelectionRim(moves ? kMovableRim : Board::kSelectionRim);
     }
     SetLastSelectObject(nullptr);
+    // Under the finger the last position is that of a tap that the mode took, such as the one that put its
+    // last item down: what stands there is not chosen once the mode is over. The centre pointer chooses what
+    // it points at.
+    if (mode == ModeManager::Mode::NONE && Player::HasInstance() &&
+        Player::Instance()->GetControlMode() == ControlMode::FingerTouch) {
+        if (const auto view = AreaManager::Instance()) view->ResetHintPanel();
+        return;
+    }
     UpdateChangePosition(m_LastSelectPosition, false);
 }
 
