@@ -7,7 +7,7 @@
 #include "engine/runtime/service.h"
 #include "features/hud/promotion_highlighting.h"
 #include "features/newcomer_bonuses/newbies_bonuses_service.h"
-#include "features/puzzles/puzzles_service.h"
+#include "features/puzzles/puzzle_offers.h"
 #include "features/sale_groups/sale_group_offers.h"
 
 namespace quoffles {
@@ -18,12 +18,7 @@ class PromotionsPresentedRelay final : public Object, public PromotionsPresented
 public:
     PromotionsPresentedRelay() { Port<PromotionsPresented>::Provide(*this); }
 
-    bool HasPuzzleNotPresented() const override {
-        const auto& puzzles = PuzzlesService::Instance();
-        return puzzles && std::ranges::any_of(
-                              puzzles->ActivePuzzles(),
-                              [](const PuzzlesService::PuzzleSD& puzzle) { return !puzzle.wasDialogShown; });
-    }
+    bool HasPuzzleNotPresented() const override { return PuzzleOffers::HasPuzzleNotPresented(); }
     bool HasInfiniteEnergyNotPresented() const override {
         return SaleGroupOffers::HasInfiniteEnergyNotPresented();
     }

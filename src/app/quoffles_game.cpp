@@ -29,6 +29,7 @@
 #include "features/newcomer_bonuses/newbies_bonuses_purchasing_handler.h"
 #include "features/newcomer_bonuses/newbies_bonuses_service.h"
 #include "features/news/news_startup.h"
+#include "features/puzzles/puzzle_offers.h"
 #include "features/puzzles/puzzle_purchasing_handler.h"
 #include "features/puzzles/puzzles_service.h"
 #include "features/sale_groups/sale_group_offers.h"
@@ -93,10 +94,12 @@ Task<> Start(const LaunchOptions& options) {
     JoinNewsStartupOffer(Service<StartupOfferSources>());
     SaleGroupOffers::JoinStartupOffer(Service<StartupOfferSources>());
     NewbiesBonusesOffers::JoinStartupOffer(Service<StartupOfferSources>());
+    PuzzleOffers::JoinStartupOffer(Service<StartupOfferSources>());
     // The timed offers of the HUD's promotions panel.
     DoubleGoldPromotion::AddTo(Service<HudPromotions>());
     SaleGroupOffers::AddTo(Service<HudPromotions>());
     NewbiesBonusesOffers::AddTo(Service<HudPromotions>());
+    PuzzleOffers::AddTo(Service<HudPromotions>());
     // The install's first tap, for the funnel.
     Service<Analytics::FirstTapFact>();
     RegisterLoadingScreens();

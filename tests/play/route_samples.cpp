@@ -31,6 +31,8 @@
 #include "features/production/greenhouse_dialog.h"
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
+#include "features/puzzles/puzzle_requests.h"
+#include "features/puzzles/puzzles_service.h"
 #include "features/remote_save/previous_valley_dialog.h"
 #include "features/sale_groups/sale_group_requests.h"
 #include "features/sale_groups/sale_groups_service.h"
@@ -72,6 +74,16 @@ std::string OpenSaleGroup(std::string_view kind) {
                             [&](const SaleGroupsService::SaleGroupSD& group) { return group.kind == kind; });
     if (!open) groups->AddActiveSaleGroup(kind);
     return std::string(kind);
+}
+
+/// A running puzzle with two slots open, started should none run.
+int StartedPuzzle() {
+    const auto& puzzles = PuzzlesService::Instance();
+    if (const PuzzlesService::PuzzleSD* running = puzzles->GetFirstActivePuzzle(true)) return running->id;
+    const int id = puzzles->StartPuzzle("pz_out_of_energy").id;
+    puzzles->OpenPuzzleFreeSlot(id, 0, false);
+    puzzles->OpenPuzzleFreeSlot(id, 1, false);
+    return id;
 }
 
 /// A seedbed of the valley that grows, sown with the slowest crop should none grow yet.
@@ -178,6 +190,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowItemsPackPurchaseDialog>([] {
             return ShowItemsPackPurchaseDialog{.saleGroupKind = OpenSaleGroup("slgr_starter_pack_1")};
         }),
+        Sample<ShowPuzzleDialog>([] { return ShowPuzzleDialog{.puzzleId = StartedPuzzle()}; }),
         Sample<ShowResearches>([] { return ShowResearches{"rs_millstone"}; }),
         Sample<ShowSpeedupDialog>(SpeedupSample),
         Sample<ShowPlantGrowthSpeedupDialog>([] { return ShowPlantGrowthSpeedupDialog{GrowingSeedbed()}; }),

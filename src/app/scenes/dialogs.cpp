@@ -21,6 +21,7 @@
 #include "features/production/greenhouse_dialog.h"
 #include "features/production/researches_dialog.h"
 #include "features/production/workshop_dialog.h"
+#include "features/puzzles/puzzle_dialog.h"
 #include "features/remote_save/previous_valley_dialog.h"
 #include "features/sale_groups/sale_group_dialogs.h"
 #include "features/settings/settings_dialog.h"
@@ -76,6 +77,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowNewsOfferDialog, NewsOfferDialog>();
     dialogs.Route<ShowInfiniteEnergyPurchaseDialog, InfiniteEnergyPurchaseDialog>();
     dialogs.Route<ShowItemsPackPurchaseDialog, ItemsPackPurchaseDialog>();
+    dialogs.Route<ShowPuzzleDialog, PuzzleDialog>();
     dialogs.Route<ShowQuestStoryDialog, StoryDialog>();
     dialogs.Route<ShowTutorialVideo, TutorialVideoDialog>();
     // What quest help prepares before it points at the building that opens the dialog.

@@ -34,6 +34,7 @@
 #include "features/newcomer_bonuses/newbies_bonuses_service.h"
 #include "features/newcomer_bonuses/newbies_bonuses_tables.h"
 #include "features/notifications/local_notifications.h"
+#include "features/puzzles/puzzle_offers.h"
 #include "features/puzzles/puzzles_service.h"
 #include "features/sale_groups/game_moments.h"
 #include "features/sale_groups/sale_group_offers.h"
@@ -142,7 +143,7 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         SaleGroupsService& saleGroups = root.AddChild("SaleGroups").Add<SaleGroupsService>();
         SaleGroupOffers::Watch(saleGroups);
         // The picture puzzles, one of which the moments of play give a player out of energy.
-        root.AddChild("Puzzles").Add<PuzzlesService>();
+        PuzzleOffers::Watch(root.AddChild("Puzzles").Add<PuzzlesService>());
         GameMomentsHandler& moments = root.AddChild("GameMoments").Add<GameMomentsHandler>();
         moments.ev1MinPlayerLevel = kOutOfEnergyOfferLevels.first;
         moments.ev1MaxPlayerLevel = kOutOfEnergyOfferLevels.second;

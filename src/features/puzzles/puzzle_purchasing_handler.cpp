@@ -3,10 +3,12 @@
 #include "core/data/data_registry.h"
 #include "economy/player/player.h"
 #include "engine/base/log.h"
+#include "features/puzzles/puzzle_dialog.h"
 #include "features/puzzles/puzzle_tables.h"
 #include "features/puzzles/puzzles_service.h"
 #include "save/game_state/game_state_service.h"
 #include "sdk/facade/corvane.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
 
@@ -23,10 +25,12 @@ bool PuzzlePurchasingHandler::OnPurchaseSucceed(const PurchasedProduct& product)
                          product.id);
             return false;
         }
-        service->AcceptPurchase(row->productId);
+        const PuzzlesService::ActivePuzzle bought = service->AcceptPurchase(row->productId);
         credited = true;
         // Saved before anything is shown, which might fail.
         state->SaveGameLocal(SaveFlags::STORAGE | SaveFlags::PUZZLES);
+        if (const auto dialog = DialogManager::GetDialog<PuzzleDialog>())
+            dialog->OnPurchaseSucceed(bought.puzzle->id, row->productId);
     } catch (...) {
         Corvane::ReportError(std::current_exception(), "PuzzlePurchaseHandler -> OnPurchaseSucceed");
     }
