@@ -65,9 +65,11 @@ protected:
         return Root().AddChild(std::string(name)).Add<FindPath>();
     }
 
-    /// Runs frames until the search has ended, as a caller that polls once a frame sees it.
+    /// Runs frames until the search has ended, as a caller that polls once a frame sees it. The search runs
+    /// on a worker thread, which a loaded machine may keep waiting for seconds: the limit is generous.
     static bool Finish(const FindPath& finder) {
-        for (int i = 0; i < 5000 && !finder.IsReady() && !finder.IsError(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!finder.IsReady() && !finder.IsError() && std::chrono::steady_clock::now() < deadline) {
             RunFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
