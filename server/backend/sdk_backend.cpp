@@ -33,7 +33,8 @@ SdkBackend::SdkBackend(const std::string& folder, std::string key, std::vector<s
     : m_Key(std::move(key)),
       m_AdminDevices(std::move(adminDevices)),
       m_Sessions(m_Key),
-      m_Purchases(folder, {{std::string(kProviderStore), Purchases::CatalogueOfPriceList(priceList)}}) {}
+      m_Purchases(folder, {{std::string(kProviderStore), Purchases::CatalogueOfPriceList(priceList)}}),
+      m_AdminSaves(folder) {}
 
 bool SdkBackend::IsAdminDevice(std::string_view deviceId) const {
     return !deviceId.empty() && std::ranges::find(m_AdminDevices, deviceId) != m_AdminDevices.end();
@@ -78,6 +79,8 @@ Reply SdkBackend::AnswerSigned(const Request& request, Timestamp now) {
     const std::optional<SessionHolder> holder = m_Sessions.Find(sid);
     if (!holder) return Refuse(403, "unknown session");
 
+    if (std::optional<Reply> admin = AnswerAdminSaves(request, body, holder->deviceId, now)) return *admin;
+
     Json answer;
     if (request.path == kSetSocialId) {
         m_Sessions.SetSocialId(sid, Text(body, "social_id"));
@@ -102,6 +105,31 @@ Reply SdkBackend::AnswerSigned(const Request& request, Timestamp now) {
         return Refuse(404, "unknown request");
     }
     return {200, ToBson(answer)};
+}
+
+std::optional<Reply> SdkBackend::AnswerAdminSaves(const Request& request, const Json& body,
+                                                  std::string_view deviceId, Timestamp now) {
+    if (!request.path.starts_with("/admin/")) return std::nullopt;
+    if (!IsAdminDevice(deviceId)) return Refuse(401, "not an admin");
+    Json answer = Json::Object{};
+    if (request.path == "/admin/last-saves") {
+        answer = m_AdminSaves.Latest(body["count"].IsNumber() ? body["count"].AsInt64() : 0);
+    } else if (request.path == "/admin/search") {
+        answer = m_AdminSaves.Search(Text(body, "pattern"));
+    } else if (request.path == "/admin/save") {
+        try {
+            m_AdminSaves.Save(body, now);
+        } catch (const JsonError& error) {
+            return Refuse(400, error.what());
+        }
+    } else if (request.path == "/admin/load") {
+        std::optional<Json> save = m_AdminSaves.Load(body);
+        if (!save) return Refuse(404, "unknown save");
+        answer = std::move(*save);
+    } else {
+        return Refuse(404, "unknown request");
+    }
+    return Reply{200, ToBson(answer)};
 }
 
 Reply SdkBackend::Pay(const Request& request, Timestamp now) {

@@ -44,17 +44,31 @@ public:
 /// Runs inside a transaction. A JsonError, as from a malformed payload, counts as a Refusal.
 using Action = ActionResult (*)(const ActionCall&);
 
+/// A request about the admins' stored valleys, whose envelope names a file in place of a caller.
+struct FileCall {
+    Transaction& db;
+    Timestamp now;
+    std::string filename;
+    std::string data;
+};
+
+/// Gives the reply's `data`. Runs inside a transaction, and throws Refusal to refuse.
+using FileAction = std::string (*)(const FileCall&);
+
 struct ActionTable {
     std::vector<Sql> schema;
     std::map<std::string, Action> actions;
     /// Reached only by the admins' devices, at the admins' address.
     std::map<std::string, Action> adminActions;
+    /// At the admins' address, in envelopes of their own that only the signature vouches for.
+    std::map<std::string, FileAction> fileActions;
 };
 
 // Each subject has a file, which adds its tables and its actions.
 void AddFarmActions(ActionTable& table);
 void AddGoldLogActions(ActionTable& table);
 void AddNeighbourActions(ActionTable& table);
+void AddValleyFileActions(ActionTable& table);
 void AddWebShopActions(ActionTable& table);
 
 inline ActionTable AllActions() {
@@ -63,6 +77,7 @@ inline ActionTable AllActions() {
     AddGoldLogActions(table);
     AddNeighbourActions(table);
     AddWebShopActions(table);
+    AddValleyFileActions(table);
     return table;
 }
 

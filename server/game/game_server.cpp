@@ -39,6 +39,34 @@ struct RequestEnvelope {
     }
 };
 
+/// The admins' envelope of a stored valley, which names a file in place of a caller.
+struct FileEnvelope {
+    std::string action;
+    std::string filename;
+    std::string data;
+    std::string sign;
+
+    void Members(JsonMembers& m) {
+        m.Required("action", action);
+        m.Required("filename", filename);
+        m("data", data);
+        m.Required("sign", sign);
+    }
+
+    std::string Signature(std::string_view salt) const {
+        return ToHex(Md5(fmt::format("action{}data{}filename{}{}", action, data, filename, salt)));
+    }
+
+    static bool IsOne(std::string_view request) {
+        try {
+            const Json json = Json::Parse(request);
+            return json.IsObject() && json.Find("filename") && !json.Find("device_id");
+        } catch (const JsonError&) {
+            return false;
+        }
+    }
+};
+
 void CheckIds(const Caller& caller) {
     if (IsBlank(caller.accountId) || IsBlank(caller.deviceId)) throw Refusal("account_id or device_id empty");
     if (std::max({caller.accountId.size(), caller.deviceId.size(), caller.farmId.size()}) > kLongestId) {
@@ -82,7 +110,32 @@ std::string GameServer::Answer(std::string_view request, Timestamp now, bool wro
 }
 
 std::string GameServer::AnswerAdmin(std::string_view request, Timestamp now, bool wrongSignature) {
+    // Its reply has no signature to get wrong.
+    if (FileEnvelope::IsOne(request)) return AnswerFile(request, now);
     return Answer(request, now, wrongSignature, true);
+}
+
+std::string GameServer::AnswerFile(std::string_view request, Timestamp now) {
+    // Its reply carries no signature, so a refusal echoes nothing of the request either.
+    std::string action;
+    std::string data;
+    std::string error;
+    try {
+        const auto envelope = FromJsonText<FileEnvelope>(request);
+        if (!SignaturesMatch(envelope.sign, envelope.Signature(m_Salt))) {
+            throw Refusal("invalid signature");
+        }
+        const auto found = m_Table.fileActions.find(envelope.action);
+        if (found == m_Table.fileActions.end()) throw Refusal("unknown action");
+        action = envelope.action;
+        m_Database.Transact(
+            [&](Transaction& db) { data = found->second({db, now, envelope.filename, envelope.data}); });
+    } catch (const Refusal& refusal) {
+        error = refusal.what();
+    } catch (const JsonError&) {
+        error = "malformed request";
+    }
+    return Json(Json::Object{{"action", action}, {"data", data}, {"error", error}}).Dump();
 }
 
 std::string GameServer::Answer(std::string_view request, Timestamp now, bool wrongSignature, bool admin) {

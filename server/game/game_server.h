@@ -24,6 +24,8 @@ private:
 
     std::string Answer(std::string_view request, Timestamp now, bool wrongSignature, bool admin);
     ReplyEnvelope CarryOut(std::string_view request, Timestamp now, bool admin);
+    /// The admins' stored valleys, whose envelopes and replies are of their own.
+    std::string AnswerFile(std::string_view request, Timestamp now);
 
     std::string m_Salt;
     std::vector<std::string> m_AdminDevices;

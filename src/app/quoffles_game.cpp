@@ -18,6 +18,7 @@
 #include "economy/storage/player_storage.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/admin/debug_options.h"
 #include "features/analytics/first_tap_fact.h"
 #include "features/bee_garden/bee_purchasing_handler.h"
 #include "features/bee_garden/bee_service.h"
@@ -41,6 +42,7 @@
 #include "quests/achievements/achievement_manager.h"
 #include "quests/engine/quest_engine.h"
 #include "save/game_state/save_participants.h"
+#include "sdk/admin/default_admin_options.h"
 #include "sdk/settings/services_config.h"
 #include "ui/loading/remote_content.h"
 #include "ui/scenes/scene_director.h"
@@ -100,6 +102,9 @@ Task<> Start(const LaunchOptions& options) {
     SaleGroupOffers::AddTo(Service<HudPromotions>());
     NewbiesBonusesOffers::AddTo(Service<HudPromotions>());
     PuzzleOffers::AddTo(Service<HudPromotions>());
+    // What the admin panel lists: the SDK's switches, then the game's own.
+    DefaultAdminOptions::Register(Service<AdminMethodHolders>());
+    DebugOptions::Register(Service<AdminMethodHolders>());
     // The install's first tap, for the funnel.
     Service<Analytics::FirstTapFact>();
     RegisterLoadingScreens();

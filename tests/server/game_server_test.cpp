@@ -195,6 +195,52 @@ TEST_F(GameServerTest, AWebShopPaymentWaitsForItsFarmAndIsCompletedOnce) {
     EXPECT_EQ(ErrorOf("complete_xsolla_payments", {"dev_d3", "d3", "u9"}, R"(["t1"])"), kNotBound);
 }
 
+TEST_F(GameServerTest, AdminsStoreValleysByNameAndLoadThemBack) {
+    const auto file = [&](std::string_view action, std::string_view filename, std::string_view data,
+                          std::string_view salt = kSalt) {
+        const std::string sign =
+            ToHex(Md5(fmt::format("action{}data{}filename{}{}", action, data, filename, salt)));
+        const Json body =
+            Json::Object{{"action", action}, {"filename", filename}, {"data", data}, {"sign", sign}};
+        const RawReply reply = Send(PostText("/admin_actions", body.Dump()));
+        EXPECT_EQ(reply.status, 200);
+        return Json::Parse(reply.body);
+    };
+    EXPECT_EQ(file("save", "spring", Valley(7))["error"], "");
+    EXPECT_EQ(file("save", "autumn", Valley(3))["error"], "");
+    EXPECT_EQ(file("save", "spring", Valley(8))["error"], "");
+    const Json loaded = file("load", "spring", "");
+    EXPECT_EQ(loaded["action"], "load");
+    EXPECT_EQ(loaded["data"], Valley(8));
+    EXPECT_FALSE(loaded.Find("sign"));
+
+    struct Refused {
+        std::string_view action, filename;
+        std::string data;
+        std::string_view salt, error;
+    };
+    for (const Refused& bad : std::vector<Refused>{
+             {"load", "winter", "", kSalt, "no valley saved as winter"},
+             {"load", "spring", "", "guess", "invalid signature"},
+             {"save", "", Valley(1), kSalt, "filename empty"},
+             {"save", "x", "not json", kSalt, "malformed request"},
+             {"save", "x", "[1]", kSalt, "data is no valley"},
+             {"drop", "spring", "", kSalt, "unknown action"},
+         }) {
+        const Json reply = file(bad.action, bad.filename, bad.data, bad.salt);
+        EXPECT_EQ(reply["error"], bad.error) << bad.action << " " << bad.filename;
+        EXPECT_EQ(reply["data"], "");
+    }
+
+    const Caller admin = Player("dev_admin", std::string(kAdminDevice), 1);
+    const Json names =
+        Json::Parse(Send(PostText("/admin_actions", Envelope("get_saves", admin).Dump())).body);
+    EXPECT_EQ(names["data"], R"(["autumn","spring"])");
+    EXPECT_EQ(
+        Json::Parse(Send(PostText("/admin_actions", Envelope("get_saves", {"a", "b"}).Dump())).body)["error"],
+        "not an admin");
+}
+
 TEST_F(GameServerTest, BadEnvelopesAreRefused) {
     const Caller caller{"dev_d1", "d1", "u1"};
     for (const char* member :

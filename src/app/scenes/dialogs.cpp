@@ -1,6 +1,8 @@
 #include "app/scenes/scene_builders.h"
 #include "core/data/data_registry.h"
 #include "core/data/production/researches.h"
+#include "engine/runtime/service.h"
+#include "features/admin/admin_panel.h"
 #include "features/backpack/backpack_dialog.h"
 #include "features/backpack/backpack_upgrade_dialog.h"
 #include "features/bank/bank_dialog.h"
@@ -40,6 +42,7 @@
 #include "quests/help/help_requests.h"
 #include "quests/story/story_dialog.h"
 #include "quests/story/tutorial_video_dialog.h"
+#include "sdk/admin/admin_methods.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/screen_lock_dialog.h"
 #include "ui/effects/fireworks.h"
@@ -125,6 +128,8 @@ void BuildDialogsScene(Node& root) {
     HintManager::AddTo(root);
     // Over the dialogs, which a level gained or a purchase celebrates.
     FireworksCanvas::AddTo(root);
+    // The admin's overlay, over all the rest while admin features are on.
+    AdminPanel::AddTo(root, Service<AdminMethodHolders>());
 }
 
 }  // namespace quoffles

@@ -43,12 +43,33 @@ void Input::FeedTouchUp(std::int64_t finger, Vec2 position) {
 }
 
 void Input::FeedMouseMove(Vec2 position) {
+    if (m_SimulatedTouchDown && position != m_SimulatedTouchPosition) {
+        m_SimulatedTouchPosition = position;
+        FeedTouchMove(kSimulatedFinger, position);
+        return;
+    }
     m_Backlog.emplace_back(MouseMove{position});
 }
 
 void Input::FeedMouseButton(MouseButton button, bool down, Vec2 position) {
+    if (button == MouseButton::Left && (m_TouchSimulation || m_SimulatedTouchDown)) {
+        // A press that began as a touch ends as one, even when the simulation was switched off meanwhile.
+        if (down == m_SimulatedTouchDown) return;
+        m_SimulatedTouchDown = down;
+        m_SimulatedTouchPosition = position;
+        if (down) {
+            FeedTouchDown(kSimulatedFinger, position);
+        } else {
+            FeedTouchUp(kSimulatedFinger, position);
+        }
+        return;
+    }
     FeedMouseMove(position);
     m_Backlog.emplace_back(ButtonChange{button, down});
+}
+
+void Input::SetTouchSimulation(bool enabled) {
+    m_TouchSimulation = enabled;
 }
 
 void Input::FeedWheel(float notches) {
@@ -65,6 +86,7 @@ void Input::FeedText(std::string utf8) {
 
 void Input::CancelPointers() {
     m_Backlog.clear();
+    m_SimulatedTouchDown = false;
     m_CancelDue = true;
     evCancelled.RaiseGuarded();
 }

@@ -82,6 +82,12 @@ public:
     void FeedWheel(float notches);
     void FeedKey(KeyPress press);
     void FeedText(std::string utf8);
+    /// Pointer input acting as touches, for trying touch gestures with a mouse: the left button, and the
+    /// moves while it is held, come as one finger instead. Off at the start.
+    void SetTouchSimulation(bool enabled);
+    bool IsTouchSimulationEnabled() const { return m_TouchSimulation; }
+    /// The finger that the left button plays.
+    static constexpr std::int64_t kSimulatedFinger = 1'000'000;
     /// Drops what was fed and cancels every press, for when the releases may never come (the window has
     /// lost the focus). A pause does this by itself.
     void CancelPointers();
@@ -134,6 +140,10 @@ private:
     std::bitset<3> m_Released;
     float m_Wheel = 0;
     bool m_TouchMode = false;
+    bool m_TouchSimulation = false;
+    /// The left button is down as the simulated finger.
+    bool m_SimulatedTouchDown = false;
+    Vec2 m_SimulatedTouchPosition;
     bool m_BackPressed = false;
     bool m_CancelDue = false;
     Handle<Component> m_Focus;

@@ -8,6 +8,7 @@
 
 #include "core/values/nkind.h"
 #include "core/values/requirement.h"
+#include "economy/admin/admin_resource_list.h"
 #include "engine/base/signal.h"
 #include "ui/dialogs/dialog_result.h"
 #include "ui/kit/element.h"
@@ -50,19 +51,6 @@ class LearnArrowView;
 namespace Views {
 class NKindAvailabilityView;
 }
-
-/// What the admin tools ask of a dialog that offers things for resources: they add the resources of one
-/// offer to the player and then have the dialog show them.
-class IAdminResourceListProvider {
-public:
-    virtual ~IAdminResourceListProvider() = default;
-
-    /// What the offer shown by `target`, an element's node or a node below it, costs. Throws
-    /// std::invalid_argument with the dialog's own message for a null target or one of no element.
-    virtual std::vector<NKind> AdminGetResourceList(const Node* target) = 0;
-    /// Shows the player's holdings afresh.
-    virtual void AdminForceUpdateInterface() = 0;
-};
 
 /// The base of the production dialogs: a full card that is filled anew whenever it shows and when the screen
 /// turns, with the help and the gold-shop fallback that they all offer.

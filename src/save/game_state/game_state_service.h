@@ -82,6 +82,20 @@ public:
     /// Tells the crash reports and the SDK's profile who plays.
     static void InitProfileData(const AuthInfo& auth);
 
+    // ---- The admin's farm operations, which tell the admin through AdminFarmNotices
+
+    /// Stores the whole valley on the game server under `filename`, or loads the valley stored under it in
+    /// place of this one and restarts; a stored valley without a level changes nothing. True when the
+    /// operation went through. Refused unless admin features are on.
+    Task<bool> AdminRemoteSaveLoad(std::string filename, bool actionSave);
+    /// Shows the valley of another player, "farm::device::social", until AdminLogout: nothing of it is
+    /// saved meanwhile, and the device's own identity stays. Refused unless admin features are on, and for
+    /// an id of fewer than three parts.
+    void AdminLoginWithUserID(std::string userId);
+    /// Ends the admin login: with `save`, the viewed valley first goes back to its player on the server;
+    /// then the device's own farm is offered again.
+    void AdminLogout(bool save);
+
     Signal<const PreviousValley&>& evPreviousValleyFound() override { return m_PreviousValleyFound; }
 
     /// False once the valley has been replaced: nothing is saved until the restart.
@@ -97,6 +111,8 @@ private:
     /// The switch proper. Puts everything back before it fails.
     void AdoptFarm(const RemoteFarmSerializationData& farm, const AuthInfo& auth, const AuthInfo& previous);
     void ReportFailedSave(const std::exception& error, bool changeUser) const;
+    Task<> RunAdminLogin(AuthInfo auth, std::string userId);
+    Task<> RunAdminLogout(bool save);
 
     std::string m_AdminLogin;
     int m_LastTimeSave = 0;

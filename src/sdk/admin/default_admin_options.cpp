@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/service.h"
 #include "sdk/facade/corvane.h"
+#include "sdk/lang/lang.h"
 #include "sdk/purchasing/purchase_manager.h"
 #include "sdk/settings/corvane_constants.h"
 
@@ -24,6 +27,18 @@ bool SwitchPreference(std::string_view key, std::optional<bool> value) {
 }
 
 }  // namespace
+
+Lang::Locale SetLang(std::optional<Lang::Locale> value) {
+    if (value) Lang::SetLocale(*value);
+    return Lang::GetLocale();
+}
+
+std::string CopyDeviceId(std::string arg) {
+    if (arg.empty()) return Corvane::DeviceId();
+    Service<Device>().SetClipboard(arg);
+    Log::Info("Copied DeviceId to buffer (res: '{}')", arg);
+    return arg;
+}
 
 bool SwitchServer(std::optional<bool> value) {
     return SwitchPreference(CorvaneConstants::kUseDevelServer, value);
@@ -49,4 +64,34 @@ bool ChangePurchasingModule(std::optional<bool> useSecondPay, CVPurchasing::Purc
     return *useSecondPay;
 }
 
+void Register(AdminMethodHolders& holders) {
+    holders.Add(
+        "DefaultAdminOptions",
+        {
+            AdminMethod::Of("SetLang", "Lang", "", {"value"}, &SetLang),
+            AdminMethod::Of("SwitchSendStatistics", "Send Statistics", "", {"value"}, &SwitchSendStatistics),
+            AdminMethod::Of("CopyDeviceId", "Copy Device Id", "", {"arg"}, &CopyDeviceId),
+            AdminMethod::Of("SwitchServer", "Devel server", "", {"value"}, &SwitchServer),
+            AdminMethod::Of("ChangePurchasingModule", "Change purchasing module", "", {"useYPay"},
+                            static_cast<bool (*)(std::optional<bool>)>(&ChangePurchasingModule)),
+            AdminMethod::Of("ChangeEnvironment", "Change YPay environment", "", {"isSandbox"},
+                            &ChangeEnvironment),
+        });
+    holders.Add("TestDebugOptions1", {});
+    holders.Add("TestDebugOptions2", {});
+}
+
 }  // namespace quoffles::DefaultAdminOptions
+
+namespace quoffles {
+
+const std::array<std::pair<Lang::Locale, std::string_view>, 18> AdminEnum<Lang::Locale>::values = [] {
+    std::array<std::pair<Lang::Locale, std::string_view>, 18> values;
+    for (int i = 0; i < 18; ++i) {
+        const Lang::Locale locale = *Lang::LocaleFromNumber(i);
+        values[static_cast<std::size_t>(i)] = {locale, Lang::LocaleName(locale)};
+    }
+    return values;
+}();
+
+}  // namespace quoffles

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "sdk/admin/admin_methods.h"
+#include "sdk/lang/locale.h"
 
 namespace quoffles {
 
@@ -13,6 +17,11 @@ class PurchaseManager;
 /// "CV_DEVEL_SERVER" when the facade next wakes, "AdminSendStatistics" when an admin's purchase is reported,
 /// "IS_SANDBOX" when the second payment provider's bridge starts.
 namespace DefaultAdminOptions {
+
+/// The language of the texts. Without a value: the current one.
+Lang::Locale SetLang(std::optional<Lang::Locale> value);
+/// Copies a text that is not empty to the clipboard and returns it. Without one: the device's id.
+std::string CopyDeviceId(std::string arg);
 
 /// The backend's development address from the next start on. Without a value: whether it is chosen.
 bool SwitchServer(std::optional<bool> value);
@@ -27,6 +36,15 @@ bool ChangePurchasingModule(std::optional<bool> useSecondPay);
 /// The same for `manager`, which may be null.
 bool ChangePurchasingModule(std::optional<bool> useSecondPay, CVPurchasing::PurchaseManager* manager);
 
+/// Adds these switches to the admin panel, on its default tab, with the SDK's two holders that list none.
+void Register(AdminMethodHolders& holders);
+
 }  // namespace DefaultAdminOptions
+
+template <>
+struct AdminEnum<Lang::Locale> {
+    static constexpr std::string_view name = "Locale";
+    static const std::array<std::pair<Lang::Locale, std::string_view>, 18> values;
+};
 
 }  // namespace quoffles

@@ -191,6 +191,25 @@ TEST_F(PointerTest, TwoFingersPinchWithoutClickingOrPanningAndAThirdIsIgnored) {
     EXPECT_THAT(Play(), ElementsAre("board begin", "board drag 5", "board end"));
 }
 
+TEST_F(PointerTest, UnderTouchSimulationTheLeftButtonIsAFingerThatPinchesWithAnother) {
+    input.SetTouchSimulation(true);
+    input.FeedTouchDown(1, {500, 500});
+    input.FeedMouseButton(MouseButton::Left, true, {600, 500});
+    EXPECT_THAT(Play(), Contains("board pinch begin"));
+    EXPECT_EQ(input.Touches().size(), 2u);
+    input.FeedMouseMove({700, 500});
+    EXPECT_THAT(Play(), Contains("board pinch 2.00"));
+
+    // The press ends as a touch, though the simulation was switched off meanwhile.
+    input.SetTouchSimulation(false);
+    input.FeedMouseButton(MouseButton::Left, false, {700, 500});
+    input.FeedTouchUp(1, {500, 500});
+    Play();
+    EXPECT_TRUE(input.Touches().empty() || !input.Touches()[0].IsDown());
+    EXPECT_THAT(Click(kOnButton), Contains("button click"));
+    EXPECT_FALSE(input.IsTouchMode());
+}
+
 TEST_F(PointerTest, FingersInOneSpotGiveAFiniteFactor) {
     input.FeedTouchDown(1, kOnBoard);
     input.FeedTouchDown(2, kOnBoard);

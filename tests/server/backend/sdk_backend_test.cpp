@@ -116,6 +116,44 @@ TEST_F(SdkBackendTest, OnlyAnAdminsDeviceIsToldItIsOne) {
     }
 }
 
+TEST_F(SdkBackendTest, AdminsKeepSavesThatTheyListSearchAndLoadAgain) {
+    const std::string sid = Hello(kAdminDevice);
+    const auto save = [&](std::string_view name, std::string_view comment, Bytes data) {
+        return Post("/admin/save",
+                    Json::Object{{"timestamp", Timestamp{1}},
+                                 {"name", name},
+                                 {"comment", comment},
+                                 {"data", Blob{std::move(data)}}},
+                    sid)
+            .status;
+    };
+    EXPECT_EQ(save("spring", "all fields sown", {1, 2, 3}), 200);
+    EXPECT_EQ(save("autumn", "", {4}), 200);
+    EXPECT_EQ(save("100%_spring", "", {5}), 200);
+
+    const auto names = [](const Json& reply) {
+        std::vector<std::string> found;
+        for (const Json& meta : reply["saves"].AsArray()) found.push_back(meta["name"].AsText());
+        return found;
+    };
+    const Json latest = Read(Post("/admin/last-saves", Json::Object{{"count", 2}}, sid));
+    EXPECT_THAT(names(latest), ElementsAre("100%_spring", "autumn"));
+    EXPECT_EQ(latest["saves"].AsArray()[0]["timestamp"].AsTimestamp(), Timestamp::FromSeconds(m_Now));
+    EXPECT_TRUE(Read(Post("/admin/last-saves", Json::Object{{"count", -3}}, sid))["saves"].AsArray().empty());
+    EXPECT_THAT(names(Read(Post("/admin/search", Json::Object{{"pattern", "SPRING"}}, sid))),
+                ElementsAre("100%_spring", "spring"));
+    EXPECT_THAT(names(Read(Post("/admin/search", Json::Object{{"pattern", "0%_"}}, sid))),
+                ElementsAre("100%_spring"));
+
+    const Json oldest =
+        Read(Post("/admin/last-saves", Json::Object{{"count", 10}}, sid))["saves"].AsArray()[2];
+    EXPECT_EQ(oldest["comment"], "all fields sown");
+    EXPECT_EQ(Read(Post("/admin/load", Json::Object{{"id", oldest["id"]}}, sid))["data"].AsBlob(),
+              (Blob{{1, 2, 3}}));
+    EXPECT_EQ(Post("/admin/load", Json::Object{{"id", Blob{{9}}}}, sid).status, 404);
+    EXPECT_EQ(Post("/admin/last-saves", Json::Object{{"count", 2}}, Hello()).status, 401);
+}
+
 TEST_F(SdkBackendTest, TheProvidersOrdersWaitInTheCatalogueUntilTheyAreConsumed) {
     SellGold();
     const std::string sid = Hello();
