@@ -25,7 +25,15 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr Vec2i kSizes[] = {{540, 960}, {1280, 720}, {1024, 768}};
+/// A size of the screen as test names and reports show it.
+struct WalkSize {
+    Vec2i size;
+    friend std::ostream& operator<<(std::ostream& out, const WalkSize& walk) {
+        return out << walk.size.x << "x" << walk.size.y;
+    }
+};
+
+constexpr WalkSize kSizes[] = {{{540, 960}}, {{1280, 720}}, {{1024, 768}}};
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
@@ -82,28 +90,26 @@ std::vector<std::string> Faults(const BaseDialog& dialog) {
 
 class RouteWalkTest : public BootTest {
 protected:
-    /// Opens, looks, turns, looks again and closes with the back key.
-    void Walk(const std::string& name, const RouteSample& open) {
+    /// Opens at `size`, looks, turns, looks again and closes with the back key.
+    void Walk(const std::string& name, const RouteSample& open, Vec2i size) {
         Driver& driver = GetDriver();
-        for (const Vec2i& size : kSizes) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
-            driver.Resize(size);
-            driver.Wait(0.5);
-            const Handle<BaseDialog> dialog = open();
-            ASSERT_TRUE(dialog && dialog->IsOpen());
-            for (const Vec2i& shape : {size, Vec2i(size.y, size.x)}) {
-                driver.Resize(shape);
-                driver.Wait(1);
-                EXPECT_THAT(Faults(*dialog), IsEmpty()) << shape.x << "x" << shape.y;
-                Shot(fmt::format("{}-{}-{}x{}", Lowered(Lang::LocaleName(Lang::GetLocale())), name, shape.x,
-                                 shape.y));
-            }
-            driver.Back();
-            driver.Wait(DialogManager::kMessageLifetime + 0.5);
-            EXPECT_FALSE(dialog && dialog->IsOpen());
-            EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
-            EXPECT_EQ(BoardLock::HeldCount(), 0) << "a board lock is left held";
+        SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
+        driver.Resize(size);
+        driver.Wait(0.5);
+        const Handle<BaseDialog> dialog = open();
+        ASSERT_TRUE(dialog && dialog->IsOpen());
+        for (const Vec2i& shape : {size, Vec2i(size.y, size.x)}) {
+            driver.Resize(shape);
+            driver.Wait(1);
+            EXPECT_THAT(Faults(*dialog), IsEmpty()) << shape.x << "x" << shape.y;
+            Shot(fmt::format("{}-{}-{}x{}", Lowered(Lang::LocaleName(Lang::GetLocale())), name, shape.x,
+                             shape.y));
         }
+        driver.Back();
+        driver.Wait(DialogManager::kMessageLifetime + 0.5);
+        EXPECT_FALSE(dialog && dialog->IsOpen());
+        EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+        EXPECT_EQ(BoardLock::HeldCount(), 0) << "a board lock is left held";
     }
 
     /// Boots the game in each shipped language in turn and runs `walk` there.
@@ -133,8 +139,12 @@ Handle<BaseDialog> OpenMessage() {
     return dialog;
 }
 
-TEST_F(RouteWalkTest, EveryRoutedDialogOpensTurnsAndClosesCleanlyInEachSizeAndLanguage) {
-    ForEachLanguage([this] {
+// One size a test, so that the sizes are walked side by side.
+class RouteWalkBySizeTest : public RouteWalkTest, public testing::WithParamInterface<WalkSize> {};
+
+TEST_P(RouteWalkBySizeTest, EveryRoutedDialogOpensTurnsAndClosesCleanlyInEachLanguage) {
+    const Vec2i size = GetParam().size;
+    ForEachLanguage([this, size] {
         const std::vector<const std::type_info*> routes = DialogManager::Instance()->RoutedRequests();
         ASSERT_FALSE(routes.empty());
         for (const std::type_info* request : routes) {
@@ -143,11 +153,16 @@ TEST_F(RouteWalkTest, EveryRoutedDialogOpensTurnsAndClosesCleanlyInEachSizeAndLa
                 ADD_FAILURE() << "No sample in route_samples.cpp for " << request->name();
                 continue;
             }
-            Walk(TypeName(*request), sample->second);
+            Walk(TypeName(*request), sample->second, size);
         }
-        Walk("MessageDialog", OpenMessage);
+        Walk("MessageDialog", OpenMessage, size);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RouteWalkBySizeTest, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<WalkSize>& info) {
+                             return fmt::format("{}x{}", info.param.size.x, info.param.size.y);
+                         });
 
 // It comes up over whatever is on the screen and has no close button, so it is looked at in every size in one
 // showing and closed through its help button.
@@ -166,7 +181,7 @@ TEST_F(RouteWalkTest, TheFatalDialogFitsEachSizeAndLanguageAndClosesThroughItsBu
         ASSERT_TRUE(host);
         const Handle<MessageDialog> dialog = host->FindInChildren<MessageDialog>();
         ASSERT_TRUE(dialog && dialog->IsOpen());
-        for (const Vec2i& size : kSizes) {
+        for (const auto& [size] : kSizes) {
             for (const Vec2i& shape : {size, Vec2i(size.y, size.x)}) {
                 SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
                 driver.Resize(shape);
