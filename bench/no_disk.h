@@ -14,6 +14,7 @@ public:
 
     bool Exists(const std::string&) override { return false; }
     std::uint64_t Size(const std::string&) override { return 0; }
+    Timestamp LastWriteTime(const std::string&) override { return {}; }
     Bytes Read(const std::string&) override { return {}; }
     std::vector<std::string> List(const std::string&) override { return {}; }
     void CreateFolder(const std::string&) override {}

@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/device.h"
+#include "engine/runtime/service.h"
+
 namespace quoffles {
 namespace {
 
@@ -44,6 +47,11 @@ std::uint64_t MemoryFiles::Size(const std::string& path) {
     return Open("measure", path).contents.size();
 }
 
+Timestamp MemoryFiles::LastWriteTime(const std::string& path) {
+    BeginOrFail("date", path);
+    return Open("date", path).written;
+}
+
 Bytes MemoryFiles::Read(const std::string& path) {
     BeginOrFail("read", path);
     return Open("read", path).contents;
@@ -69,7 +77,9 @@ void MemoryFiles::Write(const std::string& path, ByteView bytes, WriteMode mode)
     if (!m_Folders.contains(FolderOf(name))) Fail("write", path, kMissing);
     if (!m_Names.contains(name) && !m_Denied.contains(name)) m_Names[name] = std::make_shared<File>();
 
-    Bytes& contents = Open("write", path).contents;
+    File& file = Open("write", path);
+    if (const Device* device = FindService<Device>()) file.written = device->WallClock();
+    Bytes& contents = file.contents;
     if (fails) bytes = bytes.substr(0, bytes.size() / 2);
     if (mode == WriteMode::Truncate) contents.clear();
     contents.replace(mode == WriteMode::Append ? contents.size() : 0, bytes.size(), bytes);

@@ -26,6 +26,8 @@ public:
 
     bool Exists(const std::string& path) override;
     std::uint64_t Size(const std::string& path) override;
+    /// The simulated device's wall clock at the last write, when there is a device.
+    Timestamp LastWriteTime(const std::string& path) override;
     Bytes Read(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) override;
     void CreateFolder(const std::string& folder) override;
@@ -59,6 +61,7 @@ private:
     struct File {
         Bytes contents;
         Bytes synced;
+        Timestamp written;
     };
     using Names = std::map<std::string, std::shared_ptr<File>>;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -89,6 +90,14 @@ bool DiskFiles::Exists(const std::string& path) {
 
 std::uint64_t DiskFiles::Size(const std::string& path) {
     return Attempt("measure", path, [&] { return fs::file_size(path); });
+}
+
+Timestamp DiskFiles::LastWriteTime(const std::string& path) {
+    return Attempt("date", path, [&] {
+        const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(path));
+        return Timestamp{
+            std::chrono::duration_cast<std::chrono::milliseconds>(written.time_since_epoch()).count()};
+    });
 }
 
 Bytes DiskFiles::Read(const std::string& path) {

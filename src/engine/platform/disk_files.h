@@ -11,6 +11,7 @@ public:
 
     bool Exists(const std::string& path) override;
     std::uint64_t Size(const std::string& path) override;
+    Timestamp LastWriteTime(const std::string& path) override;
     Bytes Read(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) override;
     void CreateFolder(const std::string& folder) override;

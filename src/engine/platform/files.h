@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "engine/base/calendar.h"
 
 namespace quoffles {
 
@@ -41,6 +42,8 @@ public:
     /// Whether a file, not a folder, is there. Throws when that cannot be told.
     virtual bool Exists(const std::string& path) = 0;
     virtual std::uint64_t Size(const std::string& path) = 0;
+    /// When the file's contents were last written.
+    virtual Timestamp LastWriteTime(const std::string& path) = 0;
     virtual Bytes Read(const std::string& path) = 0;
     /// The names of the files directly in `folder`, sorted; none when there is no such folder.
     virtual std::vector<std::string> List(const std::string& folder) = 0;

@@ -206,6 +206,11 @@ void Corvane::Server::SendSavePurchaseRequest(const RevenueInfo& revenue,
 
 void Corvane::Server::LoadGame(Callback<std::optional<backend::GameSave>> callback, ErrorHandler onError) {
     const Handle<Server>& server = Instance();
+    if (!server && Initialized()) {
+        // The SDK started without a backend: nobody is going to answer.
+        if (onError) onError(ServerError::ConnectionError, std::nullopt);
+        return;
+    }
     if (!server) {
         // Asked again once the facade has started, with the same handler, so that a backend that cannot be
         // reached ends the wait of whoever asked.

@@ -89,7 +89,8 @@ public:
     void SendSavePurchaseRequest(const RevenueInfo& revenue, Callback<backend::SavePurchaseResponse> callback,
                                  ErrorHandler onError);
     /// The backend's save of this player, or none. Made before there is a client, it waits for the facade's
-    /// start, and then for the client, with its handler.
+    /// start, and then for the client, with its handler. An SDK that started without a client fails it at
+    /// once as a connection error.
     static void LoadGame(Callback<std::optional<backend::GameSave>> callback, ErrorHandler onError);
     /// Calls back with none when the backend took the save, else with the save to load instead.
     void SaveGame(const Guid& id, std::int64_t progress, std::uint32_t version, Bytes data,
