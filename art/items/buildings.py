@@ -6,6 +6,7 @@ from board.buildings._homestead import house, mailbox_body
 from board.buildings._mill import mill, sails
 from board.buildings._mine import mine, rails, trolley, works
 from board.buildings._shop import shop
+from festivals._grounds import body as festival_grounds
 from kit.icons import save_icon
 from kit.svg import group
 
@@ -17,3 +18,5 @@ save_icon("bl_copper_mine", group(mine(), works(30, 0.5), rails(), trolley(1), a
 save_icon("bl_forge", group(forge(), sparks(1), at=(-4, 40), scale=0.42))
 save_icon("bl_shop", group(shop(), at=(-2, 40), scale=0.42))
 save_icon("bl_event_station", group(booth_with_flags(), at=(-2, 40), scale=0.42))
+save_icon("bl_cooking_festival", group(festival_grounds("cooking"), at=(0, 118), scale=0.27))
+save_icon("bl_crafting_festival", group(festival_grounds("crafting"), at=(0, 118), scale=0.27))

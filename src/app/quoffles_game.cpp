@@ -24,6 +24,7 @@
 #include "features/bee_garden/bee_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/event_station/event_station_service.h"
+#include "features/festivals/festivals_service.h"
 #include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/newcomer_bonuses/newbies_bonuses_offers.h"
@@ -85,6 +86,7 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_PUZZLES, PuzzlesService::Participant());
     Service<SaveParticipants>().Add(SF_EVENT_STATION,
                                     SaveParticipant::Of<EventStation::EventStationService>());
+    Service<SaveParticipants>().Add(SF_FESTIVALS, SaveParticipant::Of<Festivals::FestivalsService>());
     Service<SaveParticipants>().Add(SF_NEWBIES_BONUSES, SaveParticipant::Of<NewbiesBonusesService>());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());

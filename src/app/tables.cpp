@@ -1,9 +1,11 @@
 #include "app/tables.h"
 
 #include "core/data/data_registry.h"
+#include "core/data/events/festivals.h"
 #include "core/data/social/requested_gifts.h"
 #include "economy/purchases/gold_packs.h"
 #include "features/bee_garden/bee_tables.h"
+#include "features/festivals/festival_shop.h"
 #include "features/newcomer_bonuses/newbies_bonuses_tables.h"
 #include "features/news/news_tables.h"
 #include "features/puzzles/puzzle_tables.h"
@@ -39,6 +41,8 @@ void RegisterTables() {
     DataRegistry::Register<Data::PuzzlePaidSlots>();
     DataRegistry::Register<Data::NewbiesBonusesItems>();
     DataRegistry::Register<Data::NewbiesBonusesPaidPacks>();
+    DataRegistry::Register<Data::Festivals>();
+    DataRegistry::Register<Data::FestivalShopItems>();
 }
 
 }  // namespace quoffles

@@ -32,6 +32,10 @@ constexpr struct {
     {"event_station_settings", "kind", Role::Other},
     {"event_station_settings", "ordersLabels", Role::TextKey},
     {"expansions", "building", Role::Kind},
+    // An offer of a festival's stall shows its own name over the picture of what it sells.
+    {"festival_shop_items", "kind", Role::TextKey},
+    {"festival_shop_items", "shop", Role::Kind},
+    {"festivals", "orderLabels", Role::TextKey},
     {"expansions", "content", Role::Kind},
     {"expansions", "unlockDetails", Role::NewKind},
     {"fertilizers", "effect", Role::Other},
@@ -92,6 +96,9 @@ constexpr const char* kKindsWithoutTable[] = {
     "Energy_Infinite",
     // The fairs' currency, which the player's storage keeps.
     "ScaryCoins",
+    // The festivals' currencies, which the player's storage keeps.
+    "CookingCoins",
+    "CraftingCoins",
 };
 
 bool HasFamilyPrefix(std::string_view text) {

@@ -20,6 +20,7 @@
 #include "features/event_station/event_station_requests.h"
 #include "features/event_station/event_station_service.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/festivals/festivals_service.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
@@ -139,6 +140,28 @@ void RunningFair() {
     station.TryGeneratingOrdersAfterCooldown();
     if (station.Event()->Orders().empty()) return;
     for (const NKind& line : station.Event()->Orders().front().items())
+        Player::Instance()->GetStorage().SetValue(line.kind, line.count);
+}
+
+/// Both festival grounds finished, and the cooking festival preparing, with the goods of its first order.
+void PreparingFestival() {
+    using namespace Festivals;
+    const auto& level = Port<LoadedBoard>::Get();
+    Board* board = level ? level->GetLoadedBoard() : nullptr;
+    for (const char* kind : {FestivalsService::COOKING_FESTIVAL, FestivalsService::CRAFTING_FESTIVAL}) {
+        Building* grounds = board ? board->GetBoardObjectOf<Building>(kind) : nullptr;
+        if (grounds && grounds->GetState() != Building::State::FINISHED)
+            grounds->ChangeState(Building::State::FINISHED);
+    }
+    const auto& festivals = FestivalsService::Instance();
+    Festival* cooking = festivals ? festivals->GetFestival(FestivalsService::COOKING_FESTIVAL) : nullptr;
+    if (!cooking) return;
+    if (cooking->isIdle()) {
+        Player::Instance()->AddResources(cooking->StartPrice());
+        festivals->StartPreparations(*cooking);
+    }
+    if (cooking->orders().empty()) return;
+    for (const NKind& line : cooking->orders().front().items())
         Player::Instance()->GetStorage().SetValue(line.kind, line.count);
 }
 
@@ -327,6 +350,12 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
              DialogManager::Preset(PresetEventStation{EventStationCards::WithoutOrder});
              return DialogManager::Open(ShowEventStation{});
          }},
+        // The cooking festival's board of orders, its first order ready to go.
+        Sample<ShowFestival>([] {
+            PreparingFestival();
+            return ShowFestival{.buildingKind = Festivals::FestivalsService::COOKING_FESTIVAL,
+                                .helpKind = {}};
+        }),
         // A fair left with its tokens, goods and lures taken, for coins and kcal.
         Sample<ShowEventMigration>([] {
             return ShowEventMigration{{.Items = {{"ScaryCoins", 1'250},

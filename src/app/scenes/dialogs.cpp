@@ -11,6 +11,7 @@
 #include "features/event_station/event_migration_dialog.h"
 #include "features/event_station/event_station_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
+#include "features/festivals/festival_dialog.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
@@ -123,6 +124,7 @@ void BuildDialogsScene(Node& root) {
             dialog.Preset(preset);
         });
     dialogs.Route<ShowEventMigration, EventStation::EventMigrationDialog>();
+    dialogs.Route<ShowFestival, Festivals::FestivalDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

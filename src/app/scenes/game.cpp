@@ -26,6 +26,10 @@
 #include "features/analytics/game_analytics_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/event_station/event_station_service.h"
+#include "features/festivals/festival_shop.h"
+#include "features/festivals/festivals_service.h"
+#include "features/festivals/party_controller.h"
+#include "features/festivals/party_guests.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
 #include "features/hud/friend/friend_farm_top_hud.h"
@@ -112,6 +116,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     root.AddChild("ShopLocator", [](Node& shops) {
         shops.Add<ShopLocator>();
         shops.Add<GoldShop>(DataRegistry::Get<Data::GoldShopItems>());
+        // Each festival's stall, found by its building's kind.
+        for (const char* festival :
+             {Festivals::FestivalsService::COOKING_FESTIVAL, Festivals::FestivalsService::CRAFTING_FESTIVAL})
+            shops.Add<Festivals::FestivalShop>(DataRegistry::Get<Data::FestivalShopItems>(), festival);
     });
     Node& drops = AddWidget<ScreenCanvas>(root, "Drops", DropManager::kSortOrder).GetNode();
     drops.Add<DropManager>(drops, DataRegistry::Get<Data::Drops>(), DataRegistry::Get<Data::GameEvents>());
@@ -136,6 +144,13 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         NpcManager::AddTo(root, DataRegistry::Get<Data::NPC>());
         // The quests on the HUD, once the hedgehog stands in the valley.
         QuestManager::AddTo(root);
+        // The two festivals with their boards of orders, and the party of a celebration.
+        root.AddChild("Festivals", [](Node& node) {
+            node.Add<Festivals::FestivalsService>(DataRegistry::Get<Data::Festivals>(),
+                                                  DataRegistry::Promotions(),
+                                                  DataRegistry::Get<Data::LootBoxes>());
+            node.Add<Festivals::PartyController>(Festivals::MakePartyGuest);
+        });
         // The gift of the day, whose button the HUD shows and which the bank hands out.
         root.AddChild("DailyGifts").Add<DailyGiftsService>(DataRegistry::Get<Data::DailyGifts>());
         // The sale groups offered to the player, and the moments of play that offer them: after the quest
