@@ -1,5 +1,7 @@
 #include "ui/orientation/safe_area.h"
 
+#include "engine/base/log.h"
+#include "engine/runtime/time.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
@@ -17,6 +19,7 @@ void SafeArea::RefreshInternal(const OrientationObserver& screen) {
     if (!m_ConformX) area.min.x = 0, area.max.x = size.x;
     if (!m_ConformY) area.min.y = 0, area.max.y = size.y;
     GetBox().SetAnchors(area.min / size, area.max / size).SetOffsets({}, {});
+    Log::Info("ApplySafeArea end, frame '{0}', this={1}", Time::FrameCount(), GetNode().Name());
 }
 
 }  // namespace quoffles
