@@ -153,6 +153,10 @@ void Corvane::Server::SetSocialId(const std::string& uid) {
         nullptr);
 }
 
+Timestamp Corvane::Server::CurrentTime() {
+    return ServerTimeSynchronizer::ServerCurrentTime();
+}
+
 void Corvane::Server::TryLater(std::function<void()> action, ErrorHandler onError) {
     if (!m_Sid) {
         AfterHello(std::move(action), std::move(onError));

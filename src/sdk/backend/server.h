@@ -69,6 +69,9 @@ public:
     /// Calls back with the game's configuration from the handshake, at once or after the next reply.
     static void Config(std::function<void(const std::optional<Blob>& config)> callback);
 
+    /// The backend's time while the SDK keeps a clock on it (`useServerTime`), else the device's.
+    static Timestamp CurrentTime();
+
     bool HasSession() const { return m_Sid.has_value(); }
     /// The handshake was refused, and every request fails at once until the process ends.
     bool IsInError() const { return m_ServerInError; }

@@ -73,7 +73,7 @@ void ServerTimeSynchronizer::Update() {
     if (const auto& server = Corvane::Server::Instance()) {
         server->SendGetTimeRequest(
             [synchronizer = Handle<ServerTimeSynchronizer>(this)](const backend::GetTimeResponse& reply) {
-                if (synchronizer) synchronizer->SetDateTime(reply.time);
+                if (synchronizer) synchronizer->SyncTime(reply);
             },
             nullptr);
     }

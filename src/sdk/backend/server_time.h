@@ -2,6 +2,7 @@
 
 #include "engine/base/calendar.h"
 #include "engine/scene/component.h"
+#include "sdk/backend/packets.h"
 
 namespace quoffles {
 
@@ -27,6 +28,8 @@ public:
     /// Also starts the countdown again at that value.
     void SetInterval(double seconds);
     void SetDateTime(Timestamp serverTime);
+    /// Takes up the time of a "/gettime" reply, in the order the replies arrive.
+    void SyncTime(const backend::GetTimeResponse& reply) { SetDateTime(reply.time); }
 
 private:
     void Wake() override;
