@@ -17,11 +17,10 @@ AdminAddResourceList::AdminAddResourceList(Node& resourceListProvider, Node& adm
     : m_ResourceListProvider(resourceListProvider), m_AdminBtAdd(adminBtAdd) {}
 
 ui::Element AdminAddResourceList::Button(bool perTarget) {
-    return ui::Row(ui::TextButton(ui::Hue::Red).Named("AdminBtAdd"))
+    return ui::Row(ui::IconButton("glyph_plus", ui::Hue::Red).Named("AdminBtAdd"))
         .Named("AdminAddResource")
         .Then([perTarget](Node& node) {
             Node& button = ui::Element::Below(node, "AdminBtAdd");
-            button.Require<ui::ButtonView>().SetCaption("+");
             auto& adder = node.Add<AdminAddResourceList>(node, button);
             button.Require<quoffles::Button>().evClicked.Connect(adder, [&adder, perTarget] {
                 if (perTarget) {

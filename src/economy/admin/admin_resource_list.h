@@ -29,7 +29,7 @@ public:
     /// The provider is looked for on `resourceListProvider` and above it when the component wakes.
     AdminAddResourceList(Node& resourceListProvider, Node& adminBtAdd);
 
-    /// A red "+" that gives what the screen around it needs; with `perTarget`, what the offer of the
+    /// A round red plus that gives what the screen around it needs; with `perTarget`, what the offer of the
     /// element that holds it needs. Put it where it is always active: it hides its button itself.
     static ui::Element Button(bool perTarget = false);
 

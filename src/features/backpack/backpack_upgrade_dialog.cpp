@@ -5,6 +5,7 @@
 #include "core/actions/action_bus.h"
 #include "core/actions/quest_action.h"
 #include "core/values/kinds.h"
+#include "economy/admin/admin_resource_list.h"
 #include "economy/player/player.h"
 #include "economy/player/player_ports.h"
 #include "economy/storage/backpack.h"
@@ -66,6 +67,7 @@ ui::Element BackpackUpgradeDialogElement::Template(std::string name, std::string
                 Row().Named("Prices").Gap(kGap), Spacer(), TextButton("bt_upgrade").Named("Upgrade").Wide())
         .Gap(kSmallGap)
         .Named(std::move(name))
+        .Corner(Spot::kTopRight, AdminAddResourceList::Button(true))
         .Share()
         .Tall()
         .Then([key = std::move(capacityLabelLocalizationKey)](Node& node) {

@@ -21,6 +21,7 @@
 #include "objects/buildings/building.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/lang/lang.h"
+#include "ui/admin/admin_fast_forward_panel.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/floating/fade_away.h"
@@ -253,7 +254,8 @@ Element BeeDialog::OrdersPanel() {
                                  Row(Views::Timer().Named("OrdersTimer"),
                                      TextButton("bee_send_order")
                                          .Named("SendOrder")
-                                         .OnClick(*this, [this] { OnSendOrderButtonClick(); })))
+                                         .OnClick(*this, [this] { OnSendOrderButtonClick(); })),
+                                 AdminFastForwardPanel::Build())
                               .Gap(kGap)
                               .Named("OrderPanel")
                               .Bind(m_OrderPanel)

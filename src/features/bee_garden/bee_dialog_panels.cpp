@@ -18,6 +18,7 @@
 #include "features/bee_garden/bee_dialog.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/lang/lang.h"
+#include "ui/admin/admin_fast_forward_panel.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
 
@@ -260,7 +261,8 @@ void BeeDialog::OnAdminResetBeeCoins() {
 Element BeeDialog::ListPanel() {
     return Column(Text("bee_list_about", kNoteText), Bar().Named("ListBar").Wide(),
                   Column().Gap(kSmallGap).Named("Targets").Bind(m_ListItems).Wide(),
-                  Row(Text("bee_list_next", kNoteText), Views::Timer().Named("DayTimer")).Gap(kSmallGap))
+                  Row(Text("bee_list_next", kNoteText), Views::Timer().Named("DayTimer")).Gap(kSmallGap),
+                  AdminFastForwardPanel::Build())
         .Gap(kGap)
         .Named("ListPanel")
         .Fill()

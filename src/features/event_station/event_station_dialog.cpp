@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "economy/admin/admin_resource_list.h"
 #include "economy/help/quest_help_route.h"
 #include "economy/player/player.h"
 #include "economy/views/amount_views.h"
@@ -204,7 +205,10 @@ void EventStationDialog::BuildCard(ui::Card& card) {
 
     m_Card = card;
     card.Title(kDefaultTitle)
-        .Body(Column(header, Scroll(Layers(orders, giftbox).Wide()).Fill()).Gap(kGap).Fill());
+        .Body(Column(header.Corner(Spot::kBottomRight, AdminAddResourceList::Button()),
+                     Scroll(Layers(orders, giftbox).Wide()).Fill())
+                  .Gap(kGap)
+                  .Fill());
     m_SpeedupIcon = Element::Part<Image>(Element::Below(*speedup, "Icon"));
     m_SpeedupAmount = Element::Part<Label>(Element::Below(*speedup, "Amount"));
     m_GoldSpeedupAmount = Element::Part<Label>(Element::Below(*goldSpeedup, "Amount"));

@@ -21,6 +21,7 @@
 #include "features/social/social_network_manager.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/lang/lang.h"
+#include "ui/admin/admin_fast_forward_panel.h"
 #include "ui/floating/fade_away.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
@@ -222,7 +223,8 @@ void MailboxDialog::BuildCard(ui::Card& card) {
                                        })
                               .Hidden();
     card.Title("mailbox_title")
-        .Body(Tabs(tabs).Named("Tabs").Bind(m_Tabs).Wide(), Layers(gifts, requests, news).Fill(), admin);
+        .Body(Tabs(tabs).Named("Tabs").Bind(m_Tabs).Wide(), Layers(gifts, requests, news).Fill(), admin,
+              AdminFastForwardPanel::Build());
     m_Tabs->evSelected.Connect(*this, [this](int index) { OnSwitchPanelButtonClick(index); });
     // A decoration or tile bought from the news goes onto the board, which the mailbox must not cover.
     m_NewsPanel->SetOnWillPlaceOnBoard([self = Handle<MailboxDialog>(*this)] {

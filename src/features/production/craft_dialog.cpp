@@ -6,6 +6,7 @@
 #include "core/data/events/game_events.h"
 #include "core/data/production/crafts.h"
 #include "core/values/kinds.h"
+#include "economy/admin/admin_resource_list.h"
 #include "economy/help/quest_help_route.h"
 #include "economy/player/player.h"
 #include "economy/views/amount_views.h"
@@ -153,6 +154,7 @@ void CraftDialog::BuildCard(ui::Card& card) {
                    m_Ingridients = node.Add<CostPanel>(onShort);
                }))
                    .Named("IngredientsPanel")
+                   .Corner(Spot::kTopRight, AdminAddResourceList::Button())
                    .Bind(m_IngridientsPanel)
                    .Wide(),
                Well(Column().Named("Lines").Bind(m_RequirementLines).Wide(),

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/values/kinds.h"
+#include "economy/admin/admin_resource_list.h"
 #include "economy/help/quest_help_route.h"
 #include "economy/player/player.h"
 #include "economy/shops/shop_locator.h"
@@ -207,7 +208,7 @@ Element OfferCard(std::function<void(Views::NKindAvailabilityView&)> onUnavailab
                     .Wide(),
                 // Locked, the note of what opens the offer stands in for its costs and its button.
                 Row(costs, LockedNote().Hidden(), IconButton("glyph_info").Named("Help").Hidden(),
-                    TextButton().Named("Action"))
+                    AdminAddResourceList::Button(true), TextButton().Named("Action"))
                     .Wide())
         .Named("Offer");
 }

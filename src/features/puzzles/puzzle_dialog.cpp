@@ -17,6 +17,7 @@
 #include "features/puzzles/puzzle_tables.h"
 #include "sdk/facade/corvane.h"
 #include "sdk/lang/lang.h"
+#include "ui/admin/admin_fast_forward_panel.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/images/images.h"
@@ -236,7 +237,7 @@ void PuzzleDialog::BuildCard(ui::Card& card) {
               // Upright the cards stand as the picture's pieces do; on its side they take three columns.
               Grid({2, 3}).Named("Cards").Bind(m_Cards).Gap(kSmallGap),
               Column().Named("Picture").Bind(m_Picture).Hidden(),
-              Text("puzzle_note", kNoteText).Named("Note").Bind(m_Note));
+              Text("puzzle_note", kNoteText).Named("Note").Bind(m_Note), AdminFastForwardPanel::Build());
 }
 
 void PuzzleDialog::UpdateContext() {

@@ -12,6 +12,7 @@
 #include "features/sale_groups/sale_group_tables.h"
 #include "objects/scene/game_scene_port.h"
 #include "sdk/facade/corvane.h"
+#include "ui/admin/admin_fast_forward_panel.h"
 #include "ui/kit/kit.h"
 
 namespace quoffles {
@@ -191,7 +192,8 @@ void InfiniteEnergyPurchaseDialog::BuildCard(ui::Card& card) {
             Offers::InfiniteEnergyPurchaseDialogView::Template([dialog = Handle<InfiniteEnergyPurchaseDialog>(
                                                                     *this)](Offers::EnergyCardView& view) {
                 if (dialog) dialog->OnCardBuyClick(view);
-            }).Bind(m_View));
+            }).Bind(m_View),
+            AdminFastForwardPanel::Build());
 }
 
 Offers::InfiniteEnergyDialogData InfiniteEnergyPurchaseDialog::CreateViewData() const {
@@ -257,7 +259,8 @@ void InfiniteEnergyPurchaseDialog::OnCardBuyClick(Offers::EnergyCardView& cardVi
 // ---- Packs of items
 
 void ItemsPackPurchaseDialog::BuildCard(ui::Card& card) {
-    card.Title("of_extra_gold").Body(Offers::ItemsPackPurchaseDialogView::Template().Bind(m_View));
+    card.Title("of_extra_gold")
+        .Body(Offers::ItemsPackPurchaseDialogView::Template().Bind(m_View), AdminFastForwardPanel::Build());
 }
 
 Offers::ItemsPackDialogArgs ItemsPackPurchaseDialog::GetArgs() {

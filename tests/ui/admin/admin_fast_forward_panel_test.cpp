@@ -47,6 +47,7 @@ TEST_F(AdminFastForwardPanelTest, ShowsOnlyWhileTheGateIsOpenAndStartsExpanded) 
     EXPECT_TRUE(Panel().IsExpanded());
     EXPECT_EQ(Panel().ToggleCaption().Text(), "-T");
     EXPECT_THAT(Faults(), testing::IsEmpty());
+    Shot("expanded");
 
     TapOn(ui::Element::Below(Panel().GetNode(), "ToggleState"));
     EXPECT_FALSE(Panel().IsExpanded());
