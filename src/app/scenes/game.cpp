@@ -23,6 +23,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/runtime/service.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "features/admin/test_helper.h"
 #include "features/analytics/game_analytics_service.h"
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/event_station/event_station_service.h"
@@ -88,7 +89,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
     if (mode == ValleyMode::SELF) ownLevel = &root.AddChild("Level").Add<DefaultLevelManager>();
     root.AddChild("ImportLevel").Add<ImportLevel>(Service<BoardObjectKinds>(), Service<ImportLevelData>());
     GameScene& scene = root.AddChild("GameScene").Add<GameScene>(mode, ownLevel);
-    root.AddChild("Player").Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
+    Node& player = root.AddChild("Player");
+    player.Add<Player>(PlayerStorage::Instance()->Get(), DataRegistry::Tools());
+    // The probes of automated interface tests.
+    player.Add<TestHelper>();
     // What the store delivers goes to the player of either valley; meanwhile the store keeps it.
     AddPurchaseDelegate(root);
     // The event of the calendar, which either valley asks after; only the own valley's station runs it.
