@@ -18,5 +18,5 @@ save_icon("bl_copper_mine", group(mine(), works(30, 0.5), rails(), trolley(1), a
 save_icon("bl_forge", group(forge(), sparks(1), at=(-4, 40), scale=0.42))
 save_icon("bl_shop", group(shop(), at=(-2, 40), scale=0.42))
 save_icon("bl_event_station", group(booth_with_flags(), at=(-2, 40), scale=0.42))
-save_icon("bl_cooking_festival", group(festival_grounds("cooking"), at=(0, 118), scale=0.27))
-save_icon("bl_crafting_festival", group(festival_grounds("crafting"), at=(0, 118), scale=0.27))
+save_icon("bl_cooking_festival", group(festival_grounds("cooking"), at=(4, 102), scale=0.38))
+save_icon("bl_crafting_festival", group(festival_grounds("crafting"), at=(4, 102), scale=0.38))

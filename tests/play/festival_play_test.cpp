@@ -97,6 +97,12 @@ TEST_F(FestivalPlayTest, ACookingFestivalIsStartedDeliveredOpenedAndCelebrated) 
     driver.Wait(15);
     EXPECT_EQ(PartyController::Instance()->Participants().size(), 10u);
     Shot("festival_party");
+    // Once the crowd is in, three dance before the grounds and the others watch.
+    driver.WaitUntil(
+        [] { return PartyController::Instance()->currentMode() == PartyController::Mode::dancing; }, 240);
+    EXPECT_EQ(PartyController::Instance()->NumberDancers(), 3);
+    driver.Wait(4);
+    Shot("festival_dance");
 
     // After a quit the celebration, and its party, go on.
     driver.Relaunch(5);

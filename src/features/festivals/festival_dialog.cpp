@@ -6,6 +6,7 @@
 
 #include "core/data/data_registry.h"
 #include "core/values/kinds.h"
+#include "economy/admin/admin_resource_list.h"
 #include "economy/help/quest_help_route.h"
 #include "economy/player/player.h"
 #include "economy/shops/shop_locator.h"
@@ -208,9 +209,12 @@ void FestivalDialog::BuildCard(ui::Card& card) {
                     Stack(Column(Text("festival_order_goods", kNoteText), goods).Gap(kSmallGap).Wide(),
                           Column(Text("festival_order_reward", kNoteText),
                                  RewardItems("OrderReward", m_OrderReward),
-                                 TextButton("bt_send_order")
-                                     .Named("Send")
-                                     .OnClick(*this, [this] { OnSendOrderButtonClick(); }))
+                                 Row(TextButton("bt_send_order")
+                                         .Named("Send")
+                                         .OnClick(*this, [this] { OnSendOrderButtonClick(); }),
+                                     // For admins: the goods of the selected order.
+                                     AdminAddResourceList::Button())
+                                     .Gap(kGap))
                               .Gap(kGap)
                               .Wide())
                         .Gap(kGap)
