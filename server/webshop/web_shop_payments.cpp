@@ -52,20 +52,27 @@ ActionResult CompletePayments(const ActionCall& call) {
 
 /// Stands in for the web shop's report of a purchase: a payment for the caller's own farm. Without an id of
 /// its own the payment is given one.
+/// A member of a payment by the name that the admin's cheat gives it ("kind"), or else by the name that a
+/// pending payment has ("xp_kind").
+const Json& PaymentMember(const Json& payment, std::string_view name) {
+    if (const Json* plain = payment.Find(name); plain && !plain->IsNull()) return *plain;
+    return payment["xp_" + std::string(name)];
+}
+
 ActionResult AddPayment(const ActionCall& call) {
     const std::string farmId = Farms(call).Own(call.caller).id;
     const Json payment = Json::Parse(call.data);
-    const Json* given = payment.Find("xp_transaction_id");
-    std::string transactionId = given && !given->IsNull() ? given->AsText() : "";
+    const Json& given = PaymentMember(payment, "transaction_id");
+    std::string transactionId = given.IsNull() ? "" : given.AsText();
     if (IsBlank(transactionId)) {
         const auto serial = call.db.Run("SELECT COUNT(*) FROM web_shop_payments");
         transactionId =
             ToHex(Md5(fmt::format("{}/{}/{}", call.now.milliseconds, serial[0][0], farmId))).substr(0, 16);
     }
-    const std::string kind = payment["xp_kind"].AsText();
-    const std::int64_t count = payment["xp_count"].AsInt64();
-    const Json* note = payment.Find("xp_message");
-    const std::string message = note && !note->IsNull() ? note->AsText() : "";
+    const std::string kind = PaymentMember(payment, "kind").AsText();
+    const std::int64_t count = PaymentMember(payment, "count").AsInt64();
+    const Json& note = PaymentMember(payment, "message");
+    const std::string message = note.IsNull() ? "" : note.AsText();
     if (IsBlank(kind) || count <= 0 || count > kMostGoldInPayment) throw Refusal("bad payment");
     if (std::max({transactionId.size(), kind.size(), message.size()}) > kLongestText) {
         throw Refusal("payment text too long");

@@ -193,6 +193,12 @@ TEST_F(GameServerTest, AWebShopPaymentWaitsForItsFarmAndIsCompletedOnce) {
         R"([{"xp_transaction_id":")" + second + R"(","xp_kind":"gold","xp_count":7,"xp_message":"hi"}])");
     EXPECT_EQ(ErrorOf("complete_xsolla_payments", admin, R"([1])"), "malformed request");
     EXPECT_EQ(ErrorOf("complete_xsolla_payments", {"dev_d3", "d3", "u9"}, R"(["t1"])"), kNotBound);
+
+    // The admin's cheat names the members plainly.
+    EXPECT_EQ(adminCall(admin, R"({"transaction_id":"t2","kind":"gold","count":3})")["data"], "t2");
+    EXPECT_THAT(
+        Call("get", admin)["xsolla_payments"].AsText(),
+        testing::HasSubstr(R"({"xp_transaction_id":"t2","xp_kind":"gold","xp_count":3,"xp_message":""})"));
 }
 
 TEST_F(GameServerTest, AdminsStoreValleysByNameAndLoadThemBack) {
