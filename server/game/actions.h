@@ -66,6 +66,7 @@ struct ActionTable {
 
 // Each subject has a file, which adds its tables and its actions.
 void AddFarmActions(ActionTable& table);
+void AddCompetitionActions(ActionTable& table);
 void AddGoldLogActions(ActionTable& table);
 void AddNeighbourActions(ActionTable& table);
 void AddValleyFileActions(ActionTable& table);
@@ -78,6 +79,7 @@ inline ActionTable AllActions() {
     AddNeighbourActions(table);
     AddWebShopActions(table);
     AddValleyFileActions(table);
+    AddCompetitionActions(table);
     return table;
 }
 

@@ -38,6 +38,8 @@
 #include "features/sale_groups/sale_group_purchasing_handler.h"
 #include "features/sale_groups/sale_groups_service.h"
 #include "features/social/npc_social_network.h"
+#include "features/tailor/tailor_competitions_service.h"
+#include "features/tailor/tailor_promotion.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/startup_offers.h"
 #include "quests/achievements/achievement_manager.h"
@@ -88,6 +90,8 @@ Task<> Start(const LaunchOptions& options) {
                                     SaveParticipant::Of<EventStation::EventStationService>());
     Service<SaveParticipants>().Add(SF_FESTIVALS, SaveParticipant::Of<Festivals::FestivalsService>());
     Service<SaveParticipants>().Add(SF_NEWBIES_BONUSES, SaveParticipant::Of<NewbiesBonusesService>());
+    Service<SaveParticipants>().Add(SF_TAILOR_COMP,
+                                    TailorCompetitions::TailorCompetitionsService::Participant());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<BeePurchasingHandler>());
@@ -104,6 +108,7 @@ Task<> Start(const LaunchOptions& options) {
     SaleGroupOffers::AddTo(Service<HudPromotions>());
     NewbiesBonusesOffers::AddTo(Service<HudPromotions>());
     PuzzleOffers::AddTo(Service<HudPromotions>());
+    TailorPromotion::AddTo(Service<HudPromotions>());
     // What the admin panel lists: the SDK's switches, then the game's own.
     DefaultAdminOptions::Register(Service<AdminMethodHolders>());
     DebugOptions::Register(Service<AdminMethodHolders>());

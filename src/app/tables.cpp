@@ -10,6 +10,7 @@
 #include "features/news/news_tables.h"
 #include "features/puzzles/puzzle_tables.h"
 #include "features/sale_groups/sale_group_tables.h"
+#include "features/tailor/tailor_tables.h"
 #include "features/travel/friend_valleys.h"
 #include "features/travel/travel_offers.h"
 #include "quests/achievements/achievement.h"
@@ -43,6 +44,8 @@ void RegisterTables() {
     DataRegistry::Register<Data::NewbiesBonusesPaidPacks>();
     DataRegistry::Register<Data::Festivals>();
     DataRegistry::Register<Data::FestivalShopItems>();
+    DataRegistry::Register<Data::TailorCompetitions>();
+    DataRegistry::Register<Data::TailorChests>();
 }
 
 }  // namespace quoffles

@@ -78,6 +78,8 @@ constexpr struct {
     {"shop_treasures", "param", Role::Kind},
     {"sounds", "clip", Role::Clip},
     {"sounds", "key", Role::Other},
+    {"tailor_competitions", "currency", Role::NewKind},
+    {"tailor_competitions", "ordersLabels", Role::Other},
 };
 
 constexpr const char* kKindsWithoutTable[] = {

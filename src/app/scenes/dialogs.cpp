@@ -35,6 +35,8 @@
 #include "features/speedup/speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/tailor/tailor_dialog.h"
+#include "features/tailor/tailor_popups.h"
 #include "features/trader/travel_offer_dialog.h"
 #include "objects/forge/forge_requests.h"
 #include "quests/achievements/achievements_dialog.h"
@@ -125,6 +127,10 @@ void BuildDialogsScene(Node& root) {
         });
     dialogs.Route<ShowEventMigration, EventStation::EventMigrationDialog>();
     dialogs.Route<ShowFestival, Festivals::FestivalDialog>();
+    dialogs.Route<ShowTailorCompetition, TailorCompetitions::TailorCompetitionDialog>();
+    dialogs.Route<ShowTailorPrize, TailorCompetitions::TailorCompetition_ShowPrizePopup>();
+    dialogs.Route<ShowTailorYarnExchange, TailorCompetitions::TailorCompetition_ExchangeYarnPopup>();
+    dialogs.Route<ShowTailorCutClothes, TailorCompetitions::TailorCompetition_CutClothesPopup>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

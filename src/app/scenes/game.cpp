@@ -44,6 +44,7 @@
 #include "features/sale_groups/game_moments.h"
 #include "features/sale_groups/sale_group_offers.h"
 #include "features/sale_groups/sale_groups_service.h"
+#include "features/tailor/tailor_competitions_service.h"
 #include "features/trader/npc_friend.h"
 #include "features/travel/travel_controls.h"
 #include "features/webshop/external_payments_handler.h"
@@ -174,6 +175,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         root.AddChild("NewbiesBonuses")
             .Add<NewbiesBonusesService>(DataRegistry::Get<Data::NewbiesBonusesItems>(),
                                         DataRegistry::Get<Data::NewbiesBonusesPaidPacks>());
+        // The tailor's knitting competitions, whose button the HUD shows once the valley has the tailor.
+        root.AddChild("TailorCompetitions")
+            .Add<TailorCompetitions::TailorCompetitionsService>(
+                TailorCompetitions::TailorCompetitionsService::RegistryTables());
         // The funnel's stages of the tutorial's quests, and the first drag of the board.
         root.AddChild("GameAnalytics").Add<Analytics::GameAnalyticsService>();
         // The reminders to come back, planned as the game goes into the background.

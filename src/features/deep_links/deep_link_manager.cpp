@@ -53,8 +53,10 @@ Routine DeepLinkManager::UpdateDeepLink() {
         DialogManager::Open(ShowBank{.source = std::string(kBankSource)});
     } else if (*m_DeepLink == kBee) {
         TryShowBeeDialog();
+    } else if (*m_DeepLink == kTailor) {
+        if (IsFinishedOnBoard("bl_hat_maker")) DialogManager::Open(ShowTailorCompetition{});
     }
-    // The tailor's link is known and leads nowhere yet; anything else is not the game's.
+    // Anything else is not the game's.
 }
 
 bool DeepLinkManager::IsFinishedOnBoard(std::string_view buildingKind) {
