@@ -45,6 +45,7 @@
 #include "features/speedup/plant_growth_speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/tailor/tailor_requests.h"
 #include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travelling.h"
 #include "objects/buildings/building.h"
@@ -367,6 +368,10 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
                                        .KCals = 678},
                                       {}};
         }),
+        Sample<ShowTailorCompetition>([] { return ShowTailorCompetition{}; }),
+        Sample<ShowTailorPrize>([] { return ShowTailorPrize{.item = {"Gold", 20}}; }),
+        Sample<ShowTailorYarnExchange>([] { return ShowTailorYarnExchange{{"Yarn", 140}, {"Rag", 140}}; }),
+        Sample<ShowTailorCutClothes>([] { return ShowTailorCutClothes{.kind = "ct_common_hat"}; }),
     };
     return samples;
 }

@@ -146,7 +146,7 @@ Element TailorCompetition_OpenChestPanel::Build(TailorCompetitionDialog& dialog)
     std::vector<Element> items;
     for (int i = 0; i < MAX_ITEMS_INDEX; ++i)
         items.push_back(Views::NKindSlot().Named(fmt::format("Prize{}", i)).Hidden());
-    return Column(Row().Holding(std::move(items)).Gap(kSmallGap).Height(kSlotSize + 60).Named("Prizes"),
+    return Column(Grid({3, 5}).Holding(std::move(items)).Gap(kSmallGap).Named("Prizes"),
                   Tappable(Layers(Picture("tailor_chest", kHeroSize * 1.2f).Named("Chest"),
                                   Picture("tailor_gift", kHeroSize * 1.2f).Named("Parcel").Hidden()))
                       .Named("ChestButton")

@@ -105,6 +105,9 @@ void TailorCompetitionsService::OnAwake() {
     m_CurrentState = TailorCompetitionState::Undefined;
     Load();
     Port<TailorFacts>::Provide(*this);
+    Building::evStateChanged().Connect(*this, [this](Building& building) {
+        if (building.Kind() == kBuildingKind) UpdateHudElements();
+    });
     Utils::evTimeFastForwarded().Connect(*this, [this](int seconds) {
         if (seconds > 0) FastForward(seconds);
     });
@@ -567,7 +570,10 @@ void TailorCompetitionsService::CheckPendingYarn() {
 
 bool TailorCompetitionsService::HasBuilding() const {
     Board* board = OwnBoard();
-    return board && board->GetBoardObjectOf<Building>(kBuildingKind) != nullptr;
+    // A ruin is no tailor's yet: the competition's button waits for the repaired cottage.
+    return board && board->GetBoardObjectOf<Building>([](const Building& building) {
+        return building.Kind() == kBuildingKind && building.GetState() == Building::State::FINISHED;
+    }) != nullptr;
 }
 
 void TailorCompetitionsService::UpdateHudElements() {

@@ -162,7 +162,7 @@ public:
     void CheckPendingYarn();
     /// The HUD's button asks the service again.
     void UpdateHudElements();
-    /// There is a tailor's building in the loaded own valley.
+    /// The loaded own valley has a finished tailor's cottage.
     bool HasBuilding() const;
     /// The dialog is on screen: the loop refreshes it instead of fetching in the background.
     void SetDialogVisible(bool visible) { m_DialogVisible = visible; }

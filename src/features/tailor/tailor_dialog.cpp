@@ -107,7 +107,7 @@ Element TailorCompetitionDialog::FrontPanel() {
                 .OnClick(*this, [this] { OnAdminResetLocal(); })
                 .Hidden())
             .Gap(kSmallGap);
-    return Plate(Layers(running, pause).Wide(), admin).Named("Front").Wide();
+    return Plate(Layers(running, pause).Wide(), admin).Named("Front").Bind(m_Front).Wide();
 }
 
 void TailorCompetitionDialog::Start() {
@@ -138,6 +138,11 @@ void TailorCompetitionDialog::DialogDidClose(bool dismissed) {
 
 void TailorCompetitionDialog::UpdateContext() {
     TailorCompetitionsService* service = Service();
+    // A turn of the screen keeps a chest that is being opened, whose contents are already credited.
+    if (IsChestPanelActive()) {
+        UpdateFrontPanel();
+        return;
+    }
     for (const Handle<Node>* overlay : {&m_LoadNode, &m_TryAgainNode, &m_OpenChestNode, &m_ChestInfoNode})
         (*overlay)->SetActive(false);
     LockUI(false);

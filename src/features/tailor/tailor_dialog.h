@@ -50,7 +50,7 @@ enum class TailorCompetitionCurrentContent {
 /// tinted once the player holds all it asks for.
 class TailorCompetitionOrderCard final : public Component {
 public:
-    static constexpr float kSelectedScale = 1.22f;
+    static constexpr float kSelectedScale = 1.1f;
 
     static ui::Element Template(TailorCompetitionDialog& dialog, int index);
     void SetContent(const TailorOrder* order);
@@ -333,7 +333,7 @@ private:
     bool m_Locked = false;
 
     Handle<ui::TabsView> m_Tabs;
-    Handle<Node> m_FrontPanel, m_FrontPanelBreak, m_AdminReset, m_ServerChanged;
+    Handle<Node> m_Front, m_FrontPanel, m_FrontPanelBreak, m_AdminReset, m_ServerChanged;
     Handle<Views::TimerView> m_OrdersTimer;
     Handle<Label> m_YarnCount;
     Handle<Node> m_OrdersNode, m_ChestNode, m_GroupNode, m_GlobalNode, m_WardrobeNode, m_OpenChestNode,

@@ -24,7 +24,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kCardSize = 132;
+constexpr float kCardSize = 100;
 constexpr Color kReadyTint = Color::Hex(0xc9f59a);
 
 TailorCompetitionsService* Service() {
@@ -118,8 +118,16 @@ Element TailorCompetitionOrdersView::Build(TailorCompetitionDialog& dialog) {
             .Gap(kSmallGap)
             .Named("Gift")
             .Wide();
-    const Element order = Column(Text(kHeadingText).Named("OrderTitle"),
-                                 Row().Holding(std::move(goods)).Gap(kSmallGap).Named("Goods"),
+    const Element title = Row(IconButton("glyph_arrow_left")
+                                  .Named("Previous")
+                                  .OnClick(dialog, [&dialog] { dialog.Orders().OnArrowClick(false); }),
+                              Text(kHeadingText.OnOneLine()).Named("OrderTitle").Wide(),
+                              IconButton("glyph_arrow_right")
+                                  .Named("Next")
+                                  .OnClick(dialog, [&dialog] { dialog.Orders().OnArrowClick(true); }))
+                              .Gap(kSmallGap)
+                              .Wide();
+    const Element order = Column(title, Row().Holding(std::move(goods)).Gap(kSmallGap).Named("Goods"),
                                  Row(Text("tailor_reward", kNoteText), Picture("Exp", kIconSize),
                                      Text(kNameText.OnOneLine()).Named("Exp"), Picture("Yarn", kIconSize),
                                      Text(kNameText.OnOneLine()).Named("YarnReward"))
@@ -145,18 +153,12 @@ Element TailorCompetitionOrdersView::Build(TailorCompetitionDialog& dialog) {
             .Named("EmptyOrder")
             .Wide()
             .Hidden();
+    // Upright the row of cards stands above the chosen order; on its side, beside it.
     const Element active =
-        Column(Row(IconButton("glyph_arrow_left")
-                       .Named("Previous")
-                       .OnClick(dialog, [&dialog] { dialog.Orders().OnArrowClick(false); }),
-                   Row().Holding(std::move(cards)).Gap(kSmallGap).Named("Cards").Wide(),
-                   IconButton("glyph_arrow_right")
-                       .Named("Next")
-                       .OnClick(dialog, [&dialog] { dialog.Orders().OnArrowClick(true); }))
-                   .Gap(kSmallGap)
-                   .Align({0.5f, 0.5f})
-                   .Wide(),
-               gift, Well(Layers(order, empty).Wide()).Wide())
+        Stack(Column(Grid({3, 3}).Holding(std::move(cards)).Gap(kSmallGap).Named("Cards"), gift)
+                  .Gap(kGap)
+                  .Share(),
+              Well(Layers(order, empty).Wide()).Share())
             .Gap(kGap)
             .Named("ActivePanel")
             .Fill();
