@@ -442,6 +442,11 @@ void TailorCompetitionDialog::OnUnavailablePriceClick(const Views::NKindAvailabi
         }});
 }
 
+std::vector<NKind> TailorCompetitionDialog::AdminGetResourceList(const Node*) {
+    const TailorOrder* order = m_Orders ? m_Orders->currentTailorOrder() : nullptr;
+    return order ? order->items() : std::vector<NKind>{};
+}
+
 void TailorCompetitionDialog::OnAdminResetLocal() {
     if (!AdminService::FeaturesOn())
         throw std::logic_error("Cant access admin tools without AdminFeatures enabled!");

@@ -8,6 +8,7 @@
 
 #include "core/data/items/clothes.h"
 #include "core/values/nkind.h"
+#include "economy/admin/admin_resource_list.h"
 #include "engine/animation/tween.h"
 #include "engine/tasks/task.h"
 #include "features/tailor/tailor_competitions_service.h"
@@ -274,7 +275,7 @@ private:
 /// chest, group, best, wardrobe) and four overlays (loading, try again, chest opening, chest contents). It
 /// fetches the competition when the service needs it, presents what waits, and hands the buttons on to the
 /// service. The chest-opening overlay locks the whole card until closed; loading and retrying lock the tabs.
-class TailorCompetitionDialog final : public SwipePanelDialog {
+class TailorCompetitionDialog final : public SwipePanelDialog, public IAdminResourceListProvider {
 public:
     void Open(const ShowTailorCompetition& request);
     void UpdateContext() override;
@@ -295,6 +296,10 @@ public:
     bool IsLoadPanelActive() const;
     bool IsContentBlocked() const { return IsChestPanelActive() || IsLoadPanelActive(); }
     TailorCompetitionCurrentContent currentContent() const { return m_CurrentContent; }
+
+    /// For the admin's button: the goods of the chosen order, none for the empty slot.
+    std::vector<NKind> AdminGetResourceList(const Node* target) override;
+    void AdminForceUpdateInterface() override { UpdateContext(); }
 
     void ShowOpenChestPanel(std::vector<NKind> contents, bool chest);
     void HideOpenChestPanel();

@@ -132,9 +132,11 @@ Element TailorCompetitionOrdersView::Build(TailorCompetitionDialog& dialog) {
                                      Text(kNameText.OnOneLine()).Named("Exp"), Picture("Yarn", kIconSize),
                                      Text(kNameText.OnOneLine()).Named("YarnReward"))
                                      .Gap(kSmallGap),
-                                 TextButton("tailor_send")
-                                     .Named("SendOrder")
-                                     .OnClick(dialog, [&dialog] { dialog.OnButtonSendOrder(); }))
+                                 Row(TextButton("tailor_send")
+                                         .Named("SendOrder")
+                                         .OnClick(dialog, [&dialog] { dialog.OnButtonSendOrder(); }),
+                                     AdminAddResourceList::Button())
+                                     .Gap(kSmallGap))
                               .Gap(kGap)
                               .Align({0.5f, 0})
                               .Named("ActiveOrder")

@@ -53,8 +53,7 @@ void Dress(Handle<Node>& avatar, Node& holder, const TailorCompetitor& competito
 }
 
 Element RowOf(std::string_view name, bool group) {
-    const Element avatar =
-        Element("Avatar", [](Node& node) { node.Add<Box>().SetSize({kAvatarSize, kAvatarSize}); });
+    const Element avatar = Layers().Width(kAvatarSize).Height(kAvatarSize).Named("Avatar");
     Element prize = Picture(kIconSize).Named("PrizeIcon");
     return ListRow(Text(kHeadingText.OnOneLine()).Named("Place").Width(70), avatar,
                    Column(Text(kNameText.OnOneLine()).Named("Nickname"),
