@@ -46,27 +46,28 @@ void Float(std::string_view text) {
 }  // namespace
 
 ui::Element AdminFastForwardPanel::Build() {
-    return ui::Column().Named("AdminFastForward").Gap(ui::kSmallGap).Wide().Then([](Node& node) {
+    return ui::Row().Named("AdminFastForward").Gap(ui::kSmallGap).Wide().Then([](Node& node) {
         node.Add<AdminFastForwardPanel>().BuildParts();
     });
 }
 
 void AdminFastForwardPanel::BuildParts() {
     Node& node = GetNode();
-    ui::Row(ui::TextButton(ui::Hue::Red)
-                .Named("ToggleState")
-                .Bind(m_ToggleStateButton)
-                .Bind(m_ToggleStateButtonText))
+    // The toggle stays at the start of the line; the rest takes one line on its side and two upright.
+    ui::TextButton(ui::Hue::Red)
+        .Named("ToggleState")
+        .Bind(m_ToggleStateButton)
+        .Bind(m_ToggleStateButtonText)
         .AddTo(node);
-    ui::Column(ui::Row(PartField("Days", "d", m_DaysInputField), PartField("Hours", "h", m_HoursInputField),
-                       PartField("Minutes", "m", m_MinutesInputField),
-                       PartField("Seconds", "s", m_SecondsInputField))
-                   .Gap(ui::kSmallGap)
-                   .Wide(),
-               ui::Row(ui::TextField().Named("TotalSeconds").Wide().Bind(m_TotalSecondsInputField),
-                       ui::TextButton(ui::Hue::Red).Named("FastForward").Bind(m_FastForwardButton))
-                   .Gap(ui::kSmallGap)
-                   .Wide())
+    ui::Stack(ui::Row(PartField("Days", "d", m_DaysInputField), PartField("Hours", "h", m_HoursInputField),
+                      PartField("Minutes", "m", m_MinutesInputField),
+                      PartField("Seconds", "s", m_SecondsInputField))
+                  .Gap(ui::kSmallGap)
+                  .Wide(),
+              ui::Row(ui::TextField().Named("TotalSeconds").Wide().Bind(m_TotalSecondsInputField),
+                      ui::TextButton(ui::Hue::Red).Named("FastForward").Bind(m_FastForwardButton))
+                  .Gap(ui::kSmallGap)
+                  .Wide())
         .Gap(ui::kSmallGap)
         .Named("FullPanel")
         .Wide()
