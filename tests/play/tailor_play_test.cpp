@@ -96,6 +96,11 @@ TEST_F(TailorPlayTest, TheRepairedCottageJoinsACompetitionSendsAnOrderAndOpensAC
     driver.Wait(1);
     EXPECT_EQ(service.orders().size(), 4u);
     EXPECT_GT(Player::Instance()->GetStorage().GetValue("Yarn"), 0);
+    // The slot after the last order counts down to the next one.
+    driver.Tap("OrderCard4");
+    driver.Wait(0.5);
+    EXPECT_EQ(Dialog().Orders().currentTailorOrder(), nullptr);
+    ShotBothWays(driver, "next_order");
 
     driver.Tap("tailor_tab_chest");
     driver.Wait(1);

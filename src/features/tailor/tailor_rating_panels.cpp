@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/text.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/label.h"
 #include "engine/widgets/box.h"
@@ -9,6 +10,7 @@
 #include "features/hud/avatar/avatar_3d.h"
 #include "features/tailor/tailor_dialog.h"
 #include "objects/hedgehog/hedgehog_clothes.h"
+#include "sdk/lang/lang.h"
 #include "ui/images/images.h"
 #include "ui/kit/backdrop.h"
 #include "ui/kit/kit.h"
@@ -27,6 +29,10 @@ constexpr std::array<const char*, 3> kPlacePrizes = {"tailor_chest", "Gold", "Go
 
 TailorCompetitionsService* Service() {
     return TailorCompetitionsService::Instance().Get();
+}
+
+std::string LevelText(int level) {
+    return ReplaceAll(Lang::GetString("level_progress"), "__LEVEL__", std::to_string(level));
 }
 
 std::string Nickname(const std::string& nickname) {
@@ -96,7 +102,7 @@ void TailorCompetition_RatingItem::UpdateContext(const TailorCompetitor& competi
     if (prizeRow) Images::GetImage(prizeIcon, kPlacePrizes[static_cast<std::size_t>(index)]);
     if (m_Backdrop) m_Backdrop->SetColor(isMy ? kMyPlaceColor : Color::White());
     place->SetText(std::to_string(index + 1));
-    level->SetText(std::to_string(competitor.level));
+    level->SetText(LevelText(competitor.level));
     yarn->SetText(std::to_string(competitor.yarn));
     bar->SetFraction(progress);
     nickname->SetText(Nickname(competitor.nickname));
@@ -214,7 +220,7 @@ void TailorCompetition_GlobalItem::UpdateContext(int index, const TailorCompetit
         return;
     }
     Dress(avatar, *avatarHolder, *competitor);
-    level->SetText(std::to_string(competitor->level));
+    level->SetText(LevelText(competitor->level));
     yarn->SetText(std::to_string(competitor->yarn));
     nickname->SetText(Nickname(competitor->nickname));
 }
