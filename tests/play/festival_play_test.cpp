@@ -7,6 +7,7 @@
 #include "features/festivals/festivals_service.h"
 #include "features/festivals/party_controller.h"
 #include "objects/gifts/gift_box.h"
+#include "play/modes/mode_manager.h"
 #include "tests/play/timed_buildings_play.h"
 
 namespace quoffles {
@@ -103,6 +104,23 @@ TEST_F(FestivalPlayTest, ACookingFestivalIsStartedDeliveredOpenedAndCelebrated) 
     EXPECT_EQ(PartyController::Instance()->NumberDancers(), 3);
     driver.Wait(4);
     Shot("festival_dance");
+
+    // Quest help that names an offer opens the stall at it; a decoration bought there is placed at once.
+    DialogManager::Open(
+        ShowFestival{.buildingKind = FestivalsService::COOKING_FESTIVAL, .helpKind = "fs_cooking_flowerpot"});
+    driver.WaitUntil(DialogShown);
+    driver.Wait(1);
+    EXPECT_TRUE(TheDialog().ShowsShop());
+    EXPECT_EQ(TheDialog().ArrowKind(), "fs_cooking_flowerpot");
+    Shot("festival_shop_help");
+    storage.SetValue("CookingCoins", 50);
+    driver.Wait(0.5);
+    driver.Tap(ButtonIn(driver, "fs_cooking_flowerpot", "Action"));
+    driver.WaitUntil([] { return !DialogShown(); });
+    EXPECT_EQ(storage.GetValue("CookingCoins"), 30);
+    EXPECT_EQ(ModeManager::Instance()->mode(), ModeManager::Mode::PLACE_STORAGE_ITEM);
+    driver.Back();
+    driver.Wait(1);
 
     // After a quit the celebration, and its party, go on.
     driver.Relaunch(5);

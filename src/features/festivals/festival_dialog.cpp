@@ -74,8 +74,12 @@ bool IsCooking(FestivalDialog::Tab tab) {
 // ---- An offer of the stall
 
 void FestivalShopDialogElement::Wake() {
-    OfferCardView::Of(GetNode()).button->evClicked.Connect(
-        *this, [this] { m_Dialog.OnFestivalShopElementSelected(*this); });
+    const OfferCardView view = OfferCardView::Of(GetNode());
+    view.button->evClicked.Connect(*this, [this] { m_Dialog.OnFestivalShopElementSelected(*this); });
+    // A locked offer leads to what opens it.
+    Element::Part<Button>(*view.help).evClicked.Connect(*this, [this] {
+        m_Dialog.OnFestivalShopElementSelected(*this);
+    });
 }
 
 void FestivalShopDialogElement::AssignData(const ItemForSale& item) {
@@ -99,6 +103,7 @@ void FestivalShopDialogElement::AssignData(const ItemForSale& item) {
     std::vector<Requirement> failed;
     const bool met = !item.requirements || Requirement::TestRequirements(*item.requirements, failed);
     view.SetLocked(!met, met ? "" : failed.front().GetDesc());
+    view.help->SetActive(!met);
     view.button->SetCaption(Lang::GetString("bt_buy"));
     if (met) view.costs->Show(item.price);
 }
@@ -208,12 +213,14 @@ void FestivalDialog::BuildCard(ui::Card& card) {
         Tile(Column(Text(kHeadingText).Named("OrderName").Bind(m_OrderName),
                     Stack(Column(Text("festival_order_goods", kNoteText), goods).Gap(kSmallGap).Wide(),
                           Column(Text("festival_order_reward", kNoteText),
-                                 RewardItems("OrderReward", m_OrderReward),
-                                 Row(TextButton("bt_send_order")
-                                         .Named("Send")
-                                         .OnClick(*this, [this] { OnSendOrderButtonClick(); }),
-                                     // For admins: the goods of the selected order.
-                                     AdminAddResourceList::Button())
+                                 // The button beside the reward, so that it stays in view on its side.
+                                 Row(RewardItems("OrderReward", m_OrderReward),
+                                     Column(TextButton("bt_send_order")
+                                                .Named("Send")
+                                                .OnClick(*this, [this] { OnSendOrderButtonClick(); }),
+                                            // For admins: the goods of the selected order.
+                                            AdminAddResourceList::Button())
+                                         .Gap(kSmallGap))
                                      .Gap(kGap))
                               .Gap(kGap)
                               .Wide())
@@ -222,8 +229,13 @@ void FestivalDialog::BuildCard(ui::Card& card) {
                  .Gap(kGap)
                  .Wide())
             .Wide();
-    const Element orders =
-        Column(status, cards, details).Named("Orders").Gap(kGap).Wide().Bind(m_OrdersPanel).Hidden();
+    // On its side the status stands beside the cards, so that the order and its button stay in view.
+    const Element orders = Column(Stack(status, cards).Gap(kGap).Wide(), details)
+                               .Named("Orders")
+                               .Gap(kGap)
+                               .Wide()
+                               .Bind(m_OrdersPanel)
+                               .Hidden();
 
     const Element festivalSide =
         Stack(Portrait(kMascot, {kPortraitSize, kHeroSize}).Named("Mascot").Bind(m_Mascot),
@@ -383,8 +395,8 @@ void FestivalDialog::HidePanels() {
 }
 
 void FestivalDialog::PlaceMascot(bool forOrders) {
-    // Upright the board of orders needs the height that the mascot would take; on its side it stands beside.
-    m_Mascot->SetActive(!forOrders || IsHorizontalOrientation());
+    // The board of orders needs all the room that the mascot would take.
+    m_Mascot->SetActive(!forOrders);
 }
 
 void FestivalDialog::SwitchToFestivalSide() {

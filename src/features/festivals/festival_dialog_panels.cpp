@@ -32,7 +32,6 @@ constexpr float kSelectedScale = 1.15f;
 constexpr float kCardSeconds = 0.1f;
 constexpr float kSuccessSeconds = 2.5f;
 constexpr float kPopSeconds = 0.2f;
-constexpr Vec2 kArrowOffset{150, 0};
 
 const Storage* PlayerStorage() {
     const Handle<Player>& player = Player::Instance();
@@ -203,7 +202,8 @@ void FestivalDialog::RefreshShop(bool resetScroll) {
 
 void FestivalDialog::PointAtHelpOffer(const ItemForSale& item, FestivalShopDialogElement& element) {
     if (m_ArrowKind.empty() || item.kind != m_ArrowKind) return;
-    m_LearnArrow->Show(element.GetNode(), kArrowOffset);
+    // At its button, as the other dialogs of offers point.
+    PointAtStep(*m_LearnArrow, OfferCardView::Of(element.GetNode()).button->GetNode(), false);
 }
 
 void FestivalDialog::OnFestivalShopElementSelected(const FestivalShopDialogElement& element) {
@@ -212,8 +212,8 @@ void FestivalDialog::OnFestivalShopElementSelected(const FestivalShopDialogEleme
     try {
         if (!m_FestivalShop->PurchaseItem(offer.kind, 1)) return;
     } catch (const UnfulfilledRequirementException& unmet) {
-        if (const auto& help = Port<QuestHelpRoute>::Get()) help->RequirementHelp(unmet.requirement, nullptr);
-        Dismiss();
+        OnRequirementHelp(unmet.requirement);
+        if (IsOpen()) Dismiss();
         return;
     }
     if (Kinds::IsDecor(offer.contents.kind) || Kinds::IsTile(offer.contents.kind)) {

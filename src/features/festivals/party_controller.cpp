@@ -93,6 +93,11 @@ void PartyController::StartParty(BoardObject& building, float duration) {
 void PartyController::Stop() {
     m_Timer = 0;
     m_Mode = Mode::stop;
+    // The guests leave without dancing on, and the frame rate of a dance is given back.
+    for (Participant& participant : m_Participants)
+        if (participant.behavior) participant.behavior->StopDancing();
+    if (m_HighFrameRate) FPS::UseMinFPS();
+    m_HighFrameRate = false;
 }
 
 int PartyController::LiveFireworks() const {

@@ -4,6 +4,7 @@
 
 #include "board/path/find_path.h"
 #include "core/display/fps.h"
+#include "engine/runtime/engine.h"
 #include "features/festivals/npc_walk.h"
 #include "tests/board/board_fixture.h"
 #include "tests/features/festivals/festival_fixture.h"
@@ -99,6 +100,16 @@ TEST_F(PartyControllerTest, GuestsGatherDanceWithoutSpendingPartyTimeAndLeaveOnc
     // The show ends its last figure of fireworks, then clears them away five seconds later.
     RunSeconds(15);
     EXPECT_EQ(m_Party->LiveFireworks(), 0);
+}
+
+TEST_F(PartyControllerTest, AStopInTheMiddleOfADanceEndsItAndGivesTheFrameRateBack) {
+    m_Party->StartParty(*m_Building, 500);
+    ASSERT_TRUE(RunUntil([&] { return Mode() == PartyController::Mode::dancing; }, 240));
+    EXPECT_EQ(Engine::Current().FrameCap(), FPS::kMaxFPS);
+    m_Party->Stop();
+    for (const PartyController::Participant& guest : m_Party->Participants())
+        EXPECT_FALSE(guest.behavior->IsDancing());
+    EXPECT_EQ(Engine::Current().FrameCap(), FPS::kNormalFPS);
 }
 
 }  // namespace
