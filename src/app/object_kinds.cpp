@@ -2,6 +2,7 @@
 
 #include "board/objects/board_object_factory.h"
 #include "features/event_station/event_station_building.h"
+#include "features/fishing/fishing_building.h"
 #include "objects/buildings/building_factory.h"
 #include "objects/crops/crop_kinds.h"
 #include "objects/decor/decor_kinds.h"
@@ -25,6 +26,7 @@ void RegisterObjectKinds(BoardObjectKinds& kinds) {
     RegisterForgeKinds(kinds);
     RegisterScienceKinds(kinds);
     EventStation::RegisterEventStationKinds();
+    Fishing::RegisterFishingKinds();
 }
 
 }  // namespace quoffles

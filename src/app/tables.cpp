@@ -2,6 +2,7 @@
 
 #include "core/data/data_registry.h"
 #include "core/data/events/festivals.h"
+#include "core/data/items/fishing.h"
 #include "core/data/social/requested_gifts.h"
 #include "economy/purchases/gold_packs.h"
 #include "features/bee_garden/bee_tables.h"
@@ -23,6 +24,9 @@ void RegisterTables() {
     DataRegistry::RegisterCoreTables();
     DataRegistry::Register<Data::Quests>();
     DataRegistry::Register<Data::Achievements>();
+    DataRegistry::Register<Data::Fishes>();
+    DataRegistry::Register<Data::FishingBuildings>();
+    DataRegistry::Register<Data::FishingOrders>();
     DataRegistry::Register<Data::GoldPacks>();
     DataRegistry::Register<Data::FriendValleys>();
     DataRegistry::Register<Data::MailboxRequestedGifts>();

@@ -39,6 +39,8 @@ constexpr struct {
     {"expansions", "content", Role::Kind},
     {"expansions", "unlockDetails", Role::NewKind},
     {"fertilizers", "effect", Role::Other},
+    // A crab order is shown by its crabs; only the surprise order has a name and picture of its own.
+    {"fishing_orders", "kind", Role::Other},
     {"food", "effect", Role::Other},
     {"flowerbeds", "fertilizer", Role::Kind},
     {"flowerbeds", "fruit", Role::Kind},

@@ -21,6 +21,8 @@
 #include "features/event_station/event_station_service.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/festivals/festivals_service.h"
+#include "features/fishing/fishing_requests.h"
+#include "features/fishing/fishing_spots.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
@@ -164,6 +166,34 @@ void PreparingFestival() {
     if (cooking->orders().empty()) return;
     for (const NKind& line : cooking->orders().front().items())
         Player::Instance()->GetStorage().SetValue(line.kind, line.count);
+}
+
+/// A fish spot of the valley's tackle, with some of each lure held.
+Handle<Fishing::FishSpot> TackleSpot() {
+    for (const auto& [lure, count] : {std::pair("lu_worm", 12), {"lu_spinner", 3}})
+        Player::Instance()->GetStorage().SetValue(lure, count);
+    const auto& level = Port<LoadedBoard>::Get();
+    Board* board = level ? level->GetLoadedBoard() : nullptr;
+    if (!board) return nullptr;
+    for (Fishing::FishSpot& spot : board->GetBoardObjectsOf<Fishing::FishSpot>())
+        return Handle<Fishing::FishSpot>(spot);
+    return nullptr;
+}
+
+/// Crab orders of one and of two crabs, the goods of the first held.
+std::vector<Fishing::Order> CrabOrders() {
+    using Fishing::Order;
+    std::vector<Order> orders{
+        Order("fo_shore_crabs", {"fs_crab_bronze", "fs_crab_silver"},
+              {{"ra_crab_trap", 1}, {"ra_wood", 3}, {"ra_rope", 1}}, "fs_crab_silver", 1.2f, {{"Coins", 35}},
+              std::nullopt),
+        Order("fo_small_crabs", {"fs_crab_bronze"}, {{"ra_crab_trap_wicker", 1}, {"fr_carrot", 2}},
+              "fs_crab_bronze", 0.7f, {{"Coins", 20}}, NKind{"Energy", 2}),
+        Order("fs_random_base_crab", {"fs_crab_bronze", "fs_crab_silver", "fs_crab_gold"},
+              {{"ra_crab_trap", 1}, {"ra_leaf", 4}}, "fs_crab_gold", 2.4f, {{"Coins", 60}}, std::nullopt)};
+    for (const NKind& item : orders.front().Items())
+        Player::Instance()->GetStorage().SetValue(item.kind, item.count);
+    return orders;
 }
 
 }  // namespace
@@ -358,6 +388,23 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
                                 .helpKind = {}};
         }),
         // A fair left with its tokens, goods and lures taken, for coins and kcal.
+        Sample<Fishing::ShowSelectLureDialog>(
+            [] { return Fishing::ShowSelectLureDialog{TackleSpot(), [](const auto&) { return true; }, {}}; }),
+        {typeid(PresetLures),
+         [] {
+             DialogManager::Preset(PresetLures{"lu_spinner"});
+             return DialogManager::Open(
+                 Fishing::ShowSelectLureDialog{TackleSpot(), [](const auto&) { return true; }, {}});
+         }},
+        Sample<Fishing::ShowSelectCrabDialog>(
+            [] { return Fishing::ShowSelectCrabDialog{CrabOrders(), [](const auto&) { return true; }}; }),
+        Sample<Fishing::ShowFishingSucceedDialog>([] {
+            return Fishing::ShowFishingSucceedDialog{
+                Fishing::Order("fs_pike_gold", {}, {}, "fs_pike_gold", 4.5f,
+                               {{"Coins", 45}, {"Exp", 10}, {"Gold", 1}}, std::nullopt),
+                {}};
+        }),
+        Sample<Fishing::ShowFishingFailedDialog>([] { return Fishing::ShowFishingFailedDialog{}; }),
         Sample<ShowEventMigration>([] {
             return ShowEventMigration{{.Items = {{"ScaryCoins", 1'250},
                                                  {"ra_wood", 12},

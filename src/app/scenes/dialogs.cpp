@@ -12,6 +12,7 @@
 #include "features/event_station/event_station_dialog.h"
 #include "features/expansion/expansion_dialogs.h"
 #include "features/festivals/festival_dialog.h"
+#include "features/fishing/fishing_dialogs.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
@@ -131,6 +132,11 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<ShowTailorPrize, TailorCompetitions::TailorCompetition_ShowPrizePopup>();
     dialogs.Route<ShowTailorYarnExchange, TailorCompetitions::TailorCompetition_ExchangeYarnPopup>();
     dialogs.Route<ShowTailorCutClothes, TailorCompetitions::TailorCompetition_CutClothesPopup>();
+    dialogs.Route<Fishing::ShowSelectLureDialog, Fishing::SelectLureDialog>();
+    dialogs.RoutePreset<PresetLures, Fishing::SelectLureDialog>();
+    dialogs.Route<Fishing::ShowSelectCrabDialog, Fishing::SelectCrabDialog>();
+    dialogs.Route<Fishing::ShowFishingSucceedDialog, Fishing::FishingSucceedDialog>();
+    dialogs.Route<Fishing::ShowFishingFailedDialog, Fishing::FishingFailedDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

@@ -31,6 +31,7 @@
 #include "features/festivals/festivals_service.h"
 #include "features/festivals/party_controller.h"
 #include "features/festivals/party_guests.h"
+#include "features/fishing/fishing_manager.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
 #include "features/hud/friend/friend_farm_top_hud.h"
@@ -145,6 +146,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         root.AddChild("BottomMenu").Add<GameSceneBottomMenu>(bottom);
         // How to advance a quest: it points at the board, and the dialogs ask it where things come from.
         root.AddChild("QuestHelp").Add<QuestHelp>();
+        // The fishing and the crab traps at the spots of the fishing buildings; the bottom bar makes way
+        // for its controls while the hedgehog fishes.
+        Fishing::FishingManager::AddTo(root);
+        modes.AddHiddenInFishingMode(bottom.GetNode());
         // The animals live beside their buildings in the own valley only.
         NpcManager::AddTo(root, DataRegistry::Get<Data::NPC>());
         // The quests on the HUD, once the hedgehog stands in the valley.

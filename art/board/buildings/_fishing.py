@@ -1,0 +1,182 @@
+"""The fishing buildings: the tackle, a boathouse of boards with a rack of rods and a bench on a plank deck
+before it; the farthest cordon, a lookout on stilts with a ladder and a flag; the crab traps, a low shed with
+wicker traps stacked by it and a net hung to dry. Their ruins are broken floors, fallen boards and a torn net.
+"""
+
+from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
+from kit import iso, shapes
+from kit.paint import fill, highlight, inked, line, linear, rounded
+from kit.palette import ALERT, GOLD, PAPER, STONE, WATER, WOOD, Ramp
+from kit.plants import tuft
+from kit.svg import group
+
+BOARDS = Ramp("#e3b276", "#b5773d")
+WEATHERED = Ramp("#c9b08a", "#8f7352")
+ROOF = Ramp("#7fb6c9", "#3f7f9c")
+NET = "#6b4a2a"
+WICKER = Ramp("#e8c77a", "#b08436")
+
+TACKLE = Footprint((7, 6))
+#: The tackle's parts: its boathouse at the back, and the bench on its deck, as (offset, size).
+TACKLE_HOUSE = ((4, 0), (3, 6))
+TACKLE_CHAIR = ((0, 0), (2, 5))
+CORDON = Footprint((6, 6))
+CRABS = Footprint((6, 5))
+
+
+def rod(start, end, ramp=WOOD):
+    """A rod leaning, with its line hanging from the tip."""
+    a, b = iso.project(*start), iso.project(*end)
+    return [line(shapes.polyline(a, b), "#4a2f1b", 4.2), line(shapes.polyline(a, b), ramp.light, 2.2),
+            line(shapes.curve(b, (b[0] + 6, b[1] + 10), (b[0] + 4, b[1] + 22)), "#4a2f1b", 0.9, 0.7)]
+
+
+# ---- The tackle
+
+def boathouse():
+    base = iso.Block(0.4, 0.6, 2.4, 4.8, 6)
+    wall = base.above(44)
+    rack = [rod((0.5 + 0.45 * i, 5.7, 6), (0.2 + 0.45 * i, 5.5, 92), WOOD) for i in range(4)]
+    door = wall.on_left(inked(shapes.rect(-14, -36, 28, 36, 4), linear(WEATHERED, (0, 0), (0, 1)),
+                              line("M-5-36V0M5-36V0", WEATHERED.edge, 1, 0.5), width=1.4))
+    porthole = wall.on_right(inked(shapes.circle(0, -26, 7), linear(WATER, (0, 0), (1, 1)),
+                                   line(shapes.circle(0, -26, 7), PAPER.light, 1.6, 0.7), width=1.6))
+    life_ring = wall.on_right(inked(shapes.circle(-30, -22, 8), ALERT, fill(shapes.circle(-30, -22, 4), WEATHERED.light),
+                                    width=1.4))
+    return [iso.box(base, BOARDS.shaded(0.25)), walls(wall, BOARDS, None, None), door, porthole, life_ring,
+            roof_along_v(wall, 30, ROOF, BOARDS), rack]
+
+
+def deck(u, v, length, depth):
+    slab = iso.Block(u, v, length, depth, 5)
+    seams = [line(shapes.polyline(iso.project(u + s, v, 5), iso.project(u + s, v + depth, 5)), BOARDS.edge, 1, 0.5)
+             for s in (0.5, 1.0, 1.5) if s < length]
+    return [iso.box(slab, BOARDS.shaded(0.1)), seams]
+
+
+def bench():
+    """A folding chair with a bucket and a rod on a stand, on its own deck: the part the player taps."""
+    seat = iso.Block(5.6, 2.6, 0.9, 0.9, 14, 5)
+    back = iso.Block(5.6, 2.6, 0.2, 0.9, 18, 19)
+    x, y = iso.project(6.4, 4.6, 5)
+    bucket = [inked(f"M{x - 8} {y - 14}L{x + 8} {y - 14}L{x + 6} {y}L{x - 6} {y}Z", linear(STONE, (0, 0), (1, 0)),
+                    width=1.3), fill(shapes.ellipse(x, y - 14, 8, 3), WATER.dark)]
+    return [deck(5.1, 1.2, 1.8, 4.6), iso.box(seat, ALERT), iso.box(back, ALERT.shaded(0.1)), bucket,
+            rod((6.8, 2.0, 5), (5.2, 0.2, 70))]
+
+
+def tackle():
+    return TACKLE.place(boathouse(), [tuft(iso.project(u, v), 10) for u, v in ((3.4, 5.8), (0.2, 5.9))])
+
+
+def tackle_chair():
+    return TACKLE.place(bench())
+
+
+def tackle_ruins():
+    base = iso.Block(0.4, 0.6, 2.4, 4.8, 6)
+    posts = [plank((0.4 + a, 0.6 + b, 6), (0.5 + a, 0.6 + b, 6 + h), 5, WEATHERED) for a, b, h in
+             ((0, 4.8, 30), (2.4, 4.8, 16), (2.4, 0, 24))]
+    return TACKLE.place(iso.box(base, WEATHERED.shaded(0.3)), posts,
+                        rubble([(1.4, 2.4), (5.6, 3.2)], seed=21),
+                        plank((4.4, 1.4, 2), (6.6, 2.0, 5), 4, WEATHERED), plank((5.0, 4.4, 2), (6.4, 5.2, 4), 4, WEATHERED),
+                        [tuft(iso.project(u, v), 11) for u, v in ((3.8, 5.6), (6.6, 1.2), (0.3, 5.8))])
+
+
+def tackle_ground():
+    return TACKLE.place(worn_patch(0.2, 0.4, 6.6, 5.4, seed=41, opacity=0.6), stones([(6.7, 0.6), (3.6, 5.7)], seed=5))
+
+
+def tackle_shadow():
+    return TACKLE.place(ground_shadow(0.4, 0.6, 2.4, 4.8, reach=1.8))
+
+
+# ---- The farthest cordon
+
+def stilts(block, ramp):
+    legs = [plank((block.u + a, block.v + b, 0), (block.u + a, block.v + b, block.z), 5, ramp)
+            for a, b in ((0, block.depth), (block.length, block.depth), (block.length, 0))]
+    brace = plank((block.u, block.v + block.depth, 8), (block.u + block.length, block.v + block.depth, block.z - 6), 3, ramp)
+    return [legs, brace]
+
+
+def lookout():
+    floor = iso.Block(1.2, 1.2, 3.2, 3.2, 6, 46)
+    cabin = floor.above(34)
+    x, y = iso.project(*cabin.point(0.5, 0.5, 1))
+    flag = [line(shapes.polyline((x, y - 36), (x, y - 74)), WOOD.dark, 2.4),
+            inked(f"M{x} {y - 74}L{x + 26} {y - 66}L{x} {y - 58}Z", rounded(GOLD), width=1.2)]
+    ladder = [plank((4.4, 3.4, 0), (4.4, 3.0, 52), 3, WOOD), plank((4.4, 4.0, 0), (4.4, 3.6, 52), 3, WOOD)] + [
+        plank((4.4, 3.4 - 0.08 * k, 6 + 9 * k), (4.4, 4.0 - 0.08 * k, 6 + 9 * k), 2, WOOD) for k in range(5)]
+    window = cabin.on_left(inked(shapes.rect(-16, -26, 32, 16, 3), linear(WATER, (0, 0), (1, 1)), width=1.4))
+    return [stilts(floor, WEATHERED), iso.box(floor, BOARDS.shaded(0.2)), walls(cabin, WEATHERED, None, None), window,
+            roof_along_v(cabin, 26, ROOF.shaded(0.1), WEATHERED), flag, ladder]
+
+
+def cordon():
+    return CORDON.place(lookout(), rod((5.2, 1.0, 0), (5.8, -0.6, 66)),
+                        [tuft(iso.project(u, v), 11) for u, v in ((0.4, 5.4), (5.5, 5.2), (5.6, 0.6))])
+
+
+def cordon_ruins():
+    floor = iso.Block(1.2, 1.2, 3.2, 3.2, 6, 10)
+    return CORDON.place(iso.box(floor, WEATHERED.shaded(0.3)),
+                        [plank((1.2 + a, 1.2 + b, 16), (1.3 + a, 1.2 + b, 16 + h), 5, WEATHERED) for a, b, h in
+                         ((0, 3.2, 28), (3.2, 3.2, 14))],
+                        plank((4.6, 2.0, 2), (5.4, 4.6, 5), 4, WEATHERED), rubble([(2.6, 2.8)], seed=33),
+                        [tuft(iso.project(u, v), 11) for u, v in ((0.6, 5.2), (5.4, 1.0))])
+
+
+def cordon_ground():
+    return CORDON.place(worn_patch(0.4, 0.4, 5.2, 5.2, seed=52, opacity=0.55), stones([(5.5, 1.4), (0.6, 4.9)], seed=7))
+
+
+def cordon_shadow():
+    return CORDON.place(ground_shadow(1.2, 1.2, 3.2, 3.2, reach=2.6))
+
+
+# ---- The crab traps
+
+def wicker_trap(u, v, z=0, scale=1.0):
+    x, y = iso.project(u, v, z)
+    w, h = 14 * scale, 12 * scale
+    body = inked(f"M{x - w} {y}Q{x - w} {y - h * 1.6} {x} {y - h * 1.7}Q{x + w} {y - h * 1.6} {x + w} {y}Z",
+                 linear(WICKER, (0, 0), (1, 1)),
+                 line(f"M{x - w * 0.5} {y - h * 1.4}V{y}M{x + w * 0.5} {y - h * 1.4}V{y}M{x - w} {y - h * 0.7}H{x + w}",
+                      WICKER.edge, 1.1, 0.7), width=1.4)
+    mouth = fill(shapes.ellipse(x, y - h * 0.6, w * 0.35, h * 0.35), WICKER.dark)
+    return [body, mouth]
+
+
+def shed():
+    base = iso.Block(0.5, 0.4, 3.2, 2.6, 6)
+    wall = base.above(36)
+    x0, y0 = iso.project(2.0, 3.4, 0)
+    net = [line(f"M{x0 - 34} {y0 - 52}Q{x0} {y0 - 30} {x0 + 34} {y0 - 52}", NET, 1.6),
+           line(f"M{x0 - 28} {y0 - 48}L{x0 - 20} {y0 - 28}M{x0 - 10} {y0 - 40}L{x0 - 4} {y0 - 24}"
+                f"M{x0 + 8} {y0 - 40}L{x0 + 4} {y0 - 24}M{x0 + 22} {y0 - 46}L{x0 + 16} {y0 - 28}", NET, 1.1, 0.8)]
+    door = wall.on_left(inked(shapes.rect(-12, -30, 24, 30, 3), linear(WEATHERED, (0, 0), (0, 1)), width=1.4))
+    return [iso.box(base, BOARDS.shaded(0.25)), walls(wall, WEATHERED, None, None), door,
+            roof_along_v(wall, 24, ALERT.shaded(0.15), WEATHERED), net]
+
+
+def crab_traps():
+    traps = [wicker_trap(u, v, 0, s) for u, v, s in ((4.4, 1.2, 1.0), (5.2, 2.0, 0.9), (4.6, 2.6, 1.1), (4.9, 1.9, 0.8))]
+    return CRABS.place(shed(), traps, [tuft(iso.project(u, v), 10) for u, v in ((0.3, 4.6), (5.6, 4.4))])
+
+
+def crab_traps_ruins():
+    base = iso.Block(0.5, 0.4, 3.2, 2.6, 6)
+    torn = line("M-24-6Q-4 8 22-4", NET, 1.6)
+    return CRABS.place(iso.box(base, WEATHERED.shaded(0.3)),
+                       plank((0.5, 3.0, 6), (0.6, 3.0, 28), 5, WEATHERED), plank((3.7, 0.4, 6), (3.8, 0.4, 18), 5, WEATHERED),
+                       group(torn, at=iso.project(4.6, 2.6, 2)), rubble([(2.0, 1.6)], seed=17),
+                       wicker_trap(5.0, 3.6, 0, 0.8), [tuft(iso.project(u, v), 11) for u, v in ((5.6, 0.8), (0.5, 4.6))])
+
+
+def crab_traps_ground():
+    return CRABS.place(worn_patch(0.2, 0.2, 5.6, 4.6, seed=61, opacity=0.6), stones([(5.6, 4.2), (0.4, 4.2)], seed=3))
+
+
+def crab_traps_shadow():
+    return CRABS.place(ground_shadow(0.5, 0.4, 3.2, 2.6, reach=1.6))
