@@ -95,6 +95,23 @@ for step in range(FRAMES):
     save(f"crab_trap_glint_{step}", glint(step), outline=[])
 
 
+def pond_fish():
+    """A fish of the pond seen from above through the water: a dark shape with a paler back."""
+    body = "M-22 0Q-8-9 10-6Q20-3 22 0Q20 3 10 6Q-8 9-22 0Z"
+    tail = "M-20 0L-32-8Q-28 0-32 8Z"
+    return group(fill(tail, DEEP.dark, 0.7), fill(body, DEEP.dark, 0.75), fill("M-10 0Q2-4 14-1", WATER.light, 0.5),
+                 fill(shapes.circle(15, -2, 1.4), "#1f3d4a", 0.8))
+
+
+def pond_splash():
+    drops = [inked(shapes.ellipse(x, y, 3, 4), rounded(WATER), width=1) for x, y in ((-12, -14), (0, -20), (11, -13))]
+    return [line(shapes.ellipse(0, 0, 20, 8), FOAM, 2, 0.9), line(shapes.ellipse(0, 0, 12, 5), FOAM, 1.6, 0.8), drops]
+
+
+save("pond_fish", pond_fish(), outline=[])
+save("pond_splash", pond_splash(), outline=[])
+
+
 def frames(sprite, x=0, y=0):
     return [[[f"{sprite}_{step}", x, y]] for step in range(FRAMES)]
 

@@ -31,6 +31,7 @@
 #include "features/festivals/festivals_service.h"
 #include "features/festivals/party_controller.h"
 #include "features/festivals/party_guests.h"
+#include "features/fishing/fish_move.h"
 #include "features/fishing/fishing_manager.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
@@ -150,6 +151,8 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         // for its controls while the hedgehog fishes.
         Fishing::FishingManager::AddTo(root);
         modes.AddHiddenInFishingMode(bottom.GetNode());
+        // Fish that swim and leap in the home pond.
+        Fishing::FishMove::AddToHomePond(root);
         // The animals live beside their buildings in the own valley only.
         NpcManager::AddTo(root, DataRegistry::Get<Data::NPC>());
         // The quests on the HUD, once the hedgehog stands in the valley.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/admin/admin_resource_list.h"
 #include "features/fishing/fishing_order.h"
 #include "features/fishing/fishing_requests.h"
-#include "features/production/production_dialog.h"
 #include "quests/help/help_requests.h"
 #include "ui/dialogs/dialog_result.h"
 #include "ui/lists/gallery.h"
@@ -14,6 +14,7 @@
 namespace quoffles {
 
 class Button;
+class CostPanel;
 class Image;
 class Label;
 class IGameEvent;

@@ -84,7 +84,9 @@ void SelectCrabDialog::BuildCard(ui::Card& card) {
                   .Named("GoodsPanel")
                   .Wide(),
               Spacer(),
-              TextButton("bt_set_trap").Named("SetTrap").OnClick(*this, [this] { OnCatchButtonClick(); }));
+              Row(TextButton("bt_set_trap").Named("SetTrap").OnClick(*this, [this] { OnCatchButtonClick(); }),
+                  AdminAddResourceList::Button())
+                  .Gap(kGap));
 }
 
 void SelectCrabDialog::UpdateContext() {
