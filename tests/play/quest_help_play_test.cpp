@@ -103,6 +103,13 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     driver.Wait(QuestHelp::kHelpArrowSeconds);
 
     // No crab traps in the valley: the message names them, and its button leads to the workshop.
+    Board* board = ImportLevel::Instance()->GetLoadedBoard();
+    ASSERT_NE(board, nullptr);
+    if (BoardObject* traps = board->GetBoardObjectOf<BoardObject>("bl_crab_traps")) {
+        board->RemoveBoardObject(*traps);
+        traps->GetNode().Destroy();
+    }
+    driver.Wait(0.5);
     help->RunHelp(HelpTarget{.action = "ac_set_trap"});
     driver.Wait(1);
     const auto* message = dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get());

@@ -442,6 +442,11 @@ TEST_F(PlacingTest, FishingClosesInOnTheHedgehogAndPutsEverythingBackAfter) {
     Camera& camera = *Camera::Main();
     const float size = camera.Size();
     const Vec3 view = camera.GetNode().WorldPosition();
+    // The mode stands the hedgehog by the first crab traps of the board: those of the valley go first.
+    if (BoardObject* shipped = TheBoard().GetBoardObjectOf<BoardObject>("bl_crab_traps")) {
+        TheBoard().RemoveBoardObject(*shipped);
+        shipped->GetNode().Destroy();
+    }
     BoardObjectFactory factory(TheBoard(), *objects->GetNode().Parent(), ValleyMode::SELF);
     Bench& traps = factory.Create<Bench>(std::make_shared<LevelObject>(
         LevelObject::Create("bl_crab_traps", AreaManager::kHomeCell + Cell(6, 6))));
