@@ -146,8 +146,12 @@ int TailorCompetitionsService::YarnCount() const {
     return StorageValue(m_Info->currency);
 }
 
-void TailorCompetitionsService::Changed() {
+void TailorCompetitionsService::MarkDirty() {
     if (const auto& scene = Port<IGameScene>::Get()) scene->SetDirty();
+}
+
+void TailorCompetitionsService::Changed() {
+    MarkDirty();
     evChanged.RaiseGuarded();
 }
 
@@ -530,7 +534,8 @@ void TailorCompetitionsService::RewardUserAndLogGolds(const NKind& prize, bool v
 
 std::optional<std::vector<NKind>> TailorCompetitionsService::GetPendingChest() {
     if (m_PendingChest.empty()) return std::nullopt;
-    Changed();
+    // Only saved: the dialog that asks is refreshing already.
+    MarkDirty();
     return std::exchange(m_PendingChest, {});
 }
 
@@ -538,7 +543,7 @@ void TailorCompetitionsService::CheckPendingRewards() {
     if (m_PendingRewards.empty()) return;
     const NKind prize = m_PendingRewards.front();
     m_PendingRewards.erase(m_PendingRewards.begin());
-    Changed();
+    MarkDirty();
     UpdateHudElements();
     DialogManager::Open(ShowTailorPrize{.item = prize, .onClose = [](bool result) {
                                             if (!result) return;
@@ -561,7 +566,7 @@ void TailorCompetitionsService::CheckPendingYarn() {
         throw std::runtime_error("Cant take info.currency: " + text + " ");
     }
     Player::Instance()->AddResources(to);
-    Changed();
+    MarkDirty();
     UpdateHudElements();
     DialogManager::Open(ShowTailorYarnExchange{.item = from, .result = to});
 }

@@ -252,7 +252,9 @@ private:
     IStorage& Storage() const;
     int StorageValue(std::string_view key) const;
     void AddStorageValue(std::string_view key, int value);
-    /// The game saves with its next save, and an open dialog hears of it.
+    /// The game saves with its next save.
+    static void MarkDirty();
+    /// Saved, and an open dialog hears of it.
     void Changed();
 
     Tables m_Tables;

@@ -111,7 +111,14 @@ TEST_F(TailorTest, TheWinnerOfAGroupGetsAChestUnlessNothingWasKnitted) {
     m_Replies["competition_get"] =
         Competition("tc_1_20231114", -100, 600, User("me", 8) + "," + User("b", 3), false, -50);
     Await(service.InitCompetitions(true));
+    // The dialog refreshes on every change; taking what waits out must not start that again from within.
+    int refreshes = 0;
+    service.evChanged.Connect(*this, [&] {
+        ++refreshes;
+        service.GetPendingChest();
+    });
     EXPECT_EQ(service.GetPendingChest(), (std::vector<NKind>{{"Coins", 7}, {"ct_hat", 1}}));
+    EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(service.GetPendingChest(), std::nullopt) << "handed out once";
     EXPECT_EQ(Held(TailorCompetitionsService::kTailorChestOpenCount_Win), 1);
 }
