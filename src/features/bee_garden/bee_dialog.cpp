@@ -337,12 +337,15 @@ void BeeDialog::UpdateOrders(std::optional<int> curTabIndex) {
             ButtonOf(selected ? Hue::Gold : Hue::Cream, Picture(done ? "glyph_check" : "ra_honey", kIconSize),
                      Verbatim(std::to_string(i + 1), kCaptionText))
                 .Named(fmt::format("Order{}", i))
+                // Narrower than a button of text, so that a week's orders stand in one line upright.
+                .Padded({.left = 24, .right = 24, .top = 12, .bottom = 23})
+                .Then([](Node& node) { node.Require<Box>().SetHint(kHorizontal, {.atLeast = kTapSize}); })
                 .AddTo(*m_OrderTabs);
         if (done) tab.Require<Button>().SetInteractable(false);
         const int index = static_cast<int>(i);
         tab.Require<Button>().evClicked.Connect(*this, [this, index] { OnOrdersPanelTabClick(index); });
     }
-    m_OrdersProgressText->SetText(Lang::GetReplaceString("bee_orders_status", "__STATUS__",
+    m_OrdersProgressText->SetText(Lang::GetReplaceString("festival_order_status", "__STATUS__",
                                                          fmt::format("{0}/{1}", completed, orders.size())));
     if (!chosen) return;
 

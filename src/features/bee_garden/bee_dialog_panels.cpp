@@ -27,7 +27,7 @@ namespace {
 
 using namespace ui;
 
-constexpr ByOrientation<Vec2> kRewardLineSize{{900, 540}, {1560, 540}};
+constexpr ByOrientation<Vec2> kRewardLineSize{{900, 540}, {1560, 480}};
 
 BeeService* Bees() {
     return BeeService::Instance().Get();
@@ -37,7 +37,7 @@ int BeeCoins() {
     return Player::HasInstance() ? Player::Instance()->GetStorage().GetValue(Kinds::kBeeCoins) : 0;
 }
 
-constexpr float kRewardSlot = 140;
+constexpr float kRewardSlot = 120;
 /// A reward's frame with its amount under it.
 constexpr float kCellHeight = kRewardSlot + 48;
 
