@@ -5,12 +5,15 @@
 #include "board/grid/board.h"
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
+#include "engine/platform/device.h"
 #include "features/bee_garden/bee_dialog.h"
 #include "features/bee_garden/bee_service.h"
 #include "features/production/workshop_dialog.h"
 #include "objects/buildings/building.h"
 #include "play/level/import_level.h"
 #include "quests/help/help_requests.h"
+#include "sdk/admin/admin_service.h"
+#include "sdk/settings/services_config.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -156,6 +159,28 @@ TEST_F(BeeGardenPlayTest, ALongTravelComesHomeAfterARelaunchAndItsRewardsAreReve
     driver.Tap("CloseClaim");
     driver.Wait(1);
     EXPECT_FALSE(Dialog().IsLocked());
+}
+
+TEST_F(BeeGardenPlayTest, AnAdminIsGivenWhatTheChosenOrderAsksFor) {
+    options.prepare = [] { ServicesConfig::Current().adminDevices = {Service<Device>().Id()}; };
+    Driver& driver = Boot();
+    Repair(driver);
+    Player::Instance()->SetLevel(2);
+    CloseLevelUp();
+    driver.WaitUntil([] { return AdminService::FeaturesOn(); });
+    OpenGarden(driver);
+    driver.Tap("bee_tab_orders");
+    driver.Wait(1);
+    const BeeService::BeeOrderSD* order = Dialog().CurOrder();
+    ASSERT_TRUE(order);
+    const std::vector<NKind> asked = order->required;
+    ASSERT_FALSE(asked.empty());
+    driver.Tap("AdminBtAdd");
+    driver.Wait(1);
+    for (const NKind& item : asked) {
+        EXPECT_GE(Player::Instance()->GetStorage().GetValue(item.kind, 0), item.count) << item.kind;
+    }
+    Shot("orders-admin");
 }
 
 }  // namespace

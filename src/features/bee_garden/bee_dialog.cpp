@@ -251,7 +251,7 @@ Element BeeDialog::OrdersPanel() {
                                            .Named("Bonus")
                                            .Bind(m_BonusPanel))
                                      .Gap(kGap),
-                                 Row(Views::Timer().Named("OrdersTimer"),
+                                 Row(Views::Timer().Named("OrdersTimer"), AdminAddResourceList::Button(),
                                      TextButton("bee_send_order")
                                          .Named("SendOrder")
                                          .OnClick(*this, [this] { OnSendOrderButtonClick(); })),
@@ -298,6 +298,11 @@ BeeService::BeeOrderSD* BeeDialog::CurOrder() {
         return nullptr;
     }
     return &const_cast<BeeService::BeeOrderSD&>(bees->Orders()[static_cast<std::size_t>(index)]);
+}
+
+std::vector<NKind> BeeDialog::AdminGetResourceList(const Node* /*target*/) {
+    const BeeService::BeeOrderSD* order = CurOrder();
+    return order ? order->required : std::vector<NKind>();
 }
 
 void BeeDialog::UpdateOrders(std::optional<int> curTabIndex) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/values/nkind.h"
+#include "economy/admin/admin_resource_list.h"
 #include "engine/base/signal.h"
 #include "features/bee_garden/bee_service.h"
 #include "objects/buildings/building_requests.h"
@@ -85,7 +86,7 @@ private:
 /// The bee garden's dialog: the week's orders, the travels, the season's track of rewards, the day's list
 /// and the pass, under a strip of the counters that matter on the open tab. A claim of travel rewards locks
 /// the tabs and the close button until it is closed.
-class BeeDialog final : public SwipePanelDialog {
+class BeeDialog final : public SwipePanelDialog, public IAdminResourceListProvider {
 public:
     static constexpr int kFirstRowMaxItems = 4;
     static constexpr int MAX_REWARDS = 5;
@@ -122,6 +123,9 @@ public:
     int GetCurTabIndex();
     BeeService::BeeOrderSD* CurOrder();
     void PlayUnavailableItemsEffect();
+    /// What the chosen order asks for; none when every order is sent.
+    std::vector<NKind> AdminGetResourceList(const Node* target) override;
+    void AdminForceUpdateInterface() override { UpdateOrders(m_CurTabIndex); }
 
     // ---- The claim panel
     void SetClaimRewardsData(std::vector<NKind> rewards, int index);
