@@ -1,10 +1,12 @@
 // The tailor's competition by taps: the repaired cottage opens its dialog, which joins a competition of the
-// stand-in server; an order is sent, a chest bought and opened, and every tab is looked at upright and on its
-// side.
+// stand-in server; an order is sent, a chest bought and opened, every tab is looked at upright and on its
+// side, and the game's link opens the dialog again.
 
 #include "board/grid/board.h"
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
+#include "engine/platform/app_links.h"
+#include "engine/runtime/service.h"
 #include "features/production/workshop_dialog.h"
 #include "features/tailor/tailor_dialog.h"
 #include "objects/buildings/building.h"
@@ -133,6 +135,10 @@ TEST_F(TailorPlayTest, TheRepairedCottageJoinsACompetitionSendsAnOrderAndOpensAC
     driver.Wait(1);
     EXPECT_FALSE(DialogManager::IsDialogOpen<TailorCompetitionDialog>());
     Shot("hud");
+
+    // The game's own link leads to the repaired cottage's competition.
+    ASSERT_TRUE(Service<AppLinks>().Activate("quoffly://tailor"));
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<TailorCompetitionDialog>(); });
 }
 
 }  // namespace
