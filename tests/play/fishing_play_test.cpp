@@ -2,6 +2,7 @@
 // fish bites and is pulled out by tapping, the catch or the escape shows, and the spot's count of casts
 // survives a relaunch inside the tackle's own record.
 
+#include "features/fishing/crab_catch_view.h"
 #include "features/fishing/fishing_building.h"
 #include "features/fishing/fishing_dialogs.h"
 #include "features/fishing/fishing_manager.h"
@@ -77,6 +78,29 @@ TEST_F(FishingPlayTest, AWormCastAtTheRebuiltTacklesSwirlCatchesOrLosesAFishAndT
     EXPECT_EQ(Spot(0).Usages(), 1) << "the tackle keeps its spots' casts";
     EXPECT_EQ(Spot(1).Usages(), 0);
     ExpectNoUnloggedGold();
+}
+
+TEST_F(FishingPlayTest, AWaitingTrapOffersToHurryTheCrabAndShowsWhichCrabsMayCome) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    auto& crabs = TheBuilding<FishingBuilding>("bl_crab_traps");
+    auto& spot = dynamic_cast<Fishing::CrabSpot&>(*crabs.Spots().front());
+    spot.SetTrap(Fishing::Order("fo_shore_crabs", {"fs_crab_bronze", "fs_crab_silver"}, {{"ra_crab_trap", 1}},
+                                "fs_crab_silver", 1.2f, {{"Coins", 35}}, std::nullopt),
+                 NKind{"ra_leaf", 2}, 2400);
+    FishingManager::Instance()->SelectAndApplySpeeduper(spot, NKind{"ra_leaf", 2}, [] { return 2400; });
+    driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs(); });
+    driver.Wait(1);
+    EXPECT_FALSE(
+        DialogManager::Instance()->TopDialog()->GetNode().FindAllInChildren<Fishing::CrabCatchView>().empty())
+        << "the crabs that the trap waits for stand beside the offers";
+    Shot("trap-speedup");
+    driver.Resize({960, 540});
+    driver.Wait(1);
+    Shot("trap-speedup-side");
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_EQ(spot.state(), Fishing::CrabSpot::State::AWAITING);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/widget.h"
+#include "features/fishing/crab_catch_view.h"
 #include "features/fishing/fishing_dialogs.h"
 #include "features/fishing/fishing_requests.h"
 #include "objects/hedgehog/hedgehog.h"
@@ -403,7 +404,7 @@ void FishingManager::SelectAndApplySpeeduper(FishSpot& spot, const NKind& assign
                                              TimeLeft timeLeft) {
     const auto* table = DataRegistry::Find<Data::FishingBuildings>();
     const Data::FishingBuildingItem* row = table ? table->FindItem(spot.BuildingKind()) : nullptr;
-    OpenSpeedupDialog(spot, false, assignedSpeeduper, std::move(timeLeft), row ? row->goldSpeedup : 0);
+    OpenSpeedupDialog(spot, false, assignedSpeeduper, std::move(timeLeft), row ? row->goldSpeedup : 0, {});
 }
 
 void FishingManager::SelectAndApplySpeeduper(CrabSpot& spot, const NKind& assignedSpeeduper,
@@ -411,11 +412,18 @@ void FishingManager::SelectAndApplySpeeduper(CrabSpot& spot, const NKind& assign
     const auto* table = DataRegistry::Find<Data::FishingOrders>();
     const Data::FishingOrderItem* row =
         table && spot.GetOrder() ? table->FindItem(spot.GetOrder()->Kind()) : nullptr;
-    OpenSpeedupDialog(spot, true, assignedSpeeduper, std::move(timeLeft), row ? row->goldSpeedup : 0);
+    // The dialog takes the side view over, so each showing gets one of its own.
+    Handle<Node> crabs;
+    if (spot.GetOrder()) {
+        CrabCatchView& view = CrabCatchView::Create(GetNode());
+        view.SetOrder(*spot.GetOrder());
+        crabs = view.GetNode();
+    }
+    OpenSpeedupDialog(spot, true, assignedSpeeduper, std::move(timeLeft), row ? row->goldSpeedup : 0, crabs);
 }
 
 void FishingManager::OpenSpeedupDialog(AbstractFishingSpot& spot, bool crab, const NKind& assignedSpeeduper,
-                                       TimeLeft timeLeft, int goldPrice) {
+                                       TimeLeft timeLeft, int goldPrice, Handle<Node> auxView) {
     const std::string name = crab ? "trap_speedup" : "feed_fish";
     const Handle<AbstractFishingSpot> target(spot);
     const int run = spot.CurrentRun();
@@ -429,7 +437,8 @@ void FishingManager::OpenSpeedupDialog(AbstractFishingSpot& spot, bool crab, con
         .remainingSeconds = [timeLeft, target,
                              run] { return target && target->Runs(run) ? std::max(timeLeft(), 0) : 0; },
         .tenPercent = tenPercent,
-        .gold = Speedups::Speeduper::GoldSpeedup(name, goldPrice),
+        // Named for its picture: the gold that it costs.
+        .gold = Speedups::Speeduper::GoldSpeedup(Kinds::kGold, goldPrice),
         .video = std::make_shared<Speedups::RewardedVideoSpeeduper>(
             RewardedVideoTarget::FishingSpeedup,
             Speedups::TimeSpan{static_cast<double>(kVideoSpeedupSeconds)}),
@@ -437,7 +446,7 @@ void FishingManager::OpenSpeedupDialog(AbstractFishingSpot& spot, bool crab, con
             [target, run](const std::shared_ptr<const Speedups::Speeduper>& chosen) {
                 return !target || target->OnSpeedupChosen(chosen, run);
             },
-        .auxView = {},
+        .auxView = auxView,
     });
 }
 

@@ -109,7 +109,7 @@ private:
     void ShowCatchControl();
     void ShowVeils(bool shown);
     void OpenSpeedupDialog(AbstractFishingSpot& spot, bool crab, const NKind& assignedSpeeduper,
-                           TimeLeft timeLeft, int goldPrice);
+                           TimeLeft timeLeft, int goldPrice, Handle<Node> auxView);
     std::vector<std::string> WantedTraps() const;
 
     Handle<FishCatchControl> m_CatchControl;

@@ -4,6 +4,7 @@
 
 #include "core/data/board/buildings.h"
 #include "core/data/items/supplies.h"
+#include "economy/speedups/speedup_requests.h"
 #include "features/fishing/fishing_requests.h"
 #include "tests/features/fishing/fishing_fixture.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -54,6 +55,7 @@ protected:
         dialogs.Route<ShowSelectCrabDialog, Asked<ShowSelectCrabDialog>>();
         dialogs.Route<ShowFishingSucceedDialog, Asked<ShowFishingSucceedDialog>>();
         dialogs.Route<ShowFishingFailedDialog, Asked<ShowFishingFailedDialog>>();
+        dialogs.Route<ShowSpeedupDialog, Asked<ShowSpeedupDialog>>();
         Service<ActionBus>().evAchievementDeed.Connect(*this, [this](const Deed& deed) {
             m_Achieved.push_back(fmt::format("{} {}", deed.action, deed.kind));
         });
@@ -157,7 +159,16 @@ TEST_F(FishingManagerTest, ATrapTakesItsGoodsKeepsTheOffersUntilSetAndGivesItsCr
     EXPECT_THAT(m_Deeds, ElementsAre("ac_set_trap ra_crab_trap"));
     EXPECT_TRUE(m_Manager->CachedOrders().empty());
 
-    Pass(300);
+    // Hurrying the crab for gold ends the wait; the dialog shows which crabs may come.
+    spot.Action();
+    ASSERT_EQ(Requests<ShowSpeedupDialog>().size(), 1u);
+    const ShowSpeedupDialog& speedup = Requests<ShowSpeedupDialog>().back();
+    EXPECT_EQ(speedup.title, Lang::GetString("trap_speedup"));
+    EXPECT_EQ(speedup.remainingSeconds(), 300);
+    EXPECT_TRUE(speedup.auxView) << "the crabs of the trap beside the offers";
+    EXPECT_EQ(speedup.tenPercent->Kind(), "ra_leaf");
+    EXPECT_TRUE(speedup.onResult(speedup.gold));
+    EXPECT_EQ(m_Player.Gold().Value(), 17);
     RunSeconds(1.2);
     ASSERT_EQ(spot.state(), CrabState::BITING);
     m_Manager->PulloutCrab(spot);
