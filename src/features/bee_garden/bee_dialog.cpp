@@ -82,6 +82,12 @@ void BeeDialog::Start() {
             if (IsVisible()) Rebuild();
         });
     }
+    // The track's admin buttons follow the admin's switch also while the dialog is open.
+    if (const Handle<AdminService>& admin = AdminService::Instance()) {
+        admin->WatchAdminFeatures(*this, [this](bool on) {
+            if (m_AdminButtons) m_AdminButtons->SetActive(on);
+        });
+    }
 }
 
 void BeeDialog::BuildCard(ui::Card& card) {
