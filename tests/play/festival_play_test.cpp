@@ -87,6 +87,14 @@ TEST_F(FestivalPlayTest, ACookingFestivalIsStartedDeliveredOpenedAndCelebrated) 
     const std::string boxId = Cooking().giftBoxId();
     const Handle<GiftBox> box = *board.GetBoardObjectById<GiftBox>(boxId);
     EXPECT_EQ(box->Position(), TheGrounds().Position() - Cell(3, 3));
+    // The bottom menu's festival button opens the festival that waits for its box.
+    driver.Wait(1);
+    driver.Tap("Festival");
+    driver.WaitUntil(DialogShown);
+    EXPECT_EQ(TheDialog().ShownFestival(), &Cooking());
+    driver.Back();
+    driver.WaitUntil([] { return !DialogShown(); });
+    driver.Wait(1);
 
     // The hedgehog kicks the box open: the party begins.
     for (int kick = 0; kick < 8 && box; ++kick) {
