@@ -3,6 +3,7 @@
 from board.buildings._event_station import booth_with_flags
 from board.buildings._forge import forge, sparks
 from board.buildings._hat_maker import cottage
+from board.buildings._guest_house import house as guest_house
 from board.buildings._homestead import house, mailbox_body
 from board.buildings._mill import mill, sails
 from board.buildings._mine import mine, rails, trolley, works
@@ -22,3 +23,5 @@ save_icon("bl_event_station", group(booth_with_flags(), at=(-2, 40), scale=0.42)
 save_icon("bl_cooking_festival", group(festival_grounds("cooking"), at=(4, 102), scale=0.38))
 save_icon("bl_crafting_festival", group(festival_grounds("crafting"), at=(4, 102), scale=0.38))
 save_icon("bl_hat_maker", group(cottage(), at=(-2, 44), scale=0.5))
+for colour in ("violet", "green", "yellow"):
+    save_icon(f"bl_{colour}_guest_house", group(guest_house(colour), at=(-20, 30), scale=0.3))

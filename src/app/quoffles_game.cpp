@@ -25,6 +25,7 @@
 #include "features/daily_gifts/daily_gifts_service.h"
 #include "features/event_station/event_station_service.h"
 #include "features/festivals/festivals_service.h"
+#include "features/guest_houses/guest_houses_service.h"
 #include "features/hud/double_gold_promotion.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/newcomer_bonuses/newbies_bonuses_offers.h"
@@ -92,6 +93,7 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_NEWBIES_BONUSES, SaveParticipant::Of<NewbiesBonusesService>());
     Service<SaveParticipants>().Add(SF_TAILOR_COMP,
                                     TailorCompetitions::TailorCompetitionsService::Participant());
+    Service<SaveParticipants>().Add(SF_GUEST_HOUSES, Guests::GuestHousesService::Participant());
     // The features that sell store products, each with its handler of what was bought.
     Service<PurchaseHandlers>().Add(std::make_unique<BankPurchasingHandler>());
     Service<PurchaseHandlers>().Add(std::make_unique<BeePurchasingHandler>());

@@ -7,6 +7,7 @@
 #include "economy/purchases/gold_packs.h"
 #include "features/bee_garden/bee_tables.h"
 #include "features/festivals/festival_shop.h"
+#include "features/guest_houses/guest_house_tables.h"
 #include "features/newcomer_bonuses/newbies_bonuses_tables.h"
 #include "features/news/news_tables.h"
 #include "features/puzzles/puzzle_tables.h"
@@ -50,6 +51,7 @@ void RegisterTables() {
     DataRegistry::Register<Data::FestivalShopItems>();
     DataRegistry::Register<Data::TailorCompetitions>();
     DataRegistry::Register<Data::TailorChests>();
+    DataRegistry::Register<Data::GuestHouseLevels>();
 }
 
 }  // namespace quoffles

@@ -54,6 +54,7 @@ constexpr struct {
     {"garbages", "ReplaceOnExpiration", Role::Kind},
     {"garbages", "tool", Role::Kind},
     {"gold_shop_items", "kind", Role::Kind},
+    {"guest_house_levels", "kind", Role::Kind},
     {"loot_boxes", "kind", Role::HiddenKind},
     {"mines", "kind", Role::Kind},
     {"news", "banner", Role::Picture},

@@ -1,6 +1,7 @@
 #include "tests/play/route_samples.h"
 
 #include "board/grid/board.h"
+#include "board/level/level.h"
 #include "board/path/walk_ports.h"
 #include "core/actions/quest_action.h"
 #include "core/clock/game_clock.h"
@@ -23,6 +24,7 @@
 #include "features/festivals/festivals_service.h"
 #include "features/fishing/fishing_requests.h"
 #include "features/fishing/fishing_spots.h"
+#include "features/guest_houses/guest_houses_service.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
@@ -129,6 +131,22 @@ ShowSpeedupDialog SpeedupSample() {
             .video = std::make_shared<RewardedVideoSpeeduper>(RewardedVideoTarget::ForgeSpeedup,
                                                               std::chrono::minutes(20)),
             .onResult = [](const auto&) { return true; }};
+}
+
+/// The violet house at its second level, with a friend at home and another waiting out the pause after a
+/// visit; its third slot stays locked.
+void FurnishedGuestHouse() {
+    using namespace Guests;
+    GuestHousesService& houses = *GuestHousesService::Instance();
+    GuestHouse& house = *houses.FindGuestHouse(GuestHouse::VioleteGuestHouse);
+    while (house.Level() < 2) houses.Upgrade(house.Name());
+    for (const char* id : {"marigold", "thornbeard"}) {
+        houses.MoveIn(LevelOwner(UserId(id, UserId::kServerNetwork),
+                                 id == std::string_view("marigold") ? "Marigold" : "Thornbeard Longname",
+                                 "ct_common_hat", "ct_common_vest", "", 14, 160));
+    }
+    houses.SetSlotActionPoints(UserId("thornbeard", UserId::kServerNetwork), 5,
+                               Utils::ServerTime() + GuestHousesService::kVisitPause);
 }
 
 /// The fair of today's calendar running with its board full, and the goods of its first order held.
@@ -419,6 +437,17 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
         Sample<ShowTailorPrize>([] { return ShowTailorPrize{.item = {"Gold", 20}}; }),
         Sample<ShowTailorYarnExchange>([] { return ShowTailorYarnExchange{{"Yarn", 140}, {"Rag", 140}}; }),
         Sample<ShowTailorCutClothes>([] { return ShowTailorCutClothes{.kind = "ct_common_hat"}; }),
+        // A restored house with a guest who can be visited, one who waits out a pause, and a locked slot.
+        Sample<ShowGuestHouse>([] {
+            FurnishedGuestHouse();
+            return ShowGuestHouse{Guests::GuestHouse::VioleteGuestHouse};
+        }),
+        {typeid(PresetGuestHouse),
+         [] {
+             FurnishedGuestHouse();
+             DialogManager::Preset(PresetGuestHouse{true});
+             return DialogManager::Open(ShowGuestHouse{Guests::GuestHouse::VioleteGuestHouse});
+         }},
     };
     return samples;
 }

@@ -13,6 +13,7 @@
 #include "features/expansion/expansion_dialogs.h"
 #include "features/festivals/festival_dialog.h"
 #include "features/fishing/fishing_dialogs.h"
+#include "features/guest_houses/guest_house_dialog.h"
 #include "features/kcal/kcal_dialog.h"
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/levelup/level_up_dialog.h"
@@ -137,6 +138,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<Fishing::ShowSelectCrabDialog, Fishing::SelectCrabDialog>();
     dialogs.Route<Fishing::ShowFishingSucceedDialog, Fishing::FishingSucceedDialog>();
     dialogs.Route<Fishing::ShowFishingFailedDialog, Fishing::FishingFailedDialog>();
+    dialogs.Route<ShowGuestHouse, Guests::GuestHouseDialog>();
+    dialogs.RoutePreset<PresetGuestHouse, Guests::GuestHouseDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

@@ -33,6 +33,8 @@
 #include "features/festivals/party_guests.h"
 #include "features/fishing/fish_move.h"
 #include "features/fishing/fishing_manager.h"
+#include "features/guest_houses/guest_house_tables.h"
+#include "features/guest_houses/guest_houses_service.h"
 #include "features/hints/board_hint.h"
 #include "features/hud/bottom_hud.h"
 #include "features/hud/friend/friend_farm_top_hud.h"
@@ -48,6 +50,7 @@
 #include "features/sale_groups/sale_groups_service.h"
 #include "features/tailor/tailor_competitions_service.h"
 #include "features/trader/npc_friend.h"
+#include "features/travel/friend_valleys.h"
 #include "features/travel/travel_controls.h"
 #include "features/webshop/external_payments_handler.h"
 #include "objects/animals/npc_manager.h"
@@ -194,6 +197,10 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         // The news and offers that the valley puts before the player as it opens.
         root.AddChild("StartupOffers").Add<StartupOffersChain>(Service<StartupOfferSources>());
     }
+    // The guest houses, whose friends are invited in their own valleys and visited from home.
+    root.AddChild("GuestHouses")
+        .Add<Guests::GuestHousesService>(DataRegistry::Get<Data::GuestHouseLevels>(),
+                                         DataRegistry::Get<Data::FriendValleys>());
     // A friend's valley shows the visit's action points, the backpack and whose valley it is.
     if (mode == ValleyMode::FRIEND) FriendFarmTopHudController::AddTo(root);
     // Trips to other valleys: the friend valley's controls, and the backpack emptied at home.

@@ -109,6 +109,7 @@ void RepairBuildingInstantTask::ImplExecute() {
     const std::string kind = building.Kind().ToString();
     const PlayerDrop drop = DropFor(QuestAction::AC_FINISH_BUILD, kind);
     Finish(building);
+    OpenGuestHouse(building);
     // The purchase was reported by the repair that paid for it.
     building.CreateDrop(drop);
     ExpansionUnlockTool::TryUnlockArea(building);

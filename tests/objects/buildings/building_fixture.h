@@ -59,7 +59,8 @@ protected:
             {"kind": "bl_mailbox", "group": "mail", "steps": 2, "startPrice": "5C"},
             {"kind": "bl_shed", "group": "static", "steps": 0, "startPrice": "5C"},
             {"kind": "bl_kiosk", "group": "shop", "steps": 4, "requirements": "soon"},
-            {"kind": "bl_bee_garden", "group": "bee", "steps": 2}])");
+            {"kind": "bl_bee_garden", "group": "bee", "steps": 2},
+            {"kind": "bl_green_guest_house", "group": "guest", "steps": 2}])");
         UseTable<Data::Expansions>("[]");
         Provide<ImportLevelData>(ImportLevelData::Kinds{
             {"bl_house",

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/production/crafts.h"
+#include "objects/buildings/building_ports.h"
 #include "objects/tasks/lures_task.h"
 #include "tests/objects/buildings/building_fixture.h"
 #include "tests/support/tables.h"
@@ -87,6 +88,33 @@ TEST_F(BuildingTasksTest, ABuildingOfNoStepsIsFinishedAtOnceAndItsPurchaseIsRepo
     EXPECT_EQ(shed.GetState(), Building::State::FINISHED);
     EXPECT_THAT(m_Deeds, Contains("ac_finish_build bl_shed"));
     EXPECT_THAT(m_Deeds, Not(Contains("ac_buy_building bl_shed")));
+}
+
+/// Counts the houses that their buildings open.
+struct OpenedHouses final : Object, GuestHouses {
+    std::vector<GuestHouseState> Houses() const override { return {}; }
+    std::optional<int> HouseLevel(std::string_view buildingKind) const override {
+        return buildingKind == "bl_green_guest_house" ? std::optional<int>(levels.size()) : std::nullopt;
+    }
+    void Upgrade(std::string_view buildingKind) override { levels.emplace_back(buildingKind); }
+    std::vector<std::string> levels;
+};
+
+// However it is restored, a guest building opens its house, once.
+TEST_F(BuildingTasksTest, ARestoredGuestBuildingOpensItsHouseOnceEvenWhenRestoredAtOnce) {
+    OpenedHouses houses;
+    Port<GuestHouses>::Provide(houses);
+    Building& instant = Make("bl_green_guest_house", {40, 20}, "building");
+    instant.AssignTask(std::make_shared<RepairBuildingInstantTask>(instant, false));
+    Building& mill = Make("bl_mill", {60, 20}, "building");
+    mill.AssignTask(std::make_shared<RepairBuildingInstantTask>(mill, false));
+    EXPECT_THAT(houses.levels, ElementsAre("bl_green_guest_house"));
+    Building& stepped = Make("bl_green_guest_house", {20, 20}, "building");
+    auto task = std::make_shared<RepairBuildingTask>(stepped, false, std::nullopt, 2, 1);
+    stepped.AssignTask(task);
+    ASSERT_TRUE(Step(*task));
+    EXPECT_EQ(stepped.GetState(), Building::State::FINISHED);
+    EXPECT_THAT(houses.levels, ElementsAre("bl_green_guest_house")) << "the second finds its house open";
 }
 
 TEST_F(BuildingTasksTest, ACraftTakesTheIngredientsAtTheFirstStepOfACycleAndAddsTheResultAtItsLast) {

@@ -1,0 +1,162 @@
+"""The three guest houses: tall cottages of two floors on a yard of 13 by 12 cells, each with its roof,
+shutters and door in its own colour, a picket fence along two edges and a round bed of flowers before the
+porch, each where the parts table puts it. Their ruins are the broken walls on the old floor, the fence
+fallen over and the bed run to weeds.
+"""
+
+from board.buildings._homestead import fence, jagged_wall
+from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
+from kit import iso, shapes
+from kit.iso import project
+from kit.paint import glow, inked, line, rounded
+from kit.palette import GOLD, PAPER, STONE, WHITE, WOOD, Ramp
+from kit.plants import flower, foliage, leaf, tuft
+from kit.svg import group
+
+YARD = Footprint((13, 12))
+#: The parts table's rectangles: (offset, size).
+BODY = ((6, 4), (4, 7))
+FENCE_RIGHT = ((10, 1), (3, 7))
+FENCE_LEFT = ((4, 11), (5, 1))
+FLOWER = ((3, 8), (3, 3))
+
+#: Each house by its colour: the roof, the shutters and door, and the flowers of its bed.
+COLOURS = {
+    "violet": (Ramp("#c9a4ff", "#7a4fc9"), Ramp("#e2ccff", "#9a6fd6"), ("#d9b8ff", "#ffffff", "#b98cf2")),
+    "green": (Ramp("#a6e07a", "#3f9142"), Ramp("#c8f0a0", "#5fae4a"), ("#ffe66b", "#ffffff", "#9be04f")),
+    "yellow": (Ramp("#ffe66b", "#e0961b"), Ramp("#fff0a0", "#f2b31b"), ("#ff9d8a", "#ffffff", "#ffd36b")),
+}
+MOSS = Ramp("#b7d98a", "#6f9a4a")
+SOIL = Ramp("#9a6238", "#6e4224")
+
+
+def body_block():
+    u, v = YARD.rect(*BODY)
+    return iso.Block(u + 0.2, v + 0.3, BODY[1][0] - 0.4, BODY[1][1] - 0.6, 8)
+
+
+def shuttered_window(x, y, shutters):
+    """A window with a shutter on either side, in the house's colour."""
+    return [inked(shapes.rect(x - 19, y - 11, 7, 22, 2), rounded(shutters), width=1.2),
+            inked(shapes.rect(x + 12, y - 11, 7, 22, 2), rounded(shutters), width=1.2),
+            iso.window(x, y, 20, 20)]
+
+
+def house(colour):
+    roof, shutters, _ = COLOURS[colour]
+    base = body_block()
+    ground_floor = base.above(46)
+    upper = ground_floor.above(40)
+    beams = line("M-84 0V-46M84 0V-46", WOOD.dark, 4)
+    front = [beams, iso.door(-44, 26, 38, shutters), glow(-44, -44, 10, 6, GOLD.light, 0.7),
+             shuttered_window(4, -24, shutters), shuttered_window(54, -24, shutters)]
+    gable = [line("M-30 0V-46M30 0V-46", WOOD.dark, 4), shuttered_window(0, -24, shutters)]
+    upstairs_front = [shuttered_window(x, -20, shutters) for x in (-40, 20, 70)]
+    upstairs_gable = [inked(shapes.circle(0, -20, 8), Ramp("#c9f3ff", "#3fa9dc"),
+                            line("M-8-20H8M0-28V-12", WHITE, 1.4), width=1.5)]
+    joints = line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-90, 91, 12)), STONE.edge, 1, 0.5)
+    porch = iso.Block(base.u + base.length, base.v + base.depth * 0.18, 0.8, 1.4, 5)
+    chimney = iso.Block(base.u + 0.9, base.v + base.depth * 0.7, 0.7, 0.7, 34, upper.z + upper.height + 10)
+    return YARD.place(
+        iso.box(base, STONE, joints, joints), walls(ground_floor, PAPER, gable, front),
+        walls(upper, PAPER.shaded(0.05), upstairs_gable, upstairs_front),
+        line("".join(shapes.polyline(project(*upper.point(0, 1, 0)), project(*upper.point(1, 1, 0)))
+                     + shapes.polyline(project(*upper.point(1, 1, 0)), project(*upper.point(1, 0, 0)))),
+             WOOD.dark, 5),
+        roof_along_v(upper, 50, roof, PAPER),
+        iso.box(chimney, STONE, iso.courses(chimney, 7), iso.courses(chimney, 7)),
+        iso.box(porch, WOOD))
+
+
+def house_ruins():
+    """The cracked base with rubble on its floor, the walls of the lower floor broken off at several heights,
+    a fallen beam and the roof's tiles in the grass."""
+    base = body_block()
+    u, v, length, depth = base.u, base.v, base.length, base.depth
+    z0 = base.z + base.height
+    floor = base._replace(z=0).face((0.05, 0.05, 1), (0.95, 0.05, 1), (0.95, 0.95, 1), (0.05, 0.95, 1))
+    inside = [(u + length * a, v + depth * b) for a, b in ((0.3, 0.3), (0.6, 0.55), (0.4, 0.8))]
+    wall = PAPER.shaded(0.14)
+    joints = line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-90, 91, 12)), STONE.edge, 1, 0.5)
+    return YARD.place(
+        iso.box(base, STONE.shaded(0.1), joints, joints), inked(floor, Ramp("#c9a873", "#9c7a4a"), width=1),
+        jagged_wall(u + 0.3, v, v + depth, "v", [60, 52, 40, 46, 28, 34, 18, 10], z0, wall.shaded(0.2)),
+        jagged_wall(v + 0.3, u, u + length, "u", [58, 44, 50, 30], z0, wall),
+        rubble(inside, seed=11),
+        jagged_wall(u + length, v, v + depth, "v", [24, 14, 20, 6, 12, 26, 8, 30], z0, wall.shaded(0.2)),
+        jagged_wall(v + depth, u, u + length, "u", [28, 12, 20, 8], z0, wall),
+        plank((u + length * 0.1, v + depth + 0.8, 2), (u + length + 0.8, v + depth * 0.7, 10), 5),
+        rubble([(u + length + 0.8, v + depth * 0.4), (u + length * 0.4, v + depth + 0.9)], seed=5),
+        [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.15), (0.4, 0.9), (1.2, 0.6))])
+
+
+def house_ground():
+    u, v = YARD.rect(*BODY)
+    return YARD.place(worn_patch(u - 0.2, v + 0.2, 4.4, 7.4, seed=21, opacity=0.55),
+                      worn_patch(u + 4.0, v + 1.0, 3.2, 1.8, seed=22),
+                      stones([(u + 4.6 + i * 0.9, v + 1.6 + (i % 2) * 0.3) for i in range(4)], seed=4))
+
+
+def house_shadow():
+    u, v = YARD.rect(*BODY)
+    return YARD.place(ground_shadow(u, v, 4, 7, reach=2.6))
+
+
+def fence_right():
+    u, v = YARD.rect(*FENCE_RIGHT)
+    return fence((u + 1.5, v + 0.5), "v", 7)
+
+
+def fence_left():
+    u, v = YARD.rect(*FENCE_LEFT)
+    return fence((u + 0.5, v + 0.5), "u", 5)
+
+
+def fallen_fence(start, along, posts, seed=0):
+    """What is left of a fence: a few pickets standing askew, the rest lying in the grass."""
+    pieces = []
+    for i in range(posts):
+        pu = start[0] + (i if along == "u" else 0)
+        pv = start[1] + (i if along == "v" else 0)
+        x, y = iso.project(pu, pv)
+        if (i + seed) % 3 == 0:
+            pieces.append(group(inked("M-3.5 0V-18L0-22L3.5-18V0Z", rounded(PAPER.shaded(0.15)), width=1.3),
+                                at=(x, y), rotate=(i * 17 + seed * 5) % 30 - 15))
+        else:
+            pieces.append(group(inked("M0-3H20L24 0L20 3H0Z", rounded(PAPER.shaded(0.25)), width=1.2),
+                                at=(x - 8, y), rotate=(i * 29 + seed) % 40 - 20))
+        if i % 2 == 0:
+            pieces.append(tuft(iso.project(pu + 0.3, pv + 0.4), 9))
+    return YARD.place(pieces)
+
+
+def fence_right_ruins():
+    u, v = YARD.rect(*FENCE_RIGHT)
+    return fallen_fence((u + 1.5, v + 0.5), "v", 7, seed=1)
+
+
+def fence_left_ruins():
+    u, v = YARD.rect(*FENCE_LEFT)
+    return fallen_fence((u + 0.5, v + 0.5), "u", 5, seed=2)
+
+
+def flower_bed(colour):
+    blooms_colours = COLOURS[colour][2]
+    u, v = YARD.rect(*FLOWER)
+    frame = iso.Block(u + 0.3, v + 0.3, 2.4, 2.4, 6)
+    soil = frame.grown(-0.15).face((0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1))
+    spots = [(0.5, 0.6), (1.3, 0.5), (2.0, 0.8), (0.7, 1.5), (1.5, 1.3), (1.9, 1.9), (1.0, 2.0)]
+    return YARD.place(walls(frame, STONE), inked(soil, SOIL, width=1),
+                      [[leaf(project(u + 0.3 + a, v + 0.3 + b, 6), 11, turn) for turn in (-35, 35)]
+                       + [group(flower((0, -12), 4.6, blooms_colours[i % 3]), at=project(u + 0.3 + a, v + 0.3 + b, 6))]
+                       for i, (a, b) in enumerate(spots)])
+
+
+def flower_bed_ruins():
+    u, v = YARD.rect(*FLOWER)
+    frame = iso.Block(u + 0.3, v + 0.3, 2.4, 2.4, 6)
+    soil = frame.grown(-0.15).face((0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1))
+    weeds = [(0.5, 0.6), (1.4, 0.7), (0.8, 1.6), (1.8, 1.6)]
+    return YARD.place(walls(frame, STONE.shaded(0.2)), inked(soil, SOIL.shaded(0.2), width=1),
+                      foliage([(*project(u + 0.3 + a, v + 0.3 + b, 6), 6) for a, b in weeds], MOSS),
+                      [tuft(project(u + 0.3 + a, v + 0.3 + b, 6), 10) for a, b in weeds[::2]])
