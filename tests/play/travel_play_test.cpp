@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "board/grid/board.h"
+#include "board/level/level.h"
 #include "core/actions/action_bus.h"
 #include "core/actions/quest_action.h"
 #include "core/clock/game_clock.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/simulated_device.h"
 #include "engine/scene/scenes.h"
 #include "features/backpack/backpack_requests.h"
+#include "features/guest_houses/guest_houses_service.h"
 #include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travel_controls.h"
 #include "features/travel/travelling.h"
@@ -138,35 +140,6 @@ TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptie
     for (const auto& [kind, count] : before) EXPECT_EQ(Stored(kind), count + carried[kind]) << "only once";
 }
 
-/// The guest houses' side of a visit, with one guest in a slot of a few action points.
-struct GuestHouses final : Object, GuestHouseVisits {
-    bool HasRepairedHouses() const override { return true; }
-    std::optional<std::string> HouseOfGuest(const UserId& user) const override {
-        return Lives(user) ? std::optional<std::string>("bl_house") : std::nullopt;
-    }
-    std::optional<int> SlotActionPoints(const UserId& user) const override {
-        return Lives(user) ? std::optional<int>(points) : std::nullopt;
-    }
-    void SetSlotActionPoints(const UserId& user, int value, std::optional<double> next) override {
-        if (!Lives(user)) return;
-        points = value;
-        if (next) nextVisit = *next;
-    }
-    std::optional<Guest> FindGuestWithAvailableActionPoints(const UserId&) const override {
-        return std::nullopt;
-    }
-    void UpdateGuest(const Guest& updated) override {
-        if (Lives(updated.id)) guest = updated;
-    }
-    bool MoveIn(const LevelOwner&) override { return false; }
-    void MoveOut(const UserId&) override {}
-    bool Lives(const UserId& user) const { return user == guest.id; }
-
-    Guest guest{.id = {"orchard", "internal"}, .nickname = "Old name"};
-    int points = 2;
-    double nextVisit = 0;
-};
-
 TEST_F(TravelPlayTest, AJourneyByTheMapTradesGoesOnComesBackAndEmptiesTheBagOnceOnTheMap) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
@@ -227,8 +200,18 @@ TEST_F(TravelPlayTest, AJourneyByTheMapTradesGoesOnComesBackAndEmptiesTheBagOnce
 TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothing) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
-    GuestHouses houses;
-    Port<GuestHouseVisits>::Provide(houses);
+    // A friend of the built-in valleys in the violet house, with two points left in the slot.
+    const UserId orchard("orchard", UserId::kInternalNetwork);
+    const LevelOwner owner(orchard, "Old name", "", "", "", 1, 0);
+    const auto slot = [orchard] {
+        return *Guests::GuestHousesService::Instance()->FindSlotWithGuest(orchard);
+    };
+    {
+        Guests::GuestHousesService& houses = *Guests::GuestHousesService::Instance();
+        houses.Upgrade(Guests::GuestHouse::VioleteGuestHouse);
+        ASSERT_TRUE(houses.MoveIn(owner));
+        houses.SetSlotActionPoints(orchard, 2, std::nullopt);
+    }
     const int travels = Travelling::Instance()->Travels().Value();
     int visits = 0;
     Service<ActionBus>().evDeed.Connect(*this, [&](const Deed& deed) {
@@ -251,10 +234,10 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     EXPECT_TRUE(Service<Scenes>().IsLoaded(SceneDirector::SCENE_GAME));
     EXPECT_EQ(visits, 0) << "no visit that never came counts for the quests";
 
-    TravelControls::Instance()->VisitGuest(houses.guest);
+    TravelControls::Instance()->VisitGuest(Guest::FromLevelOwner(owner));
     driver.WaitUntil(InFriendValley, 60);
     EXPECT_EQ(Points(), 2) << "the slot's points";
-    EXPECT_EQ(houses.guest.nickname, "Marigold") << "the record follows the valley";
+    EXPECT_EQ(slot().Guest->nickname, "Marigold") << "the record follows the valley";
     EXPECT_EQ(Travelling::Instance()->Travels().Value(), travels) << "a guest costs no journey";
     EXPECT_TRUE(driver.Sees("Move out"));
     Shot("guest");
@@ -262,15 +245,15 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     // From there, a failed visit leaves the guest being visited and the valley on the screen.
     Level* valley = Travelling::Instance()->FriendLevel();
     failToVisit(stranger);
-    EXPECT_EQ(Travelling::Instance()->Guest()->id, houses.guest.id);
+    EXPECT_EQ(Travelling::Instance()->Guest()->id, orchard);
     EXPECT_EQ(Travelling::Instance()->FriendLevel(), valley);
     EXPECT_TRUE(InFriendValley());
     EXPECT_EQ(visits, 1);
 
     UseUpThePoints();
     EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::GoBackHomeFromGuest);
-    EXPECT_EQ(houses.points, TravelControls::kGuestActionPoints);
-    EXPECT_NEAR(houses.nextVisit, Utils::ServerTime() + TravelControls::kGuestVisitPause, 60);
+    EXPECT_EQ(slot().ActionPoints, TravelControls::kGuestActionPoints);
+    EXPECT_NEAR(slot().NextVisitTime, Utils::ServerTime() + TravelControls::kGuestVisitPause, 60);
     driver.Tap("Go home");
     WaitForTheValley();
     EXPECT_FALSE(driver.Sees("Leave"));

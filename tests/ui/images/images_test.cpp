@@ -128,7 +128,9 @@ TEST_F(ImagesTest, ADrawableHearsOfItsSpriteAndAnEmptyAddressCancelsTheLoad) {
     EXPECT_EQ(drawable.GetSprite(), Sprite("fir"));
     EXPECT_THAT(heard, ElementsAre(true, true, false));
 
+    // The bush may lie on a page of its own, which takes its frames to arrive.
     Images::GetImage(drawable, "Bush");
+    RunFrames(2);
     Images::GetImage(drawable, "nothing");
     EXPECT_EQ(drawable.GetSprite(), Sprite("bush"));
     EXPECT_THAT(TakeLog(LogType::Warning),
