@@ -8,6 +8,8 @@ from board.buildings._homestead import house, mailbox_body
 from board.buildings._mill import mill, sails
 from board.buildings._mine import mine, rails, trolley, works
 from board.buildings._shop import shop
+from board.buildings._tiger import house as tiger_house
+from board.buildings._tiger import pavilion as tiger_pavilion
 from festivals._grounds import body as festival_grounds
 from kit.icons import save_icon
 from kit.svg import group
@@ -25,3 +27,5 @@ save_icon("bl_crafting_festival", group(festival_grounds("crafting"), at=(4, 102
 save_icon("bl_hat_maker", group(cottage(), at=(-2, 44), scale=0.5))
 for colour in ("violet", "green", "yellow"):
     save_icon(f"bl_{colour}_guest_house", group(guest_house(colour), at=(-20, 30), scale=0.3))
+save_icon("bl_tiger", group(tiger_house(), at=(-2, 44), scale=0.42))
+save_icon("bl_fair_pavillion", group(tiger_pavilion(), at=(-2, 44), scale=0.42))

@@ -41,6 +41,7 @@
 #include "features/social/npc_social_network.h"
 #include "features/tailor/tailor_competitions_service.h"
 #include "features/tailor/tailor_promotion.h"
+#include "features/tiger_house/tiger_house_service.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "objects/scene/startup_offers.h"
 #include "quests/achievements/achievement_manager.h"
@@ -87,6 +88,7 @@ Task<> Start(const LaunchOptions& options) {
     Service<SaveParticipants>().Add(SF_NPC_NETWORK, NPCSocialNetwork::Participant());
     Service<SaveParticipants>().Add(SF_SALE_GROUPS, SaleGroupsService::Participant());
     Service<SaveParticipants>().Add(SF_PUZZLES, PuzzlesService::Participant());
+    Service<SaveParticipants>().Add(SF_TIGER_HOUSE, TigerHouseService::Participant());
     Service<SaveParticipants>().Add(SF_EVENT_STATION,
                                     SaveParticipant::Of<EventStation::EventStationService>());
     Service<SaveParticipants>().Add(SF_FESTIVALS, SaveParticipant::Of<Festivals::FestivalsService>());

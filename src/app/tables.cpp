@@ -13,6 +13,7 @@
 #include "features/puzzles/puzzle_tables.h"
 #include "features/sale_groups/sale_group_tables.h"
 #include "features/tailor/tailor_tables.h"
+#include "features/tiger_house/tiger_tables.h"
 #include "features/travel/friend_valleys.h"
 #include "features/travel/travel_offers.h"
 #include "quests/achievements/achievement.h"
@@ -52,6 +53,9 @@ void RegisterTables() {
     DataRegistry::Register<Data::TailorCompetitions>();
     DataRegistry::Register<Data::TailorChests>();
     DataRegistry::Register<Data::GuestHouseLevels>();
+    DataRegistry::Register<Data::TigerReferences>();
+    DataRegistry::Register<Data::TigerExchangeList>();
+    DataRegistry::Register<Data::TigerShopList>();
 }
 
 }  // namespace quoffles

@@ -53,6 +53,7 @@
 #include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travelling.h"
 #include "objects/buildings/building.h"
+#include "objects/buildings/building_requests.h"
 #include "objects/crops/seedbed.h"
 #include "objects/forge/forge_requests.h"
 #include "quests/achievements/achievement_manager.h"
@@ -448,6 +449,15 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
              DialogManager::Preset(PresetGuestHouse{true});
              return DialogManager::Open(ShowGuestHouse{Guests::GuestHouse::VioleteGuestHouse});
          }},
+        Sample<ShowTigerHouse>([] {
+            // Enough for the first card, so that it shows green beside the ones still short.
+            Player::Instance()->GetStorage().AddValue("fr_carrot", 30);
+            return ShowTigerHouse{};
+        }),
+        Sample<ShowTigerShop>([] {
+            Player::Instance()->GetStorage().SetValue("TigerCoins", 48);
+            return ShowTigerShop{.helpKind = "ra_plank"};
+        }),
     };
     return samples;
 }

@@ -39,6 +39,8 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "features/tailor/tailor_dialog.h"
 #include "features/tailor/tailor_popups.h"
+#include "features/tiger_house/tiger_house_dialog.h"
+#include "features/tiger_house/tiger_shop_dialog.h"
 #include "features/trader/travel_offer_dialog.h"
 #include "objects/forge/forge_requests.h"
 #include "quests/achievements/achievements_dialog.h"
@@ -140,6 +142,8 @@ void BuildDialogsScene(Node& root) {
     dialogs.Route<Fishing::ShowFishingFailedDialog, Fishing::FishingFailedDialog>();
     dialogs.Route<ShowGuestHouse, Guests::GuestHouseDialog>();
     dialogs.RoutePreset<PresetGuestHouse, Guests::GuestHouseDialog>();
+    dialogs.Route<ShowTigerHouse, TigerHouseDialog>();
+    dialogs.Route<ShowTigerShop, TigerShopDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);

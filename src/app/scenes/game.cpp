@@ -49,6 +49,8 @@
 #include "features/sale_groups/sale_group_offers.h"
 #include "features/sale_groups/sale_groups_service.h"
 #include "features/tailor/tailor_competitions_service.h"
+#include "features/tiger_house/tiger_house_service.h"
+#include "features/tiger_house/tiger_shop_catalogue.h"
 #include "features/trader/npc_friend.h"
 #include "features/travel/friend_valleys.h"
 #include "features/travel/travel_controls.h"
@@ -175,6 +177,9 @@ void BuildBoardScene(Node& root, ValleyMode mode) {
         SaleGroupOffers::Watch(saleGroups);
         // The picture puzzles, one of which the moments of play give a player out of energy.
         PuzzleOffers::Watch(root.AddChild("Puzzles").Add<PuzzlesService>());
+        // The tiger's exchange of goods for his coins, and the goods of his shop.
+        root.AddChild("TigerHouse").Add<TigerHouseService>();
+        root.AddChild("TigerShop").Add<TigerShopCatalogue>();
         GameMomentsHandler& moments = root.AddChild("GameMoments").Add<GameMomentsHandler>();
         moments.ev1MinPlayerLevel = kOutOfEnergyOfferLevels.first;
         moments.ev1MaxPlayerLevel = kOutOfEnergyOfferLevels.second;

@@ -1,0 +1,50 @@
+"""The tiger's chest in the interface: shut with its striped bands and paw lock, and open with its lid thrown
+back and a glow of the treasure inside. Both share one frame, so that one takes the other's place."""
+
+from kit import shapes
+from kit.icons import solid
+from kit.paint import fill, glow, highlight, line, linear, rounded
+from kit.palette import GOLD, WOOD, Ramp
+from kit.svg import group, save
+
+FRAME = (300, 300)
+AMBER = Ramp("#ffb648", "#ee6f1c")
+STRIPE = "#5a3418"
+COIN = GOLD
+
+
+def bands(top, bottom):
+    return [fill(f"M{x - 7} {top}Q{x + 4} {(top + bottom) / 2} {x - 5} {bottom}H{x + 5}"
+                 f"Q{x + 12} {(top + bottom) / 2} {x + 7} {top}Z", STRIPE, 0.8) for x in (-70, -28, 34, 74)]
+
+
+def paw(x, y, size, color):
+    toes = "".join(shapes.ellipse(x + dx * size, y + dy * size, 0.16 * size, 0.2 * size)
+                   for dx, dy in ((-0.38, -0.1), (-0.14, -0.38), (0.14, -0.38), (0.38, -0.1)))
+    return fill(toes + shapes.ellipse(x, y + 0.22 * size, 0.3 * size, 0.24 * size), color)
+
+
+def box():
+    return [fill(shapes.ellipse(0, 92, 120, 16), "#1f3d14", 0.2),
+            solid(shapes.rect(-100, -10, 200, 100, 12), linear(AMBER, (0, 0), (1, 1)), bands(-6, 86)),
+            solid(shapes.rect(-104, -14, 208, 16, 6), rounded(WOOD))]
+
+
+def chest_shut():
+    lid = [solid("M-104-14V-52Q0-110 104-52V-14Z", linear(AMBER.lit(0.15), (0, 0), (1, 1)), bands(-84, -18)),
+           solid(shapes.rect(-20, -30, 40, 44, 8), rounded(GOLD)), paw(0, -9, 26, STRIPE),
+           highlight(-60, -62, 18, 6)]
+    return group(box(), lid, at=(150, 170))
+
+
+def chest_open():
+    lid = [solid("M-104-16L-96-96Q0-132 96-96L104-16Z", linear(AMBER.shaded(0.25), (0, 0), (1, 1)),
+                 line("M-90-40Q0-70 90-40", STRIPE, 6, 0.6))]
+    treasure = [glow(0, -24, 110, 60, GOLD.light, 0.7),
+                [solid(shapes.circle(x, -22 + dy, 18), rounded(COIN), paw(x, -23 + dy, 18, AMBER.dark))
+                 for x, dy in ((-52, 6), (-16, -6), (22, -2), (58, 8))]]
+    return group(lid, treasure, box(), at=(150, 170))
+
+
+save("tiger_chest", chest_shut(), size=FRAME)
+save("tiger_chest_open", chest_open(), size=FRAME)
