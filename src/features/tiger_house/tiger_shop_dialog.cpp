@@ -35,6 +35,19 @@ constexpr float kPictureSize = 128;
 /// The tabs and the drop-down stand in a column beside the list on its side.
 constexpr float kHeaderWidthOnItsSide = 440;
 
+/// The picture beside a sub-tab in the drop-down: a good of its group.
+std::string_view SubtabSprite(std::string_view subtab) {
+    static constexpr std::pair<std::string_view, std::string_view> kSprites[] = {
+        {tab_cook_rares, "ra_pancakes"}, {tab_craft_rares, "ra_rope"},    {tab_special, "TigerCoins"},
+        {tab_travel, "ra_acorn"},        {tab_material_rares, "ra_wood"}, {tab_decor, "dc_sundial"},
+        {tab_tile, "tl_cobble"},
+    };
+    for (const auto& [kind, sprite] : kSprites) {
+        if (kind == subtab) return sprite;
+    }
+    return {};
+}
+
 template <class T>
 T& PartOf(const Node& node, std::string_view name) {
     return Element::Part<T>(Element::Below(node, name));
@@ -262,7 +275,8 @@ void TigerShopDialog::Refresh() {
     m_SubtabDropdown->GetNode().SetActive(subtabs);
     if (subtabs) {
         std::vector<DropdownView::Option> options;
-        for (const std::string& subtab : tab->m_Subtabs) options.push_back({Lang::GetString(subtab), {}});
+        for (const std::string& subtab : tab->m_Subtabs)
+            options.push_back({Lang::GetString(subtab), std::string(SubtabSprite(subtab))});
         m_SubtabDropdown->SetOptions(std::move(options));
         m_SubtabDropdown->Select(data.activeSubtab);
     }
