@@ -89,9 +89,9 @@ void FishCatchControl::OnShown() {
 }
 
 void FishCatchControl::OnButtonClick() {
-    const float v = Service<Random>().Value();
-    if (waterClip_1) waterClip_1->SetActive(v <= 0.85f);
-    if (waterClip_2) waterClip_2->SetActive(v > 0.425f);
+    const Splashes splashes = SplashesFor(Service<Random>().Value());
+    if (waterClip_1) waterClip_1->SetActive(splashes.first);
+    if (waterClip_2) waterClip_2->SetActive(splashes.second);
     m_HideClips.Kill();
     m_HideClips = Tween::Play(
         *this, Motion::Sequence({Motion::Rest(kHideClipsSeconds), Motion::Call([this] { HideClips(); })}));
@@ -99,6 +99,12 @@ void FishCatchControl::OnButtonClick() {
         clicked = true;
         if (moto) moto->SetText(Lang::GetString("fishing_catch"));
     }
+}
+
+FishCatchControl::Splashes FishCatchControl::SplashesFor(float v) {
+    if (v <= 0.425f) return {.first = true, .second = false};
+    if (v <= 0.85f) return {.first = false, .second = true};
+    return {.first = true, .second = true};
 }
 
 void FishCatchControl::HideClips() {

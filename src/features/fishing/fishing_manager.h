@@ -44,6 +44,13 @@ public:
     void OnShown();
     void OnButtonClick();
 
+    /// Which of the two splashes a tap with the draw `v` (0 to 1) shows: the first, the second, or both.
+    struct Splashes {
+        bool first = false;
+        bool second = false;
+    };
+    static Splashes SplashesFor(float v);
+
 private:
     void Start() override;
     void HideClips();

@@ -190,5 +190,18 @@ TEST(FishingManagerThoughts, TheFarLakeHasThoughtsOfItsOwn) {
     EXPECT_EQ(FishingManager::ThoughtKeys(1).size(), 30u);
 }
 
+TEST(FishCatchControlSplashes, ATapSplashesOnOneSideOrNowAndThenOnBoth) {
+    struct Case {
+        float v;
+        bool first, second;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{0.425f, true, false}, Case{0.43f, false, true},
+                          Case{0.85f, false, true}, Case{0.86f, true, true}, Case{1, true, true}}) {
+        const auto splashes = FishCatchControl::SplashesFor(c.v);
+        EXPECT_EQ(splashes.first, c.first) << c.v;
+        EXPECT_EQ(splashes.second, c.second) << c.v;
+    }
+}
+
 }  // namespace
 }  // namespace quoffles::Fishing
