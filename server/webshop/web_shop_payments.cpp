@@ -50,8 +50,6 @@ ActionResult CompletePayments(const ActionCall& call) {
     return {farmId, call.caller.deviceId, Json(std::move(results)).Dump()};
 }
 
-/// Stands in for the web shop's report of a purchase: a payment for the caller's own farm. Without an id of
-/// its own the payment is given one.
 /// A member of a payment by the name that the admin's cheat gives it ("kind"), or else by the name that a
 /// pending payment has ("xp_kind").
 const Json& PaymentMember(const Json& payment, std::string_view name) {
@@ -59,6 +57,8 @@ const Json& PaymentMember(const Json& payment, std::string_view name) {
     return payment["xp_" + std::string(name)];
 }
 
+/// Stands in for the web shop's report of a purchase: a payment for the caller's own farm. Without an id of
+/// its own the payment is given one.
 ActionResult AddPayment(const ActionCall& call) {
     const std::string farmId = Farms(call).Own(call.caller).id;
     const Json payment = Json::Parse(call.data);

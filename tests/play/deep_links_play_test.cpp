@@ -5,9 +5,11 @@
 #include "board/path/walk_ports.h"
 #include "engine/platform/app_links.h"
 #include "features/bank/bank_dialog.h"
+#include "features/bee_garden/bee_dialog.h"
 #include "features/deep_links/deep_link_manager.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "objects/buildings/building.h"
+#include "quests/help/help_requests.h"
 #include "sdk/analytics/analytics_log.h"
 #include "tests/play/boot_test.h"
 
@@ -114,6 +116,21 @@ TEST_F(DeepLinksPlayTest, OnlyTheGamesOwnLinksActAndTheLatestWins) {
     driver.Wait(1.5);
     EXPECT_EQ(DialogManager::GetDialog<MailboxDialog>()->PanelType(), MailboxTab::NEWS);
     Shot("news");
+    EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
+}
+
+TEST_F(DeepLinksPlayTest, TheBeeLinkLeadsToTheSeasonsTrackWhicheverTabWasOpenLast) {
+    Driver& driver = Boot();
+    Board* board = Port<LoadedBoard>::Get()->GetLoadedBoard();
+    for (Building& building : board->GetBoardObjectsOf<Building>()) {
+        if (building.Kind() == "bl_bee_garden") building.ChangeState(Building::State::FINISHED, true);
+    }
+    using BeeInterface::BeeDialog;
+    DialogManager::Preset(PresetBeeGarden{BeeTab::Orders});
+    Activate("quoffly://bee");
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<BeeDialog>(); }, 3);
+    EXPECT_EQ(DialogManager::GetDialog<BeeDialog>()->OpenTab(), BeeTab::Rewards);
+    Shot("bee");
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
 }
 

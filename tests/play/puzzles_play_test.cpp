@@ -1,6 +1,7 @@
 // The puzzles in the running game: a puzzle met on the HUD, its free pieces taken and a paid one bought on
 // the test store's sheet, kept over a restart, and its dialog closed once its time is over.
 
+#include "economy/drops/drop_icon.h"
 #include "features/puzzles/puzzle_dialog.h"
 #include "features/puzzles/puzzles_service.h"
 #include "tests/play/saved_data_play.h"
@@ -12,6 +13,12 @@ class PuzzlesPlayTest : public SavedDataPlayTest {
 protected:
     static PuzzlesService& Puzzles() { return *PuzzlesService::Instance(); }
     static int Opened() { return Puzzles().ActivePuzzles().at(0).completedSlots; }
+    static std::size_t FlyingIcons() {
+        std::size_t flying = 0;
+        for (const Node* root : Service<Scenes>().Roots())
+            flying += root->FindAllInChildren<DropIcon>().size();
+        return flying;
+    }
 };
 
 TEST_F(PuzzlesPlayTest, APuzzleOnTheHudGivesItsPiecesInTurnSellsItsPaidOnesAndEndsWithItsPicture) {
@@ -29,7 +36,9 @@ TEST_F(PuzzlesPlayTest, APuzzleOnTheHudGivesItsPiecesInTurnSellsItsPaidOnesAndEn
     // A locked card opens nothing; the current one opens and the next becomes current.
     EXPECT_FALSE(driver.Sees("Buy")) << "the paid card is still locked";
     driver.Tap("Take");
-    driver.Wait(0.5);
+    driver.Wait(0.1);
+    EXPECT_GT(FlyingIcons(), 0) << "the card's rewards fly to the counters";
+    driver.Wait(0.4);
     EXPECT_EQ(Opened(), 1);
     driver.Tap("Take");
     driver.Wait(0.5);

@@ -8,6 +8,7 @@
 #include "features/mailbox/mailbox_dialog.h"
 #include "objects/buildings/building_requests.h"
 #include "play/level/import_level.h"
+#include "quests/help/help_requests.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
@@ -79,6 +80,8 @@ void DeepLinkManager::TryShowMailboxDialog(bool news) {
 
 void DeepLinkManager::TryShowBeeDialog() {
     if (!IsFinishedOnBoard("bl_bee_garden")) return;
+    // The link always leads to the season's track, whichever tab was open last.
+    DialogManager::Preset(PresetBeeGarden{BeeTab::Rewards});
     const Handle<BaseDialog> dialog = DialogManager::GetDialogFor<ShowBeeGarden>();
     if (dialog && dialog->IsOpen()) {
         dialog->UpdateContext();

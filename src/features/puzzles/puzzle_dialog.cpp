@@ -6,12 +6,14 @@
 #include <fmt/core.h>
 
 #include "core/data/data_registry.h"
+#include "economy/drops/drop_manager.h"
 #include "economy/purchases/iap_manager.h"
 #include "economy/views/timer_view.h"
 #include "economy/views/view_elements.h"
 #include "engine/base/log.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/label.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "features/puzzles/puzzle_tables.h"
@@ -358,6 +360,7 @@ bool PuzzleDialog::CompleteElement(int index) {
     }
     // A paid card's slot was opened by its purchase.
     if (!item.purchaseData) PuzzlesService::Instance()->OpenPuzzleFreeSlot(m_Data.id, index, true);
+    FlyRewards(item);
     item.isPictureSide = true;
     m_Highlighted.reset();
     if (m_Data.isPictureState()) {
@@ -370,6 +373,25 @@ bool PuzzleDialog::CompleteElement(int index) {
         m_Data.items[static_cast<std::size_t>(index + 1)].isLocked = false;
     Refresh();
     return true;
+}
+
+void PuzzleDialog::FlyRewards(const PuzzleElementData& item) {
+    DropManager* drops = DropManager::Instance().Get();
+    if (!drops || !m_Cards) return;
+    const Node* card = Element::FindBelow(*m_Cards, fmt::format("Card{0}", item.index + 1));
+    if (!card) return;
+    // The service has credited the rewards already; the icons only show them going to the counters.
+    std::vector<const Node*> icons;
+    const auto collect = [&icons](const auto& self, const Node& node) -> void {
+        for (const Node* child : node.Children()) {
+            if (child->Name() == "Icon") icons.push_back(child);
+            self(self, *child);
+        }
+    };
+    collect(collect, *card);
+    for (std::size_t i = 0; i < icons.size() && i < item.rewards.size(); ++i) {
+        drops->CreateDropIcon(item.rewards[i].kind, DropOrigin(WidgetToScreen(*icons[i]).Apply({0, 0})));
+    }
 }
 
 Routine PuzzleDialog::OpenPictureState() {

@@ -105,6 +105,8 @@ private:
     void HighlightCurrent();
     void OnActivePuzzlesChanged(const PuzzlesService::PuzzleSD* puzzle);
     void WatchStore();
+    /// Flies an icon of each of the card's rewards from its picture to the counters.
+    void FlyRewards(const PuzzleElementData& item);
     Routine OpenPictureState();
 
     PuzzleDialogData m_Data;
