@@ -49,6 +49,7 @@
 #include "features/speedup/plant_growth_speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/system_dialog/system_dialog_requests.h"
 #include "features/tailor/tailor_requests.h"
 #include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travelling.h"
@@ -458,6 +459,7 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
             Player::Instance()->GetStorage().SetValue("TigerCoins", 48);
             return ShowTigerShop{.helpKind = "ra_plank"};
         }),
+        Sample<ShowSystemDialog>([] { return ShowSystemDialog{}; }),
     };
     return samples;
 }

@@ -37,6 +37,7 @@
 #include "features/speedup/speedup_dialog.h"
 #include "features/storage/storage_dialog.h"
 #include "features/storage/storage_item_sell_dialog.h"
+#include "features/system_dialog/system_dialog.h"
 #include "features/tailor/tailor_dialog.h"
 #include "features/tailor/tailor_popups.h"
 #include "features/tiger_house/tiger_house_dialog.h"
@@ -144,6 +145,7 @@ void BuildDialogsScene(Node& root) {
     dialogs.RoutePreset<PresetGuestHouse, Guests::GuestHouseDialog>();
     dialogs.Route<ShowTigerHouse, TigerHouseDialog>();
     dialogs.Route<ShowTigerShop, TigerShopDialog>();
+    dialogs.Route<ShowSystemDialog, SystemDialog>();
     root.AddChild("AreaUnlocks").Add<AreaUnlockAnnouncer>();
     // The tooltips of items, over every dialog.
     HintManager::AddTo(root);
