@@ -25,6 +25,7 @@
 #include "features/puzzles/puzzles_service.h"
 #include "features/sale_groups/sale_group_tables.h"
 #include "features/sale_groups/sale_groups_service.h"
+#include "features/system_dialog/system_dialog_requests.h"
 #include "features/webshop/external_payments_handler.h"
 #include "objects/buildings/building_requests.h"
 #include "save/remote/remoting_api.h"
@@ -80,6 +81,21 @@ Task<> AddXsollaPaymentTask() {
 }
 
 }  // namespace
+
+void ShowOldAdminPanel() {
+    // The internal panel lies above every dialog, so it makes way.
+    HideInternalPanel();
+    const Handle<BaseDialog> dialog = DialogManager::Open(ShowSystemDialog{});
+    if (!dialog) {
+        Log::Error("stop because null systemDialog");
+        return;
+    }
+    if (!dialog->GetNode().IsActive()) {
+        Log::Warning("systemDialog panel is not visible after show dialog, panel will be shown forcibly");
+        dialog->GetNode().SetActive(true);
+        dialog->Show();
+    }
+}
 
 bool SetTouchSimulation(std::optional<bool> enable) {
     Input& input = Service<Input>();
@@ -283,6 +299,7 @@ void Register(AdminMethodHolders& holders) {
     holders.Add(
         "DebugOptions",
         {
+            AdminMethod::Of("ShowOldAdminPanel", "Show Old Admin Panel", "", {}, &ShowOldAdminPanel),
             AdminMethod::Of("SetTouchSimulation", "Set Touch Simulation", "", {"enable"},
                             &SetTouchSimulation),
             AdminMethod::Of("ShowVexelVersion", "Show Vexel Version", app, {}, &ShowVexelVersion),

@@ -48,6 +48,8 @@ enum class ScreenOrientation {
     AutoRotation = 5
 };
 
+/// Opens the old full-screen admin dialog, in place of the internal panel.
+void ShowOldAdminPanel();
 /// Switches pointer input acting as touches; without a value only tells whether it is on.
 bool SetTouchSimulation(std::optional<bool> enable);
 void ShowVexelVersion();
