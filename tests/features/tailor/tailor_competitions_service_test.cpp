@@ -228,6 +228,8 @@ TEST_F(TailorTest, TheStateSurvivesARestartAndAnUnreadableSaveStartsAfresh) {
     EXPECT_FALSE(fresh.PendingYarnExchange());
 
     // The admin's reset forgets everything at once.
+    fresh.GetNode().Destroy();
+    RunFrames();
     TailorCompetitionsService& kept = LaunchWith({.orders = {Order("fr_apple", 2)},
                                                   .serverCompId = "x",
                                                   .pendingRewards = std::vector<NKind>{{"Gold", 2}}});
