@@ -118,15 +118,8 @@ void EventStationDialog::BuildCard(ui::Card& card) {
             .Gap(kGap)
             .Wide();
 
-    const Element cards =
-        Row(IconButton("glyph_back").Named("Previous").OnClick(*this, [this] { OnNavigationArrowClick(-1); }),
-            Row().Named("Cards").Gap(kGap).Bind(m_CardsContainer).Wide(),
-            IconButton("glyph_back")
-                .Named("Next")
-                .Then([](Node& node) { node.SetScale({-1, 1}); })
-                .OnClick(*this, [this] { OnNavigationArrowClick(+1); }))
-            .Gap(kSmallGap)
-            .Wide();
+    const Element cards = BetweenArrows(*this, Row().Named("Cards").Gap(kGap).Bind(m_CardsContainer),
+                                        [this](int step) { OnNavigationArrowClick(step); });
 
     const Element costs = Row().Named("Goods").Gap(kSmallGap).Wide().Then([this](Node& node) {
         m_OrderItems = node.Add<CostPanel>([this](Views::NKindAvailabilityView& view) {

@@ -202,15 +202,8 @@ void FestivalDialog::BuildCard(ui::Card& card) {
                                    .OnClick(*this, [this] { OnShowFestivalRewardButtonClick(); }))
                                .Gap(kGap)
                                .Wide();
-    const Element cards =
-        Row(IconButton("glyph_back").Named("Previous").OnClick(*this, [this] { ChangeOrderCard(-1); }),
-            Row().Named("Cards").Gap(kSmallGap).Bind(m_CardsContainer).Wide(),
-            IconButton("glyph_back")
-                .Named("Next")
-                .Then([](Node& node) { node.SetScale({-1, 1}); })
-                .OnClick(*this, [this] { ChangeOrderCard(+1); }))
-            .Gap(kSmallGap)
-            .Wide();
+    const Element cards = BetweenArrows(*this, Row().Named("Cards").Gap(kSmallGap).Bind(m_CardsContainer),
+                                        [this](int step) { ChangeOrderCard(step); });
     // Two rows of two upright, one row of four on its side.
     const Element goods = Grid({2, 4}).Named("Goods").Gap(kSmallGap).Then([this](Node& node) {
         m_OrderItems = node.Add<CostPanel>(

@@ -118,15 +118,8 @@ Element TailorCompetitionOrdersView::Build(TailorCompetitionDialog& dialog) {
             .Gap(kSmallGap)
             .Named("Gift")
             .Wide();
-    const Element title = Row(IconButton("glyph_arrow_left")
-                                  .Named("Previous")
-                                  .OnClick(dialog, [&dialog] { dialog.Orders().OnArrowClick(false); }),
-                              Text(kHeadingText.OnOneLine()).Named("OrderTitle").Wide(),
-                              IconButton("glyph_arrow_right")
-                                  .Named("Next")
-                                  .OnClick(dialog, [&dialog] { dialog.Orders().OnArrowClick(true); }))
-                              .Gap(kSmallGap)
-                              .Wide();
+    const Element title = BetweenArrows(dialog, Text(kHeadingText.OnOneLine()).Named("OrderTitle"),
+                                        [&dialog](int step) { dialog.Orders().OnArrowClick(step > 0); });
     const Element order = Column(title, Row().Holding(std::move(goods)).Gap(kSmallGap).Named("Goods"),
                                  Row(Text("tailor_reward", kNoteText), Picture("Exp", kIconSize),
                                      Text(kNameText.OnOneLine()).Named("Exp"), Picture("Yarn", kIconSize),

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ui/kit/art.h"
+#include "ui/kit/containers.h"
 #include "ui/kit/layouts.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/texts.h"
@@ -109,6 +110,14 @@ Element IconButton(std::string_view sprite, Hue hue) {
         })
         .Width(kRoundSize)
         .Height(kRoundSize);
+}
+
+Element BetweenArrows(const Object& owner, Element middle, std::function<void(int)> step) {
+    return Row(IconButton("glyph_arrow_left").Named("Previous").OnClick(owner, [step] { step(-1); }),
+               std::move(middle).Wide(),
+               IconButton("glyph_arrow_right").Named("Next").OnClick(owner, [step] { step(+1); }))
+        .Gap(kSmallGap)
+        .Wide();
 }
 
 Element CloseButton() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "ui/controls/offset_button.h"
@@ -48,6 +50,8 @@ Element ButtonOf(Hue hue, auto... children) {
 /// A round button with a picture, such as one of the "glyph_…" sprites.
 Element IconButton(std::string_view sprite, Hue hue = Hue::Blue);
 Element CloseButton();
+/// `middle` between the arrows that step back and forth through a list: `step` is told -1 or +1.
+Element BetweenArrows(const Object& owner, Element middle, std::function<void(int)> step);
 
 /// Makes a whole tile, row or picture a plain Button.
 Element Tappable(const Element& element);
