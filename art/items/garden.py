@@ -1,10 +1,12 @@
-"""The garden's own kinds: the seedbed, the apple tree and the tulip bed as the shop shows them, and plant food.
+"""The garden's own kinds: the seedbed, the fruit trees and the flowerbeds as the shop shows them, and plant food.
 
 Food that halves the growth comes in a sack, food that ends it at once in a bottle; crops and trees take the
 green kind with a sprout, flowerbeds the pink one with a flower.
 """
 
+from board._flowers import BEDS, flowers
 from board._garden import BED, CROPS, TREE, apple_tree, at, bed_rim, flowerbed, placed, seedbed_soil
+from board._orchard import TREES, fruit_tree
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, rounded, sideways
@@ -60,6 +62,10 @@ def bottle(potion, for_flowers):
 save_icon("sb_seedbed", seedbed())
 save_icon("te_apple", group(centred(apple_tree(2), TREE, 0.64), at=(0, 54)))
 save_icon("fl_tulips", group(centred([bed_rim(), flowerbed(7)], BED, 1.05), at=(0, 8)))
+for name in TREES:
+    save_icon(f"te_{name}", group(centred(fruit_tree(name, 2), TREE, 0.64), at=(0, 54)))
+for name in BEDS:
+    save_icon(f"fl_{name}", group(centred([bed_rim(), flowers(name, 7)], BED, 1.05), at=(0, 8)))
 save_icon("fe_fast_grown50", sack(SACK_GREEN, False))
 save_icon("fe_fast_grown100", bottle(POTION_GREEN, False))
 save_icon("fe_flower_fast_grown50", sack(SACK_PINK, True))
