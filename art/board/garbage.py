@@ -1,5 +1,7 @@
 """What covers the valley until the hedgehog clears it: bushes, trees, stumps, stones, grass and brushwood.
 
+The kinds of the farther areas are drawn in _wild.py.
+
 Each kind is drawn once for every damage step, "step1" being the intact look and each later one more
 battered. A step's clip has the picture and then its shadow, which the object lays flat under it. The
 pictures stand on the middle of their footprint; the clips, written into garbage.clips, put them there.
@@ -17,6 +19,8 @@ from kit.palette import BARK, INK, LEAVES, NEEDLES, PATH, SHADOW, STONE, WOOD, R
 from kit.plants import flower, foliage, leaf, trunk, tuft
 from kit.svg import group, save, within
 from kit.trees import bough
+
+from board._wild import KINDS as WILD_KINDS
 
 HEARTWOOD = Ramp("#ffe4b0", "#dcae6a")
 SOIL = Ramp("#b98a55", "#7d5631")
@@ -328,6 +332,7 @@ KINDS = {
     "ga_grass": ((1, 1), grass, 2, 18, 40),
     "ga_brushwood": ((1, 1), brushwood, 2, 24, 40),
     "ga_glass_pile": ((1, 1), glass_pile, 2, 22, 45),
+    **WILD_KINDS,
 }
 
 

@@ -49,9 +49,11 @@ TEST_F(GarbageGrowPlayTest, GarbageGrowsBackWhileThePlayerIsAwayUpToEachGroupsMa
     Driver& driver = Boot();
     driver.Wait(1);
     const auto shipped = GarbageByGroup();
+    // The garbage that ships in the home meadow; the other areas bring their own.
+    const Board& board = *ImportLevel::Instance()->GetBoard();
     int strewn = 0;
     for (const LevelObject& record : Service<ShippedLevel>().DefaultLevel().Data().objects)
-        strewn += Kinds::IsGarbage(record.kind) ? 1 : 0;
+        strewn += Kinds::IsGarbage(record.kind) && board.Grid().GetAreaID(record.pos) == 1 ? 1 : 0;
     EXPECT_EQ(Total(shipped), strewn) << "nothing grows at the first start";
     EXPECT_TRUE(GarbageGrowService::Instance()->LastVisitTime()) << "the first start is the first visit";
 
