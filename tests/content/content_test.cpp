@@ -280,5 +280,29 @@ TEST_F(ContentTest, FindsAnAchievementThatItsCategoryDoesNotHold) {
                             "ac_make_rare fr_carrot is no deed of the category 'cook'"));
 }
 
+TEST_F(ContentTest, FindsWhatSellsBackForAsMuchAsItCosts) {
+    PlantRow("plants",
+             R"({"kind": "pl_planted", "type": "Plant", "canBuy": true, "price": "5C", "sellPrice": "5C"})");
+    PlantRow("food",
+             R"({"kind": "en_planted", "type": "Food", "canBuy": true, "price": "2G", "sellPrice": "3G"})");
+    // Gold that turns into coins is no profit, and what the shop does not sell is never bought back.
+    PlantRow(
+        "fertilizers",
+        R"({"kind": "fe_planted", "type": "Fertilizer", "canBuy": true, "price": "1G", "sellPrice": "40C"})");
+    PlantRow("rare_items", R"({"kind": "ra_planted", "type": "Craft", "price": "1C", "sellPrice": "9C"})");
+
+    const Faults faults = Check(Read());
+    EXPECT_THAT(faults,
+                testing::IsSupersetOf(
+                    {"content/tables/plants.json, row 1 (pl_planted), member sellPrice: Coins 5 buys "
+                     "back at no less than its price Coins 5",
+                     "content/tables/food.json, row 1 (en_planted), member sellPrice: Gold 3 buys back "
+                     "at no less than its price Gold 2"}));
+    for (const std::string& fault : faults) {
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("fe_planted), member sellPrice")));
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("ra_planted), member sellPrice")));
+    }
+}
+
 }  // namespace
 }  // namespace quoffles

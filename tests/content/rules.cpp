@@ -9,6 +9,9 @@
 #include "core/data/board/expansions.h"
 #include "core/data/board/npc.h"
 #include "core/data/data_registry.h"
+#include "core/data/items/decorations.h"
+#include "core/data/items/goods.h"
+#include "core/data/items/supplies.h"
 #include "core/data/production/crafts.h"
 #include "core/data/production/researches.h"
 #include "core/data/production/tools.h"
@@ -520,6 +523,31 @@ void AchievementsFillTheirCategories(const Content&, Faults& faults) {
     }
 }
 
+// Whatever the shops sell, the storage buys back for less than it cost, in the same money; otherwise buying
+// and selling again would make money out of nothing. Gold that turns into coins does not come back.
+template <class Table>
+void SellsForLessThanItCosts(Faults& faults) {
+    int row = 0;
+    for (const Data::StorageItem& item : DataRegistry::Get<Table>().Items()) {
+        ++row;
+        if (!item.canBuy || item.price.Currency() != item.sellPrice.Currency()) continue;
+        if (item.sellPrice.Value() < item.price.Value() || item.price.Value() <= 0) continue;
+        faults.push_back(fmt::format("{}, member sellPrice: {} buys back at no less than its price {}",
+                                     RowPlace(Table::kName, row, item.kind), item.sellPrice.ToString(),
+                                     item.price.ToString()));
+    }
+}
+
+void NothingSellsAtAProfit(const Content&, Faults& faults) {
+    SellsForLessThanItCosts<Data::Plants>(faults);
+    SellsForLessThanItCosts<Data::Food>(faults);
+    SellsForLessThanItCosts<Data::Fertilizers>(faults);
+    SellsForLessThanItCosts<Data::RareItems>(faults);
+    SellsForLessThanItCosts<Data::Decors>(faults);
+    SellsForLessThanItCosts<Data::Tiles>(faults);
+    SellsForLessThanItCosts<Data::Lures>(faults);
+}
+
 constexpr std::array kRules = {
     EveryTableIsRead,
     KindsExist,
@@ -536,6 +564,7 @@ constexpr std::array kRules = {
     QuestTargetsCanAdvance,
     EveryQuestIsReachable,
     AchievementsFillTheirCategories,
+    NothingSellsAtAProfit,
 };
 
 }  // namespace
