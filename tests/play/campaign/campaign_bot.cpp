@@ -1,0 +1,463 @@
+#include "tests/play/campaign/campaign_bot.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/actions/quest_action.h"
+#include "economy/player/player.h"
+#include "economy/storage/storage.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/simulated_device.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/controls/button.h"
+#include "features/mailbox/mailbox_dialog.h"
+#include "features/production/gold_shop_popup.h"
+#include "features/shop/shop_dialog.h"
+#include "features/shop/shop_element.h"
+#include "objects/hedgehog/hedgehog.h"
+#include "play/taps/action_manager.h"
+#include "quests/book/quest_book_dialog.h"
+#include "quests/book/quest_book_requests.h"
+#include "quests/engine/quest_engine.h"
+#include "quests/help/quest_help.h"
+#include "quests/manager/quest_list.h"
+#include "quests/manager/quest_manager.h"
+#include "quests/story/story_requests.h"
+#include "tests/driver/object_taps.h"
+#include "tests/driver/visible_widgets.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/kit/learn_arrow.h"
+
+namespace quoffles {
+namespace {
+
+QuestEngine& Engine() {
+    return *QuestEngine::Instance();
+}
+
+/// The first wait while nothing moves; each one after it is twice as long, up to the longest.
+constexpr double kFirstWait = 60;
+/// Rounds in a row that move nothing, each followed by a longer wait, before the bot gives up.
+constexpr int kMostIdleRounds = 12;
+
+}  // namespace
+
+CampaignBot::CampaignBot() {
+    closesStories = false;
+}
+
+std::vector<std::string> CampaignBot::CampaignQuests() {
+    std::vector<std::string> names;
+    for (const std::string& name : Engine().QuestKinds()) {
+        const Data::Quest& row = Engine().GetQuest(name, false)->GetData();
+        if (!row.disabled && row.event_id == 0) names.push_back(name);
+    }
+    return names;
+}
+
+double CampaignBot::GameTime() {
+    return static_cast<double>(GetDriver().GetDevice().WallClock().milliseconds) / 1000 - m_StartClock;
+}
+
+// ---- Reading the game
+
+CampaignBot::Footprint CampaignBot::Measure() {
+    Footprint print;
+    Player& player = *Player::Instance();
+    print.experience = player.Experience().Value();
+    print.held = fmt::format("{}C", player.Coins().Value());
+    // The session's bookkeeping and the energy that comes back by itself move with time alone.
+    for (const NKind& item : player.GetStorage().Items()) {
+        if (item.kind.starts_with("SESSION_") || item.kind == "Energy") continue;
+        print.held += fmt::format(";{}", item.ToString());
+    }
+    for (const std::string& name : Engine().ActiveQuests()) {
+        if (const Quests::Quest* quest = Engine().GetQuest(name)) {
+            for (const Quests::QuestTarget& target : quest->Targets()) print.progress += target.Progress();
+        }
+    }
+    print.quests = static_cast<long>(Engine().CompletedQuests().size());
+    return print;
+}
+
+Quests::Quest* CampaignBot::NextQuest() {
+    const auto open = [](std::string_view name) -> Quests::Quest* {
+        if (!Engine().IsQuestActive(name) || Engine().IsRewardAwaiting(name)) return nullptr;
+        Quests::Quest* quest = Engine().GetQuest(name);
+        if (!quest || quest->EventId() != 0 || quest->AllTargetsComplete()) return nullptr;
+        return quest;
+    };
+    for (const std::string& name : QuestManager::QuestsWithTopBubble()) {
+        if (Quests::Quest* quest = open(name)) return quest;
+    }
+    Quests::Quest* other = nullptr;
+    for (const std::string& name : Engine().ActiveQuests()) {
+        Quests::Quest* quest = open(name);
+        if (quest && quest->IsMain()) return quest;
+        if (quest && !other) other = quest;
+    }
+    return other;
+}
+
+Quests::QuestTarget* CampaignBot::NextTarget(Quests::Quest& quest) {
+    for (Quests::QuestTarget& target : quest.Targets()) {
+        if (!target.Complete()) return &target;
+    }
+    return nullptr;
+}
+
+bool CampaignBot::HedgehogAtRest() {
+    const Hedgehog& hedgehog = *Hedgehog::Instance();
+    return !hedgehog.IsInAction() && !hedgehog.IsMoving();
+}
+
+std::string CampaignBot::WhyNotOpen(const std::string& name) {
+    const Quests::Quest* quest = Engine().GetQuest(name, false);
+    if (!quest) return "it has no row";
+    if (quest->IsDisabled()) return "it is switched off";
+    std::vector<std::string> before;
+    for (const std::string& previous : quest->PreviousQuests()) {
+        if (!Engine().IsQuestComplete(previous)) before.push_back(previous);
+    }
+    if (!before.empty()) return fmt::format("it waits for {}", fmt::join(before, ", "));
+    if (quest->Level() > Player::Instance()->Level())
+        return fmt::format("it needs level {}, the player has {}", quest->Level(), Player::Instance()->Level());
+    if (quest->OpenType_ObjectClick()) return fmt::format("it opens at a tap on {}", fmt::join(quest->ClickObjects(), ", "));
+    return "nothing that it asks for is missing";
+}
+
+// ---- The campaign
+
+void CampaignBot::PlayTheCampaign() {
+    Driver& driver = Boot();
+    m_StartClock = static_cast<double>(driver.GetDevice().WallClock().milliseconds) / 1000;
+    m_Level = m_LaunchLevel = Player::Instance()->Level();
+    pace.Start(m_Level);
+    const std::vector<std::string> campaign = CampaignQuests();
+    const auto finished = [&] {
+        return std::ranges::all_of(campaign, [](const std::string& name) {
+            return Engine().IsQuestComplete(name) && !Engine().IsRewardAwaiting(name);
+        });
+    };
+    std::string& working = m_Working;
+    int rounds = 0;
+    int idle = 0;
+    int waitsForAQuest = 0;
+    while (!finished()) {
+        ClearTheWay();
+        TakeRewards();
+        NoteLevel();
+        RelaunchWhenDue();
+        CheckFaults(working.empty() ? "the valley" : working);
+        if (testing::Test::HasFatalFailure()) return;
+
+        Quests::Quest* quest = NextQuest();
+        if (!quest) {
+            ASSERT_TRUE(WaitForAQuest(waitsForAQuest++))
+                << "no quest of the campaign opens; " << [&] {
+                       std::string left;
+                       for (const std::string& name : campaign) {
+                           if (!Engine().IsQuestComplete(name)) left += fmt::format("\n  {}: {}", name, WhyNotOpen(name));
+                       }
+                       return left;
+                   }();
+            continue;
+        }
+        waitsForAQuest = 0;
+        Quests::QuestTarget* target = NextTarget(*quest);
+        ASSERT_NE(target, nullptr);
+        const std::string place = fmt::format("{} ({} {} {})", quest->Name(), target->Action(),
+                                              target->GetData().kind, target->FormattedCount());
+        if (place != working) {
+            working = place;
+            rounds = idle = 0;
+            m_LastNote.clear();
+        }
+        faults.SetPlace(working);
+        const auto lacked = [&] {
+            return fmt::format("the quest {} cannot be finished: its target {} ({} of {}, {} done) {}",
+                               quest->Name(), target->Name(), target->Action(),
+                               target->GetData().kind.empty() ? "any kind" : target->GetData().kind,
+                               target->FormattedProgress(),
+                               m_LastNote.empty() ? "was given no way by its help"
+                                                  : "was met by the help's answer: " + m_LastNote);
+        };
+        ASSERT_LT(++rounds, mostRoundsPerQuest) << lacked();
+
+        const Footprint before = Measure();
+        try {
+            Advance(*quest, *target);
+        } catch (const std::exception& error) {
+            Shot(quest->Name() + "-stopped");
+            FAIL() << "stopped at " << working << ": " << error.what() << "\n" << lacked();
+        }
+        if (testing::Test::HasFatalFailure()) return;
+        if (std::getenv("BOT_DEBUG")) {
+            const Footprint after = Measure();
+            fmt::print("round {} {}: xp {}->{} progress {}->{} quests {}->{}\n{}\n{}\n", rounds, working, before.experience, after.experience, before.progress, after.progress, before.quests, after.quests, before.held, after.held);
+        }
+        if (Measure() != before) {
+            idle = 0;
+            continue;
+        }
+        // Nothing moved: what is missing may come with time, a crop ripening or energy coming back.
+        ASSERT_LT(++idle, kMostIdleRounds) << lacked();
+        LetTimePass(std::min(longestWait, kFirstWait * static_cast<double>(1 << std::min(idle - 1, 16))));
+    }
+    TakeRewards();
+    NoteLevel();
+    CheckFaults("the end of the campaign");
+}
+
+void CampaignBot::OpenTheBook(const std::string& name) {
+    Driver& driver = GetDriver();
+    // A quest that has just opened slides in on the column; one that the column has no room for is
+    // reached through the list of all quests, which opens the book at it as well.
+    const auto tappable = [&] {
+        for (const VisibleWidget& widget : FindVisibleWidgets(name)) {
+            if (FindTapPoint(widget)) return true;
+        }
+        return false;
+    };
+    for (int frame = 0; frame < 5 / Driver::kStep && !tappable(); ++frame) {
+        // What opens meanwhile, a level's gifts or an offer, is seen to first.
+        if (DialogManager::Instance()->HasOpenedDialogs()) ClearTheWay();
+        driver.RunFrames();
+    }
+    const Quests::Quest& quest = *Engine().GetQuest(name);
+    const bool started = quest.Started();
+    if (tappable()) {
+        driver.Tap(name);
+    } else {
+        DialogManager::Open(ShowQuestBookDialog{name});
+    }
+    // The element starts a quest that has not started; the book offers it to start.
+    driver.WaitUntil([&] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>() || quest.Started() != started; }, 5);
+    driver.Wait(0.5);
+}
+
+void CampaignBot::Advance(Quests::Quest& quest, Quests::QuestTarget& target) {
+    Driver& driver = GetDriver();
+    const std::string name = quest.Name();
+    if (!quest.Started()) {
+        OpenTheBook(name);
+        if (!quest.Started()) driver.Tap("Start");
+        driver.WaitUntil([&] { return quest.Started(); }, 5);
+        ClearTheWay();
+        if (target.Complete() || !Engine().IsQuestActive(name)) return;
+    }
+    OpenTheBook(name);
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+    faults.LookAtTheScreen(name + " in the quest book");
+    // The row of the target has its help button, unless the target's action has no help.
+    const auto* book = dynamic_cast<const QuestBookDialog*>(DialogManager::Instance()->TopDialog().Get());
+    Node* help = nullptr;
+    if (book) {
+        for (const Handle<QTargetElement>& row : book->TargetRows()) {
+            if (row && row->target == &target && row->helpButton && row->helpButton->IsActive())
+                help = row->helpButton.Get();
+        }
+    }
+    if (!help) {
+        // The bot asks the game's help for the action as the button would.
+        driver.Back();
+        driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+        RunHelpFor(QuestHelp::ToHelpTarget(target));
+        return;
+    }
+    driver.TapAt(help->Require<Box>().WorldRect().Center());
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+    ActOnHelp();
+}
+
+void CampaignBot::RunHelpFor(const HelpTarget& target) {
+    QuestHelp::Instance()->RunHelp(target);
+    ActOnHelp();
+}
+
+bool CampaignBot::WaitForAQuest(int attempt) {
+    constexpr int kMostWaits = 40;
+    if (attempt >= kMostWaits) return false;
+    // A quest that waits only for a level is opened by the experience that clearing the valley earns.
+    for (const std::string& name : CampaignQuests()) {
+        const Quests::Quest* quest = Engine().GetQuest(name);
+        if (!quest || Engine().IsQuestComplete(name) || Engine().IsQuestActive(name)) continue;
+        const bool previousDone = std::ranges::all_of(
+            quest->PreviousQuests(), [](const std::string& p) { return Engine().IsQuestComplete(p); });
+        if (previousDone && quest->Level() > Player::Instance()->Level()) {
+            const long experience = Player::Instance()->Experience().Value();
+            EarnExperience();
+            if (Player::Instance()->Experience().Value() > experience) return true;
+            break;
+        }
+    }
+    LetTimePass(kFirstWait * (1 + attempt));
+    return true;
+}
+
+void CampaignBot::EarnExperience() {
+    faults.SetPlace("earning experience");
+    RunHelpFor(HelpTarget{.action = QuestAction::AC_CUT_GARBAGE, .count = 1});
+    ClearTheWay();
+}
+
+void CampaignBot::LetTimePass(double seconds) {
+    Driver& driver = GetDriver();
+    pace.Waited(seconds);
+    driver.Pause();
+    driver.Skip(seconds);
+    driver.Resume();
+    driver.Wait(1);
+}
+
+// ---- Between rounds
+
+void CampaignBot::NoteLevel() {
+    const int level = Player::Instance()->Level();
+    if (level == m_Level) return;
+    m_Level = level;
+    pace.Reached(level, GameTime());
+}
+
+void CampaignBot::RelaunchWhenDue() {
+    if (m_Level - m_LaunchLevel < levelsBetweenLaunches && m_QuestsSinceLaunch < questsBetweenLaunches) return;
+    Driver& driver = GetDriver();
+    driver.Relaunch(5);
+    WaitForTheValley();
+    m_LaunchLevel = Player::Instance()->Level();
+    m_QuestsSinceLaunch = 0;
+}
+
+void CampaignBot::CheckFaults(const std::string& where) {
+    faults.LookAtTheScreen(where);
+    const std::vector<std::string> met = faults.Take();
+    EXPECT_TRUE(met.empty()) << fmt::format("{}", fmt::join(met, "\n"));
+    for (const std::string& message : GetDriver().TakeUncaught()) ADD_FAILURE() << "uncaught at " << where << ": " << message;
+}
+
+void CampaignBot::ClearTheWay() {
+    Driver& driver = GetDriver();
+    if (Player::Instance()->Level() != m_Level) CloseLevelUp();
+    const bool covered = DialogManager::Instance()->HasOpenedDialogs();
+    for (int step = 0; step < 30 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
+        if (DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) {
+            faults.LookAtTheScreen("a story");
+            driver.Wait(1.6);
+            driver.TapAt(Vec2(options.launch.size) * 0.5f);
+        } else if (DialogManager::IsDialogOpen<LevelUpDialog>()) {
+            CloseLevelUp();
+        } else {
+            driver.Back();
+            driver.Wait(1);
+        }
+    }
+    ASSERT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+    const bool placing = driver.Sees("ModePanel/Close");
+    if (placing) {
+        driver.Tap("ModePanel/Close");
+        driver.Wait(0.5);
+    }
+    if (covered || placing) driver.Wait(QuestList::kSlideSeconds + 0.2);
+}
+
+void CampaignBot::TakeRewards() {
+    Driver& driver = GetDriver();
+    for (int guard = 0; guard < 20 && !Engine().RewardAwaitingQuests().empty(); ++guard) {
+        ClearTheWay();
+        const std::string name = Engine().RewardAwaitingQuests().front();
+        driver.WaitUntil(HedgehogAtRest, 60);
+        driver.WaitUntil([&] { return driver.Sees("GetReward") || driver.Sees(name); }, 5);
+        if (!driver.Sees("GetReward")) {
+            // A quest without a bubble keeps its reward in the book.
+            driver.Tap(name);
+            driver.WaitUntil([&] { return driver.Sees("GetReward"); }, 5);
+        }
+        driver.Tap("GetReward");
+        driver.Wait(0.5);
+        if (!Engine().IsRewardAwaiting(name)) ++m_QuestsSinceLaunch;
+        ClearTheWay();
+    }
+    ASSERT_TRUE(Engine().RewardAwaitingQuests().empty()) << "a reward cannot be taken";
+}
+
+// ---- Acting on help
+
+Node* CampaignBot::PointedInDialog() {
+    Node* target = nullptr;
+    const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
+    if (!top) return nullptr;
+    if (const auto* shop = dynamic_cast<const ShopDialog*>(top.Get()); shop && shop->PointedCard())
+        return ui::Element::FindBelow(shop->PointedCard()->GetNode(), "PriceView");
+    for (ui::LearnArrowView* arrow : top->GetNode().FindAllInChildren<ui::LearnArrowView>()) {
+        if (arrow->IsShown() && arrow->Target()) target = arrow->Target();
+    }
+    if (target && !target->Get<Button>()) {
+        for (Node* card = target->Parent(); card; card = card->Parent()) {
+            if (Node* main = ui::Element::FindBelow(*card, "Main")) return main;
+        }
+    }
+    if (target) return target;
+    if (dynamic_cast<const MailboxDialog*>(top.Get())) {
+        for (Button* button : top->GetNode().FindAllInChildren<Button>()) {
+            if (button->GetNode().Name() == "Accept" && button->IsUsable()) return &button->GetNode();
+        }
+        return nullptr;
+    }
+    if (dynamic_cast<const GoldShopPopupDialog*>(top.Get())) return ui::Element::FindBelow(top->GetNode(), "Find");
+    if (const auto* message = dynamic_cast<const MessageDialog*>(top.Get())) {
+        m_LastNote = message->Message();
+        if (Node* show = ui::Element::FindBelow(top->GetNode(), "Button2")) return show;
+        return ui::Element::FindBelow(top->GetNode(), "Button1");
+    }
+    return nullptr;
+}
+
+void CampaignBot::ActOnHelp() {
+    Driver& driver = GetDriver();
+    for (int frame = 0; frame < 5 / Driver::kStep; ++frame) {
+        driver.RunFrames();
+        if (DialogManager::Instance()->HasOpenedDialogs() || ActionManager::Instance()->LastSelectObject()) break;
+    }
+    driver.Wait(0.5);
+    BoardObject* tapped = nullptr;
+    for (int step = 0; step < 8; ++step) {
+        if (Node* target = PointedInDialog()) {
+            faults.LookAtTheScreen(m_Working);
+            driver.TapAt(target->Require<Box>().WorldRect().Center());
+            driver.Wait(1.5);
+            continue;
+        }
+        if (ActionManager::Instance()->MovingObject()) {
+            PutDownWhatIsCarried();
+            continue;
+        }
+        if (DialogManager::Instance()->HasOpenedDialogs()) return;
+        BoardObject* selected = ActionManager::Instance()->LastSelectObject();
+        if (!selected || (step > 0 && selected == tapped)) return;
+        TapObject(driver, *selected);
+        tapped = selected;
+        driver.Wait(0.5);
+        driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs() || HedgehogAtRest(); }, 120);
+        if (DialogManager::Instance()->HasOpenedDialogs()) continue;
+        driver.Wait(1);
+    }
+}
+
+void CampaignBot::PutDownWhatIsCarried() {
+    Driver& driver = GetDriver();
+    constexpr int kMostCarried = 40;
+    for (int placed = 0; placed < kMostCarried; ++placed) {
+        BoardObject* carried = ActionManager::Instance()->MovingObject();
+        if (!carried) return;
+        driver.TapAt(Camera::Main()->WorldToScreen(Vec2(carried->GetNode().WorldPosition())));
+        driver.Wait(1);
+        if (ActionManager::Instance()->MovingObject() == carried) {
+            m_LastNote = fmt::format("{} cannot be put down where it is carried", carried->Kind().ToString());
+            return;
+        }
+    }
+}
+
+}  // namespace quoffles

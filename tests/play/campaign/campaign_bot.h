@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/play/boot_test.h"
+#include "tests/play/campaign/fault_watch.h"
+#include "tests/play/campaign/pace_log.h"
+
+namespace quoffles {
+
+namespace Quests {
+class Quest;
+class QuestTarget;
+}  // namespace Quests
+
+struct HelpTarget;
+
+/// Plays the campaign from a new game as a player would, granted nothing but time. It knows no quest by
+/// name: it takes the open quest, reads its first target that is not done, and meets it by the way that
+/// the target's action calls for, which is what the help of that target shows and what a tap then does on
+/// the board or in the dialog it leads to. What can only come with time, a crop ripening, energy coming
+/// back or a quest that opens later, it waits for by moving the clock on. Along the way it quits and
+/// launches the game again, and it looks out for the faults that FaultWatch knows.
+class CampaignBot : public BootTest {
+protected:
+    CampaignBot();
+
+    /// The quests that a player can finish outside the timed events: every enabled row of the table
+    /// that belongs to no event.
+    static std::vector<std::string> CampaignQuests();
+
+    /// Plays until every campaign quest is complete and its reward taken. Fails, naming the quest, the
+    /// target and what was lacking, when no way leads on.
+    void PlayTheCampaign();
+
+    /// Seconds of game time since the new game began.
+    double GameTime();
+
+    PaceLog pace;
+    FaultWatch faults;
+    /// A quit and a launch after this many levels gained, and after this many quests done.
+    int levelsBetweenLaunches = 2;
+    int questsBetweenLaunches = 6;
+    /// Rounds of help given to one quest before the bot gives up on it.
+    int mostRoundsPerQuest = 120;
+    /// The longest single wait, in seconds; waits grow toward it while nothing moves.
+    double longestWait = 4 * 3600;
+
+private:
+    /// The progress of the game, to tell whether a round moved anything.
+    struct Footprint {
+        long experience = 0;
+        long progress = 0;
+        std::string held;  ///< Coins and the storage, written out.
+        long quests = 0;
+        bool operator==(const Footprint&) const = default;
+    };
+    static Footprint Measure();
+
+    /// The open quest to work on: started or waiting to start, with a target not done; the opening's
+    /// own order first, then the main ones, then the rest.
+    static Quests::Quest* NextQuest();
+    /// Its first target that is not done, or null.
+    static Quests::QuestTarget* NextTarget(Quests::Quest& quest);
+
+    /// One round for the target: start the quest, ask its help and act on what the help shows.
+    void Advance(Quests::Quest& quest, Quests::QuestTarget& target);
+    /// Opens the quest book at the quest from its element on the HUD's column.
+    void OpenTheBook(const std::string& name);
+    /// With no quest open: gain the level that a waiting quest asks for, or let time pass. False when
+    /// neither can open anything.
+    bool WaitForAQuest(int attempt);
+    /// Earns experience by the work that help finds for clearing the valley.
+    void EarnExperience();
+    /// The clock moves on, the game being put away and taken up again as a player does.
+    void LetTimePass(double seconds);
+
+    /// Closes what stands in the way of the next tap: stories, a level gained, dialogs, a placing mode.
+    void ClearTheWay();
+    /// Takes every reward that waits.
+    void TakeRewards();
+    /// Quits and launches again when enough has happened since the last launch.
+    void RelaunchWhenDue();
+    /// Records a level that has been reached.
+    void NoteLevel();
+    /// Fails the test with every fault met so far.
+    void CheckFaults(const std::string& where);
+
+    /// Acts on what the help that has just run shows, as the opening's player does.
+    void ActOnHelp();
+    void RunHelpFor(const HelpTarget& target);
+    void PutDownWhatIsCarried();
+    /// The thing that help points at in the dialog on top, or null; notes a message's text.
+    Node* PointedInDialog();
+    static bool HedgehogAtRest();
+    /// Why a quest of the campaign has not opened, for a failure.
+    static std::string WhyNotOpen(const std::string& name);
+
+    /// The quest and target being worked on, for messages.
+    std::string m_Working;
+    double m_StartClock = 0;
+    int m_Level = 0;
+    int m_LaunchLevel = 0;
+    int m_QuestsSinceLaunch = 0;
+    /// What the last message of help said: what the player lacks.
+    std::string m_LastNote;
+};
+
+}  // namespace quoffles

@@ -1,0 +1,56 @@
+#include "tests/play/campaign/fault_watch.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/text/label.h"
+#include "engine/widgets/image.h"
+#include "tests/driver/visible_widgets.h"
+
+namespace quoffles {
+
+FaultWatch::FaultWatch() {
+    m_Listening = Log::Stream().Connect(*this, [this](const LogEntry& entry) { OnLog(entry); });
+}
+
+void FaultWatch::OnLog(const LogEntry& entry) {
+    switch (entry.type) {
+        case LogType::Error:
+            Add(fmt::format("{}: an error was reported: {}", m_Place, entry.message));
+            break;
+        case LogType::Exception:
+            Add(fmt::format("{}: an exception went uncaught: {}", m_Place, entry.message));
+            break;
+        case LogType::Warning:
+            // The pictures ask for their sprites by name; a name without one leaves the picture empty.
+            if (entry.message.find("Image not found") != std::string::npos)
+                Add(fmt::format("{}: a sprite is missing: {}", m_Place, entry.message));
+            break;
+        case LogType::Info:
+            break;
+    }
+}
+
+void FaultWatch::LookAtTheScreen(const std::string& where) {
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+        Node& node = *widget.node;
+        if (Label* label = node.Get<Label>()) {
+            if (widget.text.starts_with('#'))
+                Add(fmt::format("{}: {} shows a missing text {}", where, node.Path(), widget.text));
+            for (const std::string& sprite : label->MissingSprites())
+                Add(fmt::format("{}: {} lacks the picture {}", where, node.Path(), sprite));
+        }
+        if (const Image* image = node.Get<Image>(); image && image->KeepsAspect() && !image->GetSprite())
+            Add(fmt::format("{}: {} is a picture without a sprite", where, node.Path()));
+    }
+}
+
+void FaultWatch::Add(std::string fault) {
+    if (m_Seen.insert(fault).second) m_Faults.push_back(std::move(fault));
+}
+
+std::vector<std::string> FaultWatch::Take() {
+    return std::exchange(m_Faults, {});
+}
+
+}  // namespace quoffles

@@ -1,0 +1,50 @@
+#include "tests/play/campaign/pace_log.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ostream.h>
+
+namespace quoffles {
+namespace {
+
+/// "1h02m03s", "2m03s", "3s".
+std::string Clock(double seconds) {
+    const long total = static_cast<long>(seconds + 0.5);
+    const long h = total / 3600, m = total / 60 % 60, s = total % 60;
+    if (h > 0) return fmt::format("{}h{:02}m{:02}s", h, m, s);
+    if (m > 0) return fmt::format("{}m{:02}s", m, s);
+    return fmt::format("{}s", s);
+}
+
+}  // namespace
+
+void PaceLog::Start(int level) {
+    m_Levels = {Level{.level = level}};
+    m_Running = {};
+}
+
+void PaceLog::Waited(double seconds) {
+    ++m_Running.waits;
+    m_Running.waited += seconds;
+    m_Running.longest = std::max(m_Running.longest, seconds);
+}
+
+void PaceLog::Reached(int level, double gameTime) {
+    if (!m_Levels.empty() && level <= m_Levels.back().level) return;
+    Level reached = m_Running;
+    reached.level = level;
+    reached.reachedAt = gameTime;
+    m_Levels.push_back(reached);
+    m_Running = {};
+}
+
+void PaceLog::Print(std::ostream& out) const {
+    fmt::print(out, "{:>5}  {:>10}  {:>5}  {:>10}  {:>10}\n", "level", "reached", "waits", "waited", "longest");
+    for (const Level& level : m_Levels) {
+        fmt::print(out, "{:>5}  {:>10}  {:>5}  {:>10}  {:>10}\n", level.level, Clock(level.reachedAt),
+                   level.waits, Clock(level.waited), Clock(level.longest));
+    }
+}
+
+}  // namespace quoffles
