@@ -123,8 +123,10 @@ std::string CampaignBot::WhyNotOpen(const std::string& name) {
     }
     if (!before.empty()) return fmt::format("it waits for {}", fmt::join(before, ", "));
     if (quest->Level() > Player::Instance()->Level())
-        return fmt::format("it needs level {}, the player has {}", quest->Level(), Player::Instance()->Level());
-    if (quest->OpenType_ObjectClick()) return fmt::format("it opens at a tap on {}", fmt::join(quest->ClickObjects(), ", "));
+        return fmt::format("it needs level {}, the player has {}", quest->Level(),
+                           Player::Instance()->Level());
+    if (quest->OpenType_ObjectClick())
+        return fmt::format("it opens at a tap on {}", fmt::join(quest->ClickObjects(), ", "));
     return "nothing that it asks for is missing";
 }
 
@@ -132,6 +134,7 @@ std::string CampaignBot::WhyNotOpen(const std::string& name) {
 
 void CampaignBot::PlayTheCampaign() {
     Driver& driver = Boot();
+    if (prepareValley) prepareValley();
     m_StartClock = static_cast<double>(driver.GetDevice().WallClock().milliseconds) / 1000;
     m_Level = m_LaunchLevel = Player::Instance()->Level();
     pace.Start(m_Level);
@@ -155,14 +158,14 @@ void CampaignBot::PlayTheCampaign() {
 
         Quests::Quest* quest = NextQuest();
         if (!quest) {
-            ASSERT_TRUE(WaitForAQuest(waitsForAQuest++))
-                << "no quest of the campaign opens; " << [&] {
-                       std::string left;
-                       for (const std::string& name : campaign) {
-                           if (!Engine().IsQuestComplete(name)) left += fmt::format("\n  {}: {}", name, WhyNotOpen(name));
-                       }
-                       return left;
-                   }();
+            ASSERT_TRUE(WaitForAQuest(waitsForAQuest++)) << "no quest of the campaign opens; " << [&] {
+                std::string left;
+                for (const std::string& name : campaign) {
+                    if (!Engine().IsQuestComplete(name))
+                        left += fmt::format("\n  {}: {}", name, WhyNotOpen(name));
+                }
+                return left;
+            }();
             continue;
         }
         waitsForAQuest = 0;
@@ -177,12 +180,19 @@ void CampaignBot::PlayTheCampaign() {
         }
         faults.SetPlace(working);
         const auto lacked = [&] {
-            return fmt::format("the quest {} cannot be finished: its target {} ({} of {}, {} done) {}",
+            std::string held;
+            for (const StringId& kind : target->Kinds()) {
+                held +=
+                    fmt::format("; the player holds {} {}",
+                                Player::Instance()->GetStorage().GetValue(kind.ToString()), kind.ToString());
+            }
+            return fmt::format("the quest {} cannot be finished: its target {} ({} of {}, {} done) {}{}",
                                quest->Name(), target->Name(), target->Action(),
                                target->GetData().kind.empty() ? "any kind" : target->GetData().kind,
                                target->FormattedProgress(),
                                m_LastNote.empty() ? "was given no way by its help"
-                                                  : "was met by the help's answer: " + m_LastNote);
+                                                  : "was met by the help's answer: " + m_LastNote,
+                               held);
         };
         ASSERT_LT(++rounds, mostRoundsPerQuest) << lacked();
 
@@ -194,10 +204,6 @@ void CampaignBot::PlayTheCampaign() {
             FAIL() << "stopped at " << working << ": " << error.what() << "\n" << lacked();
         }
         if (testing::Test::HasFatalFailure()) return;
-        if (std::getenv("BOT_DEBUG")) {
-            const Footprint after = Measure();
-            fmt::print("round {} {}: xp {}->{} progress {}->{} quests {}->{}\n{}\n{}\n", rounds, working, before.experience, after.experience, before.progress, after.progress, before.quests, after.quests, before.held, after.held);
-        }
         if (Measure() != before) {
             idle = 0;
             continue;
@@ -234,7 +240,8 @@ void CampaignBot::OpenTheBook(const std::string& name) {
         DialogManager::Open(ShowQuestBookDialog{name});
     }
     // The element starts a quest that has not started; the book offers it to start.
-    driver.WaitUntil([&] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>() || quest.Started() != started; }, 5);
+    driver.WaitUntil(
+        [&] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>() || quest.Started() != started; }, 5);
     driver.Wait(0.5);
 }
 
@@ -322,19 +329,23 @@ void CampaignBot::NoteLevel() {
 }
 
 void CampaignBot::RelaunchWhenDue() {
-    if (m_Level - m_LaunchLevel < levelsBetweenLaunches && m_QuestsSinceLaunch < questsBetweenLaunches) return;
+    if (m_Level - m_LaunchLevel < levelsBetweenLaunches && m_QuestsSinceLaunch < questsBetweenLaunches)
+        return;
     Driver& driver = GetDriver();
     driver.Relaunch(5);
     WaitForTheValley();
     m_LaunchLevel = Player::Instance()->Level();
     m_QuestsSinceLaunch = 0;
+    ++launches;
 }
 
 void CampaignBot::CheckFaults(const std::string& where) {
     faults.LookAtTheScreen(where);
+    faults.LookAtTheBoard(where);
     const std::vector<std::string> met = faults.Take();
     EXPECT_TRUE(met.empty()) << fmt::format("{}", fmt::join(met, "\n"));
-    for (const std::string& message : GetDriver().TakeUncaught()) ADD_FAILURE() << "uncaught at " << where << ": " << message;
+    for (const std::string& message : GetDriver().TakeUncaught())
+        ADD_FAILURE() << "uncaught at " << where << ": " << message;
 }
 
 void CampaignBot::ClearTheWay() {
@@ -405,7 +416,8 @@ Node* CampaignBot::PointedInDialog() {
         }
         return nullptr;
     }
-    if (dynamic_cast<const GoldShopPopupDialog*>(top.Get())) return ui::Element::FindBelow(top->GetNode(), "Find");
+    if (dynamic_cast<const GoldShopPopupDialog*>(top.Get()))
+        return ui::Element::FindBelow(top->GetNode(), "Find");
     if (const auto* message = dynamic_cast<const MessageDialog*>(top.Get())) {
         m_LastNote = message->Message();
         if (Node* show = ui::Element::FindBelow(top->GetNode(), "Button2")) return show;
@@ -418,7 +430,8 @@ void CampaignBot::ActOnHelp() {
     Driver& driver = GetDriver();
     for (int frame = 0; frame < 5 / Driver::kStep; ++frame) {
         driver.RunFrames();
-        if (DialogManager::Instance()->HasOpenedDialogs() || ActionManager::Instance()->LastSelectObject()) break;
+        if (DialogManager::Instance()->HasOpenedDialogs() || ActionManager::Instance()->LastSelectObject())
+            break;
     }
     driver.Wait(0.5);
     BoardObject* tapped = nullptr;
@@ -439,7 +452,8 @@ void CampaignBot::ActOnHelp() {
         TapObject(driver, *selected);
         tapped = selected;
         driver.Wait(0.5);
-        driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs() || HedgehogAtRest(); }, 120);
+        driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs() || HedgehogAtRest(); },
+                         120);
         if (DialogManager::Instance()->HasOpenedDialogs()) continue;
         driver.Wait(1);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,11 @@ protected:
     /// Seconds of game time since the new game began.
     double GameTime();
 
+    /// Runs once, when the new game's valley is first on the screen.
+    std::function<void()> prepareValley;
     PaceLog pace;
+    /// The quits and launches along the way.
+    int launches = 0;
     FaultWatch faults;
     /// A quit and a launch after this many levels gained, and after this many quests done.
     int levelsBetweenLaunches = 2;

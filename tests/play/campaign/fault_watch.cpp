@@ -1,10 +1,15 @@
 #include "tests/play/campaign/fault_watch.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "board/grid/board.h"
 #include "engine/base/log.h"
+#include "engine/graphics/sprite_drawable.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
+#include "play/level/import_level.h"
 #include "tests/driver/visible_widgets.h"
 
 namespace quoffles {
@@ -42,6 +47,19 @@ void FaultWatch::LookAtTheScreen(const std::string& where) {
         }
         if (const Image* image = node.Get<Image>(); image && image->KeepsAspect() && !image->GetSprite())
             Add(fmt::format("{}: {} is a picture without a sprite", where, node.Path()));
+    }
+}
+
+void FaultWatch::LookAtTheBoard(const std::string& where) {
+    if (!ImportLevel::HasInstance() || !ImportLevel::Instance()->GetBoard()) return;
+    for (BoardObject& object : ImportLevel::Instance()->GetBoard()->GetBoardObjects()) {
+        if (!object.GetNode().IsActive()) continue;
+        const std::vector<SpriteDrawable*> drawables = object.GetNode().FindAllInChildren<SpriteDrawable>();
+        if (drawables.empty()) continue;
+        if (std::ranges::none_of(drawables,
+                                 [](const SpriteDrawable* d) { return d->GetSprite() != nullptr; }))
+            Add(fmt::format("{}: {} ({}) is drawn without a picture", where, object.Kind().ToString(),
+                            object.Id()));
     }
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Looks over the visible widgets now; `where` says what the player was doing.
     void LookAtTheScreen(const std::string& where);
+    /// Looks over the board objects that are shown now: each that is drawn at all has a picture.
+    void LookAtTheBoard(const std::string& where);
     /// What the player was doing, for the faults that the log tells of from now on.
     void SetPlace(std::string where) { m_Place = std::move(where); }
 

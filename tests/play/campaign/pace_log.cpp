@@ -40,7 +40,8 @@ void PaceLog::Reached(int level, double gameTime) {
 }
 
 void PaceLog::Print(std::ostream& out) const {
-    fmt::print(out, "{:>5}  {:>10}  {:>5}  {:>10}  {:>10}\n", "level", "reached", "waits", "waited", "longest");
+    fmt::print(out, "{:>5}  {:>10}  {:>5}  {:>10}  {:>10}\n", "level", "reached", "waits", "waited",
+               "longest");
     for (const Level& level : m_Levels) {
         fmt::print(out, "{:>5}  {:>10}  {:>5}  {:>10}  {:>10}\n", level.level, Clock(level.reachedAt),
                    level.waits, Clock(level.waited), Clock(level.longest));
