@@ -44,7 +44,7 @@ public:
 /// Runs inside a transaction. A JsonError, as from a malformed payload, counts as a Refusal.
 using Action = ActionResult (*)(const ActionCall&);
 
-/// A request about the admins' stored valleys, whose envelope names a file in place of a caller.
+/// A request about the admins' stored valleys, from an admin's device, whose envelope names a file.
 struct FileCall {
     Transaction& db;
     Timestamp now;
@@ -60,7 +60,7 @@ struct ActionTable {
     std::map<std::string, Action> actions;
     /// Reached only by the admins' devices, at the admins' address.
     std::map<std::string, Action> adminActions;
-    /// At the admins' address, in envelopes of their own that only the signature vouches for.
+    /// At the admins' address, in envelopes of their own that name a file; only the admins' devices may call.
     std::map<std::string, FileAction> fileActions;
 };
 

@@ -39,28 +39,34 @@ struct RequestEnvelope {
     }
 };
 
-/// The admins' envelope of a stored valley, which names a file in place of a caller.
+/// The admins' envelope of a stored valley, which names a file beside its caller.
 struct FileEnvelope {
     std::string action;
+    Caller caller;
     std::string filename;
     std::string data;
     std::string sign;
 
     void Members(JsonMembers& m) {
         m.Required("action", action);
+        m("account_id", caller.accountId);
+        m("device_id", caller.deviceId);
+        m("user_id", caller.farmId);
         m.Required("filename", filename);
         m("data", data);
         m.Required("sign", sign);
     }
 
     std::string Signature(std::string_view salt) const {
-        return ToHex(Md5(fmt::format("action{}data{}filename{}{}", action, data, filename, salt)));
+        return ToHex(
+            Md5(fmt::format("account_id{}action{}data{}device_id{}filename{}user_id{}{}", caller.accountId,
+                            action, data, caller.deviceId, filename, caller.farmId, salt)));
     }
 
     static bool IsOne(std::string_view request) {
         try {
             const Json json = Json::Parse(request);
-            return json.IsObject() && json.Find("filename") && !json.Find("device_id");
+            return json.IsObject() && json.Find("filename");
         } catch (const JsonError&) {
             return false;
         }
@@ -125,6 +131,9 @@ std::string GameServer::AnswerFile(std::string_view request, Timestamp now) {
         if (!SignaturesMatch(envelope.sign, envelope.Signature(m_Salt))) {
             throw Refusal("invalid signature");
         }
+        // The salt ships with every copy of the game, so the signature alone vouches for nobody.
+        CheckIds(envelope.caller);
+        CheckAdmin(envelope.caller);
         const auto found = m_Table.fileActions.find(envelope.action);
         if (found == m_Table.fileActions.end()) throw Refusal("unknown action");
         action = envelope.action;
@@ -136,6 +145,12 @@ std::string GameServer::AnswerFile(std::string_view request, Timestamp now) {
         error = "malformed request";
     }
     return Json(Json::Object{{"action", action}, {"data", data}, {"error", error}}).Dump();
+}
+
+void GameServer::CheckAdmin(const Caller& caller) const {
+    if (std::ranges::find(m_AdminDevices, caller.deviceId) == m_AdminDevices.end()) {
+        throw Refusal("not an admin");
+    }
 }
 
 std::string GameServer::Answer(std::string_view request, Timestamp now, bool wrongSignature, bool admin) {
@@ -155,9 +170,7 @@ GameServer::ReplyEnvelope GameServer::CarryOut(std::string_view request, Timesta
     const auto envelope = FromJsonText<RequestEnvelope>(request);
     if (!SignaturesMatch(envelope.sign, envelope.Signature(m_Salt))) throw Refusal("invalid signature");
     CheckIds(envelope.caller);
-    if (admin && std::ranges::find(m_AdminDevices, envelope.caller.deviceId) == m_AdminDevices.end()) {
-        throw Refusal("not an admin");
-    }
+    if (admin) CheckAdmin(envelope.caller);
     const auto& actions = admin ? m_Table.adminActions : m_Table.actions;
     const auto action = actions.find(envelope.action);
     if (action == actions.end()) throw Refusal("unknown action");

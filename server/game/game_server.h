@@ -26,6 +26,8 @@ private:
     ReplyEnvelope CarryOut(std::string_view request, Timestamp now, bool admin);
     /// The admins' stored valleys, whose envelopes and replies are of their own.
     std::string AnswerFile(std::string_view request, Timestamp now);
+    /// Refuses a caller whose device is not one of the admins'.
+    void CheckAdmin(const Caller& caller) const;
 
     std::string m_Salt;
     std::vector<std::string> m_AdminDevices;

@@ -202,12 +202,17 @@ TEST_F(GameServerTest, AWebShopPaymentWaitsForItsFarmAndIsCompletedOnce) {
 }
 
 TEST_F(GameServerTest, AdminsStoreValleysByNameAndLoadThemBack) {
+    const Caller admin = Player("dev_admin", std::string(kAdminDevice), 1);
     const auto file = [&](std::string_view action, std::string_view filename, std::string_view data,
-                          std::string_view salt = kSalt) {
+                          std::string_view salt = kSalt, const Caller* caller = nullptr) {
+        const Caller& by = caller ? *caller : admin;
         const std::string sign =
-            ToHex(Md5(fmt::format("action{}data{}filename{}{}", action, data, filename, salt)));
+            ToHex(Md5(fmt::format("account_id{}action{}data{}device_id{}filename{}user_id{}{}", by.accountId,
+                                  action, data, by.deviceId, filename, by.farmId, salt)));
         const Json body =
-            Json::Object{{"action", action}, {"filename", filename}, {"data", data}, {"sign", sign}};
+            Json::Object{{"action", action},     {"account_id", by.accountId}, {"device_id", by.deviceId},
+                         {"user_id", by.farmId}, {"filename", filename},       {"data", data},
+                         {"sign", sign}};
         const RawReply reply = Send(PostText("/admin_actions", body.Dump()));
         EXPECT_EQ(reply.status, 200);
         return Json::Parse(reply.body);
@@ -220,10 +225,15 @@ TEST_F(GameServerTest, AdminsStoreValleysByNameAndLoadThemBack) {
     EXPECT_EQ(loaded["data"], Valley(8));
     EXPECT_FALSE(loaded.Find("sign"));
 
+    // The salt ships with the game: a player's device, or none, signs as well as an admin's but is refused.
+    const Caller player = Player("dev_p", "p1", 2);
+    const Caller nobody{"", "", ""};
+    const Caller stranger{"dev_admin", "not-" + std::string(kAdminDevice), ""};
     struct Refused {
         std::string_view action, filename;
         std::string data;
         std::string_view salt, error;
+        const Caller* caller = nullptr;
     };
     for (const Refused& bad : std::vector<Refused>{
              {"load", "winter", "", kSalt, "no valley saved as winter"},
@@ -232,13 +242,22 @@ TEST_F(GameServerTest, AdminsStoreValleysByNameAndLoadThemBack) {
              {"save", "x", "not json", kSalt, "malformed request"},
              {"save", "x", "[1]", kSalt, "data is no valley"},
              {"drop", "spring", "", kSalt, "unknown action"},
+             {"load", "spring", "", kSalt, "not an admin", &player},
+             {"save", "spring", Valley(1), kSalt, "not an admin", &player},
+             {"save", "spring", Valley(1), kSalt, "not an admin", &stranger},
+             {"save", "spring", Valley(1), kSalt, "account_id or device_id empty", &nobody},
          }) {
-        const Json reply = file(bad.action, bad.filename, bad.data, bad.salt);
+        const Json reply = file(bad.action, bad.filename, bad.data, bad.salt, bad.caller);
         EXPECT_EQ(reply["error"], bad.error) << bad.action << " " << bad.filename;
         EXPECT_EQ(reply["data"], "");
     }
+    // The old envelope, without the caller's ids, stores nothing.
+    const std::string oldSign = ToHex(Md5(fmt::format("actionsavedata{}filenamespring{}", Valley(1), kSalt)));
+    const Json old =
+        Json::Object{{"action", "save"}, {"filename", "spring"}, {"data", Valley(1)}, {"sign", oldSign}};
+    EXPECT_NE(Json::Parse(Send(PostText("/admin_actions", old.Dump())).body)["error"], "");
+    EXPECT_EQ(file("load", "spring", "")["data"], Valley(8));
 
-    const Caller admin = Player("dev_admin", std::string(kAdminDevice), 1);
     const Json names =
         Json::Parse(Send(PostText("/admin_actions", Envelope("get_saves", admin).Dump())).body);
     EXPECT_EQ(names["data"], R"(["autumn","spring"])");

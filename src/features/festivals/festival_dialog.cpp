@@ -5,8 +5,6 @@
 #include <fmt/core.h>
 
 #include "core/data/data_registry.h"
-#include "core/data/events/festivals.h"
-#include "core/data/rewards/gifts.h"
 #include "core/values/kinds.h"
 #include "economy/admin/admin_resource_list.h"
 #include "economy/help/quest_help_route.h"
@@ -151,11 +149,6 @@ void FestivalDialog::BuildCard(ui::Card& card) {
 
     const Element idle =
         Column(Text(kBodyText).Named("StartText").Bind(m_StartText),
-               // What the festival's gift box may hold.
-               Column(Text("festival_prizes", kNoteText), Row().Named("PrizeRow").Gap(kGap).Bind(m_PrizeRow))
-                   .Named("Prizes")
-                   .Gap(kSmallGap)
-                   .Bind(m_Prizes),
                ButtonOf(Hue::Green,
                         Text("bt_start_festival", kCaptionText).Named("StartLabel").Bind(m_StartLabel),
                         Row(Picture().Named("Icon"), Verbatim("0", kCaptionText).Named("Count"))
@@ -434,16 +427,6 @@ void FestivalDialog::ShowIdle(const Festival& festival) {
     PlaceMascot(false);
     m_StartText->SetText(Lang::GetString(
         festival.kind() == FestivalsService::CRAFTING_FESTIVAL ? "craft_festival_start" : "festival_start"));
-    m_PrizeRow->DestroyChildren();
-    int prizes = 0;
-    if (const Data::FestivalInfo* info = DataRegistry::Get<Data::Festivals>().FindItem(festival.kind())) {
-        for (const std::string& box : info->finishReward) {
-            if (!DataRegistry::Get<Data::LootBoxes>().FindItem(box)) continue;
-            Slot(box).Named(box).AddTo(*m_PrizeRow);
-            ++prizes;
-        }
-    }
-    m_Prizes->SetActive(prizes > 0);
     const NKind price = festival.StartPrice();
     const bool free = price.count == 0;
     m_StartLabel->GetNode().SetActive(free);

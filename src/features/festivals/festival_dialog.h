@@ -145,8 +145,6 @@ private:
     Handle<Node> m_Mascot;
     Handle<Node> m_IdlePanel;
     Handle<Label> m_StartText;
-    Handle<Node> m_Prizes;
-    Handle<Node> m_PrizeRow;
     Handle<Label> m_StartLabel;
     Handle<Views::NKindView> m_StartPrice;
     Handle<Node> m_CelebratingPanel;

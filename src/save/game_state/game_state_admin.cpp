@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
 #include "engine/base/port.h"
 #include "engine/base/text.h"
@@ -46,12 +48,12 @@ Task<bool> GameStateService::AdminRemoteSaveLoad(std::string filename, bool acti
         if (actionSave) {
             const RemoteFarmSerializationData data =
                 GetSaveData(SaveFlags::ALL, /*local=*/false, /*remote=*/true);
-            co_await RemotingAPI::SaveValleyData(filename, ToJsonText(data));
+            co_await RemotingAPI::SaveValleyData(AuthInfo::Load(), filename, ToJsonText(data));
             Float("SAVED: " + filename);
             co_return true;
         }
         const RemotingAPI::SaveOrLoadValleyDataResponse reply =
-            co_await RemotingAPI::LoadValleyData(filename);
+            co_await RemotingAPI::LoadValleyData(AuthInfo::Load(), filename);
         std::optional<RemoteFarmSerializationData> farm;
         try {
             if (!IsBlank(reply.data))
@@ -115,22 +117,28 @@ void GameStateService::AdminLogout(bool save) {
 
 Task<> GameStateService::RunAdminLogout(bool save) {
     if (IsBlank(m_AdminLogin)) co_return;
-    AuthInfo auth = AuthInfo::FromUserID(m_AdminLogin);
-    auth.farmId.clear();
-    m_AdminLogin.clear();
-    Service<Preferences>().SetString(kAdminLoginKey, "");
+    const std::string login = m_AdminLogin;
     if (save) {
-        // SaveFarmOnServer reports its own failure, which ends the logout here.
+        AuthInfo auth = AuthInfo::FromUserID(login);
+        auth.farmId.clear();
+        // The login stays until the viewed valley is saved: without it, the next saves would store that
+        // valley as the admin's own.
         try {
             co_await SaveFarmOnServer(GetSaveData(SaveFlags::ALL, /*local=*/false, /*remote=*/true),
                                       /*changeUser=*/true, auth, /*replaceAuthData=*/false);
-        } catch (const TaskCancelled&) {
+        } catch (const TaskCancelled& error) {
             if (IsDestroyed()) throw;
+            Alert(fmt::format("Logout failed, still logged in as {}: {}", login, error.what()));
             co_return;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            Alert(fmt::format("Logout failed, still logged in as {}: {}", login, error.what()));
             co_return;
         }
+        // Another logout may have finished while this one saved.
+        if (m_AdminLogin != login) co_return;
     }
+    m_AdminLogin.clear();
+    Service<Preferences>().SetString(kAdminLoginKey, "");
     StartTask(CheckRemoteFarm(/*force=*/true, /*checkLevel=*/0));
 }
 

@@ -28,6 +28,9 @@ void ServerResponseData::Members(JsonMembers& m) {
 
 void SaveOrLoadValleyDataRequest::Members(JsonMembers& m) {
     m("action", action);
+    m("account_id", account_id);
+    m("device_id", device_id);
+    m("user_id", user_id);
     m("filename", filename);
     m("data", data);
     m("sign", sign);

@@ -37,8 +37,12 @@ struct ServerResponseData {
     void Members(JsonMembers& m);
 };
 
+/// Names the admin's device beside the file, since only the admins' devices may store and load valleys.
 struct SaveOrLoadValleyDataRequest {
     std::string action;
+    std::optional<std::string> account_id;
+    std::string device_id;
+    std::string user_id;
     std::string filename;
     std::string data;
     std::string sign;

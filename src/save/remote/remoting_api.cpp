@@ -102,12 +102,13 @@ Task<ServerResponseData> Admin_AddXsollaPayment(AuthInfo auth, std::string data,
     return RunAdminRequest(GetAdminRequest(CMD_ADMIN_ADD_XSOLLA_PAYMENT, auth, std::move(data), isNewUser));
 }
 
-Task<SaveOrLoadValleyDataResponse> SaveValleyData(std::string filename, std::string data) {
-    return SaveLoadAdminAction(GetSaveLoadRequest(CMD_ADMIN_SAVE_FILE, std::move(filename), std::move(data)));
+Task<SaveOrLoadValleyDataResponse> SaveValleyData(AuthInfo auth, std::string filename, std::string data) {
+    return SaveLoadAdminAction(
+        GetSaveLoadRequest(CMD_ADMIN_SAVE_FILE, auth, std::move(filename), std::move(data)));
 }
 
-Task<SaveOrLoadValleyDataResponse> LoadValleyData(std::string filename) {
-    return SaveLoadAdminAction(GetSaveLoadRequest(CMD_ADMIN_LOAD_FILE, std::move(filename)));
+Task<SaveOrLoadValleyDataResponse> LoadValleyData(AuthInfo auth, std::string filename) {
+    return SaveLoadAdminAction(GetSaveLoadRequest(CMD_ADMIN_LOAD_FILE, auth, std::move(filename)));
 }
 
 }  // namespace quoffles::RemotingAPI

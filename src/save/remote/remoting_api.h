@@ -65,7 +65,7 @@ Task<ServerResponseData> GetSaves(AuthInfo auth, std::string data = {}, bool isN
 /// `data` is a JSON object with "transaction_id", "kind" and "count".
 Task<ServerResponseData> Admin_AddXsollaPayment(AuthInfo auth, std::string data, bool isNewUser = false);
 // These two do not wait for their turn.
-Task<SaveOrLoadValleyDataResponse> SaveValleyData(std::string filename, std::string data);
-Task<SaveOrLoadValleyDataResponse> LoadValleyData(std::string filename);
+Task<SaveOrLoadValleyDataResponse> SaveValleyData(AuthInfo auth, std::string filename, std::string data);
+Task<SaveOrLoadValleyDataResponse> LoadValleyData(AuthInfo auth, std::string filename);
 
 }  // namespace quoffles::RemotingAPI

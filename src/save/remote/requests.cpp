@@ -80,9 +80,11 @@ HttpRequest GetAdminRequest(std::string_view action, const AuthInfo& auth, std::
     return ActionRequest(ADMIN_REMOTING_API_URL(), action, auth, std::move(data), isNewUser);
 }
 
-HttpRequest GetSaveLoadRequest(std::string_view action, std::string filename, std::string data) {
+HttpRequest GetSaveLoadRequest(std::string_view action, const AuthInfo& auth, std::string filename,
+                               std::string data) {
     return SignedPost(ADMIN_REMOTING_API_URL(),
-                      SaveOrLoadValleyDataRequest{std::string(action), std::move(filename), std::move(data)});
+                      SaveOrLoadValleyDataRequest{std::string(action), auth.AccountId(), auth.deviceId,
+                                                  auth.farmId, std::move(filename), std::move(data)});
 }
 
 }  // namespace quoffles::RemotingAPI

@@ -28,6 +28,7 @@ HttpRequest GetRequest(std::string_view action, const AuthInfo& auth, std::strin
 HttpRequest GetTailorCompetitionRequest(std::string_view action, const AuthInfo& auth, std::string data = {});
 HttpRequest GetAdminRequest(std::string_view action, const AuthInfo& auth, std::string data = {},
                             bool isNewUser = false);
-HttpRequest GetSaveLoadRequest(std::string_view action, std::string filename, std::string data = {});
+HttpRequest GetSaveLoadRequest(std::string_view action, const AuthInfo& auth, std::string filename,
+                               std::string data = {});
 
 }  // namespace quoffles::RemotingAPI

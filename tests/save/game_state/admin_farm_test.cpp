@@ -69,6 +69,11 @@ protected:
             ServerResponseData reply{.device_id = sent["device_id"].AsText(),
                                      .user_id = sent["user_id"].AsText(),
                                      .data = m_Farms[sent["user_id"].AsText()]};
+            if (sent["action"] == "set_current_user") {
+                // A valley saved without a farm is bound to a new one.
+                if (reply.user_id.empty()) reply.user_id = "farm-bound";
+                reply.error = m_SaveRefusal;
+            }
             RemotingAPI::MD5SignData(reply, ServicesConfig::Current().gameServerSalt);
             return HttpResponse::Answer(200, ToJsonText(reply));
         });
@@ -93,6 +98,7 @@ protected:
     std::map<std::string, std::string> m_Files;
     std::map<std::string, std::string> m_Farms;
     std::string m_Refusal;
+    std::string m_SaveRefusal;
     std::vector<Json> m_Sent;
 };
 
@@ -101,6 +107,7 @@ TEST_F(AdminFarmTest, AValleyStoredUnderANameComesBackInPlaceOfThisOne) {
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0]["action"], "save");
     EXPECT_EQ(m_Sent[0]["filename"], "spring");
+    EXPECT_EQ(m_Sent[0]["device_id"], "device-1");
     EXPECT_EQ(Json::Parse(m_Sent[0]["data"].AsText())["storage"], "Gold:10");
 
     m_Files["spring"] = Valley(5, "Gold:99");
@@ -161,6 +168,39 @@ TEST_F(AdminFarmTest, LoggingInShowsAnotherPlayersValleyUntilLogout) {
     EXPECT_EQ(m_Sent[0]["action"], "get");
     Commit();
     EXPECT_EQ(FileCrypt::ReadAllText(kStorage), "Gold:500");
+}
+
+TEST_F(AdminFarmTest, ALogoutWhoseSaveFailsKeepsTheLoginAndSaysSo) {
+    m_Farms["farm-2"] = Valley(9, "Gold:500");
+    State().AdminLoginWithUserID("farm-2::device-2::social-2");
+    RunFrames(3);
+    EXPECT_EQ(StorageAfterRestart(), "Gold:500");
+    AddGameState();
+    RunFrames();
+
+    m_SaveRefusal = "busy";
+    m_Sent.clear();
+    State().AdminLogout(true);
+    RunFrames(3);
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0]["action"], "set_current_user");
+    EXPECT_EQ(State().AdminLogin(), "farm-2::device-2::social-2");
+    EXPECT_EQ(Service<Preferences>().GetString("m_AdminLogin"), "farm-2::device-2::social-2");
+    ASSERT_FALSE(m_Notices.heard.empty());
+    EXPECT_EQ(m_Notices.heard.back(),
+              "alert: Logout failed, still logged in as farm-2::device-2::social-2: busy");
+    // The viewed valley is still not the admin's to save.
+    EXPECT_FALSE(Await(State().SaveGameRemote(SaveFlags::ALL, false, false)));
+    EXPECT_EQ(m_Sent.size(), 1u);
+
+    m_SaveRefusal.clear();
+    State().AdminLogout(true);
+    RunFrames(3);
+    EXPECT_EQ(State().AdminLogin(), "");
+    EXPECT_EQ(Service<Preferences>().GetString("m_AdminLogin"), "");
+    ASSERT_EQ(m_Sent.size(), 3u);
+    EXPECT_EQ(m_Sent[1]["action"], "set_current_user");
+    EXPECT_EQ(m_Sent[2]["action"], "get");
 }
 
 }  // namespace

@@ -77,11 +77,14 @@ TEST_F(RemotingTest, RequestsAreCompactAndSigned) {
     EXPECT_EQ(anonymous["sign"],
               ToHex(Md5("account_idactiongetdataёdevice_idis_new_usertrueuser_id" + kSalt)));
 
-    Await(SaveValleyData("slot", "{}"));
+    Await(SaveValleyData(kAuth, "slot", "{}"));
     EXPECT_EQ(m_Http.requests.back().url, "https://test/admin_actions");
-    EXPECT_EQ(m_Http.requests.back().body, R"({"action":"save","filename":"slot","data":"{}","sign":")" +
-                                               ToHex(Md5("actionsavedata{}filenameslot" + kSalt)) + "\"}");
-    EXPECT_EQ(Await(LoadValleyData("slot")).data, "{}");
+    EXPECT_EQ(m_Http.requests.back().body,
+              R"({"action":"save","account_id":"dev_d1","device_id":"d1","user_id":"u1","filename":"slot",)"
+              R"("data":"{}","sign":")" +
+                  ToHex(Md5("account_iddev_d1actionsavedata{}device_idd1filenameslotuser_idu1" + kSalt)) +
+                  "\"}");
+    EXPECT_EQ(Await(LoadValleyData(kAuth, "slot")).data, "{}");
     EXPECT_EQ(LastSent()["action"], "load");
 }
 
@@ -146,12 +149,12 @@ TEST_F(RemotingTest, AdminRepliesNeedNoIdsOrSignatureButMayRefuse) {
     EXPECT_EQ(Await(GetSaves(kAuth)).data, "[]");
     m_Http.On().Answer(200, R"({"error":"no such file"})");
     EXPECT_THROW(Await(GetSaves(kAuth)), ServerRefusal);
-    EXPECT_THROW(Await(LoadValleyData("slot")), ServerRefusal);
+    EXPECT_THROW(Await(LoadValleyData(kAuth, "slot")), ServerRefusal);
 
     constexpr std::string_view kNotice = "SaveLoadAdminAction operation canccelled";
     EXPECT_THAT(TakeLog(LogType::Info), Not(Contains(kNotice)));
     m_Http.On().StaySilent();
-    EXPECT_THROW(Await(LoadValleyData("slot")), TaskTimedOut);
+    EXPECT_THROW(Await(LoadValleyData(kAuth, "slot")), TaskTimedOut);
     EXPECT_THAT(TakeLog(LogType::Info), Contains(kNotice));
 }
 
@@ -160,7 +163,7 @@ TEST_F(RemotingTest, CallsTakeTurnsAndTheTimeOutStartsWithTheTurn) {
     m_Http.On().StaySilent().Times(1);
     const auto first = m_Tasks.Start(FetchUserValley(kAuth, false));
     const auto second = m_Tasks.Start(GetSaves(kAuth));
-    const auto beside = m_Tasks.Start(LoadValleyData("slot"));
+    const auto beside = m_Tasks.Start(LoadValleyData(kAuth, "slot"));
     RunSeconds(1.9);
     EXPECT_EQ(m_Http.requests.size(), 2);
     EXPECT_TRUE(beside.Succeeded());
