@@ -1,5 +1,6 @@
 #include "features/festivals/festivals_service.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "board/animation/import_level_data.h"
@@ -153,6 +154,11 @@ void FestivalsService::StartPreparations(Festival& festival) {
 
 void FestivalsService::SendOrder(Festival& festival, Order& order) {
     if (festival.isPreparing() && !order.isComplete) {
+        // The last order drops the gift box beside the festival's building: without one, nothing is taken.
+        const bool last = std::ranges::all_of(
+            festival.orders(), [&](const Order& other) { return &other == &order || other.isComplete; });
+        if (last && (!OwnBoard() || !FestivalBuilding(festival.kind())))
+            throw std::runtime_error("The festival " + festival.kind() + " is not on the board");
         Player& player = ThePlayer();
         if (player.TakeOrShowMissing(order.items(), Visualize::Yes)) {
             order.isComplete = true;
@@ -225,7 +231,20 @@ void FestivalsService::BeginParty(Festival& festival) {
 
 void FestivalsService::EndParty(Festival& festival) {
     if (Building* building = FestivalBuilding(festival.kind())) building->HideBalloons();
-    if (const auto& party = PartyController::Instance()) party->Stop();
+    const auto& party = PartyController::Instance();
+    if (!party) return;
+    // There is one party: it may be another festival's, which goes on, and this one's passes to one still on.
+    const int now = FestivalNow();
+    std::vector<Festival*> stillOn;
+    for (Entry& entry : m_FestivalsMap) {
+        Festival& other = entry.festival;
+        if (&other == &festival || !other.isCelebrating() || other.celebrationTimeLeft(now) <= 0) continue;
+        const Building* building = FestivalBuilding(other.kind());
+        if (building && party->IsAt(*building)) return;
+        stillOn.push_back(&other);
+    }
+    if (party->currentMode() != PartyController::Mode::stop) party->Stop();
+    for (Festival* other : stillOn) BeginParty(*other);
 }
 
 void FestivalsService::CheckExpirations() {

@@ -41,6 +41,8 @@ public:
     /// Ends it: the guests walk away.
     void Stop();
     Mode currentMode() const { return m_Mode; }
+    /// Whether the party runs at `building`.
+    bool IsAt(const BoardObject& building) const { return m_Mode != Mode::stop && m_Building == &building; }
 
     int participantsMax = 10;
     /// The dance triangle's corner, this far before the building's cell.

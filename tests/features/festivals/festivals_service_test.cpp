@@ -126,6 +126,65 @@ TEST_F(FestivalTest, OnlyTheFestivalWhoseBoxIsOpenedCelebratesAndTheRunningParty
     EXPECT_FLOAT_EQ(m_Party->PartyTimeLeft(), 900) << "the other festival's party goes on";
 }
 
+TEST_F(FestivalTest, TheEndOfOneCelebrationLeavesThePartyToTheOtherThatGoesOn) {
+    FestivalsService& service = Launch();
+    Festival& cooking = *service.GetFestival("bl_cooking_festival");
+    Festival& crafting = *service.GetFestival("bl_crafting_festival");
+    const auto open = [&](Festival& festival) {
+        service.StartPreparations(festival);
+        DeliverAll(service, festival);
+        m_Level.board.RemoveBoardObject(*BoxOf(festival));
+        ASSERT_TRUE(festival.isCelebrating());
+    };
+
+    // The party is the longer one's, at its building; the shorter celebration ends beside it.
+    open(crafting);
+    open(cooking);
+    EXPECT_TRUE(m_Party->IsAt(*m_Crafting));
+    Pass(601);
+    RunSeconds(1.1);
+    EXPECT_TRUE(cooking.isIdle());
+    EXPECT_TRUE(crafting.isCelebrating());
+    EXPECT_TRUE(m_Party->IsAt(*m_Crafting)) << "the crafting festival's party goes on";
+    Pass(300);
+    RunSeconds(1.1);
+    EXPECT_TRUE(crafting.isIdle());
+    EXPECT_EQ(m_Party->currentMode(), PartyController::Mode::stop);
+
+    // The party is the shorter one's: once it ends, the other festival's celebration gets it.
+    open(cooking);
+    Pass(100);
+    open(crafting);
+    EXPECT_TRUE(m_Party->IsAt(*m_Cooking));
+    Pass(501);
+    RunSeconds(1.1);
+    EXPECT_TRUE(cooking.isIdle());
+    EXPECT_TRUE(m_Party->IsAt(*m_Crafting));
+    EXPECT_NEAR(m_Party->PartyTimeLeft(), 399, 2);
+}
+
+TEST_F(FestivalTest, TheLastOrderOfAFestivalWhoseBuildingIsGoneTakesNothing) {
+    FestivalsService& service = Launch();
+    Festival& cooking = *service.GetFestival("bl_cooking_festival");
+    service.StartPreparations(cooking);
+    Order& first = cooking.orders().front();
+    Order& last = cooking.orders().back();
+    Held().SetValue("fr_carrot", 6);
+    m_Level.board.RemoveBoardObject(*m_Cooking);
+    m_Cooking->GetNode().Destroy();
+    RunFrames();
+
+    // An order that is not the last drops nothing, and is paid as ever.
+    service.SendOrder(cooking, first);
+    EXPECT_TRUE(first.isComplete);
+    EXPECT_EQ(Held().GetValue("fr_carrot"), 3);
+    EXPECT_THROW(service.SendOrder(cooking, last), std::runtime_error);
+    EXPECT_FALSE(last.isComplete);
+    EXPECT_EQ(Held().GetValue("fr_carrot"), 3);
+    EXPECT_EQ(Held().GetValue("CookingCoins"), 6);
+    EXPECT_TRUE(cooking.isPreparing());
+}
+
 TEST_F(FestivalTest, ALostBoxIsDroppedAgainWithItsIdAndReward) {
     FestivalsService& service = Launch();
     Festival& cooking = *service.GetFestival("bl_cooking_festival");
