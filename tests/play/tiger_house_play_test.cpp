@@ -3,9 +3,11 @@
 // and emptied reward by reward and taken, and the coins it brought buy a pack in the rebuilt pavilion. The
 // exchange is found as it was left after a quit.
 
+#include "core/data/items/storage_item.h"
 #include "core/values/kinds.h"
 #include "features/tiger_house/tiger_house_dialog.h"
 #include "features/tiger_house/tiger_house_service.h"
+#include "features/tiger_house/tiger_shop_catalogue.h"
 #include "features/tiger_house/tiger_shop_dialog.h"
 #include "tests/play/timed_buildings_play.h"
 
@@ -109,6 +111,17 @@ TEST_F(TigerHousePlayTest, AnExchangeIsTradedForItsCoinsAndChestWhichBuyInThePav
     TapOn(driver, ThePavilion());
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowTigerShop>(); });
     driver.Wait(1);
+    driver.Tap("tab_resources");
+    driver.Wait(0.5);
+    // Help with a product, asked while the shop is open, turns it to the products' tab.
+    TigerShopDialog& shop = *DialogManager::GetDialog<TigerShopDialog>();
+    const auto products = TigerShopCatalogue::Instance()->TabItems(TigerShopTabs::tab_products, "tab_all");
+    ASSERT_FALSE(products.empty());
+    const std::string product = products.front()->kind;
+    DialogManager::Open(ShowTigerShop{.helpKind = product});
+    driver.Wait(0.5);
+    EXPECT_EQ(shop.Data()->activeTab, TigerShopTabs::tab_products);
+    EXPECT_EQ(shop.HelpKind(), product);
     driver.Tap("tab_resources");
     driver.Wait(0.5);
     Shot("tiger_shop_resources");

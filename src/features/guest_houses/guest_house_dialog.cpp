@@ -289,7 +289,7 @@ void GuestHouseDialog::OnTabSelected(int tab) {
 void GuestHouseDialog::OnWorkshopButtonClick() {
     const std::string kind = m_CurrentGuestHouse;
     Dismiss();
-    if (const auto& help = Port<QuestHelpRoute>::Get()) help->ToBuild(kind);
+    if (const auto& help = Port<QuestHelpRoute>::Get()) help->ToWorkshop(kind, false);
 }
 
 void GuestHouseDialog::OnTravelButtonClick() {

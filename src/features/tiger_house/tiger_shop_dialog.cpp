@@ -171,7 +171,14 @@ TigerShopViewData TigerShopDialog::CreateViewData(const std::optional<TigerShopV
 // ---- Showing
 
 void TigerShopDialog::Open(const ShowTigerShop& request) {
-    if (IsOpen()) return;
+    if (IsOpen()) {
+        // Help asked again while the shop is open: it turns to the tab that sells the kind.
+        if (!request.helpKind.empty()) {
+            m_HelpKind = request.helpKind;
+            UpdateContext();
+        }
+        return;
+    }
     m_HelpKind = request.helpKind;
     Show(ShopDialogResultHandler::OnShopDialogResult({}));
 }

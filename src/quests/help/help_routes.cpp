@@ -1,9 +1,13 @@
+#include <optional>
+#include <stdexcept>
+
 #include "core/actions/action_bus.h"
 #include "core/actions/quest_action.h"
 #include "core/data/data_registry.h"
 #include "core/values/current_event.h"
 #include "core/values/kinds.h"
 #include "economy/player/player_requests.h"
+#include "economy/shops/shop.h"
 #include "economy/shops/shop_locator.h"
 #include "engine/platform/device.h"
 #include "engine/runtime/service.h"
@@ -155,18 +159,21 @@ void QuestHelp::RateApplication() {
 // ---- Who sells a kind
 
 void QuestHelp::ShopHelp(std::string_view kind) {
-    const auto offers = [&](std::string_view shop) {
-        if (!ShopLocator::HasInstance()) return false;
+    // A festival's stall knows its offers by their own kinds, not by the goods that they hold.
+    const auto offerOf = [&](std::string_view shop) -> std::optional<std::string> {
+        if (!ShopLocator::HasInstance()) return std::nullopt;
         try {
-            return ShopLocator::Instance()->FindShop(shop).FindItemForSale(kind, 1).has_value();
+            for (const ItemForSale& item : ShopLocator::Instance()->FindShop(shop).GetItemsForSale()) {
+                if (item.kind == kind || item.contents.kind == kind) return item.kind;
+            }
         } catch (const std::out_of_range&) {
-            return false;
         }
+        return std::nullopt;
     };
-    if (offers("bl_cooking_festival")) {
-        FestivalShopHelp("bl_cooking_festival", kind);
-    } else if (offers("bl_crafting_festival")) {
-        FestivalShopHelp("bl_crafting_festival", kind);
+    if (const auto cooking = offerOf("bl_cooking_festival")) {
+        FestivalShopHelp("bl_cooking_festival", *cooking);
+    } else if (const auto crafting = offerOf("bl_crafting_festival")) {
+        FestivalShopHelp("bl_crafting_festival", *crafting);
     } else if (const auto& tiger = Port<TigerShopList>::Get(); tiger && tiger->Sells(kind)) {
         TigerShopHelp(kind);
     } else {
@@ -174,10 +181,10 @@ void QuestHelp::ShopHelp(std::string_view kind) {
     }
 }
 
-void QuestHelp::FestivalShopHelp(std::string_view buildKind, std::string_view kind) {
+void QuestHelp::FestivalShopHelp(std::string_view buildKind, std::string_view offer) {
     const Building* festival = FindBuilding(buildKind);
     if (festival && festival->GetState() == Building::State::FINISHED) {
-        ToFestivalShop(buildKind, kind);
+        ToFestivalShop(buildKind, offer);
         return;
     }
     const std::string build(buildKind);

@@ -187,7 +187,8 @@ public:
     void EventGiftHelp(std::string_view kind);
     static void RateApplication();
     void ShopHelp(std::string_view kind);
-    void FestivalShopHelp(std::string_view buildKind, std::string_view kind);
+    /// `offer` is the stall's own kind of the offer.
+    void FestivalShopHelp(std::string_view buildKind, std::string_view offer);
     void TigerShopHelp(std::string_view kind);
     /// The bank for gold, else the shop on the tab that sells the kind.
     static void OpenShop(std::string_view kind);

@@ -1,11 +1,14 @@
 #include "features/guest_houses/guest_house_dialog.h"
 
+#include <gmock/gmock.h>
+
 #include "board/level/level.h"
 #include "engine/runtime/screen.h"
 #include "engine/widgets/controls/button.h"
 #include "features/guest_houses/guest_houses_service.h"
 #include "features/travel/friend_valleys.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/support/fake_quest_help.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/floating/fade_away.h"
@@ -84,6 +87,11 @@ TEST_F(GuestHouseDialogTest, AnUnbuiltHouseSaysSoOnEveryCardAndAnUnknownKindShow
     EXPECT_TRUE(dialog.Cards()[0]->GetNode().IsActiveSelf());
     EXPECT_FALSE(dialog.Cards()[1]->GetNode().IsActiveSelf());
     EXPECT_EQ(dialog.SelectedCard(), 0);
+
+    // Its button leads to the workshop that lists the house.
+    FakeQuestHelp help;
+    dialog.OnWorkshopButtonClick();
+    EXPECT_THAT(help.asked, testing::ElementsAre(std::string("workshop ") + kGreen));
 }
 
 TEST_F(GuestHouseDialogTest, ALockedCardSellsTheNextLevelWhichOpensItInPlace) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/production/crafts.h"
+#include "economy/shops/shop_locator.h"
 #include "sdk/lang/lang.h"
 #include "tests/quests/help/help_fixture.h"
 #include "tests/support/fake_event.h"
@@ -175,6 +176,34 @@ TEST_F(RoutesTest, EventGiftHelpOpensTheShopOnlyWithoutABox) {
     help->RunHelp("ac_open_event_gift", "gb_scarf");
     EXPECT_THAT(Asked(), ElementsAre("shop 4 0 st_scarf", "shop 4 0 gb_scarf"));
     event.timeUntilFinish = -100'000;
+}
+
+TEST_F(RoutesTest, HelpWithAFestivalsGoodLeadsToItsStallsOfferOfIt) {
+    struct Stall final : Component, IShop {
+        std::string_view ShopName() const override { return "bl_cooking_festival"; }
+        std::vector<ItemForSale> GetItemsForSale() const override {
+            return {{"fs_cooking_lantern", {"dc_lantern", 1}, {}, {}}};
+        }
+        std::optional<ItemForSale> FindItemForSale(std::string_view kind, int) const override {
+            if (kind != "fs_cooking_lantern") return std::nullopt;
+            return GetItemsForSale().front();
+        }
+        bool PurchaseItem(std::string_view, int) override { return false; }
+    };
+    Node& shops = Root().AddChild("Shops");
+    shops.Add<Stall>();
+    shops.Add<ShopLocator>();
+    RunFrames();
+
+    // The stall sells the lantern under its offer's kind; without the festival's building the help says so.
+    for (const char* kind : {"dc_lantern", "fs_cooking_lantern"}) {
+        help->RunHelp("ac_buy_decor", kind);
+        RunFrames();
+        EXPECT_THAT(Asked(), IsEmpty()) << kind;
+        EXPECT_EQ(TakeMessage(), QuestHelp::NoBuildingText("q_help_no_build", "bl_cooking_festival")) << kind;
+    }
+    help->RunHelp("ac_buy_decor", "dc_bench");
+    EXPECT_THAT(Asked(), ElementsAre("shop 1 0 dc_bench"));
 }
 
 TEST_F(RoutesTest, TravelRoutesNeedTheMap) {
