@@ -129,14 +129,20 @@ void Storage::TellChanged() {
     if (m_Listener) m_Listener->CurrentFSChanged();
 }
 
-void Storage::SetCurrentFS(std::unique_ptr<FilesystemBase> fs) {
-    std::erase_if(m_Retired, [](const auto& retired) { return !retired->IsBusy(); });
+void Storage::SetCurrentFS(std::unique_ptr<FilesystemBase> fs, bool dropWaitingSaves) {
+    // A set that was current lives on while a call of its own is under way, or while a save of it still
+    // waits for the backend.
+    const auto stillNeeded = [](const FilesystemBase& set) {
+        const auto* server = dynamic_cast<const FilesystemServer*>(&set);
+        return set.IsBusy() || (server && server->PendingSaves() > 0);
+    };
+    std::erase_if(m_Retired, [&](const auto& retired) { return !stillNeeded(*retired); });
     if (auto* old = dynamic_cast<FilesystemServer*>(m_CurrentFS.get())) {
         old->OnNeedReload.Unsubscribe(m_ReloadSubscription);
-        old->DropPendingSaves();
+        if (dropWaitingSaves) old->DropPendingSaves();
     }
     if (m_CurrentFS) {
-        if (m_CurrentFS->IsBusy()) {
+        if (stillNeeded(*m_CurrentFS)) {
             m_Retired.push_back(std::move(m_CurrentFS));
         } else {
             m_CurrentFS.reset();
@@ -162,7 +168,8 @@ void Storage::OnFsNeedReload(const backend::GameSave& game) {
         Log::Error("[CVStorage.Storage] the backend's save cannot be read: {}", error.what());
         throw;
     }
-    SetCurrentFS(std::move(fs));
+    // The backend's save replaces what the old set still had to send.
+    SetCurrentFS(std::move(fs), /*dropWaitingSaves=*/true);
     TellChanged();
 }
 

@@ -59,7 +59,9 @@ public:
 
     /// None until a start has chosen one.
     FilesystemBase* CurrentFS() const { return m_CurrentFS.get(); }
-    void SetCurrentFS(std::unique_ptr<FilesystemBase> fs);
+    /// The old set's saves that wait for the backend are still sent, unless `dropWaitingSaves`, as when the
+    /// backend itself has answered with the save to switch to.
+    void SetCurrentFS(std::unique_ptr<FilesystemBase> fs, bool dropWaitingSaves = false);
     /// Empties the current set and saves it so, on the device and on the backend.
     void ResetCurrentFS();
 
@@ -79,7 +81,7 @@ private:
 
     bool m_Stop = false;
     std::unique_ptr<FilesystemBase> m_CurrentFS;
-    /// Sets that were current, kept until no call of theirs is under way.
+    /// Sets that were current, kept until no call of theirs is under way and no save of theirs waits.
     std::vector<std::unique_ptr<FilesystemBase>> m_Retired;
     Subscribers<const backend::GameSave&>::Id m_ReloadSubscription = 0;
     Handle<IStorageListener> m_Listener;

@@ -241,6 +241,19 @@ TEST_F(StorageTest, AnAdminsImageIsReadOnlyAndAMalformedOneChangesNothing) {
     EXPECT_THAT(m_Files.List(Filesystem::DirectoryFullPath()), IsEmpty());
 }
 
+TEST_F(StorageTest, AnAdminsImageLoadedWhileASaveWaitsLetsThePlayersSaveReachTheBackend) {
+    AnswerLoad(Json::Object{});
+    m_Http.On("/games/save").Answer([](const HttpRequest&) { return Signed(Json::Object{}); }).After(1);
+    StartWithSession();
+    Initialize();
+    Save(Current(), 1);
+    Save(Current(), 2);
+    Corvane::AdminSaveLoadProxy()->LoadSaveData(Image({{"f", "admin's"}}));
+    EXPECT_EQ(Content(Current()), "admin's");
+    RunSeconds(3);
+    EXPECT_THAT(SentSaves(), ElementsAre("1", "2"));
+}
+
 TEST_F(StorageTest, AResetEmptiesTheCurrentSetAndSavesItEverywhere) {
     m_Http.On("/games/save").Answer([](const HttpRequest&) { return Signed(Json::Object{}); });
     AnswerLoad(Json::Object{});
