@@ -4,6 +4,9 @@
 #include "economy/player/player.h"
 #include "engine/platform/device.h"
 #include "features/admin/admin_panel.h"
+#include "features/system_dialog/system_dialog.h"
+#include "features/system_dialog/system_dialog_requests.h"
+#include "play/camera/area_manager.h"
 #include "save/game_state/game_state_service.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/backend/admin_requests.h"
@@ -79,6 +82,24 @@ TEST_F(AdminPlayTest, AValleyStoredByNameComesBackAfterARestart) {
     driver.WaitUntil([&] { return !before; });
     WaitForTheValley();
     EXPECT_EQ(Player::Instance()->Coins().Value(), coins);
+}
+
+TEST_F(AdminPlayTest, AResetOfThePlayerForgetsTheBoardViewAndStartsTheValleyAfresh) {
+    Driver& driver = Boot();
+    driver.WaitUntil([] { return AdminService::FeaturesOn(); });
+    Player::Instance()->Coins().Set(777);
+    DialogManager::Open(ShowSystemDialog{});
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowSystemDialog>(); });
+    const Handle<AreaManager> view = AreaManager::Instance();
+    ASSERT_NE(view->Culling()->Root(), nullptr);
+
+    DialogManager::GetDialog<SystemDialog>()->ResetPlayer();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Culling()->Root(), nullptr) << "the culling nodes of the old valley are forgotten";
+    driver.WaitUntil([&] { return !view; });
+    WaitForTheValley();
+    EXPECT_NE(Player::Instance()->Coins().Value(), 777);
+    EXPECT_NE(AreaManager::Instance()->Culling()->Root(), nullptr);
 }
 
 }  // namespace

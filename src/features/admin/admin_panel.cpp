@@ -186,9 +186,10 @@ void AdminPanel::Float(std::string_view text) {
     }
 }
 
+/// The message comes from the server or an exception, so it is shown as it stands, never as markup.
 void AdminPanel::Alert(std::string message) {
     const Handle<MessageDialog> dialog =
-        DialogManager::CreateMessageDialog(Lang::GetString("error_title"), std::move(message));
+        DialogManager::CreateMessageDialog(Lang::GetString("error_title"), EscapeMarkup(message));
     dialog->AddOKButton();
     dialog->Show();
 }

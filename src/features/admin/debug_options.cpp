@@ -12,6 +12,7 @@
 #include "economy/purchases/purchase_delivery.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
+#include "engine/data/json_members.h"
 #include "engine/data/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -73,7 +74,7 @@ Task<> AddXsollaPaymentTask() {
     Log::Info(
         "AddXsollaPayment, \n {0}:'{1}' \n {2}:'{3}' \n response.error:'{4}' \n response.data:'{5}' \n "
         "{6}:'{7}'",
-        "requestDataStr", requestDataStr, "response", response.action, response.error, response.data,
+        "requestDataStr", requestDataStr, "response", ToJsonText(response), response.error, response.data,
         "responseData", responseData);
     if (const Handle<ExternalPaymentsHandler> handler = ExternalPaymentsHandler::Instance()) {
         co_await handler->InitWithNewRequest("reason - admin cheat");

@@ -2,6 +2,7 @@
 
 #include "board/grid/board.h"
 #include "board/grid/game_grid.h"
+#include "core/clock/game_clock.h"
 #include "core/values/kinds.h"
 #include "economy/gold_log/gold_logger.h"
 #include "economy/player/player.h"
@@ -22,6 +23,7 @@
 #include "features/system_dialog/system_dialog.h"
 #include "features/tailor/tailor_competitions_service.h"
 #include "objects/scene/game_scene_port.h"
+#include "play/camera/area_manager.h"
 #include "play/growth/garbage_grow_service.h"
 #include "play/level/import_level.h"
 #include "save/container/transaction.h"
@@ -88,8 +90,14 @@ void SystemDialog::OnTailorServerButtonClick() {
         Floating("FAILED: current server unknown");
         return;
     }
+    // Success is told once the change has been made, since the change refuses without the admin's gate.
+    try {
+        RemotingAPI::ChangeTailorAPIURL(next);
+    } catch (const std::runtime_error& error) {
+        Floating(std::string("FAILED: ") + error.what());
+        return;
+    }
     Floating("SUCCESS: tailor networking set to " + next);
-    RemotingAPI::ChangeTailorAPIURL(next);
     ShowTailorServerLabel();
 }
 
@@ -190,9 +198,17 @@ void SystemDialog::ResetPlayer() {
     participants.Clear(SF_NPC_NETWORK);
     participants.Clear(SF_MAILBOX);
     if (GarbageGrowService::HasInstance()) GarbageGrowService::Instance()->Clear();
+    // The clock's anchor is the device's, not the player's: it outlives the wipe of the preferences, which
+    // the services cleared after it read.
+    const int serverNow = Utils::ServerTime(false);
+    const bool onDeviceTime =
+        Utils::GetTimeInitializationStatus() == Utils::TimeInitializationStatus::InitializedWithDeviceTime;
     Service<Preferences>().RemoveAll();
-    for (const std::string_view file :
-         {SF_STORAGE, SF_BACKPACK, SF_QUESTS, SF_ACHIEVEMENTS, SF_HEDGEHOG, SF_FESTIVALS, SF_RESEARCHES}) {
+    Utils::InitializeServerTime(serverNow, onDeviceTime);
+    for (const std::string_view file : {SF_STORAGE, SF_BACKPACK, SF_QUESTS}) participants.Clear(file);
+    // The board view forgets its culling nodes, which hold the valley that is being wiped.
+    if (AreaManager::HasInstance()) AreaManager::Instance()->Clear();
+    for (const std::string_view file : {SF_ACHIEVEMENTS, SF_HEDGEHOG, SF_FESTIVALS, SF_RESEARCHES}) {
         participants.Clear(file);
     }
     GoldLogger::Clear();

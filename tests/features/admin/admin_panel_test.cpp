@@ -1,6 +1,7 @@
 #include "features/admin/admin_panel.h"
 
 #include "engine/text/label.h"
+#include "engine/text/markup.h"
 #include "engine/text/text_input.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/toggle.h"
@@ -9,6 +10,8 @@
 #include "sdk/admin/admin_service_input.h"
 #include "sdk/facade/corvane.h"
 #include "tests/ui_support/kit_test.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/kit/dropdown.h"
 
 namespace quoffles {
@@ -125,6 +128,19 @@ TEST_F(AdminPanelTest, ShowsWhileAdminFeaturesAreOnAndStaysOnTop) {
     AdminService::Instance()->SetEnabled(false);
     EXPECT_FALSE(Panel().GetNode().IsActiveSelf());
     EXPECT_FALSE(Panel().IsInternalPanelShown());
+}
+
+TEST_F(AdminPanelTest, AnAlertShowsTheServersTextAsItStands) {
+    DialogManager::AddTo(Root());
+    const std::string text = R"(<b>not bold</b> <sprite name="Gold"> <color=#FF0000>x)";
+    Panel().Alert(text);
+    RunSeconds(1);
+    auto* dialog = dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(StripMarkup(dialog->Message()), text);
+    const std::vector<TextRun> runs = ParseMarkup(dialog->Message(), {});
+    EXPECT_TRUE(
+        std::ranges::none_of(runs, [](const TextRun& run) { return run.isSprite || run.style.bold; }));
 }
 
 TEST_F(AdminPanelTest, TabsComeUnlistedFirstAndShowTheirOwnRows) {

@@ -7,7 +7,10 @@
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "features/system_dialog/filtered_item.h"
+#include "save/remote/requests.h"
+#include "sdk/facade/corvane.h"
 #include "tests/features/production/production_fixture.h"
+#include "ui/floating/fade_away.h"
 
 namespace quoffles {
 namespace {
@@ -137,6 +140,32 @@ TEST_F(SystemDialogTest, ResourcesGrowByTheirFieldAndGoldIsExplainedAsTheAdminsC
     Storage().SetValue("ra_wood", 5);
     dialog.AddResourceOf(SystemDialog::Resource::Wood);
     EXPECT_EQ(Storage().GetValue("ra_wood"), 3);
+}
+
+TEST_F(SystemDialogTest, TheTailorServerSwitchSaysSuccessOnlyOnceTheChangeIsMade) {
+    FadeAway::AddTo(Root());
+    SystemDialog& dialog = Open();
+    const auto floating = [] {
+        std::vector<std::string> texts;
+        for (const Label* label : FadeAway::Instance()->GetNode().FindAllInChildren<Label>()) {
+            if (label->GetNode().IsActive()) texts.push_back(label->PlainText());
+        }
+        return texts;
+    };
+
+    // Without the admin's gate the change refuses, and the address stays.
+    dialog.OnTailorServerButtonClick();
+    EXPECT_EQ(floating(),
+              (std::vector<std::string>{"FAILED: Cant access admin tools without AdminFeatures enabled!"}));
+    EXPECT_FALSE(RemotingAPI::TAILOR_API_URL_CHANGED());
+    RunSeconds(5);
+
+    Corvane::SetAdmin(true);
+    RunFrames();
+    dialog.OnTailorServerButtonClick();
+    EXPECT_EQ(floating(), (std::vector<std::string>{"SUCCESS: tailor networking set to " +
+                                                    RemotingAPI::CARANTIN_API_URL()}));
+    EXPECT_TRUE(RemotingAPI::TAILOR_API_URL_CHANGED());
 }
 
 }  // namespace
