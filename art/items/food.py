@@ -187,13 +187,13 @@ def fruit_salad():
 def rose_jam():
     jar = "M-34-20Q-40 30-30 42Q0 50 30 42Q40 30 34-20Z"
     jam = "M-34-4Q0 4 34-4Q38 30 30 40Q0 48-30 40Q-38 30-34-4Z"
-    petals = [group(solid(leaf_shape(16, 10), rounded(Ramp("#ffb3c8", "#e0577c")), width=2), at=(x, -40), rotate=r)
-              for x, r in ((-8, -30), (8, 30))]
+    petals = [group(solid(leaf_shape(11, 7), rounded(Ramp("#ffb3c8", "#e0577c")), width=1.8), at=(0, 20), rotate=r)
+              for r in (-60, 0, 60)]
     return [solid(jar, linear(Ramp("#fdfcff", "#d8e8f0"), (0, 0), (1, 0)), fill(jam, rounded(ROSE_JAM)),
                   highlight(-24, 6, 4, 12, rotate=-6)),
             solid(shapes.rect(-38, -34, 76, 16, 6), rounded(Ramp("#fff0f4", "#f0a0b8"))),
-            line("M-38-26H38", Ramp("#fff0f4", "#f0a0b8").dark, 2, opacity=0.6), petals,
-            solid(shapes.circle(0, 18, 10), rounded(PAPER), fill(shapes.circle(0, 18, 5), ROSE_JAM.light), width=2)]
+            line("M-38-26H38", Ramp("#fff0f4", "#f0a0b8").dark, 2, opacity=0.6),
+            solid(shapes.circle(0, 14, 15), rounded(PAPER), width=2), petals]
 
 
 for kind, draw in (("en_baked_potato", baked_potato), ("en_rose_jam", rose_jam), ("en_pea_soup", pea_soup), ("en_borscht", borscht),
