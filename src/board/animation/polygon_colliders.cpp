@@ -13,8 +13,10 @@ bool PolygonColliderData::CreateCollider(std::string_view cacheKey, const Node& 
     } else {
         if (tryFast) return false;
         figure = FigureOfSprites(visualLayer, collisionLayer);
-        // Null while a sprite is missing; empty when nothing shown is solid, which may change.
-        if (!figure || figure->empty()) return false;
+        // Null while a sprite is missing. Empty when nothing shown is solid, such as a shadow alone: that
+        // holds for as long as the key, since another look comes with a key of its own, and the layer is
+        // left with nothing to tap.
+        if (!figure) return false;
         m_Figures.emplace(std::string(cacheKey), figure);
         Log::Info("Built the outline of {}", cacheKey);
     }

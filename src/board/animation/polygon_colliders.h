@@ -26,7 +26,7 @@ public:
     /// sibling `visualLayer`. Objects with one `cacheKey` share an outline while they show the same clips.
     ///
     /// False, with nothing changed, while a sprite is missing, or with `tryFast` when the outline is not
-    /// built yet.
+    /// built yet. Where nothing shown is solid, the outline is empty, and nothing there can be tapped.
     bool CreateCollider(std::string_view cacheKey, const Node& visualLayer, Node& collisionLayer,
                         bool tryFast);
 

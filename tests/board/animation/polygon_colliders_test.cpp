@@ -98,6 +98,25 @@ TEST_F(PolygonCollidersTest, AnObjectStillLoadingWaitsWithoutHoldingUpTheRestAnd
     EXPECT_FALSE(Hit(loading, {0.3f, 0}));
 }
 
+// Such as a trolley that shows only its shadow: the request is done, and it is not tried again each frame.
+TEST_F(PolygonCollidersTest, ALookWithNothingSolidLeavesNothingToTapAndIsSettled) {
+    const Object object = Make("object", Square(0.5f), {0, 0});
+    m_Colliders.CreateCollider("solid", object.pictures, object.outline);
+    RunFrames();
+    ASSERT_TRUE(Hit(object, {0, 0}));
+
+    object.sprite.SetSprite(std::make_shared<Sprite>(Sprite{.name = "shadow"}));
+    m_Colliders.CreateCollider("shadow", object.pictures, object.outline);
+    RunFrames();
+    EXPECT_FALSE(Hit(object, {0, 0})) << "the old outline is gone";
+    EXPECT_TRUE(Known("shadow"));
+
+    const Object another = Make("another", std::make_shared<Sprite>(Sprite{.name = "shadow"}), {4, 0});
+    m_Colliders.CreateCollider("shadow", another.pictures, another.outline);
+    EXPECT_FALSE(Hit(another, {4, 0}));
+    ASSERT_NE(another.outline.Get<HitShape>(), nullptr) << "at once, from the known outline";
+}
+
 TEST_F(PolygonCollidersTest, CachedOutlinesAndSceneTemplatesAreFoundByKeyAndTheLaterOneWins) {
     PolygonColliderData& data = Service<PolygonColliderData>();
     EXPECT_EQ(data.GetData("rock"), nullptr);
