@@ -176,6 +176,78 @@ bool ClipEdges::Contains(Vec2 point) const {
     return true;
 }
 
+void DrawList::MergeBatches() {
+    // How far back a batch looks for its like; beyond that the search would cost more than a call.
+    constexpr std::size_t kLookBack = 48;
+    constexpr std::size_t kNone = ~std::size_t{0};
+    const std::size_t count = m_Batches.size();
+    if (count < 3) return;
+
+    m_BatchBounds.clear();
+    for (const Batch& batch : m_Batches) {
+        Rect bounds{m_Vertices[m_Indices[batch.firstIndex]].position,
+                    m_Vertices[m_Indices[batch.firstIndex]].position};
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vec2 point = m_Vertices[m_Indices[i]].position;
+            bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        }
+        // A pixel that an edge passes through is painted by the batches on both sides of it.
+        m_BatchBounds.push_back({bounds.min - 1.0f, bounds.max + 1.0f});
+    }
+
+    m_NextMember.assign(count, kNone);
+    m_Groups.clear();
+    for (std::size_t b = 0; b < count; ++b) {
+        const Batch& batch = m_Batches[b];
+        const Rect& bounds = m_BatchBounds[b];
+        Group* into = nullptr;
+        for (std::size_t g = m_Groups.size(); g-- > 0 && m_Groups.size() - g <= kLookBack;) {
+            const Batch& like = m_Batches[m_Groups[g].first];
+            if (like.texture == batch.texture && like.halvings == batch.halvings && like.clip == batch.clip) {
+                into = &m_Groups[g];
+                break;
+            }
+            if (Overlaps(m_Groups[g], bounds)) break;
+        }
+        if (!into) {
+            m_Groups.push_back({b, b, bounds});
+            continue;
+        }
+        m_NextMember[into->last] = b;
+        into->last = b;
+        into->bounds = {glm::min(into->bounds.min, bounds.min), glm::max(into->bounds.max, bounds.max)};
+    }
+    if (m_Groups.size() == count) return;
+
+    m_MergedIndices.clear();
+    m_MergedBatches.clear();
+    for (const Group& group : m_Groups) {
+        Batch merged = m_Batches[group.first];
+        merged.firstIndex = static_cast<std::uint32_t>(m_MergedIndices.size());
+        merged.indexCount = 0;
+        for (std::size_t member = group.first; member != kNone; member = m_NextMember[member]) {
+            const Batch& batch = m_Batches[member];
+            const auto from = m_Indices.begin() + batch.firstIndex;
+            m_MergedIndices.insert(m_MergedIndices.end(), from, from + batch.indexCount);
+            merged.indexCount += batch.indexCount;
+        }
+        m_MergedBatches.push_back(std::move(merged));
+    }
+    m_Indices.swap(m_MergedIndices);
+    m_Batches.swap(m_MergedBatches);
+    // The old batches' textures are let go now, not at the next frame's merge.
+    m_MergedBatches.clear();
+}
+
+bool DrawList::Overlaps(const Group& group, const Rect& rect) const {
+    constexpr std::size_t kNone = ~std::size_t{0};
+    if (!group.bounds.Overlaps(rect)) return false;
+    for (std::size_t member = group.first; member != kNone; member = m_NextMember[member]) {
+        if (m_BatchBounds[member].Overlaps(rect)) return true;
+    }
+    return false;
+}
+
 DrawList::Mark DrawList::Here() const {
     return {m_Vertices.size(), m_Indices.size(), m_Batches.size(),
             m_Batches.empty() ? 0 : m_Batches.back().indexCount};

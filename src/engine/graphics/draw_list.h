@@ -107,6 +107,11 @@ public:
     void AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                       std::span<const std::uint32_t> indices, const Affine& toScreen = {}, Color tint = {});
 
+    /// Moves each batch back onto an earlier one of the same texture, halving and clip, as long as nothing
+    /// drawn in between overlaps it, so that fewer draw calls paint exactly the same picture. For a list
+    /// that is complete: marks taken before it no longer hold.
+    void MergeBatches();
+
     Mark Here() const;
     /// Cuts what was added since `mark` down to the inner side of all `edges`, as a clip that is turned
     /// needs: the clip rectangle can only be upright.
@@ -127,6 +132,16 @@ private:
     /// Counts `indexCount` indices, which the caller appends next, into the last batch or a new one.
     void ExtendBatch(const TexturePtr& texture, int halvings, std::size_t indexCount);
 
+    /// A run of batches that MergeBatches paints as one, its members linked in order.
+    struct Group {
+        std::size_t first;
+        std::size_t last;
+        Rect bounds;
+    };
+
+    /// Whether anything that `group` paints may touch a pixel of `rect`.
+    bool Overlaps(const Group& group, const Rect& rect) const;
+
     Purpose m_Purpose = Purpose::Motion;
     Vec2i m_Size;
     Pixel m_Background{0, 0, 0, 255};
@@ -134,6 +149,12 @@ private:
     std::vector<PackedVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
+    // MergeBatches' own, kept so that it allocates nothing from frame to frame.
+    std::vector<Rect> m_BatchBounds;
+    std::vector<std::size_t> m_NextMember;
+    std::vector<Group> m_Groups;
+    std::vector<std::uint32_t> m_MergedIndices;
+    std::vector<Batch> m_MergedBatches;
 };
 
 }  // namespace quoffles

@@ -35,6 +35,7 @@ void Renderer::Draw(DrawList& list) {
         m_World.Draw(list, {camera->WorldToScreen()}, camera->Layers());
     }
     evDrawOverlay.RaiseGuarded(list);
+    list.MergeBatches();
 }
 
 }  // namespace quoffles

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,44 @@ TEST(DrawList, ClipsNestAndEndWithTheirScope) {
     }
     list.AddRect({{4, 2}, {5, 3}}, kBlue);
     EXPECT_EQ(RowsOf(list), (Rows{"....B", ".RRG.", ".RRR."}));
+}
+
+// Two pictures of one texture with another's between them become one batch unless that one overlaps them,
+// and the merged list paints the same pixels.
+TEST(DrawList, MergesBatchesOfATextureOnlyAcrossWhatTheyDoNotOverlap) {
+    struct Case {
+        float red1, green, red2;
+        std::optional<Rect> clip;
+        std::size_t batches;
+        std::string row;
+    };
+    const Case cases[] = {
+        {0, 3, 6, {}, 2, "R..G..R."},
+        {0, 2, 4, {}, 3, "RRGGRRR."},
+        {0, 3, 6, Rect{{5, 0}, {8, 1}}, 3, "R..G..R."},
+    };
+    const TexturePtr red = TextureOf({"R"});
+    const TexturePtr green = TextureOf({"G"});
+    for (const Case& test : cases) {
+        DrawList list = ListOf({8, 1});
+        const float width = test.batches == 3 && !test.clip ? 3 : 1;
+        list.AddQuad(red, {{test.red1, 0}, {test.red1 + width, 1}}, kWholeTexture, {});
+        list.AddQuad(green, {{test.green, 0}, {test.green + width, 1}}, kWholeTexture, {});
+        {
+            std::optional<DrawList::ClipScope> clip;
+            if (test.clip) clip.emplace(list, *test.clip);
+            list.AddQuad(red, {{test.red2, 0}, {test.red2 + width, 1}}, kWholeTexture, {});
+        }
+        list.MergeBatches();
+        EXPECT_EQ(list.Batches().size(), test.batches) << test.row;
+        EXPECT_EQ(RowsOf(list), Rows{test.row});
+        std::uint32_t indices = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            EXPECT_EQ(batch.firstIndex, indices);
+            indices += batch.indexCount;
+        }
+        EXPECT_EQ(indices, list.Indices().size());
+    }
 }
 
 TEST(DrawList, RefusesIndicesThatMakeNoTriangles) {
