@@ -47,7 +47,9 @@ void LayoutSystem::RunScheduled() {
         std::vector<Job> jobs = std::exchange(m_Scheduled, {});
         std::ranges::sort(jobs, {}, &Job::depth);
         for (const Job& job : jobs) {
-            if (job.box && job.box->m_LayoutPending) Guarded([&] { Run(*job.box); });
+            if (!job.box || !job.box->m_LayoutPending) continue;
+            ++m_LayoutsRun;
+            Guarded([&] { Run(*job.box); });
         }
     }
 }

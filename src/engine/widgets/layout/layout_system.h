@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/signal.h"
@@ -16,6 +17,9 @@ public:
 
     /// Raised every frame once the layouts have run. What a handler changes is laid out before drawing.
     Signal<> evSettled;
+
+    /// How many boxes have been fitted or arranged since the start: a frame that changes nothing adds none.
+    std::uint64_t LayoutsRun() const { return m_LayoutsRun; }
 
 private:
     friend class Box;
@@ -39,6 +43,7 @@ private:
     static Box* PlacerOf(const Box& box);
 
     std::vector<Job> m_Scheduled;
+    std::uint64_t m_LayoutsRun = 0;
 };
 
 }  // namespace quoffles
