@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -64,6 +65,14 @@ void ShowTheFullestView(Driver& driver) {
             const Vec2i size = batch.texture ? batch.texture->Size() : Vec2i();
             std::fprintf(stderr, "%d(%dx%d):%d:%u ", page, size.x, size.y, batch.halvings,
                          batch.indexCount / 6);
+            if (std::string_view(std::getenv("QUOFFLES_BENCH_BATCHES")) != "texels" || !batch.texture)
+                continue;
+            // The texel of each triangle's first corner, to find its sprite in the catalogue.
+            const DrawList& frame = Service<Renderer>().Frame();
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+                const Vec2 texel = frame.Vertices()[frame.Indices()[i]].uv * Vec2(size);
+                std::fprintf(stderr, "\ntexel %dx%d %g %g\n", size.x, size.y, texel.x, texel.y);
+            }
         }
         std::fprintf(stderr, "\n");
     }
