@@ -1,5 +1,7 @@
 """The pictures of the buildings' kinds: each building as it stands on the board, made small."""
 
+from board.buildings import _crafts as crafts
+from board.buildings import _emerald_mine as emerald
 from board.buildings._event_station import booth_with_flags
 from board.buildings._forge import forge, sparks
 from board.buildings._hat_maker import cottage
@@ -29,3 +31,34 @@ for colour in ("violet", "green", "yellow"):
     save_icon(f"bl_{colour}_guest_house", group(guest_house(colour), at=(-20, 30), scale=0.3))
 save_icon("bl_tiger", group(tiger_house(), at=(-2, 44), scale=0.42))
 save_icon("bl_fair_pavillion", group(tiger_pavilion(), at=(-2, 44), scale=0.42))
+
+
+def fit(drawing, footprint, rise=40):
+    """A craft house made small, its footprint's middle a little under the icon's."""
+    w, h = footprint.size
+    scale = min(118 / ((w + h) * 18), 118 / ((w + h) * 9 + 2 * rise + 30))
+    centre = (-(w - h) * 9, -(w + h) * 4.5 - rise)
+    return group(drawing, at=(-centre[0] * scale, -centre[1] * scale), scale=scale)
+
+
+save_icon("bl_rich_kitchen", fit(crafts.rich_kitchen(), crafts.RICH_KITCHEN))
+save_icon("bl_furniture_workshop", fit(crafts.furniture(), crafts.FURNITURE))
+save_icon("bl_juice_press", fit(crafts.press_house(), crafts.PRESS))
+save_icon("bl_soup_pot", fit(crafts.soup_pot(), crafts.SOUP))
+save_icon("bl_toy_factory", fit(crafts.toy_house(), crafts.TOYS, 50))
+save_icon("bl_flower_shop", fit([crafts.flower_shop(), crafts.pot_stand(crafts.FLOWER_PART1, [crafts.ALERT.light]),
+                                 crafts.pot_stand(crafts.FLOWER_PART2, [crafts.LILAC.light])], crafts.FLOWER_SHOP))
+save_icon("bl_paint_tank", fit(crafts.paint_vats(), crafts.PAINT, 24))
+save_icon("bl_sushibar", fit(crafts.sushi_bar(), crafts.SUSHI))
+save_icon("bl_jam_maker", fit(crafts.jam_cottage(), crafts.JAM_HOUSE))
+save_icon("bl_candy_machine", fit(crafts.candy_machine(), crafts.CANDY_MACHINE))
+save_icon("bl_ancient_oven", fit(crafts.kiln(), crafts.KILN, 30))
+save_icon("bl_ancient_kitchen", fit(crafts.hearth(), crafts.HEARTH))
+save_icon("bl_coffeehouse", fit(crafts.coffee_house(), crafts.COFFEE_HOUSE))
+save_icon("bl_dryer", fit(crafts.drying_racks(), crafts.DRYER, 30))
+save_icon("bl_jeweler", fit([crafts.jeweler(), crafts.jeweler_table()], crafts.JEWELER))
+save_icon("bl_shoes_workshop", fit(crafts.shoemaker(), crafts.SHOES))
+save_icon("bl_smeltery", fit(crafts.smeltery(), crafts.SMELTERY, 50))
+
+save_icon("bl_emerald_mine", group(emerald.body(), emerald.mine.works(30, 0.5), emerald.mine.rails(),
+                                   emerald.mine.trolley(1), at=(22, 38), scale=0.34))

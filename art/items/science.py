@@ -99,3 +99,37 @@ for kind, draw in (("rs_compost", compost), ("rs_weather_lore", weather_lore), (
                    ("rs_millstone", millstone), ("rs_sail_cloth", sail_cloth), ("rs_herbal_tea", herbal_tea),
                    ("rs_cosy_hearth", cosy_hearth)):
     save_icon(kind, draw())
+
+
+def sugar_work():
+    """A pan of golden caramel with a spoon drawing a thread from it."""
+    caramel = Ramp("#f3b05c", "#b8641e")
+    return [solid("M-52 10Q-48 40 0 42Q48 40 52 10Z", sideways(STONE)), solid(shapes.ellipse(0, 10, 52, 14), STONE.lit(0.2)),
+            fill(shapes.ellipse(0, 10, 44, 10), rounded(caramel)), stalk("M52 10H66", WOOD.dark, 6),
+            stalk("M-6-30Q-16-10 4 4", caramel.dark, 3), group(solid(shapes.ellipse(0, 0, 9, 6), rounded(STONE)),
+                                                            stalk("M0-4L16-24", WOOD.light, 4), at=(-8, -32)),
+            highlight(-30, 28, 8, 3)]
+
+
+def glazing():
+    """A tile half glazed, with a brush of blue glaze over it."""
+    tile = Ramp("#8fd0ff", "#2f6fc0")
+    clay = Ramp("#f0a978", "#b8643c")
+    return [solid("M0-30L52 4L0 38L-52 4Z", rounded(clay)), fill("M0-30L52 4L26 21L-26-13Z", rounded(tile)),
+            line("M-26-13L26 21", WHITE, 3, 0.7), group(stalk("M0 0L22-28", WOOD.dark, 6),
+                                                       solid(shapes.rect(-8, -4, 16, 16, 4), rounded(tile)), at=(14, -18))]
+
+
+def setting():
+    """A crystal held in the four prongs of a setting, under a glass."""
+    crystal = Ramp("#8fe0d2", "#2f9c8e")
+    return [line(shapes.ellipse(0, 24, 34, 12), INK, 10), line(shapes.ellipse(0, 24, 34, 12), STONE.light, 5),
+            stalk("M-20 20L-16-6M20 20L16-6M-6 24L-4-10M6 24L4-10", STONE.dark, 4),
+            solid("M-20-8L-10-24H10L20-8L0 14Z", rounded(crystal), line("M-20-8H20M-10-24L0 14L10-24", WHITE, 1.4, 0.6)),
+            line(shapes.circle(26, -30, 18), INK, 6), line(shapes.circle(26, -30, 18), WATER.light, 2.4),
+            stalk("M38-16L54 2", WOOD.dark, 6), highlight(20, -36, 6, 3)]
+
+
+save_icon("rs_sugar_work", sugar_work())
+save_icon("rs_glazing", glazing())
+save_icon("rs_fine_setting", setting())

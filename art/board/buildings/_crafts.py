@@ -1,0 +1,869 @@
+"""The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
+with its two chimneys, the joiner's barn with chairs outside, the cider press, the great soup pot, the toy
+house with its pinwheel, the flower shop with its stands, the paint vats, the fish-roll bar under lanterns,
+the jam cottage, the sweet machine with its glass globe, the old kiln, the old hearth, the coffee house
+under its awning, the drying racks, the jeweller's with its table of stones, the shoemaker's with the boot
+over its door, and the smeltery's furnace.
+
+Each drawing stands on the front corner of its footprint; see _yard for the frame. Every kind has its ruins
+as well, and what plays while it works.
+"""
+
+from board.buildings._workshops import PLANKS, ROOF, SHINGLE, cottage, flame, inset, plinth, ruins
+from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
+from kit import iso, shapes
+from kit.iso import project
+from kit.paint import fill, glow, highlight, inked, line, rounded, sideways
+from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
+from kit.plants import flower, foliage, tuft
+from kit.svg import group
+
+BRICK = Ramp("#f29a74", "#b5553a")
+MOSS = Ramp("#b8d77a", "#6e9a3c")
+OLD_STONE = Ramp("#d8d2bf", "#8f8a78")
+TEAL = Ramp("#8fe0d2", "#2f9c8e")
+PLUM = Ramp("#e3a6e8", "#9a4fb0")
+SKY = Ramp("#9fd6ff", "#3f8fdc")
+CREAM = Ramp("#fff4d6", "#f0d6a0")
+JAM = Ramp("#ff7d8f", "#c22a4a")
+COPPER = Ramp("#ffb07a", "#c0622e")
+GLASS = Ramp("#f2fdff", "#b3e6f3")
+COFFEE = Ramp("#c98f62", "#6e3f22")
+MINT = Ramp("#c9f2c2", "#6cc067")
+LILAC = Ramp("#e6d4ff", "#9b7fd6")
+IRON = Ramp("#a9aebb", "#555a6a")
+CANDY = (ALERT, GOLD, SKY, Ramp("#b6f07a", "#58b03a"), PLUM)
+
+
+def at(point, *children, scale=1, rotate=0):
+    return group(*children, at=point, scale=scale, rotate=rotate)
+
+
+def tufts(points):
+    return [tuft(project(u, v), 10) for u, v in points]
+
+
+def sign(symbol, width=30, height=26):
+    """A board on a wall with a picture on it, for the wall's flat frame (origin at the wall's foot)."""
+    return [inked(shapes.rect(-width / 2, -height, width, height, 4), rounded(CREAM), width=1.6), symbol]
+
+
+def hanging_sign(x, y, symbol, size=1.0):
+    """A round sign on a bracket, hung at the screen point (x, y)."""
+    return [line(f"M{x - 20 * size} {y - 24 * size}H{x + 4 * size}", INK, 4.4),
+            line(f"M{x - 20 * size} {y - 24 * size}H{x + 4 * size}", WOOD.dark, 2.4),
+            line(f"M{x - 6 * size} {y - 24 * size}V{y - 18 * size}", INK, 1.4),
+            at((x - 6 * size, y - 4 * size), inked(shapes.circle(0, 0, 14), rounded(CREAM), width=1.8), symbol,
+               scale=size)]
+
+
+def barrel(x, y, radius=9, height=20, ramp=WOOD):
+    body = f"M{x - radius} {y}V{y - height}Q{x} {y - height - 5} {x + radius} {y - height}V{y}Q{x} {y + 5} {x - radius} {y}Z"
+    hoops = line(f"M{x - radius} {y - height * 0.25}Q{x} {y - height * 0.25 + 5} {x + radius} {y - height * 0.25}"
+                 f"M{x - radius} {y - height * 0.75}Q{x} {y - height * 0.75 + 5} {x + radius} {y - height * 0.75}",
+                 IRON.dark, 1.6)
+    return [inked(body, sideways(ramp), hoops), inked(shapes.ellipse(x, y - height, radius, radius * 0.4), ramp.lit(0.2),
+                                                      width=1.2)]
+
+
+def jar(x, y, ramp=JAM, scale=1.0):
+    body = "M-6 0Q-8-2-8-8V-12Q-8-15-5-16H5Q8-15 8-12V-8Q8-2 6 0Z"
+    return at((x, y), inked(body, rounded(ramp)), inked(shapes.rect(-6, -20, 12, 5, 1.5), rounded(CREAM), width=1.2),
+              fill(shapes.rect(-4, -12, 8, 5, 1), CREAM.light, 0.8), highlight(-4, -10, 1.4, 3), scale=scale)
+
+
+def crate(u, v, z=0, size=0.8, ramp=PLANKS, contents=None):
+    block = iso.Block(u, v, size, size, 12, z)
+    parts = [iso.box(block, ramp, iso.courses(block, 4, ramp.edge), iso.courses(block, 4, ramp.edge))]
+    if contents:
+        x, y = project(*block.point(0.5, 0.5, 1))
+        parts.append([inked(shapes.circle(x + dx, y - 2 + dy, 3.6), rounded(contents), width=1)
+                      for dx, dy in ((-5, 0), (4, 1), (0, -3))])
+    return parts
+
+
+def table(u, v, length, depth, z=16, ramp=WOOD):
+    top = iso.Block(u, v, length, depth, 3, z)
+    legs = [plank((u + a, v + b, 0), (u + a, v + b, z), 3, ramp) for a, b in ((0.15, 0.15), (length - 0.15, 0.15),
+                                                                             (0.15, depth - 0.15),
+                                                                             (length - 0.15, depth - 0.15))]
+    return [legs[:3], iso.box(top, ramp), legs[3:]], top
+
+
+def chimney_top(block, share, rise):
+    """Where smoke leaves a chimney at `share` of a cottage's block, from the footprint's hindmost corner."""
+    return block.u + block.length * share[0] + 0.35, block.v + block.depth * share[1] + 0.35, rise
+
+
+def lantern(x, y, ramp=ALERT):
+    return [line(f"M{x} {y - 10}V{y - 14}", INK, 1.2),
+            inked(shapes.ellipse(x, y - 4, 5, 7), rounded(ramp), line(f"M{x - 5} {y - 4}H{x + 5}", ramp.edge, 0.8),
+                  width=1.2),
+            glow(x, y - 4, 8, 8, GOLD.light, 0.35)]
+
+
+# ---- Symbols for signs, drawn around their origin within 12 pixels
+
+def sym_cake():
+    return [inked("M-9 2V-5H9V2Z", rounded(CREAM), width=1.2), inked("M-9-5Q0-11 9-5Z", rounded(JAM), width=1.2),
+            inked(shapes.circle(0, -10, 2.2), ALERT, width=0.8)]
+
+
+def sym_chair():
+    return line("M-5-10V8M-5-1H6V8M6-1V3", WOOD.dark, 3)
+
+
+def sym_apple():
+    return [inked(shapes.circle(0, 1, 8), rounded(ALERT), width=1.2), line("M0-6Q1-10 3-11", BARK.dark, 1.6),
+            inked("M1-7Q6-11 9-7Q5-5 1-7Z", LEAVES, width=0.8)]
+
+
+def sym_ladle():
+    return [line("M6-10L-1 2", INK, 4), line("M6-10L-1 2", STONE.light, 2),
+            inked("M-9 2Q-8 9-2 9Q4 9 4 2Z", sideways(STONE), width=1.2)]
+
+
+def sym_top():
+    return [inked("M0 10L-9-2Q0-9 9-2Z", rounded(CANDY[2]), line("M-6-4Q0-1 6-4", WHITE, 1.4), width=1.2),
+            line("M0-6V-11", INK, 2)]
+
+
+def sym_flower():
+    return [flower((0, -1), 4.5, ALERT.light), line("M0 4V10", LEAVES.dark, 1.6)]
+
+
+def sym_drop(ramp=SKY):
+    return inked("M0-10Q8 0 6 4Q0 10-6 4Q-8 0 0-10Z", rounded(ramp), width=1.2)
+
+
+def sym_fish():
+    return [inked("M-9 0Q-2-7 6 0Q-2 7-9 0ZM6 0L11-5V5Z", rounded(SKY), width=1.2), fill(shapes.circle(-4, -1, 1.2), INK)]
+
+
+def sym_jar():
+    return jar(0, 9, scale=0.95)
+
+
+def sym_candy():
+    return [inked(shapes.circle(0, -2, 7), rounded(CANDY[0]), line("M-4-6Q0-2 4 2", WHITE, 1.6), width=1.2),
+            line("M0 5V11", INK, 1.8)]
+
+
+def sym_pot():
+    return [inked("M-9-3Q-9 7 0 7Q9 7 9-3Z", sideways(CLAY := Ramp("#f0a978", "#b8643c")), width=1.2),
+            inked(shapes.ellipse(0, -3, 9, 3), CLAY.lit(0.2), width=1)]
+
+
+def sym_cup():
+    return [inked("M-8-4H6V2Q6 8-1 8Q-8 8-8 2Z", rounded(PAPER), width=1.2), line("M6-2Q11-2 10 2Q9 5 5 4", INK, 1.4),
+            line("M-3-7Q-5-10-2-13M2-7Q0-10 3-13", COFFEE.light, 1.4)]
+
+
+def sym_rings():
+    return [inked(shapes.circle(x, 0, 4), rounded(GOLD), fill(shapes.circle(x, 0, 1.6), CREAM.light), width=1)
+            for x in (-6, 0, 6)]
+
+
+def sym_gem():
+    return inked("M-8-3L-4-8H4L8-3L0 8Z", rounded(TEAL), line("M-8-3H8M-4-8L0 8L4-8", WHITE, 0.8, opacity=0.6), width=1.2)
+
+
+def sym_boot():
+    return inked("M-6-10H2V2H9Q10 8 6 8H-6Z", rounded(COFFEE), line("M-6 4H9", COFFEE.dark, 1.2), width=1.2)
+
+
+def sym_ingot():
+    return inked("M-9 4L-6-3H6L9 4Z", rounded(IRON), line("M-6-3L-4 0H4L6-3", WHITE, 0.8, opacity=0.5), width=1.2)
+
+
+# ---- The manor kitchen: a long stone house with two chimneys and a striped awning over a table with a cake
+
+RICH_KITCHEN = Footprint((8, 7))
+
+
+def rich_kitchen_block():
+    return iso.Block(0.8, 0.8, 6.0, 4.4, 0)
+
+
+def rich_kitchen():
+    block = rich_kitchen_block()
+    side = [iso.door(-20, 22, 34, WOOD), iso.window(14, -24, 16, 14), iso.window(40, -24, 16, 14)]
+    front = [iso.window(0, -26, 16, 14)]
+    drawing, _ = cottage(block, STONE.lit(0.1), ROOF, height=46, rise=36, left=front, right=side,
+                         chimney=(0.25, 0.3))
+    second = iso.Block(block.u + block.length * 0.7, block.v + block.depth * 0.3, 0.7, 0.7, 60, 50)
+    awning = iso.Block(6.9, 1.4, 0.9, 3.2, 1, 34)
+    stripes = "".join(shapes.polyline(project(6.9, 1.4 + s, 35), project(7.8, 1.4 + s, 30)) for s in (0.4, 1.2, 2.0, 2.8))
+    awning_face = inked(iso.face((6.9, 1.4, 35), (7.8, 1.4, 30), (7.8, 4.6, 30), (6.9, 4.6, 35)), rounded(ALERT),
+                        line(stripes, WHITE, 5), width=1.4)
+    tbl, top = table(7.0, 5.3, 0.8, 1.2)
+    cake = at(project(*top.point(0.5, 0.5, 1)), sym_cake(), scale=0.9)
+    return RICH_KITCHEN.place(drawing, iso.box(second, STONE, iso.courses(second, 7), iso.courses(second, 7)),
+                              awning_face, tbl, cake, hanging_sign(*project(block.u + block.length, block.v + 3.6, 36),
+                                                                   sym_cake()),
+                              tufts([(7.6, 0.4), (0.5, 6.6)]))
+
+
+RICH_KITCHEN_SMOKE = RICH_KITCHEN.at(*chimney_top(rich_kitchen_block(), (0.25, 0.3), 110))
+
+
+def rich_kitchen_ruins():
+    return RICH_KITCHEN.place(ruins(rich_kitchen_block(), STONE.lit(0.1), seed=41, roof=ROOF),
+                              plank((7.0, 5.2, 0), (7.8, 6.4, 10), 4))
+
+
+# ---- The joiner's barn: a wide timber barn with a chair, a stool and a cupboard out front
+
+FURNITURE = Footprint((7, 7))
+
+
+def furniture_block():
+    return iso.Block(0.7, 0.7, 4.2, 4.0, 0)
+
+
+def chair(u, v, ramp=WOOD, back=True):
+    seat = iso.Block(u, v, 0.7, 0.7, 2, 12)
+    legs = [plank((u + a, v + b, 0), (u + a, v + b, 12), 2.4, ramp) for a, b in ((0.1, 0.1), (0.6, 0.1), (0.1, 0.6),
+                                                                               (0.6, 0.6))]
+    parts = [legs[:3], iso.box(seat, ramp), legs[3:]]
+    if back:
+        parts.insert(0, [plank((u + 0.1, v + b, 12), (u + 0.1, v + b, 30), 2.6, ramp) for b in (0.1, 0.6)]
+                     + [plank((u + 0.1, v + 0.1, 26), (u + 0.1, v + 0.6, 26), 3, ramp)])
+    return parts
+
+
+def furniture():
+    block = furniture_block()
+    side = [iso.door(-6, 44, 40, WOOD), line("M-28-2L16-38M-28-38L16-2", WOOD.dark, 2.4, opacity=0.7)]
+    front = [iso.window(0, -28, 18, 16)]
+    drawing, _ = cottage(block, PLANKS, Ramp("#9fd38a", "#4f9a52"), height=46, rise=38, left=front, right=side,
+                         chimney=(0.2, 0.25))
+    cupboard = iso.Block(5.6, 0.9, 0.8, 1.4, 38)
+    doors = line("M0 -4V-34", WOOD.dark, 1.4)
+    return FURNITURE.place(drawing, iso.box(cupboard, WOOD, doors, [doors, line("M-6-20H-2M2-20H6", GOLD.dark, 2)]),
+                           chair(5.6, 3.2), chair(5.4, 4.8, PLANKS, back=False), chair(2.4, 5.6, Ramp("#b6f07a", "#58b03a")),
+                           hanging_sign(*project(block.u + block.length, block.v + 0.6, 40), sym_chair()),
+                           tufts([(6.6, 6.4), (0.4, 6.5)]))
+
+
+FURNITURE_SMOKE = FURNITURE.at(*chimney_top(furniture_block(), (0.2, 0.25), 108))
+
+
+def furniture_ruins():
+    return FURNITURE.place(ruins(furniture_block(), PLANKS, seed=42, roof=Ramp("#9fd38a", "#4f9a52")),
+                           plank((5.4, 3.2, 0), (6.2, 4.0, 12), 3), chair(2.4, 5.6, STONE, back=False))
+
+
+# ---- The cider press: a great barrel under a screw and a beam, a shed behind it and glasses on a crate
+
+PRESS = Footprint((6, 6))
+
+
+def press_block():
+    return iso.Block(0.6, 0.6, 2.6, 3.4, 0)
+
+
+def press(turn=0):
+    """The screw's beam swings with `turn` from -1 to 1 while it presses."""
+    x, y = project(4.3, 3.8)
+    frame = [line(f"M{x - 18} {y - 6}V{y - 56}M{x + 18} {y - 6}V{y - 56}M{x - 22} {y - 56}H{x + 22}", INK, 6),
+             line(f"M{x - 18} {y - 6}V{y - 56}M{x + 18} {y - 6}V{y - 56}M{x - 22} {y - 56}H{x + 22}", WOOD.light, 3.6)]
+    screw = [line(f"M{x} {y - 56}V{y - 30}", INK, 5), line(f"M{x} {y - 56}V{y - 30}", IRON.light, 3),
+             line(f"M{x - 20 * (1 - abs(turn) * 0.4)} {y - 48 + 4 * turn}L{x + 20 * (1 - abs(turn) * 0.4)} {y - 48 - 4 * turn}",
+                  INK, 5),
+             line(f"M{x - 20 * (1 - abs(turn) * 0.4)} {y - 48 + 4 * turn}L{x + 20 * (1 - abs(turn) * 0.4)} {y - 48 - 4 * turn}",
+                  WOOD.light, 3)]
+    trough = inked(f"M{x - 20} {y - 4}Q{x} {y + 8} {x + 20} {y - 4}Q{x} {y + 2} {x - 20} {y - 4}Z", rounded(WOOD), width=1.4)
+    return [trough, barrel(x, y - 4, 14, 26), frame, screw, fill(shapes.ellipse(x, y - 30, 12, 4), rounded(GOLD), 0.9)]
+
+
+def press_house(turn=0):
+    block = press_block()
+    drawing, _ = cottage(block, PAPER, Ramp("#ffd36b", "#d9982b"), height=38, rise=30,
+                         left=[iso.window(0, -24, 16, 14)], right=[iso.door(0, 22, 32, WOOD)])
+    apples = crate(4.6, 0.8, contents=ALERT)
+    glasses = [at(project(1.2 + a, 4.9 + a * 0.2), inked("M-4 0L-5-12H5L4 0Z", rounded(GLASS), width=1.1),
+                  fill("M-4-2L-4.6-8H4.6L4-2Z", GOLD.light, 0.9)) for a in (0, 0.6)]
+    return PRESS.place(drawing, apples, press(turn), glasses,
+                       hanging_sign(*project(block.u + block.length, block.v + 0.4, 34), sym_apple()),
+                       tufts([(5.6, 0.3), (0.4, 5.6)]))
+
+
+def press_ruins():
+    x, y = project(4.3, 3.8)
+    staves = [plank((4.0 + a, 3.4 + b, 0), (4.6 + a, 4.2 + b, 6), 4) for a, b in ((0, 0), (0.4, -0.3), (-0.3, 0.4))]
+    return PRESS.place(ruins(press_block(), PAPER, seed=43, roof=Ramp("#ffd36b", "#d9982b")), staves,
+                       line(f"M{x - 18} {y - 6}V{y - 30}", INK, 6), line(f"M{x - 18} {y - 6}V{y - 30}", WOOD.light, 3.6))
+
+
+# ---- The soup pot: a great copper cauldron over a fire under a little roof, with a ladle and a bench
+
+SOUP = Footprint((6, 6))
+
+
+def cauldron_at():
+    return project(3.0, 3.0, 0)
+
+
+def soup_pot(step=None):
+    x, y = cauldron_at()
+    stones_ring = stones([(2.0, 3.4), (2.6, 4.0), (3.5, 4.1), (4.0, 3.4), (3.6, 2.4), (2.4, 2.3)], seed=7)
+    pot = [inked(f"M{x - 30} {y - 30}Q{x - 34} {y + 2} {x} {y + 4}Q{x + 34} {y + 2} {x + 30} {y - 30}Z",
+                 sideways(COPPER), line(f"M{x - 26} {y - 14}Q{x} {y - 6} {x + 26} {y - 14}", COPPER.edge, 1.2, 0.5)),
+           inked(shapes.ellipse(x, y - 30, 30, 9), rounded(COPPER.lit(0.2)), width=1.6),
+           fill(shapes.ellipse(x, y - 29, 25, 6.5), rounded(Ramp("#ffcf6b", "#e08a2a"))),
+           highlight(x - 18, y - 18, 6, 3)]
+    ladle = [line(f"M{x + 6} {y - 30}L{x + 24} {y - 62}", INK, 5), line(f"M{x + 6} {y - 30}L{x + 24} {y - 62}", WOOD.light, 3)]
+    posts = [plank((u, v, 0), (u, v, 78), 4) for u, v in ((0.8, 0.8), (5.2, 0.8), (0.8, 5.2), (5.2, 5.2))]
+    canopy = iso.Block(0.6, 0.6, 4.8, 4.8, 1, 78)
+    fire = at((x, y + 2), flame(step or 0), scale=1.1) if step is not None else []
+    bench = iso.Block(0.6, 5.4, 2.4, 0.5, 3, 10)
+    return SOUP.place(posts[:1], stones_ring, fire, pot, ladle, posts[1:], iso.box(bench, WOOD),
+                      roof_along_v(canopy, 26, Ramp("#ffb35c", "#d9682b"), PAPER),
+                      hanging_sign(*project(5.3, 3.0, 66), sym_ladle()), tufts([(5.6, 5.7), (0.3, 3.0)]))
+
+
+def soup_fire(step):
+    x, y = cauldron_at()
+    return SOUP.place(at((x, y + 6), flame(step), scale=1.1))
+
+
+SOUP_SMOKE = SOUP.at(3.0, 3.0, 40)
+
+
+def soup_pot_ruins():
+    x, y = cauldron_at()
+    tipped = at((x + 8, y - 4), inked("M-24-18Q-28 6 0 8Q28 6 24-18Z", sideways(COPPER.shaded(0.2))),
+                inked(shapes.ellipse(0, -18, 24, 7), COPPER.shaded(0.3), width=1.4), rotate=70)
+    return SOUP.place(stones([(2.0, 3.4), (2.6, 4.0), (4.0, 3.4)], seed=8), tipped,
+                      plank((0.8, 0.8, 0), (0.8, 0.8, 54), 4), plank((1.2, 5.4, 2), (4.4, 5.0, 8), 4),
+                      rubble([(4.6, 1.6)], seed=18), tufts([(3.4, 4.6), (1.6, 2.0)]))
+
+
+# ---- The toy house: a tall blue house with a pinwheel on its roof, a ball and a rocking horse in its yard
+
+TOYS = Footprint((6, 6))
+
+
+def toys_block():
+    return iso.Block(0.8, 0.8, 3.2, 3.0, 0)
+
+
+def pinwheel(turn=0):
+    blades = [at((0, 0), inked("M0 0L0-18Q10-14 0 0Z", rounded(CANDY[i])), rotate=turn + i * 90, scale=1) for i in range(4)]
+    return [blades, inked(shapes.circle(0, 0, 3), GOLD, width=1)]
+
+
+TOYS_PINWHEEL = TOYS.at(0.8 + 1.6, 0.8 + 3.0, 5 + 56 + 42 + 6)
+
+
+def toy_house():
+    block = toys_block()
+    front = [iso.window(-10, -52, 14, 12), iso.window(12, -52, 14, 12), iso.door(0, 20, 30, ALERT)]
+    side = [iso.window(-12, -24, 14, 12), iso.window(12, -24, 14, 12), iso.window(0, -52, 14, 12)]
+    drawing, _ = cottage(block, SKY.lit(0.45), Ramp("#ffd36b", "#e08a2a"), height=56, rise=42, left=front, right=side)
+    ball = at(project(4.8, 1.6), inked(shapes.circle(0, -9, 9), rounded(ALERT), line("M-9-9Q0-4 9-9M0-18Q-4-9 0 0", WHITE, 2.2),
+                                         width=1.4))
+    horse = at(project(4.8, 4.4), line("M-12 0Q0 6 12 0", INK, 4), line("M-12 0Q0 6 12 0", ALERT.dark, 2.4),
+               inked("M-8-4V-16H6L10-24H14V-18L10-14V-4Z", rounded(PAPER), width=1.3),
+               fill(shapes.circle(11, -21, 1.2), INK))
+    blocks = [iso.box(iso.Block(1.2 + a, 5.2, 0.5, 0.5, 9, z), CANDY[i]) for i, (a, z) in enumerate(((0, 0), (0.6, 0), (0.3, 9)))]
+    x, y = project(0.8 + 1.6, 0.8 + 3.0, 5 + 56 + 42)
+    return TOYS.place(drawing, line(f"M{x} {y}V{y - 8}", INK, 2.4), ball, horse, blocks,
+                      hanging_sign(*project(block.u + block.length, block.v + 0.6, 40), sym_top()),
+                      tufts([(5.6, 0.4), (0.4, 5.5)]))
+
+
+def toy_house_ruins():
+    return TOYS.place(ruins(toys_block(), SKY.lit(0.45), seed=44, roof=Ramp("#ffd36b", "#e08a2a")),
+                      at(project(4.9, 1.8), inked(shapes.circle(0, -7, 7), rounded(ALERT.shaded(0.3)), width=1.2)))
+
+
+# ---- The flower shop: a glass-fronted shop with a lilac roof, and two stands of pots beside it
+
+FLOWER_SHOP = Footprint((9, 10))
+FLOWER_BODY = ((3, 1), (6, 9))
+FLOWER_PART1 = ((0, 1), (3, 2))
+FLOWER_PART2 = ((1, 6), (2, 4))
+
+
+def flower_shop_block():
+    u, v = FLOWER_SHOP.rect(*FLOWER_BODY)
+    return iso.Block(u + 0.5, v + 0.6, FLOWER_BODY[1][0] - 1.0, FLOWER_BODY[1][1] - 1.2, 0)
+
+
+def flower_shop():
+    block = flower_shop_block()
+    front = [iso.window(-20, -24, 26, 20), iso.window(20, -24, 26, 20), iso.window(0, -58, 14, 12)]
+    side = [iso.door(-24, 22, 34, Ramp("#b6f07a", "#58b03a")), iso.window(16, -24, 30, 20)]
+    drawing, _ = cottage(block, PAPER, LILAC, height=50, rise=36, left=front, right=side)
+    boxes = [at(project(block.u + block.length + 0.05, block.v + b, 14),
+                inked("M-10 0V-6H10V0Z", WOOD, width=1.1),
+                [flower((dx, -8), 3, (ALERT.light, GOLD.light, LILAC.dark)[i % 3]) for i, dx in enumerate((-6, 0, 6))])
+             for b in (1.2, 4.6)]
+    return FLOWER_SHOP.place(drawing, boxes, hanging_sign(*project(block.u + block.length, block.v + 3.0, 44),
+                                                          sym_flower()))
+
+
+def pot_stand(part, colours, ruined=False):
+    u, v = FLOWER_SHOP.rect(*part)
+    length, depth = part[1]
+    shelf = iso.Block(u + 0.2, v + 0.2, length - 0.4, depth - 0.4, 3, 14)
+    pots = []
+    for i in range(int(length * depth)):
+        a, b = (i % length) + 0.5, (i // length) + 0.5
+        x, y = project(u + a, v + b, 17)
+        pots.append(at((x, y), inked("M-6 0L-7-9H7L6 0Z", sideways(Ramp("#f0a978", "#b8643c")), width=1.1),
+                       [] if ruined else [foliage([(0, -14, 6)], seed=i), flower((0, -17), 3, colours[i % len(colours)])]))
+    legs = [plank((u + 0.3, v + 0.3, 0), (u + 0.3, v + 0.3, 14), 3), plank((u + length - 0.3, v + depth - 0.3, 0),
+                                                                      (u + length - 0.3, v + depth - 0.3, 14), 3)]
+    if ruined:
+        return FLOWER_SHOP.on_own_corner(part, FLOWER_SHOP.place(plank((u + 0.2, v + 0.4, 2), (u + length, v + depth, 6), 4),
+                                                                 pots[:2], tufts([(u + 0.8, v + 1.2)])))
+    return FLOWER_SHOP.on_own_corner(part, FLOWER_SHOP.place(legs[:1], iso.box(shelf, WOOD), legs[1:], pots))
+
+
+def flower_shop_ruins():
+    return FLOWER_SHOP.place(ruins(flower_shop_block(), PAPER, seed=45, roof=LILAC))
+
+
+# ---- The paint vats: three round vats of red, yellow and blue with a ladder and a shed
+
+PAINT = Footprint((6, 6))
+
+
+def vat(u, v, ramp, ripple=0):
+    x, y = project(u, v)
+    body = f"M{x - 16} {y}V{y - 30}H{x + 16}V{y}Q{x} {y + 8} {x - 16} {y}Z"
+    return [inked(body, sideways(WOOD), line(f"M{x - 16} {y - 8}Q{x} {y}  {x + 16} {y - 8}M{x - 16} {y - 22}Q{x} {y - 14} "
+                                             f"{x + 16} {y - 22}", IRON.dark, 1.8)),
+            inked(shapes.ellipse(x, y - 30, 16, 6), WOOD.lit(0.2), width=1.4),
+            fill(shapes.ellipse(x, y - 30, 13, 4.4), rounded(ramp)),
+            fill(shapes.ellipse(x - 4 + ripple * 3, y - 31, 3, 1), WHITE, 0.6)]
+
+
+def paint_vats(ripple=0):
+    shed = iso.Block(0.6, 0.6, 2.2, 2.2, 0)
+    drawing, _ = cottage(shed, PLANKS, SHINGLE, height=34, rise=26, right=[iso.door(0, 20, 28, WOOD)])
+    drips = line("M-8-30V-22M6-30V-18", ALERT.dark, 3)
+    ladder = [plank((4.9, 2.4, 0), (4.9, 2.4, 40), 2.6), plank((4.9, 3.0, 0), (4.9, 3.0, 40), 2.6),
+              [plank((4.9, 2.4, z), (4.9, 3.0, z), 2) for z in (10, 20, 30)]]
+    return PAINT.place(drawing, vat(3.8, 1.6, ALERT, ripple), vat(1.6, 4.4, SKY, -ripple), ladder,
+                       vat(4.2, 4.4, GOLD, ripple), at(project(2.6, 5.6), line("M0 0L4-14", BARK.dark, 2.4),
+                                                         inked(shapes.rect(-1, -22, 10, 8, 2), ALERT, width=1)),
+                       hanging_sign(*project(2.8, 1.6, 30), sym_drop()), tufts([(5.7, 0.4), (0.3, 5.7)]))
+
+
+def paint_vats_ruins():
+    shed = iso.Block(0.6, 0.6, 2.2, 2.2, 0)
+    staves = [plank((3.2 + a, 1.4 + b, 0), (4.0 + a, 2.0 + b, 4), 4) for a, b in ((0, 0), (0.3, 0.6))]
+    staves += [plank((1.2 + a, 4.0 + b, 0), (2.0 + a, 4.6 + b, 4), 4) for a, b in ((0, 0), (0.4, 0.3))]
+    stains = [fill(shapes.ellipse(*project(u, v), 12, 5), ramp, 0.5) for u, v, ramp in ((3.8, 1.8, ALERT.dark),
+                                                                                  (1.8, 4.4, SKY.dark),
+                                                                                  (4.2, 4.4, GOLD.dark))]
+    return PAINT.place(stains, ruins(shed, PLANKS, seed=46, roof=SHINGLE), staves, vat(4.2, 4.4, STONE))
+
+
+# ---- The fish-roll bar: a low teal hut with a deep curved roof, lanterns and a counter with stools
+
+SUSHI = Footprint((6, 6))
+
+
+def sushi_block():
+    return iso.Block(0.7, 0.7, 3.2, 3.4, 0)
+
+
+def sushi_bar():
+    block = sushi_block()
+    base_drawing, base = plinth(block)
+    body = base.above(36)
+    front = [iso.window(0, -22, 20, 14)]
+    side = [iso.window(-14, -20, 24, 16), iso.door(18, 18, 28, COFFEE)]
+    curve_roof = roof_along_v(body, 26, TEAL, PAPER, eaves=0.6)
+    counter = iso.Block(4.4, 1.0, 0.7, 3.0, 14)
+    rolls = [at(project(4.75, 1.6 + b, 14), inked(shapes.ellipse(0, -3, 4, 3), rounded(PAPER), width=1),
+                fill(shapes.circle(0, -3.4, 1.8), ALERT)) for b in (0.2, 1.0, 1.8)]
+    stools = [iso.box(iso.Block(5.4, 1.4 + b, 0.4, 0.4, 10), WOOD) for b in (0, 1.1, 2.2)]
+    x1, y1 = project(block.u + block.length + 0.5, block.v + 0.2, 70)
+    x2, y2 = project(block.u + block.length + 0.5, block.v + block.depth - 0.2, 70)
+    return SUSHI.place(base_drawing, walls(body, PAPER.toward("#ffe8c4", 0.3), front, side), curve_roof,
+                       iso.box(counter, WOOD), rolls, stools, lantern(x1, y1), lantern(x2, y2),
+                       hanging_sign(*project(block.u + 0.4, block.v + block.depth, 58), sym_fish()),
+                       tufts([(5.7, 5.6), (0.4, 5.5)]))
+
+
+def sushi_bar_ruins():
+    return SUSHI.place(ruins(sushi_block(), PAPER, seed=47, roof=TEAL), plank((4.4, 1.0, 0), (5.0, 3.6, 8), 5))
+
+
+# ---- The jam cottage: a pink cottage with shelves of jars outside and a copper pan on a stove
+
+JAM_HOUSE = Footprint((6, 6))
+
+
+def jam_block():
+    return iso.Block(0.7, 0.7, 3.0, 3.2, 0)
+
+
+def jam_cottage():
+    block = jam_block()
+    front = [iso.window(0, -24, 16, 14)]
+    side = [iso.door(-12, 20, 32, WOOD), iso.window(16, -24, 14, 12)]
+    drawing, _ = cottage(block, Ramp("#ffe1e6", "#f4b9c4"), Ramp("#ff9aa8", "#c94a62"), height=40, rise=32,
+                         left=front, right=side, chimney=(0.3, 0.3))
+    shelf = [plank((4.3, 0.8, z), (4.3, 3.6, z), 4) for z in (10, 24)]
+    jars = [jar(*project(4.3, 1.0 + b, z), ramp=(JAM, GOLD, PLUM)[i % 3], scale=0.7)
+            for i, (b, z) in enumerate(((0.2, 12), (0.9, 12), (1.6, 12), (2.3, 12), (0.5, 26), (1.3, 26), (2.1, 26)))]
+    legs = [plank((4.3, b, 0), (4.3, b, 26), 3) for b in (0.8, 3.6)]
+    big = jar(*project(2.0, 5.2), scale=1.6)
+    return JAM_HOUSE.place(drawing, legs, shelf, jars, big, crate(3.6, 4.8, contents=JAM),
+                           hanging_sign(*project(block.u + block.length, block.v + 2.8, 34), sym_jar()),
+                           tufts([(5.6, 5.6), (0.4, 5.6)]))
+
+
+JAM_SMOKE = JAM_HOUSE.at(*chimney_top(jam_block(), (0.3, 0.3), 5 + 40 + 32 + 24))
+
+
+def jam_cottage_ruins():
+    return JAM_HOUSE.place(ruins(jam_block(), Ramp("#ffe1e6", "#f4b9c4"), seed=48, roof=Ramp("#ff9aa8", "#c94a62")),
+                           plank((4.3, 0.8, 0), (4.6, 3.6, 10), 4),
+                           [at(project(4.6 + a, 2.0 + b), inked("M-4 0L-5-7H5L4 0Z", GLASS, width=1))
+                            for a, b in ((0, 0), (0.4, 0.9))])
+
+
+# ---- The sweet machine: a glass globe full of sweets on a red stand with a crank, beside a striped kiosk
+
+CANDY_MACHINE = Footprint((6, 6))
+
+
+def globe_centre():
+    x, y = project(3.6, 3.6, 0)
+    return x, y - 62
+
+
+def candy_machine(turn=0):
+    kiosk = iso.Block(0.6, 0.6, 2.0, 2.0, 0)
+    front = [line("M-14 0V-32M-4 0V-32M6 0V-32M16 0V-32", ALERT.light, 5)]
+    drawing, _ = cottage(kiosk, PAPER, ALERT, height=32, rise=24, left=front, right=[iso.window(0, -18, 14, 12)])
+    x, y = project(3.6, 3.6)
+    stand = [inked(f"M{x - 16} {y}L{x - 12} {y - 34}H{x + 12}L{x + 16} {y}Q{x} {y + 6} {x - 16} {y}Z", sideways(ALERT)),
+             inked(shapes.rect(x - 6, y - 26, 12, 10, 2), GOLD, width=1.2)]
+    cx, cy = globe_centre()
+    sweets = [fill(shapes.circle(cx + dx, cy + dy, 4.2), rounded(CANDY[i % 5]))
+              for i, (dx, dy) in enumerate(((-14, 14), (-5, 17), (5, 16), (14, 12), (-10, 6), (0, 8), (10, 4), (-16, -2),
+                                            (-4, -2), (7, -4), (16, -6), (-8, -10), (3, -12)))]
+    glass = [inked(shapes.circle(cx, cy, 26), GLASS, width=1.8)]
+    ball = group(glass, sweets, fill(shapes.circle(cx, cy, 26), GLASS.light, 0.25), highlight(cx - 12, cy - 14, 7, 4))
+    cap = inked(f"M{cx - 10} {cy - 24}Q{cx} {cy - 34} {cx + 10} {cy - 24}Z", rounded(ALERT), width=1.2)
+    crank_end = (x + 16 + 8 * (1 if turn % 2 == 0 else -0.4), y - 21 - 8 * (turn % 2))
+    crank = [line(f"M{x + 6} {y - 21}L{crank_end[0]} {crank_end[1]}", INK, 3.4),
+             inked(shapes.circle(*crank_end, 3), GOLD, width=1)]
+    return CANDY_MACHINE.place(drawing, stand, ball, cap, crank,
+                               at(project(5.0, 1.4), sym_candy(), scale=1.3), tufts([(5.6, 5.6), (0.4, 5.6)]))
+
+
+def candy_machine_ruins():
+    kiosk = iso.Block(0.6, 0.6, 2.0, 2.0, 0)
+    x, y = project(3.6, 3.6)
+    shards = [inked(shapes.polygon((px - 6, py), (px, py - 6), (px + 7, py - 1)), GLASS, width=1)
+              for px, py in (project(3.0, 4.6), project(4.4, 3.0), project(4.6, 4.4))]
+    return CANDY_MACHINE.place(ruins(kiosk, PAPER, seed=49, roof=ALERT),
+                               inked(f"M{x - 16} {y}L{x - 12} {y - 20}H{x + 12}L{x + 16} {y}Z", sideways(ALERT.shaded(0.3))),
+                               shards, [fill(shapes.circle(*project(u, v), 3.6), CANDY[i]) for i, (u, v) in
+                                        enumerate(((4.8, 2.2), (2.6, 5.0), (5.2, 4.0)))])
+
+
+# ---- The old kiln: a mossy dome of old stone with a dark mouth, bricks stacked beside it
+
+KILN = Footprint((6, 6))
+
+
+def kiln(lit=0.0):
+    x, y = project(3.0, 3.0)
+    dome = f"M{x - 44} {y}Q{x - 48} {y - 64} {x} {y - 70}Q{x + 48} {y - 64} {x + 44} {y}Q{x} {y + 16} {x - 44} {y}Z"
+    joints = line(f"M{x - 40} {y - 20}Q{x} {y - 10} {x + 40} {y - 20}M{x - 36} {y - 42}Q{x} {y - 32} {x + 36} {y - 42}"
+                  f"M{x - 20} {y - 60}Q{x} {y - 54} {x + 20} {y - 60}", OLD_STONE.edge, 1.4, 0.6)
+    mouth = f"M{x + 4} {y + 6}Q{x + 4} {y - 26} {x + 20} {y - 26}Q{x + 36} {y - 26} {x + 36} {y + 2}Q{x + 20} {y + 8} {x + 4} {y + 6}Z"
+    moss = [fill(shapes.ellipse(x + dx, y + dy, rx, ry), rounded(MOSS), 0.9) for dx, dy, rx, ry in
+            ((-24, -52, 14, 6), (10, -64, 10, 4), (-36, -18, 8, 10))]
+    bricks = [iso.box(iso.Block(0.5 + (i % 2) * 0.7, 5.0, 0.6, 0.4, 6, (i // 2) * 6), BRICK) for i in range(5)]
+    ivy = [at((x - 30 + i * 7, y - 30 - (i % 3) * 8), inked("M0 0Q4-6 8-2Q4 2 0 0Z", LEAVES, width=0.8)) for i in range(5)]
+    return KILN.place(inked(dome, sideways(OLD_STONE), joints), moss, ivy,
+                      inked(mouth, INK, width=1.4), glow(x + 20, y - 8, 14, 10, GOLD.light, 0.2 + 0.6 * lit),
+                      bricks, hanging_sign(x - 46, y - 40, sym_pot()), tufts([(5.6, 5.6), (5.4, 1.0)]))
+
+
+KILN_SMOKE = KILN.at(3.0, 3.0, 72)
+
+
+def kiln_ruins():
+    x, y = project(3.0, 3.0)
+    half = f"M{x - 44} {y}Q{x - 48} {y - 40} {x - 10} {y - 42}L{x + 6} {y - 24}L{x + 22} {y - 30}L{x + 44} {y}Q{x} {y + 16} {x - 44} {y}Z"
+    return KILN.place(inked(half, sideways(OLD_STONE.shaded(0.1))), rubble([(4.4, 3.2), (3.2, 4.6)], seed=50),
+                      fill(shapes.ellipse(x - 24, y - 30, 12, 5), rounded(MOSS), 0.9), tufts([(5.0, 5.0), (1.0, 2.0)]))
+
+
+# ---- The old hearth: a slab of stone on four old columns over a long stone hearth, with jars and herbs
+
+HEARTH = Footprint((7, 7))
+
+
+def hearth_block():
+    return iso.Block(1.0, 1.0, 5.0, 5.0, 0)
+
+
+def column(u, v, height=70, broken=False):
+    block = iso.Block(u, v, 0.6, 0.6, height * (0.5 if broken else 1))
+    return iso.box(block, OLD_STONE, line("M-6 0V-80M0 0V-80M6 0V-80", OLD_STONE.edge, 0.8, 0.5),
+                   line("M-6 0V-80M0 0V-80M6 0V-80", OLD_STONE.edge, 0.8, 0.5))
+
+
+def hearth():
+    block = hearth_block()
+    base_drawing, base = plinth(block, 6)
+    stove = iso.Block(1.4, 1.4, 3.6, 1.4, 24, base.height)
+    slab = iso.Block(0.8, 0.8, 5.4, 5.4, 8, 76)
+    herbs = [at(project(5.7, 2.0 + b, 58), line("M0 0V10", LEAVES.dark, 1.4), foliage([(0, 14, 5)], seed=i))
+             for i, b in enumerate((0, 1.2, 2.4))]
+    pots = [at(project(2.0 + a, 3.4, base.height + 24), sym_pot(), scale=0.9) for a in (0.4, 1.8)]
+    moss = fill(shapes.ellipse(*project(*slab.point(0.3, 0.4, 1)), 20, 6), rounded(MOSS), 0.9)
+    return HEARTH.place(base_drawing, column(1.0, 1.0), column(5.4, 1.0), column(1.0, 5.4),
+                        iso.box(stove, OLD_STONE, iso.courses(stove, 8), iso.courses(stove, 8)), pots,
+                        column(5.4, 5.4), iso.box(slab, OLD_STONE, iso.courses(slab, 4), iso.courses(slab, 4)),
+                        moss, herbs, tufts([(6.6, 6.4), (0.4, 6.5), (6.5, 0.5)]))
+
+
+HEARTH_SMOKE = HEARTH.at(3.2, 2.1, 36)
+
+
+def hearth_fire(step):
+    return HEARTH.place(at(project(5.0, 2.1, 12), flame(step), scale=0.7))
+
+
+def hearth_ruins():
+    block = hearth_block()
+    base_drawing, base = plinth(block, 6)
+    return HEARTH.place(base_drawing, column(1.0, 1.0, broken=True), column(5.4, 1.0), column(1.0, 5.4, broken=True),
+                        rubble([(3.0, 3.0), (4.4, 4.4), (2.2, 5.0)], seed=51),
+                        iso.box(iso.Block(1.6, 5.4, 3.4, 0.8, 8, 0), OLD_STONE.shaded(0.1)),
+                        tufts([(3.5, 2.5), (5.0, 4.0)]))
+
+
+# ---- The coffee house: a brown-roofed house with a striped awning, a table under a sunshade and a big cup
+
+COFFEE_HOUSE = Footprint((7, 6))
+
+
+def coffee_block():
+    return iso.Block(0.7, 0.7, 3.4, 3.6, 0)
+
+
+def sunshade(u, v):
+    x, y = project(u, v)
+    return [line(f"M{x} {y}V{y - 46}", INK, 3.4), line(f"M{x} {y}V{y - 46}", WHITE, 1.6),
+            inked(f"M{x - 26} {y - 36}Q{x} {y - 60} {x + 26} {y - 36}Z", rounded(MINT),
+                  line(f"M{x} {y - 48}L{x - 12} {y - 37}M{x} {y - 48}L{x + 12} {y - 37}", WHITE, 3), width=1.4)]
+
+
+def coffee_house():
+    block = coffee_block()
+    front = [iso.window(-12, -24, 18, 16), iso.window(14, -24, 18, 16)]
+    side = [iso.door(-14, 22, 34, COFFEE), iso.window(14, -24, 22, 18)]
+    drawing, _ = cottage(block, CREAM, COFFEE, height=44, rise=32, left=front, right=side, chimney=(0.3, 0.3))
+    stripes = "".join(shapes.polyline(project(4.1, 0.9 + s, 36), project(4.9, 0.9 + s, 30)) for s in (0.3, 1.0, 1.7, 2.4, 3.1))
+    awning = inked(iso.face((4.1, 0.9, 36), (4.9, 0.9, 30), (4.9, 4.3, 30), (4.1, 4.3, 36)), rounded(MINT),
+                   line(stripes, WHITE, 5), width=1.4)
+    tbl, top = table(5.3, 2.4, 0.9, 0.9)
+    cups = [at(project(*top.point(a, b, 1)), sym_cup(), scale=0.55) for a, b in ((0.3, 0.4), (0.7, 0.7))]
+    return COFFEE_HOUSE.place(drawing, awning, chair(6.2, 2.0, COFFEE, back=False), tbl, cups, sunshade(5.75, 2.85),
+                              chair(5.0, 3.8, COFFEE, back=False),
+                              at(project(2.0, 5.4), sym_cup(), scale=1.6), tufts([(6.6, 5.6), (0.4, 5.5)]))
+
+
+COFFEE_SMOKE = COFFEE_HOUSE.at(*chimney_top(coffee_block(), (0.3, 0.3), 5 + 44 + 32 + 24))
+
+
+def coffee_house_ruins():
+    return COFFEE_HOUSE.place(ruins(coffee_block(), CREAM, seed=52, roof=COFFEE), chair(5.6, 3.0, STONE, back=False))
+
+
+# ---- The drying racks: long frames under a light roof, hung with rings of apple, herbs and strings of peppers
+
+DRYER = Footprint((7, 6))
+
+
+def drying_racks(sway=0):
+    posts = [plank((u, v, 0), (u, v, 56), 3.4) for u, v in ((0.8, 0.8), (6.2, 0.8), (0.8, 5.2), (6.2, 5.2))]
+    bars = [plank((0.8, v, 44), (6.2, v, 44), 2.6) for v in (2.0, 4.0)]
+    hangs = []
+    for row, v in enumerate((2.0, 4.0)):
+        for i in range(6):
+            u = 1.4 + i * 0.85
+            x, y = project(u, v, 44)
+            dx = sway * (1 if (i + row) % 2 else -1)
+            kind = (i + row) % 3
+            string = line(f"M{x} {y}L{x + dx} {y + 20}", INK, 1)
+            if kind == 0:
+                things = [inked(shapes.circle(x + dx * s, y + 6 + s * 14, 3.6), rounded(CREAM),
+                                fill(shapes.circle(x + dx * s, y + 6 + s * 14, 1.4), GOLD.dark), width=1)
+                          for s in (0, 0.5, 1)]
+            elif kind == 1:
+                things = [at((x + dx, y + 18), foliage([(0, 0, 5), (-3, 4, 4), (3, 4, 4)], seed=i))]
+            else:
+                things = [inked(shapes.ellipse(x + dx * s, y + 6 + s * 14, 2.6, 4.4), rounded(ALERT), width=0.9)
+                          for s in (0, 0.5, 1)]
+            hangs.append([string, things])
+    baskets = [at(project(u, v), inked("M-10 0L-12-10H12L10 0Z", sideways(Ramp("#efd9a6", "#b8924f")),
+                                       line("M-11-5H11", Ramp("#efd9a6", "#b8924f").edge, 1), width=1.2),
+                  [fill(shapes.circle(dx, -12, 3.2), rounded(c)) for dx, c in ((-5, ALERT), (1, GOLD), (6, ALERT))])
+               for u, v in ((1.6, 5.6), (3.0, 5.7))]
+    return DRYER.place(posts[:1], bars[0], hangs[:6], posts[1:2], bars[1], hangs[6:], posts[2:],
+                       baskets, hanging_sign(*project(6.3, 3.0, 40), sym_rings()), tufts([(6.7, 5.7), (0.3, 5.6)]))
+
+
+def drying_racks_ruins():
+    return DRYER.place(plank((0.8, 0.8, 0), (0.8, 0.8, 40), 3.4), plank((6.2, 5.2, 0), (6.2, 5.2, 30), 3.4),
+                       plank((1.0, 2.0, 0), (5.8, 2.6, 10), 2.6), plank((1.4, 4.0, 0), (6.0, 3.6, 6), 2.6),
+                       rubble([(3.6, 3.0)], seed=53), tufts([(2.0, 3.0), (5.0, 4.8), (4.0, 1.4)]))
+
+
+# ---- The jeweller's: a violet house with a tower window and a long table of stones before it
+
+JEWELER = Footprint((10, 10))
+JEWELER_BODY = ((3, 4), (7, 6))
+JEWELER_TABLE = ((1, 0), (9, 4))
+
+
+def jeweler_block():
+    u, v = JEWELER.rect(*JEWELER_BODY)
+    return iso.Block(u + 0.6, v + 0.6, JEWELER_BODY[1][0] - 1.2, JEWELER_BODY[1][1] - 1.2, 0)
+
+
+def jeweler():
+    block = jeweler_block()
+    front = [iso.window(-14, -26, 16, 16), iso.window(14, -26, 16, 16)]
+    side = [iso.door(-20, 22, 36, PLUM), iso.window(10, -26, 16, 16), iso.window(34, -26, 16, 16)]
+    drawing, _ = cottage(block, PAPER.toward("#efe2ff", 0.5), PLUM, height=48, rise=36, left=front, right=side)
+    return JEWELER.place(drawing, hanging_sign(*project(block.u + block.length, block.v + 1.0, 44), sym_gem()))
+
+
+def jeweler_table(ruined=False):
+    u, v = JEWELER.rect(*JEWELER_TABLE)
+    length, depth = JEWELER_TABLE[1]
+    if ruined:
+        drawing = [plank((u + 1.0, v + 1.0, 0), (u + length - 2, v + depth - 1, 8), 5), rubble([(u + 4, v + 2)], seed=54),
+                   tufts([(u + 2, v + 3), (u + 6, v + 1)])]
+    else:
+        tbl, top = table(u + 1.2, v + 1.0, length - 2.6, 1.4, 18, PLANKS)
+        gems = [at(project(*top.point(a, 0.5, 1)), sym_gem(), scale=0.55)
+                for a in (0.1, 0.3, 0.5, 0.7, 0.9)]
+        cloth = fill(top.face((0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1)), rounded(PLUM), 0.7)
+        stool = iso.box(iso.Block(u + 3.0, v + 2.8, 0.5, 0.5, 12), WOOD)
+        drawing = [tbl, cloth, gems, stool, tufts([(u + length - 0.5, v + 3.5)])]
+    return JEWELER.on_own_corner(JEWELER_TABLE, JEWELER.place(drawing))
+
+
+def jeweler_ruins():
+    return JEWELER.place(ruins(jeweler_block(), PAPER.toward("#efe2ff", 0.5), seed=55, roof=PLUM))
+
+
+# ---- The shoemaker's: a brown cottage with a great boot hung over its door and shoes drying on a bench
+
+SHOES = Footprint((6, 6))
+
+
+def shoes_block():
+    return iso.Block(0.7, 0.7, 3.2, 3.2, 0)
+
+
+def boot(x, y, scale=1.0, ramp=COFFEE):
+    return at((x, y), inked("M-7-22H4V-4H14Q16 2 10 2H-7Z", rounded(ramp), line("M-7-6H14", ramp.dark, 1.4),
+                            line("M-5-18H2M-5-13H2", GOLD.light, 1.2)), scale=scale)
+
+
+def shoemaker():
+    block = shoes_block()
+    front = [iso.window(0, -24, 16, 14)]
+    side = [iso.door(-10, 20, 32, WOOD), iso.window(16, -24, 14, 12)]
+    drawing, _ = cottage(block, Ramp("#f3dcc0", "#d9b48a"), Ramp("#c98f62", "#8a5530"), height=40, rise=32,
+                         left=front, right=side, chimney=(0.25, 0.3))
+    x, y = project(block.u + block.length + 0.2, block.v + 1.2, 50)
+    bracket = [line(f"M{x - 24} {y - 8}H{x + 6}", INK, 4.4), line(f"M{x - 24} {y - 8}H{x + 6}", WOOD.dark, 2.4),
+               line(f"M{x} {y - 8}V{y - 2}", INK, 1.4)]
+    bench = iso.Block(4.5, 1.6, 0.7, 2.6, 3, 12)
+    shoes = [boot(*project(4.85, 2.0 + b, 15), 0.55, ramp) for b, ramp in ((0, COFFEE), (0.9, ALERT), (1.8, SKY))]
+    return SHOES.place(drawing, bracket, boot(x + 2, y + 28, 1.3),
+                       [plank((4.6, 1.8, 0), (4.6, 1.8, 12), 3), plank((5.1, 4.0, 0), (5.1, 4.0, 12), 3)],
+                       iso.box(bench, WOOD), shoes, tufts([(5.6, 5.6), (0.4, 5.6)]))
+
+
+SHOES_SMOKE = SHOES.at(*chimney_top(shoes_block(), (0.25, 0.3), 5 + 40 + 32 + 24))
+
+
+def shoemaker_ruins():
+    return SHOES.place(ruins(shoes_block(), Ramp("#f3dcc0", "#d9b48a"), seed=56, roof=Ramp("#c98f62", "#8a5530")),
+                       boot(*project(4.8, 2.6), 0.7, COFFEE.shaded(0.3)))
+
+
+# ---- The smeltery: a tall brick furnace with a glowing mouth, a coal heap and moulds of bars
+
+SMELTERY = Footprint((6, 6))
+FURNACE = iso.Block(1.0, 1.0, 2.6, 2.6, 52, 0)
+
+
+def smeltery(lit=0.0):
+    furnace = FURNACE
+    stack = iso.Block(1.8, 1.8, 1.0, 1.0, 44, furnace.height)
+    mouth_x, mouth_y = project(*furnace.point(1, 0.5, 0.3))
+    mouth = inked(f"M{mouth_x - 9} {mouth_y + 8}V{mouth_y - 6}Q{mouth_x} {mouth_y - 16} {mouth_x + 9} {mouth_y - 10}"
+                  f"V{mouth_y + 2}Z", Ramp("#ffb347", "#e0441f"), width=1.4)
+    coal = [inked(shapes.circle(*project(1.4 + a, 4.6 + b, 4 * c), 5), rounded(Ramp("#6b6f7e", "#2d2f3a")), width=1.1)
+            for a, b, c in ((0, 0, 0), (0.5, 0.2, 0), (1.0, 0, 0), (0.3, 0.7, 0), (0.5, 0.3, 1.5), (0.8, 0.6, 0))]
+    moulds = [iso.box(iso.Block(4.4, 1.2 + b, 1.0, 0.6, 4), IRON) for b in (0, 0.9, 1.8)]
+    bars = [at(project(4.9, 1.5 + b, 4), sym_ingot(), scale=0.6) for b in (0, 0.9)]
+    return SMELTERY.place(iso.box(furnace, BRICK, iso.courses(furnace, 6, BRICK.edge), iso.courses(furnace, 6, BRICK.edge)),
+                          iso.box(stack, BRICK, iso.courses(stack, 6, BRICK.edge), iso.courses(stack, 6, BRICK.edge)),
+                          fill(stack.above(1).face((0.1, 0.1, 1), (0.9, 0.1, 1), (0.9, 0.9, 1), (0.1, 0.9, 1)), INK),
+                          mouth, glow(mouth_x, mouth_y, 18, 14, GOLD.light, 0.25 + 0.6 * lit), coal, moulds, bars,
+                          hanging_sign(*project(furnace.u + 0.3, furnace.v + furnace.depth, 44), sym_ingot()),
+                          tufts([(5.6, 5.6), (0.4, 5.5)]))
+
+
+SMELTERY_SMOKE = SMELTERY.at(2.3, 2.3, 52 + 44 + 2)
+
+
+def smeltery_ruins():
+    furnace = FURNACE._replace(height=22)
+    return SMELTERY.place(iso.box(furnace, BRICK.shaded(0.1), iso.courses(furnace, 6, BRICK.edge)),
+                          rubble([(2.0, 4.4), (4.2, 2.0), (4.6, 4.2)], seed=57),
+                          [iso.box(iso.Block(1.0 + a, 4.2 + b, 0.6, 0.4, 6), BRICK.shaded(0.1)) for a, b in
+                           ((0, 0), (0.8, 0.3))], tufts([(3.6, 3.8), (1.0, 3.8)]))
+
+
+# ---- What plays while they work, beside smoke from a chimney
+
+def sparkle(x, y, size):
+    return [inked(shapes.star(x, y, size, size * 0.35, 4), rounded(GOLD), width=0.8),
+            fill(shapes.circle(x, y, size * 0.3), WHITE)]
+
+
+def glints(footprint, points, step):
+    """Stars that wink over (u, v, z) points, one after another."""
+    shown = []
+    for index, point in enumerate(points):
+        phase = (step + index * 2) % 6
+        if phase < 4:
+            x, y = project(*point)
+            shown.append(sparkle(x, y, (4, 7, 5, 3)[phase]))
+    return footprint.place(shown)
+
+
+def falling(footprint, start, step, ramp, steps=6, fall=26):
+    """A drop that runs down from the screen point of (u, v, z) `start`, with the next behind it."""
+    x, y = project(*start)
+    drops = []
+    for lag in (0, steps / 2):
+        share = ((step + lag) % steps) / steps
+        drops.append(inked(f"M0-4Q3 0 2 2Q0 4-2 2Q-3 0 0-4Z", rounded(ramp), width=0.8))
+        drops[-1] = group(drops[-1], at=(x, y + fall * share))
+    return footprint.place(drops)
