@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 #include "bench/game/allocation_count.h"
 #include "bench/game/game_bench.h"
+#include "board/grid/board.h"
 #include "core/level/shipped_level.h"
 #include "engine/base/bytes.h"
 #include "engine/data/json_members.h"
@@ -29,8 +31,9 @@ namespace {
 
 constexpr int kPannedFrames = 900;
 
-/// Zooms out as far as the wheel goes, and puts the view where it draws the most.
-void ShowTheFullestView(Driver& driver) {
+/// Zooms out as far as the wheel goes, and puts the view where it draws the most, or at `spot`. Gives
+/// where the view is.
+Vec3 ShowTheFullestView(Driver& driver, std::optional<Vec3> spot = {}) {
     AreaManager& area = *AreaManager::Instance();
     for (int notch = 0; notch < 40 && area.Zoom() < area.MaxZoom() - 0.01f; ++notch) {
         driver.Wheel(-1);
@@ -41,7 +44,7 @@ void ShowTheFullestView(Driver& driver) {
     const float step = area.Zoom() / 2;
     Vec3 fullest = home;
     std::size_t most = 0;
-    for (int y = -4; y <= 4; ++y) {
+    for (int y = -4; y <= 4 && !spot; ++y) {
         for (int x = -4; x <= 4; ++x) {
             area.SetCameraPosition(home +
                                    Vec3(static_cast<float>(x) * step, static_cast<float>(y) * step, 0));
@@ -52,7 +55,7 @@ void ShowTheFullestView(Driver& driver) {
             }
         }
     }
-    area.SetCameraPosition(fullest);
+    area.SetCameraPosition(spot.value_or(fullest));
     driver.Wait(1);
     if (const char* shots = std::getenv("QUOFFLES_BENCH_SHOTS"))
         driver.SaveScreenshot(fmt::format("{}/fullest-{}x{}.png", shots, Service<Screen>().Size().x,
@@ -76,13 +79,14 @@ void ShowTheFullestView(Driver& driver) {
         }
         std::fprintf(stderr, "\n");
     }
+    return area.CameraPosition();
 }
 
 /// A finger holds the board and circles over it, one frame a step, so that the view goes round the fullest
 /// spot and never stops.
-void Pan(benchmark::State& state, BenchGame& game) {
+void Pan(benchmark::State& state, BenchGame& game, std::optional<Vec3> spot = {}) {
     Driver& driver = game.GetDriver();
-    ShowTheFullestView(driver);
+    ShowTheFullestView(driver, spot);
     driver.SetWaitsForBackgroundWork(false);
     const Vec2 centre = Service<Screen>().Bounds().Center();
     constexpr float kReach = 90;
@@ -149,7 +153,7 @@ void ProvideACrowdedValley() {
             const Cell cell =
                 Cell(origin.x, origin.y) + Cell(static_cast<int>(column), static_cast<int>(row));
             const Cell away = cell - AreaManager::kHomeCell;
-            if (std::abs(away.x) + std::abs(away.y) < 70) continue;
+            if (std::abs(away.x) + std::abs(away.y) < 120) continue;
             level.objects.push_back(LevelObject::Create(kinds[added % std::size(kinds)], cell, {}, false,
                                                         fmt::format("crowd_{}", added)));
             ++added;
@@ -159,8 +163,15 @@ void ProvideACrowdedValley() {
 }
 
 void PanTheFullestViewAmongTenTimesTheObjects(benchmark::State& state) {
+    // Where the shipped valley is fullest: the crowd may be fuller, but this is the view to compare.
+    const Vec3 spot = [] {
+        BenchGame shipped;
+        return ShowTheFullestView(shipped.GetDriver());
+    }();
     BenchGame game({540, 960}, ProvideACrowdedValley);
-    Pan(state, game);
+    Pan(state, game, spot);
+    state.counters["objects"] =
+        static_cast<double>(AreaManager::Instance()->GetBoard()->LevelObjects().size());
 }
 BENCHMARK(PanTheFullestViewAmongTenTimesTheObjects)->Iterations(kPannedFrames)->Unit(benchmark::kMillisecond);
 

@@ -115,6 +115,15 @@ std::size_t ResidentTextures::Count() const {
         std::ranges::count_if(m_Seen, [](const auto& entry) { return !entry.second.expired(); }));
 }
 
+std::vector<Vec2i> ResidentTextures::Sizes() const {
+    std::vector<Vec2i> sizes;
+    for (const auto& [address, texture] : m_Seen) {
+        if (const TexturePtr live = texture.lock()) sizes.push_back(live->Size());
+    }
+    std::ranges::sort(sizes, std::ranges::greater{}, [](Vec2i size) { return size.x * size.y; });
+    return sizes;
+}
+
 double TimedFrame(Driver& driver, ResidentTextures* textures) {
     const double seconds = SecondsOf([&] { driver.RunFrames(1); });
     if (textures) textures->Note();

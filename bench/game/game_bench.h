@@ -61,6 +61,8 @@ public:
     void Note();
     std::size_t Bytes() const;
     std::size_t Count() const;
+    /// Each one's size in texels, largest first.
+    std::vector<Vec2i> Sizes() const;
 
 private:
     std::map<const Texture*, std::weak_ptr<Texture>> m_Seen;

@@ -1,4 +1,7 @@
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -7,6 +10,7 @@
 #include "bench/game/game_bench.h"
 #include "economy/player/player.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/renderer.h"
 #include "engine/runtime/screen.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
@@ -70,6 +74,19 @@ void LookAround(Driver& driver, ResidentTextures& textures) {
                                    Vec3(static_cast<float>(x) * step, static_cast<float>(y) * step, 0));
             TimedFrame(driver, &textures);
             TimedFrame(driver, &textures);
+            if (const char* batches = std::getenv("QUOFFLES_BENCH_BATCHES");
+                batches && batches == std::string_view("texels")) {
+                const DrawList& frame = Service<Renderer>().Frame();
+                for (const DrawList::Batch& batch : frame.Batches()) {
+                    if (!batch.texture) continue;
+                    const Vec2i size = batch.texture->Size();
+                    for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount;
+                         i += 3) {
+                        const Vec2 texel = frame.Vertices()[frame.Indices()[i]].uv * Vec2(size);
+                        std::fprintf(stderr, "texel %dx%d %g %g\n", size.x, size.y, texel.x, texel.y);
+                    }
+                }
+            }
         }
     }
     area.SetCameraPosition(home);
@@ -86,6 +103,10 @@ void HeapAndTextures(benchmark::State& state) {
         state.counters["textures_high_mib"] = static_cast<double>(textures.Bytes()) / kMiB;
         state.counters["textures_high_count"] = static_cast<double>(textures.Count());
         state.counters["resident_high_mib"] = static_cast<double>(ResidentBytes()) / kMiB;
+        if (std::getenv("QUOFFLES_BENCH_BATCHES")) {
+            for (const Vec2i& size : textures.Sizes())
+                std::fprintf(stderr, "texture %dx%d\n", size.x, size.y);
+        }
 
         Player::Instance()->SetQualityLevel(0);
         driver.Wait(1);

@@ -155,6 +155,24 @@ TEST_F(BakerTest, AnAtlasThatOutgrowsAPageGetsAnother) {
     EXPECT_EQ(TexelOf(*assets.GetSprite("b"), {0.5, 0.01}), kBlue);
 }
 
+// Grounds and shadows are drawn in one band under everything that stands: in an atlas of several pages they
+// keep to pages of their own, so that they are painted together; an atlas of one page stays whole.
+TEST_F(BakerTest, AnAtlasOfSeveralPagesKeepsWhatLiesFlatOnPagesOfItsOwn) {
+    Put("art/big/a.svg", Svg("viewBox='0 0 2040 20'", "<rect width='2040' height='20' fill='red'/>"));
+    Put("art/big/b.svg", Svg("viewBox='0 0 20 2040'", "<rect width='20' height='2040' fill='blue'/>"));
+    for (const char* name : {"stone", "stone_shadow", "house_ground", "ground_grass", "tl_planks"})
+        Put(fmt::format("art/big/{}.svg", name), Svg("viewBox='0 0 10 10'"));
+    for (const char* name : {"flag", "flag_shadow"})
+        Put(fmt::format("art/small/{}.svg", name), Svg("viewBox='0 0 10 10'"));
+    Bake();
+    Assets& assets = Baked();
+    const TexturePtr flat = assets.GetSprite("stone_shadow")->texture;
+    for (const char* name : {"house_ground", "ground_grass", "tl_planks"})
+        EXPECT_EQ(assets.GetSprite(name)->texture, flat) << name;
+    for (const char* name : {"a", "b", "stone"}) EXPECT_NE(assets.GetSprite(name)->texture, flat) << name;
+    EXPECT_EQ(assets.GetSprite("flag")->texture, assets.GetSprite("flag_shadow")->texture);
+}
+
 TEST_F(BakerTest, OnlyWhatChangedIsRedoneAndWhatWasRemovedVanishes) {
     const std::string kit = fmt::format("SVG = \"{}\"\n", Svg("viewBox='0 0 12 12'"));
     Put("art/kit/pictures.py", kit);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -31,6 +32,13 @@ int WidthFor(const std::vector<stbrp_rect>& rects) {
         widest = std::max<int>(widest, rect.w);
     }
     return std::clamp(static_cast<int>(std::sqrt(area * kWaste)), widest, kLargestPage);
+}
+
+/// Grounds, shadows and floor tiles, by the names that the art gives them.
+bool LiesFlat(const Picture& picture) {
+    const std::string_view name = picture.source.name;
+    return name.ends_with("_ground") || name.ends_with("_shadow") || name.starts_with("ground_") ||
+           name.starts_with("tl_");
 }
 
 /// Fills one page from `waiting`, and leaves there what found no room.
@@ -112,7 +120,23 @@ std::vector<Atlas> BakeAtlases(const fs::path& root, const std::vector<Picture>&
 
     std::vector<const Page*> missing;
     for (Atlas& atlas : atlases) {
-        for (auto waiting = atlas.pictures; !waiting.empty();) atlas.pages.push_back(PackPage(waiting));
+        std::vector<const Picture*> all = atlas.pictures;
+        if (Page page = PackPage(all); all.empty()) {
+            atlas.pages.push_back(std::move(page));
+            continue;
+        }
+        // An atlas of several pages: what lies flat on the ground is drawn in one band, before what stands on
+        // it, so on pages of its own it is painted in a few calls, where mixed with the rest it would switch
+        // pages at every object.
+        std::vector<const Picture*> flat;
+        std::vector<const Picture*> standing;
+        for (const Picture* picture : atlas.pictures)
+            (LiesFlat(*picture) ? flat : standing).push_back(picture);
+        for (std::vector<const Picture*>* group : {&flat, &standing}) {
+            while (!group->empty()) atlas.pages.push_back(PackPage(*group));
+        }
+    }
+    for (Atlas& atlas : atlases) {
         for (Page& page : atlas.pages) {
             ClaimFiles(atlas.name, page, workspace);
             if (!fs::exists(page.high) || !fs::exists(page.low)) missing.push_back(&page);
