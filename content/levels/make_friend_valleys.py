@@ -38,6 +38,11 @@ def free_plots(rows, shipped):
     return plots
 
 
+def in_meadow(rows, pos):
+    column, row = pos[0] - ORIGIN[0], pos[1] - ORIGIN[1]
+    return 0 <= row < len(rows) and 0 <= column < len(rows[row]) and rows[row][column] in "Aa"
+
+
 def record(id, kind, pos, param=None):
     return {"id": id, "kind": kind, "param": None if param is None else json.dumps(param), "flipped": False,
             "pos": list(pos)}
@@ -99,8 +104,10 @@ def main():
                 state = chance.choice(["ruins", "finished"])
             param = {"state": state} if o["kind"].startswith("bl_") else None
             objects.append(record(o["id"], o["kind"], o["pos"], param))
-        # The places of the new valley's garbage and garden are free here too.
-        places = [tuple(o["pos"]) for o in shipped if o["kind"].startswith(("ga_", "sb_", "te_", "fl_", "gb_"))]
+        # The places of the new valley's garbage and garden in the home meadow are free here too; what stands
+        # in the other areas is the visited valley's own.
+        places = [tuple(o["pos"]) for o in shipped if o["kind"].startswith(("ga_", "sb_", "te_", "fl_", "gb_"))
+                  and in_meadow(rows, o["pos"])]
         places += plots
         weighted = [entry for entry in valley["fill"] for _ in range(entry[2])]
         house = next(o["pos"] for o in shipped if o["kind"] == "bl_house")

@@ -304,5 +304,21 @@ TEST_F(ContentTest, FindsWhatSellsBackForAsMuchAsItCosts) {
     }
 }
 
+TEST_F(ContentTest, FindsRecipesThatOpenBeforeTheirFruitGrows) {
+    PlantRow("crafts", R"({"kind": "en_planted", "building": "bl_summer_kitchen", "requirements": "level 2",
+                           "ingridients": ["fr_watermelon 1", "en_fruit_salad 1", "fr_carrot 2"]})");
+
+    const Faults faults = Check(Read());
+    const auto early = [](std::string_view kind, int level) {
+        return fmt::format(
+            "content/tables/crafts.json, row 1 (en_planted), member requirements: opens at "
+            "level 2, but {} comes at level {}",
+            kind, level);
+    };
+    EXPECT_THAT(faults, testing::IsSupersetOf({early("fr_watermelon", 22), early("en_fruit_salad", 23)}));
+    for (const std::string& fault : faults)
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("fr_carrot comes")));
+}
+
 }  // namespace
 }  // namespace quoffles

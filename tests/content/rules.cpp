@@ -7,6 +7,7 @@
 #include "core/actions/quest_action.h"
 #include "core/data/board/buildings.h"
 #include "core/data/board/expansions.h"
+#include "core/data/board/garden.h"
 #include "core/data/board/npc.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/decorations.h"
@@ -548,6 +549,53 @@ void NothingSellsAtAProfit(const Content&, Faults& faults) {
     SellsForLessThanItCosts<Data::Lures>(faults);
 }
 
+int LevelOf(const Requirements& requirements) {
+    int level = 1;
+    for (const Requirement& requirement : requirements) {
+        if (requirement.type == Requirement::Type::Level) level = std::max(level, requirement.Number());
+    }
+    return level;
+}
+
+/// The level from which the garden grows the fruit, or 0 if nothing there bears it.
+int LevelThatGrows(std::string_view fruit) {
+    int level = 0;
+    const auto consider = [&](int from) { level = level == 0 ? from : std::min(level, from); };
+    for (const Data::PlantItem& plant : DataRegistry::Plants().Items()) {
+        if (plant.fruit == fruit && plant.canBuy) consider(LevelOf(plant.requirements));
+    }
+    const auto perennial = [&](const Data::PerennialItem& item) {
+        if (item.fruit == fruit && item.canBuy)
+            consider(item.requirements.empty() ? 1 : LevelOf(item.requirements.front()));
+    };
+    for (const Data::FruitTreeItem& tree : DataRegistry::FruitTrees().Items()) perennial(tree);
+    for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items()) perennial(bed);
+    return level;
+}
+
+// A recipe opens no sooner than the garden grows its fruit, or than the recipes of what it takes open:
+// otherwise the player would see it and could not make it.
+void RecipesOpenOnlyOnceTheirFruitGrows(const Content&, Faults& faults) {
+    int row = 0;
+    for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
+        ++row;
+        const int opens = LevelOf(craft.requirements);
+        for (const NKind& ingredient : craft.ingridients) {
+            int needs = 0;
+            if (Kinds::IsFruit(ingredient.kind)) {
+                needs = LevelThatGrows(ingredient.kind);
+                if (needs == 0) continue;  // gathered elsewhere, which other rules follow
+            } else if (const Data::CraftItem* made = DataRegistry::GetCraft(ingredient.kind)) {
+                needs = LevelOf(made->requirements);
+            }
+            if (needs <= opens) continue;
+            faults.push_back(
+                fmt::format("{}, member requirements: opens at level {}, but {} comes at level {}",
+                            RowPlace(Data::Crafts::kName, row, craft.kind), opens, ingredient.kind, needs));
+        }
+    }
+}
+
 constexpr std::array kRules = {
     EveryTableIsRead,
     KindsExist,
@@ -565,6 +613,7 @@ constexpr std::array kRules = {
     EveryQuestIsReachable,
     AchievementsFillTheirCategories,
     NothingSellsAtAProfit,
+    RecipesOpenOnlyOnceTheirFruitGrows,
 };
 
 }  // namespace
