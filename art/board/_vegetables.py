@@ -87,7 +87,8 @@ def beet(step):
 
 
 def pod(x, y, turn):
-    return group(inked("M0-5C3-3 3 3 0 6C-3 3-3-3 0-5Z", rounded(PEA), line("M0-4V5", PEA.edge, 0.6, opacity=0.6),
+    peas = [fill(shapes.circle(0, dy, 1.3), PEA.lit(0.5).light, opacity=0.9) for dy in (-2.5, 0.5, 3.5)]
+    return group(inked("M0-6C3.4-3 3.4 3 0 7C-3.4 3-3.4-3 0-6Z", rounded(PEA.lit(0.35)), peas,
                        ink=PEA.edge, width=0.8), at=(x, y), rotate=turn)
 
 
@@ -103,7 +104,8 @@ def pea(step):
     if step == 2:
         parts += [flower(point, 2.4, WHITE) for point in ((-5, -14), (3, -22))]
     else:
-        parts += [pod(x, y, turn) for x, y, turn in ((-6, -9, 20), (4, -14, -15), (-4, -20, 25))]
+        parts += [group(pod(0, 0, turn), at=(x, y), scale=1.2) for x, y, turn in ((-7, -9, 20), (6, -14, -15),
+                                                                                  (-5, -20, 25))]
     return parts
 
 

@@ -248,26 +248,25 @@ def green_stone(step):
     return [scattered_stones(92, 7, 20, GLOW), rock(SMALL, DARK_STONE), crystal(0, -12, 10, 10)]
 
 
-def strata(points, ramp, seed):
-    outline = shapes.blob(*points)
-    top = min(y for _, y in points)
-    bands = "".join(shapes.curve((-30, y), (0, y + 3), (30, y - 1)) for y in range(int(top) + 6, -2, 6))
-    return inked(outline, rounded(ramp), within(outline, line(bands, ramp.edge, 1.4, opacity=0.45)),
-                 highlight(-8, top * 0.7, 6, 2.5))
-
-
-SANDSTONE_SHAPE = [(-26, 0), (-26, -20), (-14, -34), (10, -34), (26, -22), (26, 0)]
+def slab(x, y, width, height, ramp, turn=0):
+    """A flat block of layered rock, its lit top showing above its banded side."""
+    side = shapes.rect(x - width / 2, y - height, width, height, 3)
+    top = shapes.ellipse(x, y - height, width / 2, height * 0.32)
+    bands = "".join(shapes.curve((x - width / 2 + 2, y - height * share), (x, y - height * share + 2),
+                                 (x + width / 2 - 2, y - height * share)) for share in (0.35, 0.7))
+    return group(inked(side, linear(ramp.shaded(0.08)), line(bands, ramp.edge, 1.2, opacity=0.5)),
+                 inked(top, rounded(ramp.lit(0.15)), width=1.4), highlight(x - width * 0.2, y - height * 1.05, width * 0.12,
+                                                                            height * 0.08), rotate=turn)
 
 
 def sandstone(step):
     if step == 1:
-        return [strata(SANDSTONE_SHAPE, SANDSTONE, 1), group(strata(SMALL, SANDSTONE.toward(WHITE, 0.1), 2), at=(24, 4),
-                                                             scale=0.7), tuft((-26, 4), 8)]
+        return [slab(0, 0, 50, 14, SANDSTONE), slab(-3, -14, 38, 12, SANDSTONE.toward(WHITE, 0.08), -4),
+                slab(2, -26, 24, 10, SANDSTONE.toward(WHITE, 0.15), 5), tuft((-26, 4), 8)]
     if step == 2:
-        broken = [(-26, 0), (-26, -20), (-14, -34), (4, -30), (8, -14), (12, 0)]
-        return [strata(broken, SANDSTONE.shaded(0.04), 3), group(strata(SMALL, SANDSTONE, 4), at=(20, 4), scale=0.8),
+        return [slab(0, 0, 50, 14, SANDSTONE.shaded(0.04)), slab(-6, -14, 34, 11, SANDSTONE, -8),
                 crumbs(93, 6, 26, SANDSTONE)]
-    return [crumbs(94, 10, 26, SANDSTONE), strata(SMALL, SANDSTONE, 5)]
+    return [crumbs(94, 10, 26, SANDSTONE), slab(0, 0, 34, 10, SANDSTONE)]
 
 
 def snow_stone(step):
