@@ -2,6 +2,7 @@
 
 from board.buildings import _crafts as crafts
 from board.buildings import _emerald_mine as emerald
+from board.buildings import _obstacles as obstacles
 from board.buildings._event_station import booth_with_flags
 from board.buildings._forge import forge, sparks
 from board.buildings._hat_maker import cottage
@@ -62,3 +63,15 @@ save_icon("bl_smeltery", fit(crafts.smeltery(), crafts.SMELTERY, 50))
 
 save_icon("bl_emerald_mine", group(emerald.body(), emerald.mine.works(30, 0.5), emerald.mine.rails(),
                                    emerald.mine.trolley(1), at=(22, 38), scale=0.34))
+
+# What stands in the way of new land, made small: each drawn from its own cell, which these bring into the frame.
+save_icon("bl_raccoon_gate", group(obstacles.raccoon_gate(), at=(54, 32), scale=0.12))
+save_icon("bl_green_fence", group(obstacles.green_fence(), at=(-53, 33), scale=0.13))
+save_icon("bl_rope_bridge", group(obstacles.rope_bridge(), at=(48, 22), scale=0.28))
+save_icon("bl_huge_green_stone", group(obstacles.huge_stone(), at=(-18, 35), scale=0.5))
+save_icon("bl_avalanche", group(obstacles.avalanche(), at=(4, -4), scale=0.4))
+save_icon("bl_huge_log", group(obstacles.fallen_tree(), at=(47, 16), scale=0.4))
+save_icon("bl_age_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0.55))
+save_icon("bl_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
+save_icon("bl_blackthorn_thicket", group(obstacles.thicket(), at=(36, 48), scale=0.16))
+save_icon("bl_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))

@@ -1,5 +1,6 @@
 """What stands between the home meadow and the valley's other lands: each picture tells how a land opens."""
 
+from board.buildings import _obstacles as obstacles
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, linear, rounded, sideways, soft_shadow
@@ -75,3 +76,23 @@ def old_mill():
 for kind, draw in (("ex_bridge", bridge), ("ex_fallen_tree", fallen_tree), ("ex_rockfall", rockfall),
                    ("ex_old_gate", old_gate), ("ex_snowdrift", snowdrift), ("ex_old_mill", old_mill)):
     save_icon(kind, draw())
+
+
+def thicket():
+    """Three thorny bushes in white flower."""
+    thorn = obstacles.THORN
+    bushes = []
+    for x, y, r in ((-30, 20, 26), (30, 24, 24), (0, 0, 32)):
+        bushes.append([obstacles.foliage([(x - r * 0.5, y, r * 0.7), (x + r * 0.5, y + 2, r * 0.65), (x, y - r * 0.5, r * 0.75)],
+                                         ramp=thorn, seed=x + 60),
+                       line("".join(f"M{x + dx} {y + dy}l{4 if dx > 0 else -4}-6" for dx, dy in ((-r * 0.8, 0), (r * 0.8, -4),
+                                                                                         (0, -r * 0.9))), obstacles.INK, 2.4),
+                       [fill(shapes.circle(x + dx, y + dy, 3.4), WHITE) for dx, dy in ((-10, -8), (8, -16), (14, 6))]])
+    return bushes
+
+
+# The obstacles that open the farther land, made small for the dialog of a locked area.
+save_icon("ex_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0.55))
+save_icon("ex_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
+save_icon("ex_thicket", thicket())
+save_icon("ex_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))

@@ -1,0 +1,269 @@
+"""What stands in the way of new land, and goes once it is cleared: a glacier's tongue of ice, a great mossy
+boulder, a slide of snow and stones, an age-old stump, a fallen giant of a tree, a hedge of green palings,
+a raccoon's gate of logs, a blackthorn thicket, a huge gift; and a bridge of rope that stays, broken until it
+is mended.
+
+Each is drawn from its own cell, the one that the level names, and lays itself out over the rectangles that
+the parts table gives it, which may lie behind or before that cell.
+"""
+
+import random
+
+from board.buildings._yard import Footprint, plank, rubble, stones
+from kit import iso, shapes
+from kit.iso import project
+from kit.paint import fill, highlight, inked, line, rounded, sideways
+from kit.palette import BARK, GOLD, INK, LEAVES, STONE, WATER, WHITE, WOOD, Ramp
+from kit.plants import foliage, tuft
+from kit.svg import group
+
+CELL = Footprint((1, 1))
+ICE = Ramp("#eefcff", "#8fd3ee")
+SNOW = Ramp("#ffffff", "#d6e8f4")
+MOSS = Ramp("#b8d77a", "#6e9a3c")
+BOULDER = Ramp("#d8d4c8", "#8a857a")
+HEDGE = Ramp("#8fd46a", "#3f8a3a")
+LOG = Ramp("#c98f5a", "#7a4a26")
+RINGS = Ramp("#f6d9a4", "#d6a86a")
+PALING = Ramp("#e8c88a", "#a8763a")
+
+
+def rect(offset, size):
+    """The hindmost corner and the size of a parts table rectangle, in the frame of the named cell."""
+    u, v = CELL.rect(offset, size)
+    return u, v, size[0], size[1]
+
+
+def points(u, v, length, depth, count, seed, margin=0.8):
+    chance = random.Random(seed)
+    return [(u + margin + chance.random() * (length - 2 * margin), v + margin + chance.random() * (depth - 2 * margin))
+            for _ in range(count)]
+
+
+def mound(u, v, length, depth, height, ramp, seed, cap=None):
+    """A rounded heap over a rectangle, higher in the middle, with a cap of another colour along its top."""
+    chance = random.Random(seed)
+    left, right = project(u, v + depth), project(u + length, v)
+    front = project(u + length * 0.9, v + depth * 0.9)
+    tops = sorted((project(u + length * a, v + depth * b, height * (0.75 + 0.25 * chance.random()))
+                   for a, b in ((0.15, 0.6), (0.35, 0.45), (0.55, 0.35), (0.7, 0.15))), key=lambda point: point[0])
+    outline = shapes.blob(left, *tops, right, front)
+    parts = [inked(outline, sideways(ramp), width=2.2)]
+    if cap:
+        crown = shapes.blob(*tops, *[(x + 6, y + 18) for x, y in reversed(tops)])
+        parts.append(fill(crown, rounded(cap), 0.95))
+    parts.append(highlight(tops[1][0], tops[1][1] + 10, 12, 5))
+    return parts
+
+
+# ---- The glacier's tongue: blocks and spires of ice under snow
+
+GLACIER_RUINS = ((-3, 0), (14, 11))
+
+
+def glacier():
+    u, v, length, depth = rect(*GLACIER_RUINS)
+    parts = [mound(u + 1, v + 1, length - 2, depth - 2, 70, ICE, 3, cap=SNOW)]
+    for index, (a, b) in enumerate(points(u, v, length, depth, 7, 11, 2)):
+        x, y = project(a, b)
+        tall = 30 + (index * 13) % 34
+        parts.append([inked(f"M{x - 12} {y}L{x - 6} {y - tall}L{x + 2} {y - tall - 10}L{x + 12} {y - tall + 6}L{x + 14} {y}Z",
+                            sideways(ICE), line(f"M{x + 2} {y - tall - 10}L{x} {y}", WHITE, 1.4, 0.7), width=1.8)])
+    parts.append([tuft(project(a, b), 10) for a, b in ((u + length, v + 2), (u + 2, v + depth))])
+    return CELL.place(parts)
+
+
+# ---- The great boulder, green with moss, with smaller stones about it
+
+BOULDER_BODY = ((-4, -2), (7, 7))
+
+
+def huge_stone():
+    u, v, length, depth = rect(*BOULDER_BODY)
+    x, y = project(u + length / 2, v + depth / 2)
+    body = (f"M{x - 70} {y + 10}Q{x - 80} {y - 70} {x - 20} {y - 110}Q{x + 40} {y - 130} {x + 70} {y - 70}"
+            f"Q{x + 90} {y - 20} {x + 60} {y + 20}Q{x} {y + 44} {x - 70} {y + 10}Z")
+    cracks = line(f"M{x - 30} {y - 90}L{x - 18} {y - 60}L{x - 26} {y - 30}M{x + 30} {y - 50}L{x + 44} {y - 20}",
+                  BOULDER.edge, 1.6, 0.6)
+    moss = [fill(shapes.ellipse(x + dx, y + dy, rx, ry), rounded(MOSS), 0.95)
+            for dx, dy, rx, ry in ((-24, -100, 34, 14), (20, -106, 22, 9), (-58, -30, 12, 20))]
+    return CELL.place(inked(body, sideways(BOULDER), cracks), moss, highlight(x - 40, y - 80, 14, 6),
+                      stones([(u + 0.6, v + depth - 0.4), (u + length - 0.2, v + 1.0), (u + length - 0.6, v + depth - 0.8)],
+                             seed=4), [tuft(project(u + a, v + b), 12) for a, b in ((length, 3), (2, depth))])
+
+
+# ---- The slide of snow and stones across the pass
+
+AVALANCHE_RUINS = ((-6, -7), (7, 8))
+
+
+def avalanche():
+    u, v, length, depth = rect(*AVALANCHE_RUINS)
+    rocks = [inked(shapes.ellipse(*project(a, b, 30), 12, 9), rounded(BOULDER), width=1.6)
+             for a, b in points(u, v, length, depth, 6, 21, 1.6)]
+    return CELL.place(mound(u, v, length, depth, 56, SNOW, 5), mound(u + 1, v + 1, length - 3, depth - 3, 40, SNOW, 6), rocks,
+                      [plank((a, b, 0), (a + 1.2, b + 0.6, 14), 4, BARK) for a, b in points(u, v, length, depth, 2, 22)])
+
+
+# ---- The age-old stump, wider than a cottage, with roots and mushrooms
+
+STUMP_BODY = ((-2, 0), (4, 7))
+
+
+def old_stump():
+    u, v, length, depth = rect(*STUMP_BODY)
+    x, y = project(u + length / 2, v + depth / 2)
+    rx, ry, tall = 52, 26, 46
+    body = f"M{x - rx} {y - tall}V{y}A{rx} {ry} 0 0 0 {x + rx} {y}V{y - tall}Z"
+    grooves = line("".join(f"M{x + dx} {y - tall + ry * 0.9}V{y + ry * 0.8 - abs(dx) * 0.3}" for dx in (-36, -18, 0, 18, 36)),
+                   BARK.edge, 1.6, 0.5)
+    rings = [line(shapes.ellipse(x, y - tall, r, r * 0.5), RINGS.edge, 1.4, 0.7) for r in (12, 26, 40)]
+    roots = [plank((a, b, 6), (a + da, b + db, 0), 10, BARK) for a, b, da, db in
+             ((u + length - 0.4, v + 1.4, 1.4, -0.4), (u + length - 0.6, v + depth - 1.2, 1.2, 0.9),
+              (u + 1.2, v + depth - 0.6, -0.5, 1.3))]
+    mushrooms = [group(inked("M-3 0V-8H3V0Z", rounded(Ramp("#fff6e8", "#e8d4b8")), width=1),
+                       inked("M-8-7Q0-18 8-7Z", rounded(Ramp("#ff8a6b", "#d6382c")), width=1.2),
+                       fill(shapes.circle(-2, -11, 1.4), WHITE), at=project(u + length + 0.4, v + b))
+                 for b in (2.6, 3.8)]
+    return CELL.place(roots[:1], inked(body, sideways(BARK), grooves),
+                      inked(shapes.ellipse(x, y - tall, rx, ry), rounded(RINGS), rings, width=2.2), roots[1:], mushrooms,
+                      fill(shapes.ellipse(x - 24, y - tall + 4, 14, 6), rounded(MOSS), 0.9),
+                      [tuft(project(u + a, v + b), 12) for a, b in ((0.2, depth - 0.5), (length, 0.6))])
+
+
+# ---- The fallen giant: a trunk across the way, its crown of dry branches at one end
+
+LOG_RUINS = ((3, -7), (4, 11))
+
+
+def fallen_tree():
+    u, v, length, depth = rect(*LOG_RUINS)
+    start, end = (u + length / 2, v + 0.6, 14), (u + length / 2, v + depth - 0.8, 14)
+    a, b = project(*start), project(*end)
+    trunk = [line(shapes.polyline(a, b), INK, 34), line(shapes.polyline(a, b), LOG.dark, 30),
+             line(shapes.polyline((a[0], a[1] - 6), (b[0], b[1] - 6)), LOG.light, 12, 0.8)]
+    cut = [inked(shapes.ellipse(b[0], b[1], 15, 16), rounded(RINGS), line(shapes.ellipse(b[0], b[1], 8, 9), RINGS.edge, 1.4),
+                 width=2)]
+    crown = [plank((start[0], start[1], 20), (start[0] + da, start[1] + db, 40 + dz), 4, BARK)
+             for da, db, dz in ((-1.5, -1.0, 10), (1.2, -1.4, 20), (0.4, -2.0, 0), (-0.8, 0.6, 24))]
+    leaves = [foliage([(x, y - 40, 10)], ramp=Ramp("#e6c96a", "#b0842e"), seed=i)
+              for i, (x, y) in enumerate(project(start[0] + da, start[1] + db) for da, db in ((-1.2, -1.0), (1.0, -1.4)))]
+    return CELL.place(crown, leaves, trunk, cut, [tuft(project(u + length, v + b), 12) for b in (2, 6, 9)])
+
+
+# ---- The green hedge-fence: palings grown through with hedge, along the way
+
+FENCE = Footprint((2, 47))
+
+
+def green_fence():
+    palings = []
+    for i in range(47):
+        x, y = project(1.0, i + 0.5)
+        height = 30 + (i * 5) % 8
+        palings.append(group(inked(f"M-4 0V-{height}L0-{height + 5}L4-{height}V0Z", sideways(PALING), width=1.2),
+                             at=(x, y)))
+    hedge = [foliage([(x - 6, y - 18, 12), (x + 6, y - 22, 11), (x, y - 30, 10)], ramp=HEDGE, seed=i)
+             for i, (x, y) in enumerate(project(0.8, b) for b in range(1, 47, 3))]
+    rails = []
+    for z in (10, 24):
+        start, end = project(1.0, 0.3, z), project(1.0, 46.7, z)
+        rails += [line(shapes.polyline(start, end), INK, 6), line(shapes.polyline(start, end), PALING.light, 3.4)]
+    return FENCE.place(hedge[::2], rails, palings, hedge[1::2])
+
+
+# ---- The raccoon's gate: a palisade of logs with a barred gate, a raccoon's paw painted on it
+
+GATE = Footprint((52, 2))
+
+
+def raccoon_gate():
+    logs = []
+    for i in range(52):
+        x, y = project(i + 0.5, 1.0)
+        tall = 44 + (i * 7) % 10
+        logs.append(group(inked(f"M-7 0V-{tall}Q0-{tall + 8} 7-{tall}V0Z", sideways(LOG), width=1.4),
+                          inked(shapes.ellipse(0, -tall, 7, 3), rounded(RINGS), width=1), at=(x, y)))
+    gate_left, gate_right = project(27, 1.0), project(36, 1.0)
+    bars = [line(shapes.polyline((gate_left[0], gate_left[1] - z), (gate_right[0], gate_right[1] - z)), INK, 9)
+            for z in (14, 38)]
+    bars += [line(shapes.polyline((gate_left[0], gate_left[1] - z), (gate_right[0], gate_right[1] - z)), WOOD.light, 5)
+             for z in (14, 38)]
+    px, py = project(31.5, 1.0, 30)
+    paw = [fill(shapes.ellipse(px, py, 8, 6), INK, 0.75)] + [fill(shapes.circle(px + dx, py + dy, 2.6), INK, 0.75)
+                                                               for dx, dy in ((-8, -8), (-3, -11), (3, -11), (8, -8))]
+    return GATE.place(logs, bars, paw, [tuft(project(i + 0.5, 2.0), 10) for i in range(2, 52, 6)])
+
+
+# ---- The bridge that stays: planks hung on ropes over the stream
+
+ROPE_DECK = ((0, -5), (15, 6))
+
+
+def rope_bridge(broken=False):
+    u, v, length, depth = rect(*ROPE_DECK)
+    near, far = v + depth - 0.8, v + 0.8
+    posts = [plank((a, b, 0), (a, b, 44), 6, LOG) for a in (u + 0.4, u + length - 0.4) for b in (far, near)]
+    boards = []
+    for i in range(int(length * 2)):
+        if broken and int(length * 0.35) * 2 <= i <= int(length * 0.6) * 2:
+            continue
+        a = u + 0.25 + i * 0.5
+        sag = 10 * (1 - ((a - u) / length * 2 - 1) ** 2)
+        boards.append(inked(iso.face((a, far + 0.3, 18 - sag), (a + 0.42, far + 0.3, 18 - sag),
+                                     (a + 0.42, near - 0.3, 18 - sag), (a, near - 0.3, 18 - sag)),
+                            WOOD.at(0.2 + 0.15 * (i % 3)), width=1))
+    ropes = []
+    for b, z in ((far, 40), (near, 40), (far, 20), (near, 20)):
+        start, middle, end = project(u + 0.4, b, z), project(u + length / 2, b, z - 14), project(u + length - 0.4, b, z)
+        if broken and b == near and z == 40:
+            ropes.append(line(shapes.curve(start, middle, (middle[0], middle[1] + 30)), Ramp("#efd9a6", "#b8924f").dark, 3))
+            continue
+        ropes.append(line(shapes.curve(start, middle, end), Ramp("#efd9a6", "#b8924f").dark, 3))
+    return CELL.place(posts[:2], ropes[::2], boards, posts[2:], ropes[1::2])
+
+
+# ---- The blackthorn thicket: thorny bushes in white flower, in clumps along a slope
+
+THICKET = (((18, 10), (11, 6)), ((0, 0), (6, 5)), ((6, 3), (6, 5)), ((12, 6), (6, 5)), ((29, 15), (6, 5)),
+           ((35, 16), (6, 5)), ((41, 17), (6, 5)))
+THORN = Ramp("#6f9a5a", "#2f5a3a")
+
+
+def thicket():
+    clumps = []
+    for index, (offset, size) in enumerate(sorted(THICKET, key=lambda part: -(part[0][0] + part[0][1]))):
+        u, v, length, depth = rect(offset, size)
+        for number, (a, b) in enumerate(points(u, v, length, depth, max(2, int(length * depth / 8)), 40 + index, 1.2)):
+            x, y = project(a, b)
+            bush = foliage([(x - 10, y - 14, 12), (x + 10, y - 16, 11), (x, y - 26, 13)], ramp=THORN, seed=index * 10 + number)
+            thorns = line("".join(f"M{x + dx} {y - dy}l{3 * (1 if dx > 0 else -1)}-4" for dx, dy in ((-14, 10), (12, 14), (-4, 30))),
+                          INK, 1.4)
+            blossom = [fill(shapes.circle(x + dx, y - dy, 2.2), WHITE) for dx, dy in ((-8, 20), (6, 28), (12, 12))]
+            clumps.append([bush, thorns, blossom])
+    clumps.sort(key=lambda clump: 0)
+    return CELL.place(clumps)
+
+
+# ---- The huge gift: a box as tall as a house, tied with rope, that nobody could carry off
+
+GIFT_BODY = ((0, -1), (5, 5))
+WRAP = Ramp("#ff9aa8", "#c94a62")
+
+
+def huge_gift():
+    u, v, length, depth = rect(*GIFT_BODY)
+    box = iso.Block(u + 0.4, v + 0.4, length - 0.8, depth - 0.8, 70)
+    ribbon = line("M0 0V-70", GOLD.dark, 10)
+    lid = iso.Block(box.u - 0.15, box.v - 0.15, box.length + 0.3, box.depth + 0.3, 12, 70)
+    x, y = project(*lid.point(0.5, 0.5, 1))
+    bow = [inked(f"M{x} {y}Q{x - 30} {y - 30} {x - 24} {y - 6}Z", rounded(GOLD), width=1.6),
+           inked(f"M{x} {y}Q{x + 30} {y - 30} {x + 24} {y - 6}Z", rounded(GOLD), width=1.6),
+           inked(shapes.circle(x, y - 2, 5), GOLD, width=1.4)]
+    tag = group(inked(shapes.rect(-8, 0, 16, 12, 2), rounded(Ramp("#fff4d6", "#f0d6a0")), width=1.2),
+                at=project(*box.point(1, 0.7, 0.5)))
+    return CELL.place(iso.box(box, WRAP, ribbon, ribbon), iso.box(lid, WRAP.lit(0.15), line("M0 0V-12", GOLD.dark, 10),
+                                                                 line("M0 0V-12", GOLD.dark, 10)),
+                      line(shapes.polyline(project(*lid.point(0.5, 0, 1)), project(*lid.point(0.5, 1, 1))), GOLD.dark, 8),
+                      line(shapes.polyline(project(*lid.point(0, 0.5, 1)), project(*lid.point(1, 0.5, 1))), GOLD.dark, 8),
+                      bow, tag, [tuft(project(u + a, v + b), 10) for a, b in ((length, 1), (1, depth))])
