@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "core/identity/auth_info.h"
+#include "economy/gold_log/gold_logger.h"
 #include "economy/player/player.h"
 #include "engine/base/text.h"
 #include "engine/data/json_members.h"
@@ -48,13 +49,19 @@ protected:
         int level = 0;
         int experience = 0;
         int coins = 0;
+        int gold = 0;
         int leaves = 0;
+        int wood = 0;
         bool operator==(const Progress&) const = default;
     };
     static Progress Read() {
         Player& player = *Player::Instance();
-        return {player.Level(), player.Experience().Value(), player.Coins().Value(),
-                player.GetStorage().GetValue("ra_leaf")};
+        return {player.Level(),
+                player.Experience().Value(),
+                player.Coins().Value(),
+                player.Gold().Value(),
+                player.GetStorage().GetValue("ra_leaf"),
+                player.GetStorage().GetValue("ra_wood")};
     }
 
     /// The servers go away, and the game waits for no exchange between its frames.
@@ -106,6 +113,12 @@ protected:
         return id;
     }
 
+    /// Gold spent as a shop spends it, which the gold log keeps until the game server has it.
+    static void BuyWoodForGold() {
+        ASSERT_TRUE(Player::Instance()->Purchase({"ra_wood", 1}, Price("Gold", 1), Visualize::No, Store::Yes));
+    }
+    static std::vector<GoldLogger::LogEntry> UnsentGold() { return GoldLogger::Instance()->Entries(); }
+
     /// A pause and a resume, which asks the game server about the farm again; then the periodic save to it,
     /// whose clock is brought forward to the soonest that the game itself allows.
     void PauseAndPassTheSave() {
@@ -122,6 +135,8 @@ protected:
         EXPECT_FALSE(lock && lock->IsOpen());
         EXPECT_FALSE(GetDriver().Sees("FatalDialog"));
         EXPECT_LT(m_LongestFrame, kFrozenSeconds) << "over " << m_Frames << " frames";
+        RecordProperty("frames", m_Frames);
+        RecordProperty("longest_frame_ms", static_cast<int>(m_LongestFrame * 1000));
     }
 
     /// What the game server holds of this player's valley.
@@ -149,6 +164,7 @@ protected:
         EXPECT_EQ(held.exp, progress.experience);
         EXPECT_EQ(held.coins, progress.coins);
         EXPECT_FALSE(driver.Sees("Another valley of yours")) << "the valley is the player's own";
+        EXPECT_EQ(held.golds, progress.gold);
     }
 
     /// Each launch starts its own servers: `away` has them away from the first frame on.
@@ -176,6 +192,7 @@ TEST_F(ServerOutagePlayTest, ASittingWithTheServersDownLosesNothing) {
     GoAway({.down = true});
 
     std::vector<std::string> cleared{ClearABush()};
+    BuyWoodForGold();
     PauseAndPassTheSave();
     // A server that takes the request and never answers holds up no frame either.
     Server().SetFaults({.silent = true});
@@ -187,13 +204,16 @@ TEST_F(ServerOutagePlayTest, ASittingWithTheServersDownLosesNothing) {
     EXPECT_GT(played.experience, start.experience);
     EXPECT_GT(played.leaves, start.leaves);
 
-    // Still down: the next start has it all from the device.
+    // Still down: the next start has it all from the device, the gold spent among it, which waits for the
+    // game server.
     ExpectAfterARelaunch(played, cleared, server::Faults{.down = true});
+    EXPECT_FALSE(UnsentGold().empty());
     Play(5);
     ExpectThePlayGoesOn();
 
     ExpectTheServerCatchesUp(played);
     ExpectAfterARelaunch(played, cleared);
+    GetDriver().WaitUntil([] { return UnsentGold().empty(); });
 }
 
 TEST_F(ServerOutagePlayTest, ASittingWithTheServersFlappingLosesNothing) {
@@ -203,8 +223,10 @@ TEST_F(ServerOutagePlayTest, ASittingWithTheServersFlappingLosesNothing) {
     m_Flapping = true;
 
     std::vector<std::string> cleared{ClearABush()};
+    BuyWoodForGold();
     PauseAndPassTheSave();
     cleared.push_back(ClearABush());
+    BuyWoodForGold();
     PauseAndPassTheSave();
     Play(2 * kFlapFrames / 30.0);
     Shot("flapping");
@@ -222,6 +244,7 @@ TEST_F(ServerOutagePlayTest, ASittingWithTheServersFlappingLosesNothing) {
     m_Flapping = false;
     ExpectTheServerCatchesUp(played);
     ExpectAfterARelaunch(played, cleared);
+    GetDriver().WaitUntil([] { return UnsentGold().empty(); });
 }
 
 }  // namespace
