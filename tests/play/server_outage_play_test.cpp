@@ -115,7 +115,8 @@ protected:
 
     /// Gold spent as a shop spends it, which the gold log keeps until the game server has it.
     static void BuyWoodForGold() {
-        ASSERT_TRUE(Player::Instance()->Purchase({"ra_wood", 1}, Price("Gold", 1), Visualize::No, Store::Yes));
+        ASSERT_TRUE(
+            Player::Instance()->Purchase({"ra_wood", 1}, Price("Gold", 1), Visualize::No, Store::Yes));
     }
     static std::vector<GoldLogger::LogEntry> UnsentGold() { return GoldLogger::Instance()->Entries(); }
 
