@@ -1,5 +1,6 @@
 #include "ui/kit/element.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/widgets/controls/button.h"
@@ -154,9 +155,11 @@ Element Element::Align(Vec2 spot) const {
 }
 
 Element Element::Holding(std::vector<Element> children) const {
-    return Then([children = std::move(children)](Node& node) {
+    // Shared, since every modifier copies the steps: a copy of the whole tree below each time would make
+    // building a large dialog's recipe cost more than building the dialog.
+    return Then([children = std::make_shared<const std::vector<Element>>(std::move(children))](Node& node) {
         Node& content = ContentOf(node);
-        for (const Element& child : children) child.AddTo(content);
+        for (const Element& child : *children) child.AddTo(content);
     });
 }
 
@@ -178,9 +181,9 @@ Element Element::Only(Orientation orientation) const {
 }
 
 Element Element::Corner(Vec2 spot, Element ornament) const {
-    return Then([spot, ornament = std::move(ornament)](Node& node) {
+    return Then([spot, ornament = std::make_shared<const Element>(std::move(ornament))](Node& node) {
         node.GetOrAdd<OrnamentKeeper>();
-        Node& added = ornament.AddTo(node);
+        Node& added = ornament->AddTo(node);
         added.Add<Ornament>();
         // Astride the edge, drawn a little inward so that it does not leave the card.
         constexpr float kInward = 14;

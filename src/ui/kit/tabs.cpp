@@ -1,5 +1,6 @@
 #include "ui/kit/tabs.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "sdk/lang/lang.h"
@@ -66,12 +67,13 @@ Element Tab(std::string_view key, std::string_view sprite) {
 }
 
 Element Tabs(std::vector<Element> tabs) {
-    return Element("Tabs", [tabs = std::move(tabs)](Node& node) {
-        node.Add<CellGrid>(kAnyNumber, kSmallGap + 4);
-        TabsView& view = node.Add<TabsView>();
-        node.Require<Box>().SetHint(kHorizontal, {.flexible = 1});
-        for (const Element& tab : tabs) view.Add(tab);
-    });
+    return Element("Tabs",
+                   [tabs = std::make_shared<const std::vector<Element>>(std::move(tabs))](Node& node) {
+                       node.Add<CellGrid>(kAnyNumber, kSmallGap + 4);
+                       TabsView& view = node.Add<TabsView>();
+                       node.Require<Box>().SetHint(kHorizontal, {.flexible = 1});
+                       for (const Element& tab : *tabs) view.Add(tab);
+                   });
 }
 
 }  // namespace quoffles::ui

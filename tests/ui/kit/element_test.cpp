@@ -1,5 +1,7 @@
 #include "ui/kit/element.h"
 
+#include <memory>
+
 #include "tests/ui_support/kit_test.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/layouts.h"
@@ -40,6 +42,26 @@ TEST_F(ElementTest, BuildingTwiceMakesTwoTreesAndBindsWhatIsAskedFor) {
     EXPECT_EQ(Area().ChildCount(), 2u);
     EXPECT_EQ(second.Name(), "Pair");
     EXPECT_NE(second.Find("Ok"), nullptr);
+}
+
+// A dialog's recipe is modified many times on its way up; each modifier must not copy all that lies below.
+TEST_F(ElementTest, ModifyingAContainerCopiesNothingOfWhatItHolds) {
+    struct Counted {
+        Counted() = default;
+        Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+        std::shared_ptr<int> copies = std::make_shared<int>(0);
+    };
+    const Counted counted;
+    const ui::Element leaf = ui::Verbatim("leaf").Then([counted](Node&) {});
+    const int made = *counted.copies;
+    const ui::Element tree = ui::Column(ui::Row(leaf, leaf).Corner(Spot::kTopRight, leaf), ui::Column(leaf))
+                                 .Named("Tree")
+                                 .Wide()
+                                 .Padded({})
+                                 .Hidden();
+    EXPECT_LE(*counted.copies - made, 8) << "as many as the leaf was handed in, not one for each modifier";
+    tree.AddTo(Area());
+    EXPECT_NE(Area().Find("Tree"), nullptr);
 }
 
 TEST_F(ElementTest, OnClickDiesWithItsOwnerAndHiddenTakesNoRoom) {
