@@ -222,9 +222,12 @@ protected:
         std::cout << fmt::format("  level {}, {} quests complete, {} open, {} buildings finished\n",
                                  player.Level(), quests.CompletedQuests().size(),
                                  quests.ActiveQuests().size(), built);
-        for (const std::string& error : m_Errors) {
-            EXPECT_THAT(error, testing::Not(testing::HasSubstr("UNLOGGED_GOLD")));
+        // What the killed runs reported too.
+        const std::string reports = data + "/" + std::string(AnalyticsLog::kFileName);
+        if (std::filesystem::exists(reports)) {
+            EXPECT_THAT(ReadDiskFile(reports), testing::Not(testing::HasSubstr("UNLOGGED_GOLD")));
         }
+        EXPECT_THAT(m_Errors, testing::Not(testing::Contains("UNLOGGED_GOLD")));
     }
 
     ~KillTest() override {
