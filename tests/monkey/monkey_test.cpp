@@ -1,0 +1,115 @@
+// A short seeded monkey on an early, a middle and a late valley, and proof that what it checks would be
+// caught.
+
+#include "tests/monkey/monkey.h"
+
+#include <functional>
+#include <string>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "economy/player/player.h"
+#include "engine/runtime/service.h"
+#include "quests/engine/quest_engine.h"
+#include "tests/monkey/valley_stages.h"
+#include "tests/support/temp_folder.h"
+#include "ui/dialogs/board_lock.h"
+
+namespace quoffles {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Describe(const Monkey::Figures& figures) {
+    std::string text = fmt::format("{} inputs, {} refused, {} back checks\n", figures.inputs, figures.refused,
+                                   figures.backChecks);
+    for (const std::string& input : figures.lastInputs) text += input + "\n";
+    return text;
+}
+
+struct Stage {
+    ValleyStage stage;
+    std::uint64_t seed;
+};
+
+class MonkeyOnStageTest : public testing::TestWithParam<Stage> {};
+
+TEST_P(MonkeyOnStageTest, PlaysWithoutAFaultAndTheBackKeyAlwaysFreesTheBoard) {
+    const TempFolder folder;
+    MakeValley(GetParam().stage, folder.Path("data"));
+    Monkey monkey(folder.Path("data"), {540, 960}, {.seed = GetParam().seed, .count = 400, .backEvery = 40});
+    const Monkey::Figures figures = monkey.Run();
+    EXPECT_EQ(figures.fault, "") << Describe(figures);
+    EXPECT_EQ(figures.inputs, 400);
+    EXPECT_EQ(figures.backChecks, 10);
+    // Most inputs reach the game; a refusal is a widget that went between looking and tapping.
+    EXPECT_LT(figures.refused, figures.inputs / 4) << Describe(figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, MonkeyOnStageTest,
+                         testing::Values(Stage{ValleyStage::Early, 11}, Stage{ValleyStage::Middle, 12},
+                                         Stage{ValleyStage::Late, 13}),
+                         [](const auto& info) { return std::string(NameOf(info.param.stage)); });
+
+TEST(ValleyStageTest, EachStageIsFartherOnThanTheOneBefore) {
+    const TempFolder folder;
+    std::vector<int> quests;
+    std::vector<int> levels;
+    for (const ValleyStage stage : {ValleyStage::Early, ValleyStage::Middle, ValleyStage::Late}) {
+        const std::string data = folder.Path(NameOf(stage));
+        CopyValley(stage, folder.Path("cache"), data);
+        // The copy is a game of its own that loads where the stage left it.
+        Monkey monkey(data, {540, 960},
+                      {.seed = 1, .count = 1, .beforeInput = [&](int) {
+                           quests.push_back(int(QuestEngine::Instance()->CompletedQuests().size()));
+                           levels.push_back(Player::Instance()->Level());
+                       }});
+        EXPECT_EQ(monkey.Run().fault, "");
+    }
+    ASSERT_EQ(quests.size(), 3U);
+    EXPECT_LT(quests[0], quests[1]);
+    EXPECT_LT(quests[1], quests[2]);
+    EXPECT_LE(levels[0], levels[1]);
+    EXPECT_LT(levels[1], levels[2]);
+    EXPECT_THROW(MakeValley(ValleyStage::Early, folder.Path("early")), std::runtime_error)
+        << "never over a game";
+    EXPECT_EQ(ParseValleyStage("middle"), ValleyStage::Middle);
+    EXPECT_EQ(ParseValleyStage("Late"), std::nullopt);
+}
+
+// Each fault is made in the game just before an input; the monkey must name it.
+TEST(MonkeyChecksTest, EachKindOfFaultIsCaught) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        const char* expected;
+    };
+    std::optional<BoardLock> stuck;
+    const Case cases[] = {
+        {"a negative counter", [] { Player::Instance()->Coins().Set(-3); }, "the coins counter is -3"},
+        {"a negative holding", [] { Player::Instance()->GetStorage().SetValue("ra_wood", -1); },
+         "the storage holds -1 of ra_wood"},
+        {"gold that nobody explains", [] { Player::Instance()->Gold().Inc(7); }, "UNLOGGED_GOLD"},
+        {"an exception nobody caught",
+         [] { Log::Uncaught(std::make_exception_ptr(std::runtime_error("boom"))); }, "uncaught: boom"},
+        {"a board that stays locked", [&] { stuck.emplace("stuck"); },
+         "the valley takes no taps with no dialog to close (board locks: 1)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TempFolder folder;
+        Monkey monkey(folder.Path("data"), {540, 960},
+                      {.seed = 5, .count = 30, .backEvery = 10, .beforeInput = [&](int input) {
+                           if (input == 3) each.fault();
+                       }});
+        const Monkey::Figures figures = monkey.Run();
+        stuck.reset();
+        EXPECT_THAT(figures.fault, HasSubstr(each.expected));
+        EXPECT_LE(figures.inputs, 10);
+        EXPECT_FALSE(figures.lastInputs.empty());
+    }
+}
+
+}  // namespace
+}  // namespace quoffles
