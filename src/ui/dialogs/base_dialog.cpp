@@ -86,8 +86,20 @@ bool BaseDialog::IsVerticalOrientation() {
 
 void BaseDialog::OnOrientationChanged() {
     if (!IsRefreshOnOrientationChanged()) return;
+    // Pushed away by a dialog above it, its lists would fill themselves with elements that cannot wake, so
+    // it waits until it shows again.
+    if (!GetNode().IsActive()) {
+        m_TurnWaiting.Cancel();
+        m_TurnWaiting = StartTask(TurnWhenUncovered());
+        return;
+    }
     UpdateContext();
     StartRoutine(RelayoutLists());
+}
+
+Routine BaseDialog::TurnWhenUncovered() {
+    co_await Until([this] { return GetNode().IsActive() || !IsOpen(); });
+    if (IsOpen()) OnOrientationChanged();
 }
 
 Routine BaseDialog::RelayoutLists() {

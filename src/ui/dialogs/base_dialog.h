@@ -99,8 +99,11 @@ private:
     void RunClose(bool dismissed, const std::function<bool()>& accepts);
     void OnOrientationChanged();
     Routine RelayoutLists();
+    /// Turns the dialog again once nothing hides it any more, or drops the turn if it closes first.
+    Routine TurnWhenUncovered();
 
     Connection m_Turns;
+    StartedTask<> m_TurnWaiting{Routine{}};
     Handle<Canvas> m_Canvas;
     Handle<WidgetGroup> m_Group;
     State m_State = State::Closed;

@@ -182,6 +182,33 @@ TEST_F(BaseDialogTest, AnOpenDialogRefreshesOnATurnAndItsListsAFrameLater) {
     EXPECT_EQ(Take(), "");
 }
 
+// A dialog pushed away by another is switched off, and a list refilled then would make elements that never
+// wake: it turns once it shows again, and not at all if it has closed by then.
+TEST_F(BaseDialogTest, ADialogHiddenByAnotherTurnsOnceItShowsAgain) {
+    OrientationService& screen = Root().AddChild("OrientationService").Add<OrientationService>();
+    dialog.refreshesOnTurns = true;
+    dialog.Show();
+    RunFrames(2);
+    Take();
+
+    dialog.SetVisible(false);
+    screen.evOrientationChanged.Raise();
+    screen.evOrientationChanged.Raise();
+    RunFrames(2);
+    EXPECT_EQ(Take(), "");
+    dialog.SetVisible(true);
+    RunFrames(2);
+    EXPECT_EQ(Take(), "A.update ") << "once, however often it was turned";
+
+    dialog.SetVisible(false);
+    screen.evOrientationChanged.Raise();
+    dialog.Dismiss();
+    Take();
+    dialog.SetVisible(true);
+    RunFrames(2);
+    EXPECT_EQ(Take(), "");
+}
+
 TEST(DialogResultHandlerTest, AsksTheNextOnlyWhenTheFirstAgrees) {
     struct Case {
         bool self;
