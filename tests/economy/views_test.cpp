@@ -37,6 +37,22 @@ protected:
     static std::string Text(const Handle<Label>& label) { return std::string(label->Text()); }
 };
 
+// A dialog may fill a panel of items while it is still hidden, before the panel has ever woken.
+TEST_F(ViewsTest, APanelFilledBeforeItIsFirstShownShowsItsItems) {
+    Node& container = Ui().AddChild("Items");
+    container.SetActive(false);
+    NKindPanel& panel = container.Add<NKindPanel>(NodeTemplate(NKindSlot()), container);
+    panel.Set({{"ra_coal", 2}, {"ra_wood", 5}, {"ra_stone", 1}});
+    container.SetActive(true);
+    RunFrames();
+    std::vector<std::string> shown;
+    for (const NKindView* view : panel.Views()) shown.push_back(view->GetKind() + " " + Text(view->m_Label));
+    EXPECT_THAT(shown, ElementsAre("ra_coal 2", "ra_wood 5", "ra_stone 1"));
+    panel.Set({{"ra_wood", 1}});
+    EXPECT_EQ(panel.Views().size(), 1U);
+    EXPECT_EQ(panel.MadeCount(), 3) << "the views are reused";
+}
+
 TEST_F(ViewsTest, ACountShowsItsSignOrItsFormat) {
     struct Case {
         int count;

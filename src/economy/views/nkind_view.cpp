@@ -28,7 +28,13 @@ void NKindView::SetObservableProperty(const NKind& shown, ObservableProperty<int
 }
 
 void NKindPanel::Wake() {
-    m_Pool.emplace(
+    Pool();
+}
+
+ObjectPool<Handle<NKindView>>& NKindPanel::Pool() {
+    // A panel may be filled before it is first shown, while it has not woken yet.
+    if (m_Pool) return *m_Pool;
+    return m_Pool.emplace(
         2,
         [this] {
             ++m_Made;
@@ -41,7 +47,7 @@ void NKindPanel::Wake() {
 }
 
 NKindView& NKindPanel::GetNKindView() {
-    PooledObject<Handle<NKindView>> entry = m_Pool->GetObject();
+    PooledObject<Handle<NKindView>> entry = Pool().GetObject();
     m_Views.push_back(entry);
     NKindView& view = *entry.Value();
     view.GetNode().SetSiblingIndex(m_Container->ChildCount());

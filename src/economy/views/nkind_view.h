@@ -62,6 +62,7 @@ public:
 private:
     void Wake() override;
 
+    ObjectPool<Handle<NKindView>>& Pool();
     NKindView& GetNKindView();
 
     NodeTemplate m_Template;
