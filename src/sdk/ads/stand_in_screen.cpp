@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
 #include "engine/text/label.h"
@@ -58,6 +59,11 @@ Node& AddPlate(Node& parent, std::string name, Vec2 spot, Vec2 size, std::string
 void StandInAdScreen::Wake() {
     GetNode().Add<ScreenCanvas>(kSortOrder);
     Node& root = GetNode();
+    // The back key closes it as its button does, before the dialogs under it or the game hear of it: they
+    // stand still while it shows.
+    Service<Input>().evRefreshed.Connect(*this, [this] {
+        if (!m_Closed && Service<Input>().TakeBackPress()) Close();
+    });
 
     // It swallows every tap that misses the close button.
     Node& backdrop = AddBox(root, "Backdrop").Stretch().GetNode();

@@ -13,8 +13,8 @@ class Label;
 namespace quoffles::Ads {
 
 /// The full screen of a stand-in ad: the clip, its countdown, the mark that says what it is and the close
-/// button, which works from the first moment. It runs on real time, so that a game held still by the ad does
-/// not hold it too. Its owner destroys it once closed.
+/// button, which works from the first moment, as the back key does. It runs on real time, so that a game held
+/// still by the ad does not hold it too. Its owner destroys it once closed.
 class StandInAdScreen final : public Component {
 public:
     struct Options {

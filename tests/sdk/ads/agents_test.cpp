@@ -1,4 +1,5 @@
 #include "engine/base/port.h"
+#include "engine/input/input.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/node.h"
 #include "sdk/ads/advertisement.h"
@@ -131,6 +132,23 @@ TEST_F(StandInAdTest, ClosedEarlyItPaysNothingAndTheGameStandsStillWhileItShows)
     EXPECT_THAT(events, ElementsAre("unavailable", "opened", "closed", "available"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Advertisement::IsRewardedVideoAvailable()) << "the next one has loaded";
+}
+
+// The game stands still under the ad, so a back key left to its dialogs would never close anything.
+TEST_F(StandInAdTest, TheBackKeyClosesItEarlyAsItsButtonDoes) {
+    Listener listener(Agent());
+    LoadVideo();
+    listener.Take();
+    Agent().ShowRewardedVideo("Energy_60");
+    ASSERT_NE(Screen(), nullptr);
+    RunSeconds(1);
+    Service<Input>().FeedKey({Key::Back});
+    RunSeconds(1);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(Time::Scale(), 1);
+    std::vector<std::string> events;
+    for (const std::string& heard : listener.Take()) events.push_back(heard.substr(heard.find(' ') + 1));
+    EXPECT_THAT(events, ElementsAre("unavailable", "opened", "closed")) << "no reward";
 }
 
 }  // namespace
