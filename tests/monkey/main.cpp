@@ -44,8 +44,8 @@ void Print(const Settings& settings, std::uint64_t seed, const Monkey::Figures& 
     for (const auto& [group, count] : figures.errors)
         std::cout << fmt::format("  error x{}: {}\n", count, group);
     if (figures.fault.empty()) return;
-    std::cout << "FAULT: " << figures.fault << "\n  again with: quoffles-monkey --stage "
-              << NameOf(settings.stage) << " --seed " << seed << " --count " << figures.inputs << "\n";
+    std::cout << fmt::format("FAULT at input {} of --stage {} --seed {}: {}\n", figures.inputs,
+                             NameOf(settings.stage), seed, figures.fault);
     for (const std::string& input : figures.lastInputs) std::cout << "  " << input << "\n";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/travel/travel_controls.h"
 #include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
 #include "sdk/analytics/analytics_log.h"
@@ -305,8 +306,11 @@ void Monkey::CheckBack() {
             m_Figures.mostBackPresses = std::max(m_Figures.mostBackPresses, presses);
             return;
         }
-        // On the bare valley the back key saves and quits, which would hide a board that is stuck.
-        if (shown() && !covered()) {
+        // On the bare valley the back key saves and quits, which would hide a board that is stuck. Only the
+        // pop-up of a friend's valley that sends the hedgehog on or home holds the board with no dialog.
+        const bool travelPopup = TravelControls::HasInstance() &&
+                                 TravelControls::Instance()->ShownPopup() != TravelControls::Popup::None;
+        if (shown() && !covered() && !travelPopup) {
             m_Figures.fault = fmt::format(
                 "the valley takes no taps with no dialog to close (board locks: {})", BoardLock::HeldCount());
             return;
