@@ -43,10 +43,13 @@ void Print(const Settings& settings, std::uint64_t seed, const Monkey::Figures& 
     std::cout << "  inputs:" << actions << "\n";
     for (const auto& [group, count] : figures.errors)
         std::cout << fmt::format("  error x{}: {}\n", count, group);
-    if (figures.fault.empty()) return;
-    std::cout << fmt::format("FAULT at input {} of --stage {} --seed {}: {}\n", figures.inputs,
-                             NameOf(settings.stage), seed, figures.fault);
-    for (const std::string& input : figures.lastInputs) std::cout << "  " << input << "\n";
+    if (!figures.fault.empty()) {
+        std::cout << fmt::format("FAULT at input {} of --stage {} --seed {}: {}\n", figures.inputs,
+                                 NameOf(settings.stage), seed, figures.fault);
+        for (const std::string& input : figures.lastInputs) std::cout << "  " << input << "\n";
+    }
+    // A crash in a later run must not take this one's figures with it.
+    std::cout.flush();
 }
 
 int Main(int argc, char** argv) {
