@@ -96,6 +96,19 @@ TEST_F(SaleGroupsPlayTest, AnOfferNotYetShownOpensAtTheNextStartAndSellsUnlimite
     EXPECT_THAT(driver.TakeUncaught(), testing::IsEmpty());
 }
 
+// Each press of back asks the card to leave: one that is leaving already goes on, rather than starting over.
+TEST_F(SaleGroupsPlayTest, TheOfferClosesUnderBackPressedAtEveryFrame) {
+    Driver& driver = Boot();
+    CloseLevelUp();
+    Groups().AddActiveSaleGroup("slgr_starter_pack_1");
+    DialogManager::Open(ShowItemsPackPurchaseDialog{.saleGroupKind = "slgr_starter_pack_1"});
+    const auto dialog = DialogManager::GetDialog<ItemsPackPurchaseDialog>();
+    driver.WaitUntil([&] { return dialog && dialog->IsOpen(); });
+    driver.Wait(1);
+    for (int frame = 0; frame < 60 && dialog->IsOpen(); ++frame) driver.Back();
+    EXPECT_FALSE(dialog->IsOpen());
+}
+
 TEST_F(SaleGroupsPlayTest, APurchaseDeliveredForAnotherGroupSwitchesTheOpenOfferAndALateOneIsStillPaid) {
     Driver& driver = Boot();
     CloseLevelUp();

@@ -1,5 +1,7 @@
 #include "features/offers/offer_dialog_views.h"
 
+#include <utility>
+
 #include "economy/views/timer_view.h"
 #include "economy/views/view_elements.h"
 #include "engine/animation/animator.h"
@@ -83,15 +85,19 @@ void OfferDialogBody::SetUpAnimator(Node& body) {
 }
 
 void OfferDialogBody::PlayShowAnim(bool isWasShowAnim) {
+    m_Hiding = false;
     m_Animator->Play("show", isWasShowAnim ? 1.0f : 0.0f);
 }
 
 void OfferDialogBody::PlayHideAnim(std::function<void()> onHideAnimCompleted) {
     m_OnHideAnimCompleted = std::move(onHideAnimCompleted);
+    // On its way out it goes on: started over at each press of back, it would never get out.
+    if (std::exchange(m_Hiding, true)) return;
     m_Animator->Play("hide", 0);
 }
 
 void OfferDialogBody::OnHideStateExit() {
+    m_Hiding = false;
     const std::function<void()> action = std::move(m_OnHideAnimCompleted);
     m_OnHideAnimCompleted = nullptr;
     if (action) action();

@@ -35,6 +35,7 @@ protected:
 
     Handle<Animator> m_Animator;
     std::function<void()> m_OnHideAnimCompleted;
+    bool m_Hiding = false;
 };
 
 struct InfiniteEnergyDialogData {
