@@ -16,6 +16,7 @@
 #include "features/travel/travel_controls.h"
 #include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
+#include "play/taps/action_manager.h"
 #include "sdk/analytics/analytics_log.h"
 #include "tests/driver/object_taps.h"
 #include "tests/driver/visible_widgets.h"
@@ -249,6 +250,9 @@ bool Monkey::BoardTakesTaps() {
         SceneDirector::Instance()->Ground().IsActive())
         return false;
     if (DialogManager::HasInstance() && DialogManager::Instance()->HasOpenedDialogs()) return false;
+    // An object on the move holds the board for itself, and the board takes the taps that put it down.
+    if (ActionManager::HasInstance() && ActionManager::Instance()->MovingObject())
+        return BoardLock::HeldCount() == 1;
     if (BoardLock::HeldCount() != 0) return false;
     return AreaManager::HasInstance() && AreaManager::Instance()->InteractionEnabled();
 }
@@ -317,7 +321,8 @@ void Monkey::CheckBack() {
         }
         if (presses == kBackPresses) break;
         m_Driver->Back();
-        m_Driver->RunFrames(2);
+        // A player looks before pressing again.
+        m_Driver->Wait(1);
         RestartIfQuit();
         if (!m_Figures.fault.empty()) return;
         if (const std::optional<std::string> fault = FindFault()) {

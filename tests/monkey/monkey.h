@@ -66,7 +66,7 @@ public:
     Figures Run();
 
     /// Where the board takes taps: the valley is on the screen and uncovered, no dialog is open, and no
-    /// lock holds the board.
+    /// lock holds the board but that of an object being moved.
     static bool BoardTakesTaps();
     /// What is wrong with the state of the game now; nothing when all is well.
     std::optional<std::string> FindFault();
