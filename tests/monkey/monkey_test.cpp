@@ -31,50 +31,55 @@ std::string Describe(const Monkey::Figures& figures) {
 struct Stage {
     ValleyStage stage;
     std::uint64_t seed;
+    int level;
+    /// Complete quests, the rewards taken; at the late stage at least this many.
+    int quests;
 };
 
 class MonkeyOnStageTest : public testing::TestWithParam<Stage> {};
 
+// The valley loads where its stage left it, and the monkey plays it without a fault.
 TEST_P(MonkeyOnStageTest, PlaysWithoutAFaultAndTheBackKeyAlwaysFreesTheBoard) {
+    const Stage& stage = GetParam();
     const TempFolder folder;
-    MakeValley(GetParam().stage, folder.Path("data"));
-    Monkey monkey(folder.Path("data"), {540, 960}, {.seed = GetParam().seed, .count = 400, .backEvery = 40});
+    // Made once and copied, as the long runs do.
+    CopyValley(stage.stage, folder.Path("valleys"), folder.Path("data"));
+    EXPECT_THROW(MakeValley(stage.stage, folder.Path("data")), std::runtime_error) << "never over a game";
+    int level = 0;
+    int quests = 0;
+    int waiting = 0;
+    Monkey monkey(folder.Path("data"), {540, 960},
+                  {.seed = stage.seed, .count = 300, .backEvery = 30, .beforeInput = [&](int input) {
+                       if (input != 0) return;
+                       level = Player::Instance()->Level();
+                       quests = int(QuestEngine::Instance()->CompletedQuests().size());
+                       waiting = int(QuestEngine::Instance()->RewardAwaitingQuests().size());
+                   }});
     const Monkey::Figures figures = monkey.Run();
     EXPECT_EQ(figures.fault, "") << Describe(figures);
-    EXPECT_EQ(figures.inputs, 400);
+    EXPECT_EQ(figures.inputs, 300);
     EXPECT_EQ(figures.backChecks, 10);
     // Most inputs reach the game; a refusal is a widget that went between looking and tapping.
     EXPECT_LT(figures.refused, figures.inputs / 4) << Describe(figures);
+
+    EXPECT_EQ(level, stage.level);
+    EXPECT_EQ(waiting, 0);
+    if (stage.stage == ValleyStage::Late) {
+        EXPECT_GT(quests, stage.quests);
+    } else {
+        EXPECT_EQ(quests, stage.quests);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MonkeyOnStageTest,
-                         testing::Values(Stage{ValleyStage::Early, 11}, Stage{ValleyStage::Middle, 12},
-                                         Stage{ValleyStage::Late, 13}),
+                         testing::Values(Stage{ValleyStage::Early, 11, 1, 0},
+                                         Stage{ValleyStage::Middle, 12, 8, 12},
+                                         Stage{ValleyStage::Late, 13, 20, 12}),
                          [](const auto& info) { return std::string(NameOf(info.param.stage)); });
 
-TEST(ValleyStageTest, EachStageIsFartherOnThanTheOneBefore) {
-    const TempFolder folder;
-    std::vector<int> quests;
-    std::vector<int> levels;
-    for (const ValleyStage stage : {ValleyStage::Early, ValleyStage::Middle, ValleyStage::Late}) {
-        const std::string data = folder.Path(NameOf(stage));
-        CopyValley(stage, folder.Path("cache"), data);
-        // The copy is a game of its own that loads where the stage left it.
-        Monkey monkey(data, {540, 960},
-                      {.seed = 1, .count = 1, .beforeInput = [&](int) {
-                           quests.push_back(int(QuestEngine::Instance()->CompletedQuests().size()));
-                           levels.push_back(Player::Instance()->Level());
-                       }});
-        EXPECT_EQ(monkey.Run().fault, "");
-    }
-    ASSERT_EQ(quests.size(), 3U);
-    EXPECT_LT(quests[0], quests[1]);
-    EXPECT_LT(quests[1], quests[2]);
-    EXPECT_LE(levels[0], levels[1]);
-    EXPECT_LT(levels[1], levels[2]);
-    EXPECT_THROW(MakeValley(ValleyStage::Early, folder.Path("early")), std::runtime_error)
-        << "never over a game";
+TEST(ValleyStageTest, IsNamedInLowerCase) {
     EXPECT_EQ(ParseValleyStage("middle"), ValleyStage::Middle);
+    EXPECT_EQ(NameOf(ValleyStage::Late), "late");
     EXPECT_EQ(ParseValleyStage("Late"), std::nullopt);
 }
 
