@@ -50,11 +50,11 @@ void Uncover(Driver& driver) {
         }
         if (!DialogManager::Instance()->HasOpenedDialogs()) {
             // A story may be queued to come in the next frames.
-            driver.Wait(1);
+            driver.Wait(0.5);
             if (!DialogManager::Instance()->HasOpenedDialogs()) return;
         }
         driver.Back();
-        driver.Wait(1);
+        driver.Wait(0.5);
     }
     throw std::runtime_error("The back key does not uncover the board while the valley is made");
 }
@@ -76,8 +76,8 @@ void TakeRewards(Driver& driver) {
     for (const std::string& name : waiting) {
         if (Quests::Quest* quest = engine.GetQuest(name, false)) QuestManager::Instance()->GetReward(*quest);
         driver.RunFrames(2);
-        Uncover(driver);
     }
+    Uncover(driver);
 }
 
 void CompleteQuests(Driver& driver, std::size_t goal) {
@@ -97,7 +97,7 @@ void CompleteQuests(Driver& driver, std::size_t goal) {
             driver.RunFrames(2);
         }
         if (!completed && engine.RewardAwaitingQuests().empty()) return;
-        driver.Wait(1);
+        driver.Wait(0.5);
     }
 }
 
@@ -113,7 +113,7 @@ void RaiseLevel(Driver& driver, int level) {
             return;
         }
         player.AddResources(NKind{Kinds::kExp, experience - player.Experience().Commited()});
-        driver.Wait(1);
+        driver.Wait(0.5);
         Uncover(driver);
     }
 }
