@@ -48,10 +48,11 @@ PEAR_CROWN = [(0, -134, 22), (-22, -116, 22), (22, -118, 22), (-26, -90, 21), (2
               (12, -72, 20), (-12, -72, 20)]
 PEAR_SPOTS = [(-16, -112), (12, -124), (22, -96), (-26, -86), (0, -92), (18, -72), (-10, -70), (4, -110)]
 
-CHERRY_CROWN = [(-24, -104, 26), (24, -106, 26), (0, -114, 28), (-44, -82, 22), (44, -84, 22), (0, -90, 30),
-                (-22, -70, 24), (22, -70, 24)]
-CHERRY_SPOTS = [(-30, -96), (6, -112), (30, -92), (-44, -78), (-8, -84), (40, -74), (-20, -64), (18, -66),
-                (-10, -104), (24, -110)]
+# Low and wide, on a short trunk that forks.
+CHERRY_CROWN = [(-30, -92, 24), (30, -94, 24), (0, -100, 26), (-52, -72, 20), (52, -74, 20), (0, -78, 28),
+                (-28, -62, 22), (28, -62, 22)]
+CHERRY_SPOTS = [(-34, -86), (6, -98), (34, -84), (-52, -68), (-8, -74), (48, -64), (-24, -56), (22, -58),
+                (-14, -92), (24, -96)]
 
 PLUM_CROWN = [(-4, -116, 26), (-30, -98, 24), (26, -100, 25), (-36, -76, 21), (36, -78, 21), (-2, -88, 28),
               (16, -66, 21), (-18, -66, 22)]
@@ -68,8 +69,13 @@ TREES = {
 def fruit_tree(name, state):
     """0 empty, 1 growing, 2 ripe."""
     crown, spots, ramp, blossom, fruit, color = TREES[name]
-    parts = [trunk(14 if name == "pear" else 16, 64), foliage(crown, ramp if state else ramp.toward("#b8c05a", 0.25),
-                                                              seed=len(name) + 40)]
+    parts = [trunk(14 if name == "pear" else 16, 50 if name == "cherry" else 64)]
+    if name == "cherry":
+        parts += [line(shapes.curve((-2, -46), (-12, -58), (-24, -66)), BARK.edge, 9), line(
+            shapes.curve((-2, -46), (-12, -58), (-24, -66)), BARK.light, 6),
+                  line(shapes.curve((2, -46), (12, -58), (24, -66)), BARK.edge, 9), line(
+            shapes.curve((2, -46), (12, -58), (24, -66)), BARK.light, 6)]
+    parts.append(foliage(crown, ramp if state else ramp.toward("#b8c05a", 0.25), seed=len(name) + 40))
     if state == 1:
         parts += [flower(point, 4.2, blossom) for point in spots[::2]]
         parts += [fruit(x + 3, y + 5, UNRIPE, 0.7) for x, y in spots[1::2]]
