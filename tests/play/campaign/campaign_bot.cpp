@@ -38,9 +38,9 @@ QuestEngine& Engine() {
 }
 
 /// The first wait while nothing moves; each one after it is twice as long, up to the longest.
-constexpr double kFirstWait = 60;
+constexpr double kFirstWait = 10;
 /// Rounds in a row that move nothing, each followed by a longer wait, before the bot gives up.
-constexpr int kMostIdleRounds = 12;
+constexpr int kMostIdleRounds = 14;
 
 }  // namespace
 
@@ -210,7 +210,8 @@ void CampaignBot::PlayTheCampaign() {
         }
         // Nothing moved: what is missing may come with time, a crop ripening or energy coming back.
         ASSERT_LT(++idle, kMostIdleRounds) << lacked();
-        LetTimePass(std::min(longestWait, kFirstWait * static_cast<double>(1 << std::min(idle - 1, 16))));
+        LetTimePass(std::min(longestWait, kFirstWait * static_cast<double>(1 << std::min(idle - 1, 16))),
+                    working);
     }
     TakeRewards();
     NoteLevel();
@@ -300,7 +301,7 @@ bool CampaignBot::WaitForAQuest(int attempt) {
             break;
         }
     }
-    LetTimePass(kFirstWait * (1 + attempt));
+    LetTimePass(kFirstWait * (1 + attempt), "no quest open");
     return true;
 }
 
@@ -310,9 +311,10 @@ void CampaignBot::EarnExperience() {
     ClearTheWay();
 }
 
-void CampaignBot::LetTimePass(double seconds) {
+void CampaignBot::LetTimePass(double seconds, std::string reason) {
     Driver& driver = GetDriver();
-    pace.Waited(seconds);
+    pace.SetClock(GameTime());
+    pace.Waited(seconds, std::move(reason));
     driver.Pause();
     driver.Skip(seconds);
     driver.Resume();

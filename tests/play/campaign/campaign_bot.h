@@ -80,7 +80,7 @@ private:
     /// Earns experience by the work that help finds for clearing the valley.
     void EarnExperience();
     /// The clock moves on, the game being put away and taken up again as a player does.
-    void LetTimePass(double seconds);
+    void LetTimePass(double seconds, std::string reason);
 
     /// Closes what stands in the way of the next tap: stories, a level gained, dialogs, a placing mode.
     void ClearTheWay();

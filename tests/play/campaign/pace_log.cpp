@@ -22,9 +22,11 @@ std::string Clock(double seconds) {
 void PaceLog::Start(int level) {
     m_Levels = {Level{.level = level}};
     m_Running = {};
+    m_Waits.clear();
 }
 
-void PaceLog::Waited(double seconds) {
+void PaceLog::Waited(double seconds, std::string reason) {
+    m_Waits.push_back({m_Clock, seconds, std::move(reason)});
     ++m_Running.waits;
     m_Running.waited += seconds;
     m_Running.longest = std::max(m_Running.longest, seconds);
@@ -46,6 +48,8 @@ void PaceLog::Print(std::ostream& out) const {
         fmt::print(out, "{:>5}  {:>10}  {:>5}  {:>10}  {:>10}\n", level.level, Clock(level.reachedAt),
                    level.waits, Clock(level.waited), Clock(level.longest));
     }
+    for (const Wait& wait : m_Waits)
+        fmt::print(out, "wait of {} at {}: {}\n", Clock(wait.seconds), Clock(wait.at), wait.reason);
 }
 
 }  // namespace quoffles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace quoffles {
@@ -20,8 +21,10 @@ public:
 
     /// The level that the new game starts at, at game time 0.
     void Start(int level);
-    /// A wait of that many seconds toward the next level.
-    void Waited(double seconds);
+    /// The game time now, which the waits are noted at.
+    void SetClock(double gameTime) { m_Clock = gameTime; }
+    /// A wait of that many seconds toward the next level, for what `reason` says.
+    void Waited(double seconds, std::string reason);
     /// The player has reached `level` at `gameTime`; levels passed over together share the waits.
     void Reached(int level, double gameTime);
 
@@ -29,12 +32,21 @@ public:
     /// The waits since the last level.
     const Level& Running() const { return m_Running; }
 
-    /// One line a level: its number, when it was reached, and the count, total and longest of its waits.
+    /// One line a level: its number, when it was reached, and the count, total and longest of its waits;
+    /// then one line a wait, with its reason.
     void Print(std::ostream& out) const;
 
 private:
+    struct Wait {
+        double at = 0;  ///< Seconds of game time at which it began.
+        double seconds = 0;
+        std::string reason;
+    };
+
     std::vector<Level> m_Levels;
+    std::vector<Wait> m_Waits;
     Level m_Running;
+    double m_Clock = 0;
 };
 
 }  // namespace quoffles
