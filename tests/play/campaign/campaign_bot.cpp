@@ -10,6 +10,8 @@
 #include "economy/storage/storage.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/simulated_device.h"
+#include "engine/runtime/screen.h"
+#include "engine/runtime/service.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "features/mailbox/mailbox_dialog.h"
@@ -216,6 +218,7 @@ void CampaignBot::PlayTheCampaign() {
     TakeRewards();
     NoteLevel();
     CheckFaults("the end of the campaign");
+    Shot("the-end");
 }
 
 void CampaignBot::OpenTheBook(const std::string& name) {
@@ -336,6 +339,10 @@ void CampaignBot::RelaunchWhenDue() {
     Driver& driver = GetDriver();
     driver.Relaunch(5);
     WaitForTheValley();
+    // The player picks the phone up the other way round now and then.
+    const Vec2i size = Service<Screen>().Size();
+    driver.Resize({size.y, size.x});
+    driver.Wait(1);
     m_LaunchLevel = Player::Instance()->Level();
     m_QuestsSinceLaunch = 0;
     ++launches;

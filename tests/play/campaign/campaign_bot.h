@@ -86,7 +86,7 @@ private:
     void ClearTheWay();
     /// Takes every reward that waits.
     void TakeRewards();
-    /// Quits and launches again when enough has happened since the last launch.
+    /// Quits and launches again when enough has happened since the last launch, and turns the screen.
     void RelaunchWhenDue();
     /// Records a level that has been reached.
     void NoteLevel();
