@@ -36,6 +36,9 @@ protected:
     /// target and what was lacking, when no way leads on.
     void PlayTheCampaign();
 
+    /// Earns experience by the work that help finds for clearing the valley.
+    void EarnExperience();
+
     /// Seconds of game time since the new game began.
     double GameTime();
 
@@ -77,8 +80,6 @@ private:
     /// With no quest open: gain the level that a waiting quest asks for, or let time pass. False when
     /// neither can open anything.
     bool WaitForAQuest(int attempt);
-    /// Earns experience by the work that help finds for clearing the valley.
-    void EarnExperience();
     /// The clock moves on, the game being put away and taken up again as a player does.
     void LetTimePass(double seconds, std::string reason);
 

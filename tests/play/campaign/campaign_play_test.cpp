@@ -73,6 +73,15 @@ TEST_F(CampaignPlayTest, ADeadEndFailsNamingTheQuestItsTargetAndWhatHelpAnswered
     EXPECT_GT(pace.Running().waits, 0) << "time was given a chance first";
 }
 
+TEST_F(CampaignPlayTest, TheExperienceThatALevelAsksForIsEarnedByClearingTheValley) {
+    options.launch.size = {540, 960};
+    Boot();
+    const int experience = Player::Instance()->Experience().Value();
+    EarnExperience();
+    EXPECT_GT(Player::Instance()->Experience().Value(), experience);
+    EXPECT_THAT(faults.Take(), IsEmpty());
+}
+
 TEST_F(CampaignPlayTest, TheWatchCatchesAnErrorReportAMissingTextAndAnUnknownPicture) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
