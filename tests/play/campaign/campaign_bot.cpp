@@ -14,6 +14,8 @@
 #include "engine/runtime/service.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
+#include "features/bank/bank_dialog.h"
+#include "features/bank/purchase_result_dialog.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/shop_dialog.h"
@@ -360,6 +362,8 @@ void CampaignBot::CheckFaults(const std::string& where) {
 void CampaignBot::ClearTheWay() {
     Driver& driver = GetDriver();
     if (Player::Instance()->Level() != m_Level) CloseLevelUp();
+    EXPECT_FALSE(DialogManager::IsDialogOpen<PurchaseResultDialog>())
+        << "something was bought at " << m_Working;
     const bool covered = DialogManager::Instance()->HasOpenedDialogs();
     for (int step = 0; step < 30 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
         if (DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) {
@@ -408,6 +412,11 @@ Node* CampaignBot::PointedInDialog() {
     Node* target = nullptr;
     const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
     if (!top) return nullptr;
+    // Nothing may need real money: the bot buys no gold, and notes the way as a dead end.
+    if (dynamic_cast<const BankDialog*>(top.Get())) {
+        m_LastNote = "the way leads to the bank, to buy gold";
+        return nullptr;
+    }
     if (const auto* shop = dynamic_cast<const ShopDialog*>(top.Get()); shop && shop->PointedCard())
         return ui::Element::FindBelow(shop->PointedCard()->GetNode(), "PriceView");
     for (ui::LearnArrowView* arrow : top->GetNode().FindAllInChildren<ui::LearnArrowView>()) {
