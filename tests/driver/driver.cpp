@@ -19,11 +19,11 @@
 namespace quoffles {
 namespace {
 
-int FramesIn(double seconds) {
+int FramesIn(double seconds, double step) {
     constexpr double kLongest = 1e7;
     if (!(seconds >= 0 && seconds <= kLongest))
         throw DriveError(fmt::format("Cannot wait for {} s", seconds));
-    return static_cast<int>(std::ceil(seconds / Driver::kStep - 1e-6));
+    return static_cast<int>(std::ceil(seconds / step - 1e-6));
 }
 
 DriveError NotVisible(std::string_view nameOrText) {
@@ -45,16 +45,16 @@ Driver::~Driver() {
 }
 
 void Driver::RunFrames(int count) {
-    if (IsRunning() && Engine::Current().IsPaused()) return Skip(count * kStep);
+    if (IsRunning() && Engine::Current().IsPaused()) return Skip(count * Step());
     for (int frame = 0; frame < count && IsRunning(); ++frame) RunFrame();
 }
 
 void Driver::Wait(double seconds) {
-    RunFrames(FramesIn(seconds));
+    RunFrames(FramesIn(seconds, Step()));
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, double limit) {
-    for (int framesLeft = FramesIn(limit); !condition(); --framesLeft) {
+    for (int framesLeft = FramesIn(limit, Step()); !condition(); --framesLeft) {
         if (framesLeft == 0) throw DriveError(fmt::format("Waited {} s in vain", limit));
         RequireAwake();
         RunFrame();
@@ -83,7 +83,7 @@ void Driver::TapAt(Vec2 point) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
-    const int steps = std::max(FramesIn(seconds), 1);
+    const int steps = std::max(FramesIn(seconds, Step()), 1);
     Press(from);
     for (int step = 1; step <= steps; ++step) MoveTo(glm::mix(from, to, static_cast<float>(step) / steps));
     Release();
@@ -243,7 +243,7 @@ void Driver::RunFrame() {
     if (engine.IsPaused()) return;
 
     if (m_WaitsForBackgroundWork) engine.evFinishBackgroundWork.RaiseGuarded();
-    m_Run->RunFrame(kStep);
+    m_Run->RunFrame(Step());
     if (engine.ExitCode()) Close();
 }
 

@@ -25,19 +25,24 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// The game time of one frame, unless the options give another.
+inline constexpr double kDriveStep = 1.0 / 30;
+
 struct DriveOptions {
     /// Without a data folder the game gets a new one that goes with the driver, never the player's own.
     LaunchOptions launch;
     std::uint64_t seed = 0;
     /// Called at each launch just before the game starts, to set up the device or replace a service.
     std::function<void()> prepare;
+    /// The game time of each frame. A longer one plays the same in fewer frames, with coarser motion.
+    double step = kDriveStep;
 };
 
 /// Plays a game without a display, at a fixed step and as fast as it can. Whatever it does goes in through
 /// Input, as a player's mouse would, and runs the frames that it takes. Points are screen pixels, y up.
 class Driver : public Object {
 public:
-    static constexpr double kStep = 1.0 / 30;
+    static constexpr double kStep = kDriveStep;
 
     /// Launches the game and runs its first frame. Throws when the launch fails.
     Driver(Game game, DriveOptions options);
@@ -46,6 +51,8 @@ public:
     // ---- Time
 
     void RunFrames(int count = 1);
+    /// The game time of one frame.
+    double Step() const { return m_Options.step; }
     /// While the game is paused, only the device's clocks move. Once it has quit, nothing does.
     void Wait(double seconds);
     /// Throws when `condition` has not come true after `limit` seconds of the game's time.

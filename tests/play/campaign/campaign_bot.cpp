@@ -233,7 +233,7 @@ void CampaignBot::OpenTheBook(const std::string& name) {
         }
         return false;
     };
-    for (int frame = 0; frame < 5 / Driver::kStep && !tappable(); ++frame) {
+    for (int frame = 0; frame < 5 / driver.Step() && !tappable(); ++frame) {
         // What opens meanwhile, a level's gifts or an offer, is seen to first.
         if (DialogManager::Instance()->HasOpenedDialogs()) ClearTheWay();
         driver.RunFrames();
@@ -246,9 +246,10 @@ void CampaignBot::OpenTheBook(const std::string& name) {
         DialogManager::Open(ShowQuestBookDialog{name});
     }
     // The element starts a quest that has not started; the book offers it to start.
-    driver.WaitUntil(
+    Await(
+        "the quest book",
         [&] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>() || quest.Started() != started; }, 5);
-    driver.Wait(0.5);
+    driver.Wait(0.2);
 }
 
 void CampaignBot::Advance(Quests::Quest& quest, Quests::QuestTarget& target) {
@@ -257,12 +258,12 @@ void CampaignBot::Advance(Quests::Quest& quest, Quests::QuestTarget& target) {
     if (!quest.Started()) {
         OpenTheBook(name);
         if (!quest.Started()) driver.Tap("Start");
-        driver.WaitUntil([&] { return quest.Started(); }, 5);
+        Await("the quest to start", [&] { return quest.Started(); }, 5);
         ClearTheWay();
         if (target.Complete() || !Engine().IsQuestActive(name)) return;
     }
     OpenTheBook(name);
-    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+    Await("the quest book", [] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
     faults.LookAtTheScreen(name + " in the quest book");
     // The row of the target has its help button, unless the target's action has no help.
     const auto* book = dynamic_cast<const QuestBookDialog*>(DialogManager::Instance()->TopDialog().Get());
@@ -276,12 +277,13 @@ void CampaignBot::Advance(Quests::Quest& quest, Quests::QuestTarget& target) {
     if (!help) {
         // The bot asks the game's help for the action as the button would.
         driver.Back();
-        driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+        Await(
+            "the quest book to close", [] { return !DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
         RunHelpFor(QuestHelp::ToHelpTarget(target));
         return;
     }
-    driver.TapAt(help->Require<Box>().WorldRect().Center());
-    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
+    TapWhenSettled(*help);
+    Await("the quest book to close", [] { return !DialogManager::IsDialogOpen<ShowQuestBookDialog>(); }, 5);
     ActOnHelp();
 }
 
@@ -312,7 +314,11 @@ bool CampaignBot::WaitForAQuest(int attempt) {
 
 void CampaignBot::EarnExperience() {
     faults.SetPlace("earning experience");
+    ClearTheWay();
+    const int experience = Player::Instance()->Experience().Value();
     RunHelpFor(HelpTarget{.action = QuestAction::AC_CUT_GARBAGE, .count = 1});
+    // What the work drops flies to its counter before it counts.
+    WaitAtMost([&] { return Player::Instance()->Experience().Value() > experience; }, 3);
     ClearTheWay();
 }
 
@@ -327,6 +333,43 @@ void CampaignBot::LetTimePass(double seconds, std::string reason) {
 }
 
 // ---- Between rounds
+
+void CampaignBot::Await(std::string_view what, const std::function<bool()>& condition, double limit) {
+    try {
+        GetDriver().WaitUntil(condition, limit);
+    } catch (const DriveError& error) {
+        throw DriveError(fmt::format("waiting for {}: {}", what, error.what()));
+    }
+}
+
+void CampaignBot::TapWhenSettled(Node& node) {
+    const Handle<Node> target(node);
+    const Rect screen = Service<Screen>().Bounds();
+    Rect last = node.Require<Box>().WorldRect();
+    int still = 0;
+    // A dialog slides in, and a list scrolls to what it shows: the tap waits until its target stands still
+    // on the screen.
+    WaitAtMost(
+        [&] {
+            if (!target) return true;
+            const Rect now = target->Require<Box>().WorldRect();
+            const bool on = screen.Contains(now.Center());
+            still = now.min == last.min && now.max == last.max && on ? still + 1 : 0;
+            last = now;
+            return still >= 2;
+        },
+        2);
+    if (target) GetDriver().TapAt(target->Require<Box>().WorldRect().Center());
+}
+
+bool CampaignBot::WaitAtMost(const std::function<bool()>& condition, double limit) {
+    Driver& driver = GetDriver();
+    for (int frame = 0; frame < limit / driver.Step(); ++frame) {
+        if (condition()) return true;
+        driver.RunFrames();
+    }
+    return condition();
+}
 
 void CampaignBot::NoteLevel() {
     const int level = Player::Instance()->Level();
@@ -364,17 +407,21 @@ void CampaignBot::ClearTheWay() {
     if (Player::Instance()->Level() != m_Level) CloseLevelUp();
     EXPECT_FALSE(DialogManager::IsDialogOpen<PurchaseResultDialog>())
         << "something was bought at " << m_Working;
-    const bool covered = DialogManager::Instance()->HasOpenedDialogs();
     for (int step = 0; step < 30 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
         if (DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) {
+            // A player who has read a story's first line may skip the rest with the back key.
+            driver.Wait(0.5);
             faults.LookAtTheScreen("a story");
-            driver.Wait(1.6);
-            driver.TapAt(Vec2(options.launch.size) * 0.5f);
+            driver.Back();
+            Await(
+                "the story to close", [] { return !DialogManager::IsDialogOpen<ShowQuestStoryDialog>(); }, 5);
         } else if (DialogManager::IsDialogOpen<LevelUpDialog>()) {
             CloseLevelUp();
         } else {
+            const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
             driver.Back();
-            driver.Wait(1);
+            WaitAtMost([&] { return DialogManager::Instance()->TopDialog() != top; }, 1);
+            driver.RunFrames(3);
         }
     }
     ASSERT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
@@ -383,7 +430,6 @@ void CampaignBot::ClearTheWay() {
         driver.Tap("ModePanel/Close");
         driver.Wait(0.5);
     }
-    if (covered || placing) driver.Wait(QuestList::kSlideSeconds + 0.2);
 }
 
 void CampaignBot::TakeRewards() {
@@ -391,12 +437,15 @@ void CampaignBot::TakeRewards() {
     for (int guard = 0; guard < 20 && !Engine().RewardAwaitingQuests().empty(); ++guard) {
         ClearTheWay();
         const std::string name = Engine().RewardAwaitingQuests().front();
-        driver.WaitUntil(HedgehogAtRest, 60);
-        driver.WaitUntil([&] { return driver.Sees("GetReward") || driver.Sees(name); }, 5);
+        // A step that the hedgehog still walks to may drop coins of its own; a story that opens holds him.
+        const auto held = [] { return DialogManager::Instance()->HasOpenedDialogs(); };
+        Await("the hedgehog to rest", [&] { return held() || HedgehogAtRest(); }, 60);
+        if (held()) continue;
+        Await("the reward", [&] { return driver.Sees("GetReward") || driver.Sees(name); }, 5);
         if (!driver.Sees("GetReward")) {
             // A quest without a bubble keeps its reward in the book.
             driver.Tap(name);
-            driver.WaitUntil([&] { return driver.Sees("GetReward"); }, 5);
+            Await("the reward in the book", [&] { return driver.Sees("GetReward"); }, 5);
         }
         driver.Tap("GetReward");
         driver.Wait(0.5);
@@ -446,7 +495,8 @@ Node* CampaignBot::PointedInDialog() {
 
 void CampaignBot::ActOnHelp() {
     Driver& driver = GetDriver();
-    for (int frame = 0; frame < 5 / Driver::kStep; ++frame) {
+    // The view glides to what help chose, and selects it on arrival; or a dialog opens.
+    for (int frame = 0; frame < 5 / driver.Step(); ++frame) {
         driver.RunFrames();
         if (DialogManager::Instance()->HasOpenedDialogs() || ActionManager::Instance()->LastSelectObject())
             break;
@@ -456,7 +506,8 @@ void CampaignBot::ActOnHelp() {
     for (int step = 0; step < 8; ++step) {
         if (Node* target = PointedInDialog()) {
             faults.LookAtTheScreen(m_Working);
-            driver.TapAt(target->Require<Box>().WorldRect().Center());
+            TapWhenSettled(*target);
+            // What the tap leads to comes in, and its arrow with it.
             driver.Wait(1.5);
             continue;
         }
@@ -464,16 +515,21 @@ void CampaignBot::ActOnHelp() {
             PutDownWhatIsCarried();
             continue;
         }
-        if (DialogManager::Instance()->HasOpenedDialogs()) return;
+        // The dialog that help opened shows its arrow once it has come in.
+        if (DialogManager::Instance()->HasOpenedDialogs()) {
+            if (WaitAtMost([&] { return PointedInDialog() != nullptr; }, 1)) continue;
+            return;
+        }
         BoardObject* selected = ActionManager::Instance()->LastSelectObject();
         if (!selected || (step > 0 && selected == tapped)) return;
         TapObject(driver, *selected);
         tapped = selected;
-        driver.Wait(0.5);
-        driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs() || HedgehogAtRest(); },
-                         120);
-        if (DialogManager::Instance()->HasOpenedDialogs()) continue;
-        driver.Wait(1);
+        // He sets off, walks there and does the step; a dialog that opens meanwhile holds him.
+        const auto held = [] { return DialogManager::Instance()->HasOpenedDialogs(); };
+        WaitAtMost([&] { return held() || !HedgehogAtRest(); }, 0.5);
+        Await("the hedgehog to finish", [&] { return held() || HedgehogAtRest(); }, 120);
+        if (held()) continue;
+        driver.Wait(0.3);
     }
 }
 

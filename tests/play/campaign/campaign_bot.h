@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/play/boot_test.h"
@@ -101,6 +102,12 @@ private:
     /// The thing that help points at in the dialog on top, or null; notes a message's text.
     Node* PointedInDialog();
     static bool HedgehogAtRest();
+    /// Runs frames until the condition holds; throws, saying what was awaited, after `limit` seconds.
+    void Await(std::string_view what, const std::function<bool()>& condition, double limit);
+    /// Taps the middle of the node once it stands still on the screen.
+    void TapWhenSettled(Node& node);
+    /// Runs frames until the condition holds or `limit` seconds have passed; whether it holds.
+    bool WaitAtMost(const std::function<bool()>& condition, double limit);
     /// Why a quest of the campaign has not opened, for a failure.
     static std::string WhyNotOpen(const std::string& name);
 

@@ -25,10 +25,19 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using CampaignPlayTest = CampaignBot;
+
+/// The checks play at frames of a tenth of a second, three times the game's own, so that the whole campaign
+/// fits their time under the sanitizers; QUOFFLES_CAMPAIGN_STEP gives another.
+class CampaignPlayTest : public CampaignBot {
+protected:
+    CampaignPlayTest() {
+        options.launch.size = {540, 960};
+        options.step = 0.1;
+        if (const char* step = std::getenv("QUOFFLES_CAMPAIGN_STEP")) options.step = std::stod(step);
+    }
+};
 
 TEST_F(CampaignPlayTest, EveryQuestIsFinishedFromANewGameWithNothingButTimeAcrossLaunches) {
-    options.launch.size = {540, 960};
     // Another seed plays another game: other drops, other chances.
     if (const char* seed = std::getenv("QUOFFLES_CAMPAIGN_SEED")) options.seed = std::stoull(seed);
     PlayTheCampaign();
@@ -51,7 +60,6 @@ TEST_F(CampaignPlayTest, EveryQuestIsFinishedFromANewGameWithNothingButTimeAcros
 }
 
 TEST_F(CampaignPlayTest, ADeadEndFailsNamingTheQuestItsTargetAndWhatHelpAnswered) {
-    options.launch.size = {540, 960};
     // The gift boxes that the first quest asks to open are gone from the valley.
     prepareValley = [this] {
         Board& board = *ImportLevel::Instance()->GetBoard();
@@ -74,7 +82,6 @@ TEST_F(CampaignPlayTest, ADeadEndFailsNamingTheQuestItsTargetAndWhatHelpAnswered
 }
 
 TEST_F(CampaignPlayTest, TheExperienceThatALevelAsksForIsEarnedByClearingTheValley) {
-    options.launch.size = {540, 960};
     Boot();
     const int experience = Player::Instance()->Experience().Value();
     EarnExperience();
@@ -83,7 +90,6 @@ TEST_F(CampaignPlayTest, TheExperienceThatALevelAsksForIsEarnedByClearingTheVall
 }
 
 TEST_F(CampaignPlayTest, TheWatchCatchesAnErrorReportAMissingTextAndAnUnknownPicture) {
-    options.launch.size = {540, 960};
     Driver& driver = Boot();
     EXPECT_THAT(faults.Take(), IsEmpty());
     faults.SetPlace("the test");
