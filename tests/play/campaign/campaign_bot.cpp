@@ -522,7 +522,14 @@ void CampaignBot::ActOnHelp() {
         }
         BoardObject* selected = ActionManager::Instance()->LastSelectObject();
         if (!selected || (step > 0 && selected == tapped)) return;
-        TapObject(driver, *selected);
+        try {
+            TapObject(driver, *selected);
+        } catch (const DriveError& error) {
+            // A bubble or a panel that is still fading may cover it: the next round tries again.
+            m_LastNote = fmt::format("{} could not be tapped: {}", selected->Kind().ToString(), error.what());
+            driver.Wait(1);
+            return;
+        }
         tapped = selected;
         // He sets off, walks there and does the step; a dialog that opens meanwhile holds him.
         const auto held = [] { return DialogManager::Instance()->HasOpenedDialogs(); };

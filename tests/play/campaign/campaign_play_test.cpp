@@ -39,6 +39,7 @@ protected:
 
 TEST_F(CampaignPlayTest, EveryQuestIsFinishedFromANewGameWithNothingButTimeAcrossLaunches) {
     // Another seed plays another game: other drops, other chances.
+    options.seed = 1;
     if (const char* seed = std::getenv("QUOFFLES_CAMPAIGN_SEED")) options.seed = std::stoull(seed);
     PlayTheCampaign();
     std::cout << "The campaign's pace, by the device's clock:\n";
