@@ -107,6 +107,11 @@ Element AchievementsDialogElement::Template() {
 }
 
 void AchievementsDialogElement::Wake() {
+    FindParts();
+}
+
+void AchievementsDialogElement::FindParts() {
+    if (title) return;
     Node& node = GetNode();
     title = Element::Part<Label>(Element::Below(node, "Title"));
     m_IconSlot = Element::Below(node, "Icon");
@@ -135,6 +140,7 @@ std::string AchievementsDialogElement::Kind() const {
 }
 
 void AchievementsDialogElement::AssignData(const AchievementsDialogElementData& data) {
+    FindParts();
     SetData(data);
     GetNode().SetName(data.achievement ? data.achievement->name() : "Filler");
     decorDivider->SetActive(data.achievement && !data.achievement->isFinished);

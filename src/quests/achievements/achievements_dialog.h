@@ -52,6 +52,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the card's parts, once. A list may fill a card that it made while hidden, before it woke.
+    void FindParts();
     void ShowFiller();
     void ShowAchievement(const Achievement& achievement);
 

@@ -162,5 +162,19 @@ TEST_F(AchievementsDialogTest, ADefinitionDoneFromTheStartShowsItsCheckAndNoBadg
     EXPECT_TRUE(BadgeShows(dialog, "tools"));
 }
 
+// A list may fill a card that it made while hidden, before the card ever woke.
+TEST_F(AchievementsDialogTest, ACardFilledBeforeItWakesShowsItsAchievement) {
+    Node& hidden = Root().AddChild("Hidden");
+    hidden.SetActive(false);
+    auto& card = *AchievementsDialogElement::Template().AddTo(hidden).Get<AchievementsDialogElement>();
+    ActionBus::Report(QuestAction::AC_HARVEST_PLANT, "pl_carrot");
+    card.AssignData({&Named("clCarrot")});
+    hidden.SetActive(true);
+    RunFrames();
+    EXPECT_THAT(Shown(card), ElementsAre("take"));
+    card.AssignData({});
+    EXPECT_FALSE(card.takeRewardButton->GetNode().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace quoffles
