@@ -31,6 +31,8 @@ constexpr int kGroupSize = 6;
 constexpr int kGlobalRatingSize = 50;
 /// What a score may be. The client reports it; anything outside is refused.
 constexpr int kMostYarn = 1'000'000;
+/// Bytes kept of a name or a kind of clothes.
+constexpr std::size_t kLongestText = 64;
 
 constexpr auto kKnitters =
     std::to_array<std::string_view>({"Bramble", "Tansy", "Hazel", "Clover", "Juniper", "Thistle", "Sorrel",
@@ -174,7 +176,14 @@ std::string Text(const Json& payload, std::string_view name) {
     const Json* member = payload.Find(name);
     if (!member || member->IsNull()) return {};
     if (!member->IsText()) throw Refusal(fmt::format("{} is not a text", name));
-    return member->AsText().substr(0, 64);
+    std::string text = member->AsText();
+    if (text.size() > kLongestText) {
+        // Cut between characters, never inside one.
+        std::size_t end = kLongestText;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.resize(end);
+    }
+    return text;
 }
 
 int Number(const Json& payload, std::string_view name) {

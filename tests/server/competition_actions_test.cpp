@@ -129,6 +129,17 @@ TEST_F(CompetitionTest, TheBestOfAllGroupsIsTheTopWinnerOnceTheCompetitionIsRate
     EXPECT_FALSE(Data("competition_get", players[0])["c_top_winner"].AsBool());
 }
 
+TEST_F(CompetitionTest, ALongNameIsCutBetweenItsCharacters) {
+    const Caller ivan = Player("ivan");
+    std::string letters;
+    for (int i = 0; i < 40; ++i) letters += "ж";
+    // One byte ahead, so that the 64th byte falls inside a letter.
+    const Json payload = Json::Object{
+        {"cu_level", 3}, {"cu_name", "a" + letters}, {"cu_vest", ""}, {"cu_hat", ""}, {"cu_boots", ""}};
+    const Json joined = Data("competition_start", ivan, payload.Dump());
+    EXPECT_EQ(joined["c_users"].AsArray().at(0)["cu_name"], "a" + letters.substr(0, 62));
+}
+
 TEST_F(CompetitionTest, OnlyAFarmsOwnerSpeaksForIt) {
     const Caller anna = Player("anna");
     const Caller stranger{"dev_x", "x", anna.farmId};

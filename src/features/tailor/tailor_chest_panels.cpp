@@ -105,7 +105,7 @@ Element TailorCompetition_ChestInfoPanel::Build(TailorCompetitionDialog& dialog)
                       .Gap(kGap)
                       .Wide(),
                   Scroll(Grid({4, 7}).Gap(kSmallGap).Named("ChestList")).Fill(),
-                  TextButton("tailor_take", Hue::Blue)
+                  TextButton("bt_back", Hue::Blue)
                       .Named("CloseInfo")
                       .OnClick(dialog, [&dialog] { dialog.OnCloseChestInfo(); }))
         .Gap(kGap)

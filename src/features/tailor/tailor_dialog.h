@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/items/clothes.h"
@@ -171,6 +172,8 @@ public:
     static constexpr int kLongestNickname = 20;
 
     static ui::Element Template();
+    /// The name as shown: empty when it has more than kLongestNickname characters.
+    static std::string ShownNickname(std::string_view nickname);
     void UpdateContext(const TailorCompetitor& competitor, int index, bool isMy, float progress,
                        bool separator);
     void ClearAvatar3D();

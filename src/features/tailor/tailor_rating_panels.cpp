@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/text.h"
+#include "engine/base/utf8.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/label.h"
 #include "engine/widgets/box.h"
@@ -33,12 +34,6 @@ TailorCompetitionsService* Service() {
 
 std::string LevelText(int level) {
     return ReplaceAll(Lang::GetString("level_progress"), "__LEVEL__", std::to_string(level));
-}
-
-std::string Nickname(const std::string& nickname) {
-    return nickname.size() <= static_cast<std::size_t>(TailorCompetition_RatingItem::kLongestNickname)
-               ? nickname
-               : "";
 }
 
 /// The avatar of a row, made on first use, in the outfit given.
@@ -78,6 +73,12 @@ Element RowOf(std::string_view name, bool group) {
 
 // ---- The group's rows
 
+std::string TailorCompetition_RatingItem::ShownNickname(std::string_view nickname) {
+    // Counted in characters, not bytes: a Cyrillic name takes two bytes a letter.
+    const bool fits = DecodeUtf8(nickname).size() <= static_cast<std::size_t>(kLongestNickname);
+    return fits ? std::string(nickname) : std::string();
+}
+
 Element TailorCompetition_RatingItem::Template() {
     return Column(RowOf("Row", true), Divider().Named("Separator")).Then([](Node& node) {
         auto& row = node.Add<TailorCompetition_RatingItem>();
@@ -105,7 +106,7 @@ void TailorCompetition_RatingItem::UpdateContext(const TailorCompetitor& competi
     level->SetText(LevelText(competitor.level));
     yarn->SetText(std::to_string(competitor.yarn));
     bar->SetFraction(progress);
-    nickname->SetText(Nickname(competitor.nickname));
+    nickname->SetText(TailorCompetition_RatingItem::ShownNickname(competitor.nickname));
     separatorLine->SetActive(separator);
 }
 
@@ -222,7 +223,7 @@ void TailorCompetition_GlobalItem::UpdateContext(int index, const TailorCompetit
     Dress(avatar, *avatarHolder, *competitor);
     level->SetText(LevelText(competitor->level));
     yarn->SetText(std::to_string(competitor->yarn));
-    nickname->SetText(Nickname(competitor->nickname));
+    nickname->SetText(TailorCompetition_RatingItem::ShownNickname(competitor->nickname));
 }
 
 void TailorCompetition_GlobalItem::ClearAvatar3D() {
@@ -280,8 +281,9 @@ void TailorCompetition_GlobalPanel::UpdateContext() {
         m_Load = StartTask(LoadRating(false));
         return;
     }
-    errorPanel->SetActive(false);
     loadPanel->SetActive(false);
+    // Within a minute of a failed request nothing is cached: the error and its retry button stay.
+    errorPanel->SetActive(!service->GlobalRating());
     ApplyRating(service->GlobalRating());
 }
 

@@ -18,6 +18,21 @@ TEST(TailorGroupBarTest, TheLeadersBarReachesTheLastOnesShareAndTheLastOnesIsFul
     }
 }
 
+TEST(TailorRatingRowTest, ANicknameOfMoreThanTwentyCharactersIsShownEmpty) {
+    std::string cyrillic20;  // 20 letters in 40 bytes
+    for (int i = 0; i < 5; ++i) cyrillic20 += "Ёжик";
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {{std::string(20, 'a'), std::string(20, 'a')},
+                 {std::string(21, 'a'), ""},
+                 {cyrillic20, cyrillic20},
+                 {cyrillic20 + "й", ""},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TailorCompetition_RatingItem::ShownNickname(c.name), c.shown) << c.name;
+}
+
 TEST(TailorOrderCardTest, EachOrderKindHasItsPictureAndTitle) {
     EXPECT_STREQ(TailorCompetitionOrdersView::LabelNumber("order_mittens"), "1");
     EXPECT_STREQ(TailorCompetitionOrdersView::LabelNumber("order_blanket"), "6");
