@@ -31,6 +31,7 @@
 #include "quests/story/story_requests.h"
 #include "tests/driver/object_taps.h"
 #include "tests/driver/visible_widgets.h"
+#include "ui/bubbles/bubble_text_manager.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/kit/learn_arrow.h"
 
@@ -525,8 +526,14 @@ void CampaignBot::ActOnHelp() {
         try {
             TapObject(driver, *selected);
         } catch (const DriveError& error) {
-            // A bubble or a panel that is still fading may cover it: the next round tries again.
             m_LastNote = fmt::format("{} could not be tapped: {}", selected->Kind().ToString(), error.what());
+            // An animal's gift may hang over it in a bubble that waits for a tap: a player takes the gift
+            // first. A panel that is still fading goes by itself. The next round tries again.
+            const Vec2 spot = Camera::Main()->WorldToScreen(Vec2(selected->CursorPoint()));
+            if (BubbleTextManager::HasInstance() && BubbleTextManager::Instance()->TestBubble(spot) &&
+                Service<Screen>().Bounds().Contains(spot)) {
+                driver.TapAt(spot);
+            }
             driver.Wait(1);
             return;
         }
