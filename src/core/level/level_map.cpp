@@ -92,12 +92,14 @@ private:
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char character = line[i];
             if (character == '.' || character == ' ') continue;
-            const Meaning& meaning = m_Meanings[static_cast<unsigned char>(character)];
-            if (!meaning.area)
+            // Only ASCII can be given a meaning, and the table holds no more.
+            const auto code = static_cast<unsigned char>(character);
+            const Meaning* meaning = code < m_Meanings.size() ? &m_Meanings[code] : nullptr;
+            if (!meaning || !meaning->area)
                 Fail(i + 1, fmt::format("\"{}\" has no meaning; say it with \"cells\"", character));
-            Areas& area = m_Data.areas[meaning.area - 1];
+            Areas& area = m_Data.areas[meaning->area - 1];
             const Cell cell(m_Origin.x + static_cast<int>(i), m_Row);
-            switch (meaning.ground) {
+            switch (meaning->ground) {
                 case Ground::Expansion:
                     area.expansions.push_back(cell);
                     break;

@@ -86,12 +86,15 @@ TEST_F(LevelObjectTest, AMapIsReadCharacterByCharacter) {
         const char* text;
         const char* problem;
     };
-    for (const Case& c : {Case{"cells A 1 expansion\n", "line 2: the map is missing"},
-                          Case{"map\nAB\n", "line 2, column 1: \"A\" has no meaning"},
-                          Case{"cells A 32 expansion\nmap\n", "line 1: there is no area 32"},
-                          Case{"cells A 1 lawn\n", "the ground \"lawn\""},
-                          Case{"cells A 1 path\ncells A 2 path\n", "line 2: \"A\" has a meaning already"},
-                          Case{"origin 1 x\n", "\"x\" is no whole number"}, Case{"size 3\n", "expected"}}) {
+    for (const Case& c :
+         {Case{"cells A 1 expansion\n", "line 2: the map is missing"},
+          Case{"map\nAB\n", "line 2, column 1: \"A\" has no meaning"},
+          Case{"cells A 32 expansion\nmap\n", "line 1: there is no area 32"},
+          Case{"cells A 1 lawn\n", "the ground \"lawn\""},
+          Case{"cells A 1 path\ncells A 2 path\n", "line 2: \"A\" has a meaning already"},
+          Case{"origin 1 x\n", "\"x\" is no whole number"}, Case{"size 3\n", "expected"},
+          // A byte beyond ASCII is no character that "cells" can give a meaning.
+          Case{"cells A 1 path\nmap\nA\xEC\n", "line 3, column 2: \"\xEC\" has no meaning"}}) {
         try {
             ReadLevelMap(c.text);
             ADD_FAILURE() << c.text;
