@@ -66,11 +66,7 @@ void ReadStoreFile(ByteView file) {
 }  // namespace
 }  // namespace quoffles
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quoffles::fuzz::Quiet();
-    quoffles::fuzz::StartEngine();
-    return 0;
-}
+QUOFFLES_FUZZ_WITH_ENGINE()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quoffles;

@@ -67,11 +67,7 @@ const std::function<void()> kCalls[] = {
 }  // namespace
 }  // namespace quoffles
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quoffles::fuzz::Quiet();
-    quoffles::fuzz::StartEngine();
-    return 0;
-}
+QUOFFLES_FUZZ_WITH_ENGINE()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quoffles;

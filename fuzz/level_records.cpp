@@ -89,15 +89,9 @@ const std::function<void(std::string_view)> kReaders[] = {
 }  // namespace
 }  // namespace quoffles
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quoffles::fuzz::Quiet();
-    quoffles::fuzz::StartEngine();
-    return 0;
-}
+QUOFFLES_FUZZ_WITH_ENGINE()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace quoffles;
-    const auto choice = fuzz::Choose(fuzz::Text(data, size), std::size(kReaders));
-    if (choice) fuzz::Refusing([&] { kReaders[choice->index](choice->rest); });
+    quoffles::fuzz::ReadByFirstByte(quoffles::fuzz::Text(data, size), quoffles::kReaders);
     return 0;
 }

@@ -63,11 +63,7 @@ void CheckLayout(std::string_view markup, float size, float width) {
 }  // namespace
 }  // namespace quoffles
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quoffles::fuzz::Quiet();
-    quoffles::fuzz::StartEngine();
-    return 0;
-}
+QUOFFLES_FUZZ_WITH_ENGINE()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quoffles;

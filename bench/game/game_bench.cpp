@@ -12,11 +12,7 @@
 #include "engine/graphics/halving.h"
 #include "engine/graphics/renderer.h"
 #include "engine/runtime/service.h"
-#include "engine/scene/scenes.h"
-#include "quests/manager/quest_manager.h"
-#include "quests/story/story_requests.h"
-#include "ui/dialogs/dialog_manager.h"
-#include "ui/scenes/scene_director.h"
+#include "tests/driver/game_waits.h"
 
 namespace quoffles::bench {
 
@@ -38,25 +34,8 @@ void BenchGame::Relaunch() {
 
 void BenchGame::WaitForTheValley() {
     Driver& driver = *m_Driver;
-    driver.WaitUntil([] {
-        return Service<Scenes>().IsLoaded(SceneDirector::SCENE_GAME) &&
-               !SceneDirector::Instance()->Ground().IsActive();
-    });
-    driver.WaitUntil([] { return QuestManager::HasInstance() && QuestManager::Instance()->IsEnabled(); });
-    driver.RunFrames(2);
-    const auto telling = [] {
-        const QuestManager& manager = *QuestManager::Instance();
-        return DialogManager::IsDialogOpen<ShowQuestStoryDialog>() || !manager.StoryList().empty() ||
-               !manager.Queue().IsEmpty();
-    };
-    for (int guard = 0; guard < 10 && telling(); ++guard) {
-        driver.WaitUntil([&] { return DialogManager::IsDialogOpen<ShowQuestStoryDialog>() || !telling(); },
-                         10);
-        if (!DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) break;
-        driver.Back();
-        driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowQuestStoryDialog>(); }, 5);
-        driver.RunFrames(2);
-    }
+    WaitForTheValleyUncovered(driver);
+    CloseArrivalStories(driver);
     // The curtains and the greeting's last tweens settle.
     driver.Wait(2);
 }

@@ -79,4 +79,18 @@ void Refusing(Read&& read) {
     }
 }
 
+/// Hands the rest of the input to the reader that its first byte picks, refusing as Refusing does.
+template <class Reader, std::size_t N>
+void ReadByFirstByte(std::string_view input, const Reader (&readers)[N]) {
+    if (const auto choice = Choose(input, N)) Refusing([&] { readers[choice->index](choice->rest); });
+}
+
 }  // namespace quoffles::fuzz
+
+/// Defines the setting-up of a target that needs no more than a quiet engine.
+#define QUOFFLES_FUZZ_WITH_ENGINE()                      \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { \
+        quoffles::fuzz::Quiet();                         \
+        quoffles::fuzz::StartEngine();                   \
+        return 0;                                        \
+    }

@@ -5,6 +5,7 @@
 #include "features/levelup/level_up_dialog.h"
 #include "quests/manager/quest_manager.h"
 #include "quests/story/story_requests.h"
+#include "tests/driver/game_waits.h"
 #include "tests/driver/play_test.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/scenes/scene_director.h"
@@ -24,34 +25,13 @@ protected:
     /// its quests tell on arrival, the newcomer's greeting among them, have been closed with the back key.
     Driver& WaitForTheValley() {
         Driver& driver = GetDriver();
-        driver.WaitUntil([] {
-            return Service<Scenes>().IsLoaded(SceneDirector::SCENE_GAME) &&
-                   !SceneDirector::Instance()->Ground().IsActive();
-        });
+        WaitForTheValleyUncovered(driver);
         if (closesStories) CloseStories();
         return driver;
     }
 
     /// Closes each story that the quests have to tell, as it comes, until none waits to be told.
-    void CloseStories() {
-        Driver& driver = GetDriver();
-        // The hedgehog's arrival switches the quests' presentation on; its start queues what comes first.
-        driver.WaitUntil([] { return QuestManager::HasInstance() && QuestManager::Instance()->IsEnabled(); });
-        driver.RunFrames(2);
-        const auto telling = [] {
-            const QuestManager& manager = *QuestManager::Instance();
-            return DialogManager::IsDialogOpen<ShowQuestStoryDialog>() || !manager.StoryList().empty() ||
-                   !manager.Queue().IsEmpty();
-        };
-        for (int guard = 0; guard < 10 && telling(); ++guard) {
-            driver.WaitUntil(
-                [&] { return DialogManager::IsDialogOpen<ShowQuestStoryDialog>() || !telling(); }, 10);
-            if (!DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) break;
-            driver.Back();
-            driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowQuestStoryDialog>(); }, 5);
-            driver.RunFrames(2);
-        }
-    }
+    void CloseStories() { CloseArrivalStories(GetDriver()); }
 
     /// Whether WaitForTheValley closes the stories told on arrival.
     bool closesStories = true;

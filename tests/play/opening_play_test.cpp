@@ -13,9 +13,6 @@
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "features/hints/board_hint.h"
-#include "features/mailbox/mailbox_dialog.h"
-#include "features/production/gold_shop_popup.h"
-#include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
 #include "objects/active/active_object.h"
 #include "objects/hedgehog/hedgehog.h"
@@ -28,10 +25,9 @@
 #include "quests/manager/quest_list.h"
 #include "quests/manager/quest_manager.h"
 #include "quests/story/story_requests.h"
+#include "tests/driver/game_waits.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
-#include "ui/dialogs/message_dialog.h"
-#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -142,42 +138,6 @@ protected:
         }
     }
 
-    /// The thing that an arrow of help points at in an open dialog, or null.
-    static Node* PointedInDialog() {
-        Node* target = nullptr;
-        const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
-        if (!top) return nullptr;
-        // The shop's arrow rides on the card that it points at: what buys it is the card's price.
-        if (const auto* shop = dynamic_cast<const ShopDialog*>(top.Get()); shop && shop->PointedCard())
-            return ui::Element::FindBelow(shop->PointedCard()->GetNode(), "PriceView");
-        for (ui::LearnArrowView* arrow : top->GetNode().FindAllInChildren<ui::LearnArrowView>()) {
-            if (arrow->IsShown() && arrow->Target()) target = arrow->Target();
-        }
-        // An arrow beside a card's picture means the card: what acts on it is its main button.
-        if (target && !target->Get<Button>()) {
-            for (Node* card = target->Parent(); card; card = card->Parent()) {
-                if (Node* main = ui::Element::FindBelow(*card, "Main")) return main;
-            }
-        }
-        if (target) return target;
-        // The mailbox that help led to lists the gifts that came: each is taken with its button.
-        if (dynamic_cast<const MailboxDialog*>(top.Get())) {
-            for (Button* button : top->GetNode().FindAllInChildren<Button>()) {
-                if (button->GetNode().Name() == "Accept" && button->IsUsable()) return &button->GetNode();
-            }
-            return nullptr;
-        }
-        // Offered to buy what is short with gold, the player asks where to find it instead.
-        if (dynamic_cast<const GoldShopPopupDialog*>(top.Get()))
-            return ui::Element::FindBelow(top->GetNode(), "Find");
-        // A message of help: the button that shows where, else the one that leads on.
-        if (dynamic_cast<const MessageDialog*>(top.Get())) {
-            if (Node* show = ui::Element::FindBelow(top->GetNode(), "Button2")) return show;
-            return ui::Element::FindBelow(top->GetNode(), "Button1");
-        }
-        return nullptr;
-    }
-
     /// Taps what the help points at: the object it chose on the board, and then, for as long as one opens
     /// with an arrow, the mark of the arrow in the dialog; and the object that help chooses next, when a
     /// step in a dialog asks it where to find what is short.
@@ -192,7 +152,7 @@ protected:
         driver.Wait(0.5);
         BoardObject* tapped = nullptr;
         for (int step = 0; step < 8; ++step) {
-            if (Node* target = PointedInDialog()) {
+            if (Node* target = HelpPointedInDialog()) {
                 driver.TapAt(target->Require<Box>().WorldRect().Center());
                 driver.Wait(1.5);
                 continue;

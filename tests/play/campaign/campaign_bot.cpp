@@ -16,9 +16,6 @@
 #include "engine/widgets/controls/button.h"
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
-#include "features/mailbox/mailbox_dialog.h"
-#include "features/production/gold_shop_popup.h"
-#include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/taps/action_manager.h"
@@ -29,11 +26,10 @@
 #include "quests/manager/quest_list.h"
 #include "quests/manager/quest_manager.h"
 #include "quests/story/story_requests.h"
+#include "tests/driver/game_waits.h"
 #include "tests/driver/object_taps.h"
 #include "tests/driver/visible_widgets.h"
 #include "ui/bubbles/bubble_text_manager.h"
-#include "ui/dialogs/message_dialog.h"
-#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -459,39 +455,13 @@ void CampaignBot::TakeRewards() {
 // ---- Acting on help
 
 Node* CampaignBot::PointedInDialog() {
-    Node* target = nullptr;
-    const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
-    if (!top) return nullptr;
     // Nothing may need real money: the bot buys no gold, and notes the way as a dead end.
-    if (dynamic_cast<const BankDialog*>(top.Get())) {
+    if (const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
+        top && dynamic_cast<const BankDialog*>(top.Get())) {
         m_LastNote = "the way leads to the bank, to buy gold";
         return nullptr;
     }
-    if (const auto* shop = dynamic_cast<const ShopDialog*>(top.Get()); shop && shop->PointedCard())
-        return ui::Element::FindBelow(shop->PointedCard()->GetNode(), "PriceView");
-    for (ui::LearnArrowView* arrow : top->GetNode().FindAllInChildren<ui::LearnArrowView>()) {
-        if (arrow->IsShown() && arrow->Target()) target = arrow->Target();
-    }
-    if (target && !target->Get<Button>()) {
-        for (Node* card = target->Parent(); card; card = card->Parent()) {
-            if (Node* main = ui::Element::FindBelow(*card, "Main")) return main;
-        }
-    }
-    if (target) return target;
-    if (dynamic_cast<const MailboxDialog*>(top.Get())) {
-        for (Button* button : top->GetNode().FindAllInChildren<Button>()) {
-            if (button->GetNode().Name() == "Accept" && button->IsUsable()) return &button->GetNode();
-        }
-        return nullptr;
-    }
-    if (dynamic_cast<const GoldShopPopupDialog*>(top.Get()))
-        return ui::Element::FindBelow(top->GetNode(), "Find");
-    if (const auto* message = dynamic_cast<const MessageDialog*>(top.Get())) {
-        m_LastNote = message->Message();
-        if (Node* show = ui::Element::FindBelow(top->GetNode(), "Button2")) return show;
-        return ui::Element::FindBelow(top->GetNode(), "Button1");
-    }
-    return nullptr;
+    return HelpPointedInDialog(&m_LastNote);
 }
 
 void CampaignBot::ActOnHelp() {
