@@ -81,39 +81,8 @@ void PuzzlesService::SerializationData::Members(JsonMembers& m) {
 
 // ---- Life
 
-void PuzzlesService::OnAwake() {
+void PuzzlesService::BeforeLoad() {
     Port<OneTimePuzzleOffer>::Provide(*this);
-    try {
-        Load();
-    } catch (const std::exception& error) {
-        Log::Error("The puzzles start afresh, since their save could not be read: {}", error.what());
-    }
-}
-
-void PuzzlesService::Start() {
-    m_FastForward =
-        Utils::evTimeFastForwarded().Connect(*this, [this](int seconds) { OnTimeFastForwarded(seconds); });
-}
-
-void PuzzlesService::OnEnable() {
-    m_Loop.Cancel();
-    m_Loop = StartRoutine(CheckEverySecond());
-}
-
-void PuzzlesService::OnDisable() {
-    m_Loop.Cancel();
-}
-
-void PuzzlesService::OnDestroy() {
-    m_FastForward.Disconnect();
-    Singleton::OnDestroy();
-}
-
-Routine PuzzlesService::CheckEverySecond() {
-    while (true) {
-        co_await Seconds(kCheckPeriod);
-        CheckActivePuzzles();
-    }
 }
 
 // ---- Reading

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/clock/timed_service.h"
 #include "engine/base/signal.h"
 #include "engine/data/json_members.h"
-#include "engine/scene/singleton.h"
 #include "engine/tasks/task.h"
 #include "features/sale_groups/game_moments.h"
 
@@ -28,10 +28,9 @@ struct SaveParticipant;
 /// is the game clock without the admin fast-forward, which moves the running puzzles' end times instead. It
 /// gives the one-time puzzle to a player out of energy through OneTimePuzzleOffer. The own valley's scene
 /// holds it.
-class PuzzlesService final : public Singleton<PuzzlesService>, public OneTimePuzzleOffer {
+class PuzzlesService final : public TimedService<PuzzlesService>, public OneTimePuzzleOffer {
 public:
-    /// Seconds between two checks of the running puzzles.
-    static constexpr double kCheckPeriod = 1;
+    PuzzlesService() : TimedService("The puzzles start afresh, since their save could not be read") {}
 
     enum class PuzzleState { Unset = 0, AllSlotsOpened = 1, TimeOver = 2, CanOpenSlot = 3 };
 
@@ -126,7 +125,7 @@ public:
     static void Save(const SerializationData* data);
     static void Save(const SerializationData& data) { Save(&data); }
     /// Throws what parsing threw, after taking an empty record in place of the bad one.
-    void Load();
+    void Load() override;
     /// Deletes the save text and loads again: an empty record.
     void Clear();
     /// How the puzzles are saved. A whole-valley record without them gives an empty one.
@@ -140,22 +139,15 @@ public:
     Signal<const PuzzleSD*> evActivePuzzlesChanged;
 
 private:
-    void OnAwake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
     static void CompleteSlot(PuzzleSD* puzzle, int slotIndex);
     static void AddRewards(const Data::PuzzleItem* puzzleInfo, int slotIndex, bool visualize);
     void RemoveActivePuzzle(const PuzzleSD& puzzle, bool isCompleted);
-    void OnTimeFastForwarded(int seconds);
-    Routine CheckEverySecond();
+    void BeforeLoad() override;
+    void OnTimeFastForwarded(int seconds) override;
+    void CheckOnce() override { CheckActivePuzzles(); }
 
     SerializationData m_Data;
     bool m_Loaded = false;
-    Task<> m_Loop;
-    Connection m_FastForward;
 };
 
 /// The name of a state, as messages give it.

@@ -119,40 +119,6 @@ void SaleGroupsService::SerializationData::Members(JsonMembers& m) {
 
 // ---- Life
 
-void SaleGroupsService::OnAwake() {
-    try {
-        Load();
-    } catch (const std::exception& error) {
-        Log::Error("The sale groups start afresh, since their save could not be read: {}", error.what());
-    }
-}
-
-void SaleGroupsService::Start() {
-    m_FastForward =
-        Utils::evTimeFastForwarded().Connect(*this, [this](int seconds) { OnTimeFastForwarded(seconds); });
-}
-
-void SaleGroupsService::OnEnable() {
-    m_Timer.Cancel();
-    m_Timer = StartRoutine(CheckEverySecond());
-}
-
-void SaleGroupsService::OnDisable() {
-    m_Timer.Cancel();
-}
-
-void SaleGroupsService::OnDestroy() {
-    m_FastForward.Disconnect();
-    Singleton::OnDestroy();
-}
-
-Routine SaleGroupsService::CheckEverySecond() {
-    while (true) {
-        co_await Seconds(kCheckPeriod);
-        CheckActiveSaleGroups();
-    }
-}
-
 // ---- Reading
 
 int SaleGroupsService::CurrentTime() {

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/clock/timed_service.h"
 #include "core/values/nkind.h"
 #include "engine/base/signal.h"
 #include "engine/data/json_members.h"
-#include "engine/scene/singleton.h"
 #include "engine/tasks/task.h"
 
 namespace quoffles {
@@ -28,10 +28,9 @@ struct SaveParticipant;
 /// It keeps its state in "sale_groups.sv" through the save participants and writes nothing by itself. Its
 /// clock is the game clock without the admin fast-forward, which moves the open groups' end times instead.
 /// The own valley's scene holds it.
-class SaleGroupsService final : public Singleton<SaleGroupsService> {
+class SaleGroupsService final : public TimedService<SaleGroupsService> {
 public:
-    /// Seconds between two checks of the open groups.
-    static constexpr double kCheckPeriod = 1;
+    SaleGroupsService() : TimedService("The sale groups start afresh, since their save could not be read") {}
 
     enum class SaleGroupState { Unset = 0, AllNeededPurchased = 1, TimeOver = 2, CanOpenSlot = 3 };
 
@@ -130,7 +129,7 @@ public:
     void Save() const;
     static void Save(const SerializationData& data);
     /// Throws what reading or parsing threw, after taking a fresh record in place of the bad one.
-    void Load();
+    void Load() override;
     /// Deletes the save text and starts afresh.
     void Clear();
     /// How the groups are saved. A whole-valley record without them gives a fresh state.
@@ -144,21 +143,13 @@ public:
     Signal<const SaleGroupSD*> evActiveSaleGroupsChanged;
 
 private:
-    void OnAwake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
     void RemoveActiveSaleGroup(const SaleGroupSD& saleGroup, bool isCompleted);
-    void OnTimeFastForwarded(int seconds);
+    void OnTimeFastForwarded(int seconds) override;
+    void CheckOnce() override { CheckActiveSaleGroups(); }
     SaleGroupSD* FindActive(int id);
-    Routine CheckEverySecond();
 
     SerializationData m_Data;
     bool m_Loaded = false;
-    Task<> m_Timer;
-    Connection m_FastForward;
 };
 
 }  // namespace quoffles

@@ -121,39 +121,8 @@ void TigerHouseService::SerializationData::Members(JsonMembers& m) {
 
 // ---- Life
 
-void TigerHouseService::OnAwake() {
+void TigerHouseService::BeforeLoad() {
     if (!References()) Log::Error("not found {0} by {1}='{2}'", "TigerReferencesItem", "kind", bl_tiger);
-    try {
-        Load();
-    } catch (const std::exception& error) {
-        Log::Error("The tiger's exchange starts afresh, since its save could not be read: {}", error.what());
-    }
-}
-
-void TigerHouseService::Start() {
-    m_FastForward =
-        Utils::evTimeFastForwarded().Connect(*this, [this](int seconds) { OnTimeFastForwarded(seconds); });
-}
-
-void TigerHouseService::OnEnable() {
-    m_Loop.Cancel();
-    m_Loop = StartRoutine(CheckEverySecond());
-}
-
-void TigerHouseService::OnDisable() {
-    m_Loop.Cancel();
-}
-
-void TigerHouseService::OnDestroy() {
-    m_FastForward.Disconnect();
-    Singleton::OnDestroy();
-}
-
-Routine TigerHouseService::CheckEverySecond() {
-    while (true) {
-        co_await Seconds(kCheckPeriod);
-        CheckActiveExchanges();
-    }
 }
 
 const Data::TigerReferencesItem* TigerHouseService::References() const {

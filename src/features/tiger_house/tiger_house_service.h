@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/clock/timed_service.h"
 #include "core/values/nkind.h"
 #include "engine/base/signal.h"
 #include "engine/data/json_members.h"
-#include "engine/scene/singleton.h"
 #include "engine/tasks/task.h"
 
 namespace quoffles {
@@ -23,11 +23,12 @@ struct SaveParticipant;
 /// It keeps its state in "tiger_house.sv" through the save participants and writes nothing by itself. Its
 /// clock is the game clock without the admin fast-forward, which moves the end times instead. The own
 /// valley's scene holds it.
-class TigerHouseService final : public Singleton<TigerHouseService> {
+class TigerHouseService final : public TimedService<TigerHouseService> {
 public:
+    TigerHouseService()
+        : TimedService("The tiger's exchange starts afresh, since its save could not be read") {}
+
     static constexpr char bl_tiger[] = "bl_tiger";
-    /// Seconds between two checks of the running exchange.
-    static constexpr double kCheckPeriod = 1;
 
     enum class CompleteSlotErrorType { Unset = 0, NotEnoughResources = 1, Other = 2 };
 
@@ -97,7 +98,7 @@ public:
     void Save() const { Save(m_Data); }
     static void Save(const SerializationData& data);
     /// Throws what reading threw, after taking an empty record in place of the bad one.
-    void Load();
+    void Load() override;
     /// Deletes the save text and loads again: an empty record.
     void Clear();
     /// How the tiger's house is saved. A whole-valley record without it gives an empty one.
@@ -112,26 +113,19 @@ public:
     Signal<const ExchangeSD*> evActiveExchangesChanged;
 
 private:
-    void OnAwake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
     /// Draws an exchange from the rows whose goods the player may be asked for now. Data that leaves too few
     /// rows, or weights of 0, gives fewer slots, and a loot box missing from its table gives no chest reward.
     ExchangeSD GenerateNewExchange(int currentTime) const;
     void AddActiveExchange(const ExchangeSD& exchange);
     void RemoveActiveExchange(const ExchangeSD* exchange);
-    void OnTimeFastForwarded(int seconds);
-    Routine CheckEverySecond();
+    void BeforeLoad() override;
+    void OnTimeFastForwarded(int seconds) override;
+    void CheckOnce() override { CheckActiveExchanges(); }
     const Data::TigerReferencesItem* References() const;
 
     SerializationData m_Data;
     bool m_Loaded = false;
     std::optional<std::vector<NKind>> m_CurChestRewards;
-    Task<> m_Loop;
-    Connection m_FastForward;
 };
 
 }  // namespace quoffles
