@@ -8,6 +8,7 @@ import math
 
 from board.buildings._yard import write_clips
 from kit import shapes
+from kit.icons import save_icon
 from kit.paint import fill, highlight, inked, line, linear, rounded
 from kit.palette import ALERT, WATER, WHITE, Ramp
 from kit.svg import group, save
@@ -107,6 +108,9 @@ def pond_splash():
     drops = [inked(shapes.ellipse(x, y, 3, 4), rounded(WATER), width=1) for x, y in ((-12, -14), (0, -20), (11, -13))]
     return [line(shapes.ellipse(0, 0, 20, 8), FOAM, 2, 0.9), line(shapes.ellipse(0, 0, 12, 5), FOAM, 1.6, 0.8), drops]
 
+
+# The spot's own icon, as help shows it over a spot that waits for the rod.
+save_icon("maelstrom", group(swirl(0), scale=2))
 
 save("pond_fish", pond_fish(), outline=[])
 save("pond_splash", pond_splash(), outline=[])

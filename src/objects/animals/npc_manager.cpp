@@ -69,7 +69,8 @@ NpcManager& NpcManager::AddTo(Node& parent, const Data::NPC& data) {
             animal.Add<HitShape>(FigureOf(Rect{{-kHalfWidth, 0}, {kHalfWidth, height}}));
             animal.Add<NpcBehavior>();
             made = &animal.Add<Npc>();
-            made->m_Icon = "npc_" + std::string(species);
+            // The portrait, as the quests show the animal.
+            made->m_Icon = "un_" + std::string(species);
         });
         return Handle<Npc>(*made);
     };

@@ -115,6 +115,10 @@ TEST_F(NpcTest, EachAnimalStandsAtItsHomeBesideItsBuildingAndOneWithoutABuilding
     }
     manager.ShowNPC("un_beaver");
     EXPECT_FALSE(manager.beaver->GetNode().IsActiveSelf());
+    // Help over an animal shows its portrait, which is drawn under the animal's kind.
+    for (const Handle<Npc>* npc :
+         {&manager.sheep, &manager.beaver, &manager.rabbit, &manager.raccoon, &manager.tiger})
+        EXPECT_EQ((*npc)->IconName(), "un_" + (*npc)->GetNode().Name());
 }
 
 TEST_F(NpcTest, TheTigerStandsByItsWallWhereThereIsOneAndElseByItsHouse) {
