@@ -23,6 +23,7 @@
 #include "objects/buildings/building_factory.h"
 #include "objects/scene/game_scene_port.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/features/square_valley.h"
 
 namespace quoffles {
 
@@ -33,36 +34,6 @@ class BeeTest : public PlayerTest {
 protected:
     static constexpr int kDay = 86400;
     static constexpr int kWeekStart = kNow - 3 * kDay;
-
-    /// The own valley on screen, or a friend's while `own` is cleared.
-    struct Valley : Object, LoadedBoard, IGameScene {
-        Valley() {
-            Port<LoadedBoard>::Provide(*this);
-            Port<IGameScene>::Provide(*this);
-        }
-        Board* GetLoadedBoard() override { return loaded ? &board : nullptr; }
-        ValleyMode GetValleyMode() const override { return own ? ValleyMode::SELF : ValleyMode::FRIEND; }
-        Hedgehog* GetHedgehog() const override { return nullptr; }
-        void SetDirty() override { ++dirty; }
-        void SaveGame(bool) override {}
-        void SaveGameIfDirty() override {}
-        void ShowCancelActionsButton() override {}
-        void HideCancelActionsButton() override {}
-        bool loaded = true;
-        bool own = true;
-        int dirty = 0;
-        Board board{std::make_unique<GameGrid>(std::vector<Areas>(1, Areas{.expansions = Cells()}),
-                                               Vec2i(20, 20), Cell(0, 0)),
-                    std::vector<LevelObjectPtr>{}};
-
-        static std::vector<Cell> Cells() {
-            std::vector<Cell> cells;
-            for (int y = 0; y < 20; ++y) {
-                for (int x = 0; x < 20; ++x) cells.emplace_back(x, y);
-            }
-            return cells;
-        }
-    };
 
     BeeTest() {
         UseTable<Data::Buildings>(R"([{"kind": "bl_bee_garden", "group": "bee", "steps": 2}])");
@@ -166,16 +137,9 @@ protected:
 
     /// A bee garden on the board, finished unless told otherwise, at that building level.
     Building& AddGarden(std::string_view state = "finished", int level = 0) {
-        auto record = std::make_shared<LevelObject>(
-            LevelObject::Create(BeeService::kBuildingKind, Cell(8, 8),
-                                level ? fmt::format(R"({{"state":"{}","building_level":{}}})", state, level)
-                                      : fmt::format(R"({{"state":"{}"}})", state)));
-        BoardObjectFactory factory(m_Valley.board, Root().AddChild("Board"), ValleyMode::SELF,
-                                   &Service<ImportLevelData>());
-        Building& building = BuildingFactory::Create(factory, std::move(record));
-        building.Restore();
-        m_Valley.board.AddBoardObject(building);
-        return building;
+        std::string params = level ? fmt::format(R"({{"state":"{}","building_level":{}}})", state, level)
+                                   : fmt::format(R"({{"state":"{}"}})", state);
+        return m_Valley.AddBuilding(Root(), BeeService::kBuildingKind, Cell(8, 8), std::move(params));
     }
 
     BeeService::Tables Tables() const {
@@ -217,7 +181,7 @@ protected:
     static constexpr int kWeek = BeeService::kWeek;
 
     BoardPictures& m_Pictures = Root().AddChild("Pictures").Add<BoardPictures>();
-    Valley m_Valley;
+    SquareValley m_Valley{20};
     std::vector<std::string> m_Deeds;
     const Data::Promotions* m_Promotions = nullptr;
     const Data::BeeLevels* m_Levels = nullptr;

@@ -25,6 +25,7 @@
 #include "save/remote/signing.h"
 #include "sdk/settings/services_config.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/features/square_valley.h"
 
 namespace quoffles::TailorCompetitions {
 
@@ -35,33 +36,6 @@ class TailorTest : public PlayerTest {
 protected:
     static constexpr int kCooldown = 600;
     static constexpr std::string_view kMe = "me";
-
-    struct Valley : Object, LoadedBoard, IGameScene {
-        Valley() {
-            Port<LoadedBoard>::Provide(*this);
-            Port<IGameScene>::Provide(*this);
-        }
-        Board* GetLoadedBoard() override { return &board; }
-        ValleyMode GetValleyMode() const override { return ValleyMode::SELF; }
-        Hedgehog* GetHedgehog() const override { return nullptr; }
-        void SetDirty() override { ++dirty; }
-        void SaveGame(bool) override {}
-        void SaveGameIfDirty() override {}
-        void ShowCancelActionsButton() override {}
-        void HideCancelActionsButton() override {}
-        int dirty = 0;
-        Board board{std::make_unique<GameGrid>(std::vector<Areas>(1, Areas{.expansions = Cells()}),
-                                               Vec2i(12, 12), Cell(0, 0)),
-                    std::vector<LevelObjectPtr>{}};
-
-        static std::vector<Cell> Cells() {
-            std::vector<Cell> cells;
-            for (int y = 0; y < 12; ++y) {
-                for (int x = 0; x < 12; ++x) cells.emplace_back(x, y);
-            }
-            return cells;
-        }
-    };
 
     TailorTest() {
         ServicesConfig::Current().gameServerUrl = "https://game";
@@ -128,14 +102,8 @@ protected:
     }
 
     Building& AddTailor() {
-        auto record = std::make_shared<LevelObject>(LevelObject::Create(
-            TailorCompetitionsService::kBuildingKind, Cell(6, 6), R"({"state":"finished"})"));
-        BoardObjectFactory factory(m_Valley.board, Root().AddChild("Board"), ValleyMode::SELF,
-                                   &Service<ImportLevelData>());
-        Building& building = BuildingFactory::Create(factory, std::move(record));
-        building.Restore();
-        m_Valley.board.AddBoardObject(building);
-        return building;
+        return m_Valley.AddBuilding(Root(), TailorCompetitionsService::kBuildingKind, Cell(6, 6),
+                                    R"({"state":"finished"})");
     }
 
     TailorCompetitionsService::Tables Tables() const {
@@ -220,7 +188,7 @@ protected:
     }
 
     BoardPictures& m_Pictures = Root().AddChild("Pictures").Add<BoardPictures>();
-    Valley m_Valley;
+    SquareValley m_Valley{12};
     const Data::Promotions* m_Promotions = nullptr;
     const Data::TailorCompetitions* m_Competitions = nullptr;
     const Data::TailorChests* m_Chests = nullptr;
