@@ -1,7 +1,5 @@
 #include "board/path/find_path.h"
 
-#include <mutex>
-
 #include "board/path/hedgehog_task_position.h"
 #include "board/path/walk_ports.h"
 #include "core/values/kinds.h"
@@ -12,12 +10,6 @@
 
 namespace quoffles {
 namespace {
-
-/// One lock for all finders: searches are few and short, and so is its every hold.
-std::mutex& Locker() {
-    static std::mutex locker;
-    return locker;
-}
 
 Cell RoundToCell(float x, float y) {
     return {RoundToInt(x), RoundToInt(y)};
@@ -55,21 +47,19 @@ void FindPath::SetLevel(Board* board) {
 }
 
 void FindPath::LetGoOf(const GameGrid& grid) {
-    {
-        const std::scoped_lock lock(Locker());
-        if (!m_ThreadBusy) return;
-        const bool parkedThere = m_Parked && m_Parked->grid == &grid;
-        const bool searchingThere = m_Search.Grid() == &grid;
-        if (!parkedThere && !searchingThere) return;
-        // A request parked for another board is still taken up, and waited for.
-        if (parkedThere) m_Parked.reset();
-        if (searchingThere) m_Interrupt = true;
-    }
-    // Waits for a worker that has begun; one that has not is dropped, and then nobody clears its mark.
+    if (!m_ThreadBusy) return;
+    const bool parkedThere = m_Parked && m_Parked->grid == &grid;
+    const bool searchingThere = m_Search.Grid() == &grid;
+    if (!parkedThere && !searchingThere) return;
+    if (parkedThere) m_Parked.reset();
+    if (searchingThere) m_Interrupt = true;
+    // Waits for a worker that has begun; one that has not is dropped.
     m_Worker.CancelAll();
-    const std::scoped_lock lock(Locker());
     m_ThreadBusy = false;
     m_Interrupt = false;
+    // A request parked for another board is still taken up.
+    if (const std::optional<Request> parked = std::exchange(m_Parked, std::nullopt); parked && Search(*parked))
+        return;
     if (!m_Ready) m_Error = true;
 }
 
@@ -85,26 +75,22 @@ bool FindPath::CreatePath(Cell from, Cell to) {
     const Board* board = m_Level.Get();
     if (!board || m_Stopping) return false;
     const Request request{&board->Grid(), from, to};
-    {
-        const std::scoped_lock lock(Locker());
-        if (m_ThreadBusy) {
-            // The running search is left alone: it only hears that another request waits.
-            if (!PathSearch::IsOpen(*request.grid, from, m_ControlLockedAreas)) return false;
-            m_Parked = request;
-            m_Interrupt = true;
-            m_Ready = false;
-            return true;
-        }
+    if (m_ThreadBusy) {
+        // The running search is left alone: it only hears that another request waits.
+        if (!PathSearch::IsOpen(*request.grid, from, m_ControlLockedAreas)) return false;
+        m_Parked = request;
+        m_Interrupt = true;
+        m_Ready = false;
+        return true;
     }
+    return Search(request);
+}
+
+bool FindPath::Search(const Request& request) {
     // No worker runs, so the search is the main thread's until the next one starts.
     m_Interrupt = false;
     if (!PrepareForFind(request)) return false;
-    {
-        // Busy before the worker exists, so that a request right after this one is parked for it and
-        // never prepares a search under it.
-        const std::scoped_lock lock(Locker());
-        m_ThreadBusy = true;
-    }
+    m_ThreadBusy = true;
     m_Worker.Start(RunWorker());
     return true;
 }
@@ -117,45 +103,35 @@ bool FindPath::PrepareForFind(const Request& request) {
 }
 
 Routine FindPath::RunWorker() {
-    co_await InBackground([this] { ThreadUpdate(); });
-}
-
-void FindPath::ThreadUpdate() {
+    // The worker only searches. What it found is taken over here, on the main thread and never in the frame
+    // of the request, so that the frame in which a walk begins does not hang on how quick the worker was.
     for (;;) {
-        const PathSearch::Outcome outcome = m_Search.Run(m_Interrupt);
-
-        const std::scoped_lock lock(Locker());
-        if (m_Stopping) {
-            m_ThreadBusy = false;
-            return;
+        const PathSearch::Outcome outcome = co_await InBackground([this] { return m_Search.Run(m_Interrupt); });
+        if (!m_Parked) {
+            if (outcome == PathSearch::Outcome::Found) {
+                m_Path = m_Search.Path();
+                m_Ready = true;
+            } else {
+                m_Error = true;
+            }
+            break;
         }
-        // A walk is published only when nobody waits for another, and only while not ready, so that the
-        // main thread never reads it half written.
-        if (outcome == PathSearch::Outcome::Found && !m_Parked) {
-            m_Path = m_Search.Path();
-            m_Ready = true;
-        }
-        if (m_Parked) {
-            const Request request = *std::exchange(m_Parked, std::nullopt);
-            m_Interrupt = false;
-            if (PrepareForFind(request)) continue;
+        // A newer request waits: what was found is stale.
+        const Request request = *std::exchange(m_Parked, std::nullopt);
+        m_Interrupt = false;
+        if (!PrepareForFind(request)) {
             m_Error = true;
-        } else if (!m_Ready) {
-            m_Error = true;
+            break;
         }
-        // Ending and clearing the mark in one hold: a request either reaches this worker or starts another.
-        m_ThreadBusy = false;
-        return;
     }
+    m_ThreadBusy = false;
 }
 
 std::deque<Cell> FindPath::GetPath() const {
-    const std::scoped_lock lock(Locker());
     return {m_Path.begin(), m_Path.end()};
 }
 
 float FindPath::GetRealLength() const {
-    const std::scoped_lock lock(Locker());
     return PathSearch::RealLength(m_Path);
 }
 

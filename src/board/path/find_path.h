@@ -18,8 +18,10 @@ namespace quoffles {
 ///     if (finder.CreatePath(from.x, from.y, to.x, to.y)) ...  // then, once a frame:
 ///     if (finder.IsReady()) walk(finder.GetPath());
 ///
-/// At most one worker runs for each finder. A request made while it runs is parked, and the worker drops
-/// its search at the next step and takes the newest request up. The worker ends before the finder goes.
+/// At most one worker runs for each finder. A request made while it runs is parked, the worker drops its
+/// search at the next step, and the newest request is searched next. A walk is taken over from the worker
+/// on the main thread in a later frame, so that with a fixed step a run repeats however quick the worker
+/// is. The worker ends before the finder goes.
 /// A board that goes while it is searched stops the search first, which then fails.
 class FindPath final : public Component {
 public:
@@ -86,16 +88,16 @@ private:
     void LetGoOf(const GameGrid& grid);
     /// Starts a search; `ready` and the error are cleared when it could.
     bool PrepareForFind(const Request& request);
-    /// The worker's body: searches, and takes up parked requests until none is left.
-    void ThreadUpdate();
+    /// Starts a worker on the request, unless it cannot be searched.
+    bool Search(const Request& request);
+    /// Searches on a worker, and takes up parked requests until none is left.
     Routine RunWorker();
     void StopWorker();
 
     bool m_ControlLockedAreas = true;
     Handle<Board> m_Level;
 
-    // Shared with the worker. The lock of all finders guards the busy mark, the parked request and the
-    // publishing of a walk; the worker reads `m_Interrupt` at every step without it.
+    // The main thread's; the worker reads only `m_Interrupt`, at every step, and the search.
     bool m_ThreadBusy = false;
     std::optional<Request> m_Parked;
     std::atomic<bool> m_Interrupt = false;

@@ -136,7 +136,7 @@ TEST_F(FindPathTest, WithoutALevelNothingIsSearched) {
     EXPECT_TRUE(finder.IsReady());
 }
 
-TEST_F(FindPathTest, ARequestWhileSearchingIsTakenUpByTheSameWorker) {
+TEST_F(FindPathTest, ARequestWhileSearchingIsSearchedNext) {
     const std::unique_ptr<Board> wide = WideBoard();
     m_Valley.board = wide.get();
     Enclose(wide->Grid(), {200, 200});
@@ -155,6 +155,32 @@ TEST_F(FindPathTest, ARequestWhileSearchingIsTakenUpByTheSameWorker) {
     EXPECT_FALSE(finder.CreatePath(Cell(199, 199), Cell(0, 0)));
     ASSERT_TRUE(Finish(finder));
     EXPECT_EQ(finder.GetPath().back(), Cell(8, 0));
+}
+
+TEST_F(FindPathTest, AWalkIsReadyInTheSameFrameHoweverQuickTheWorker) {
+    const std::unique_ptr<Board> wide = WideBoard();
+    m_Valley.board = wide.get();
+    Enclose(wide->Grid(), {200, 200});
+    FindPath& finder = Finder();
+    for (const int pause : {0, 30}) {
+        SCOPED_TRACE(pause);
+        // A worker that has long finished is not heard of before the next frame.
+        ASSERT_TRUE(finder.CreatePath(Cell(0, 0), Cell(3, 2)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        EXPECT_FALSE(finder.IsReady());
+        RunFrames(1);
+        EXPECT_TRUE(finder.IsReady());
+
+        // A request that replaces a running search is searched in the frame after, and ready in the next.
+        ASSERT_TRUE(finder.CreatePath(0, 0, 200, 200));
+        ASSERT_TRUE(finder.CreatePath(Cell(0, 0), Cell(4, 2)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        RunFrames(1);
+        EXPECT_FALSE(finder.IsReady() || finder.IsError());
+        RunFrames(1);
+        ASSERT_TRUE(finder.IsReady());
+        EXPECT_EQ(finder.GetPath().back(), Cell(4, 2));
+    }
 }
 
 TEST_F(FindPathTest, FindersSearchSideBySideAndStopWithTheirCharacters) {
