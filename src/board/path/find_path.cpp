@@ -58,7 +58,8 @@ void FindPath::LetGoOf(const GameGrid& grid) {
     m_ThreadBusy = false;
     m_Interrupt = false;
     // A request parked for another board is still taken up.
-    if (const std::optional<Request> parked = std::exchange(m_Parked, std::nullopt); parked && Search(*parked))
+    if (const std::optional<Request> parked = std::exchange(m_Parked, std::nullopt);
+        parked && Search(*parked))
         return;
     if (!m_Ready) m_Error = true;
 }
@@ -106,7 +107,8 @@ Routine FindPath::RunWorker() {
     // The worker only searches. What it found is taken over here, on the main thread and never in the frame
     // of the request, so that the frame in which a walk begins does not hang on how quick the worker was.
     for (;;) {
-        const PathSearch::Outcome outcome = co_await InBackground([this] { return m_Search.Run(m_Interrupt); });
+        const PathSearch::Outcome outcome =
+            co_await InBackground([this] { return m_Search.Run(m_Interrupt); });
         if (!m_Parked) {
             if (outcome == PathSearch::Outcome::Found) {
                 m_Path = m_Search.Path();

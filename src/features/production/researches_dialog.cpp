@@ -12,6 +12,7 @@
 #include "sdk/lang/lang.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -84,6 +85,16 @@ void ResearchesDialogElement::OnStudyClick() {
     m_Dialog.OnResearchesDialogElementSelected(*this);
 }
 
+Node* ResearchesDialogElement::NextStep() const {
+    const OfferCardView view = OfferCardView::Of(GetNode());
+    if (!m_Failed.empty()) {
+        Button* help = view.help ? view.help->FindInChildren<Button>(Search::All) : nullptr;
+        return help ? &help->GetNode() : nullptr;
+    }
+    if (Node* shortStep = view.costs->FirstShortStep()) return shortStep;
+    return &view.button->GetNode();
+}
+
 void ResearchesDialogElement::OnHelpClick() {
     if (!m_Failed.empty()) m_Dialog.OnRequirementHelp(m_Failed.front());
 }
@@ -91,7 +102,7 @@ void ResearchesDialogElement::OnHelpClick() {
 // ---- The dialog
 
 void ResearchesDialog::Open(const ShowResearches& request) {
-    if (!request.openKind.empty()) m_OpenKind = request.openKind;
+    if (!request.openKind.empty()) SetOpenKind(request.openKind);
     Show();
 }
 
@@ -118,9 +129,37 @@ void ResearchesDialog::BuildCard(ui::Card& card) {
     card.Title("researches_title")
         .Body(Well(gallery).Wide(), Text(kHeadingText).Named("Building").Bind(m_BuildingNameLabel).Wide(),
               EmptyNote("research_none").Named("Empty").Bind(m_Empty).Hidden(),
-              OfferList("Researches", [this, card_](Node& node) {
-                  m_ResearchesScrollPanel = node.Add<ScrollPanelVertical<const Data::ResearchItem*>>(card_);
-              }));
+              OfferList("Researches",
+                        [this, card_](Node& node) {
+                            m_ResearchesScrollPanel =
+                                node.Add<ScrollPanelVertical<const Data::ResearchItem*>>(card_);
+                        }),
+              ui::LearnArrow().Bind(m_LearnArrow));
+    m_ResearchesScrollPanel->evItemDidBecomeVisible.Connect(
+        *this,
+        [this](const Data::ResearchItem* const& research, IBaseElement<const Data::ResearchItem*>& element) {
+            if (auto* card = dynamic_cast<ResearchesDialogElement*>(&element)) PointAt(*research, *card);
+        });
+    m_ResearchesScrollPanel->evItemDidBecomeInvisible.Connect(
+        *this, [this](const Data::ResearchItem* const& research) {
+            if (research->kind == m_HelpKind) m_LearnArrow->Hide();
+        });
+}
+
+void ResearchesDialog::PointAt(const Data::ResearchItem& research, ResearchesDialogElement& element) {
+    if (m_HelpKind.empty() || research.kind != m_HelpKind) return;
+    Node* step = element.NextStep();
+    if (!step) {
+        m_LearnArrow->Hide();
+        return;
+    }
+    PointAtStep(*m_LearnArrow, *step, step != &OfferCardView::Of(element.GetNode()).button->GetNode());
+}
+
+void ResearchesDialog::DialogDidClose(bool dismissed) {
+    m_LearnArrow->Hide();
+    m_HelpKind.clear();
+    ProductionDialog::DialogDidClose(dismissed);
 }
 
 bool ResearchesDialog::IsOffered(const Data::ResearchItem& research) const {
@@ -184,6 +223,11 @@ void ResearchesDialog::UpdateResearchesPanel(bool resetScrollPosition) {
         if (research.building == m_SelectedBuilding && IsOffered(research)) listed.push_back(&research);
     }
     m_ResearchesScrollPanel->UpdateItems(listed, resetScrollPosition);
+    // A card in view again, refilled, points anew.
+    m_LearnArrow->Hide();
+    if (auto* card = dynamic_cast<ResearchesDialogElement*>(m_ResearchesScrollPanel->FindElement(
+            [&](const auto& element) { return element.Data()->kind == m_HelpKind; })))
+        PointAt(card->Research(), *card);
     if (m_OpenKind.empty()) return;
     // Once: a later change of building does not scroll again.
     const std::string kind = std::exchange(m_OpenKind, {});

@@ -42,6 +42,8 @@ public:
     /// the dialog.
     void OnStudyClick();
     void OnHelpClick();
+    /// What the arrow of help points at: the help of the lock, the first short price, or Study.
+    Node* NextStep() const;
 
 private:
     void Wake() override;
@@ -59,9 +61,14 @@ public:
     explicit ResearchesDialog(const Data::Researches* researches) : m_Researches(researches) {}
 
     void Open(const ShowResearches& request);
-    /// A research to show once, on its building's page: set by the quests' help before the dialog opens.
-    void SetOpenKind(std::string kind) { m_OpenKind = std::move(kind); }
+    /// A research to show once, on its building's page, with the arrow of help on its next step while the
+    /// dialog is open: set by the quests' help before the dialog opens.
+    void SetOpenKind(std::string kind) {
+        m_HelpKind = kind;
+        m_OpenKind = std::move(kind);
+    }
     const std::string& OpenKind() const { return m_OpenKind; }
+    const ui::LearnArrowView& LearnArrow() const { return *m_LearnArrow; }
 
     /// Not yet studied, and available for the running event.
     bool IsOffered(const Data::ResearchItem& research) const;
@@ -80,14 +87,19 @@ public:
 
 protected:
     void RefreshOffers() override { UpdateResearchesPanel(false); }
+    void DialogDidClose(bool dismissed) override;
 
 private:
     void BuildCard(ui::Card& card) override;
     void UpdateResearchesPanel(bool resetScrollPosition);
+    /// Points the arrow at the card of the research that help asked for, when it is in view.
+    void PointAt(const Data::ResearchItem& research, ResearchesDialogElement& element);
 
     const Data::Researches* m_Researches;
     std::string m_SelectedBuilding;
     std::string m_OpenKind;
+    std::string m_HelpKind;
+    Handle<ui::LearnArrowView> m_LearnArrow;
     Handle<GalleryScrollController<std::string>> m_Gallery;
     Handle<Label> m_BuildingNameLabel;
     Handle<ScrollPanelVertical<const Data::ResearchItem*>> m_ResearchesScrollPanel;

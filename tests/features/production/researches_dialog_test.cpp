@@ -9,6 +9,7 @@
 #include "tests/support/fake_event.h"
 #include "tests/support/fake_quest_help.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -149,6 +150,34 @@ TEST_F(ResearchesDialogTest, QuestHelpOpensOnTheResearchsBuildingOnce) {
     // Shown again without help, it stays where it was; an unknown kind changes nothing.
     Open("rs_nothing");
     EXPECT_EQ(dialog.SelectedBuilding(), "bl_house");
+}
+
+TEST_F(ResearchesDialogTest, TheArrowOfHelpPointsAtTheNextStepOfTheResearchAskedFor) {
+    const auto pointed = [&]() -> Node* {
+        return Dialog().LearnArrow().IsShown() ? Dialog().LearnArrow().Target() : nullptr;
+    };
+    // Locked: at the help of its requirement.
+    Open("rs_weather_lore");
+    ASSERT_NE(pointed(), nullptr);
+    EXPECT_EQ(pointed(), &View("rs_weather_lore").help->FindInChildren<Button>(Search::All)->GetNode());
+    Dialog().Close();
+    RunSeconds(1);
+
+    // Short of the price: at what leads to getting it; with it, at Study.
+    Storage().SetValue("ra_leaf", 1);
+    Open("rs_compost");
+    ASSERT_NE(pointed(), nullptr);
+    EXPECT_EQ(pointed(), View("rs_compost").costs->Shown().front()->auxButton());
+    Storage().SetValue("ra_leaf", 3);
+    Dialog().AdminForceUpdateInterface();
+    EXPECT_EQ(pointed(), &View("rs_compost").button->GetNode());
+    Shot("arrow");
+    Dialog().Close();
+    RunSeconds(1);
+
+    // Opened again without help, it points at nothing.
+    Open();
+    EXPECT_EQ(pointed(), nullptr);
 }
 
 TEST_F(ResearchesDialogTest, TheAdminToolsGetTheCardsPriceOrSayWhatIsWrong) {

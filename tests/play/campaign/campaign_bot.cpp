@@ -1,6 +1,8 @@
 #include "tests/play/campaign/campaign_bot.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -17,6 +19,8 @@
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
 #include "features/shop/shop_element.h"
+#include "features/travel_map/travel_learn_arrow.h"
+#include "features/travel_map/travel_scene.h"
 #include "objects/hedgehog/hedgehog.h"
 #include "play/taps/action_manager.h"
 #include "quests/book/quest_book_dialog.h"
@@ -109,6 +113,14 @@ Quests::QuestTarget* CampaignBot::NextTarget(Quests::Quest& quest) {
     return nullptr;
 }
 
+BoardObject* CampaignBot::Selected() {
+    return ActionManager::HasInstance() ? ActionManager::Instance()->LastSelectObject() : nullptr;
+}
+
+BoardObject* CampaignBot::Carried() {
+    return ActionManager::HasInstance() ? ActionManager::Instance()->MovingObject() : nullptr;
+}
+
 bool CampaignBot::HedgehogAtRest() {
     const Hedgehog& hedgehog = *Hedgehog::Instance();
     return !hedgehog.IsInAction() && !hedgehog.IsMoving();
@@ -141,6 +153,7 @@ void CampaignBot::PlayTheCampaign() {
     pace.Start(m_Level);
     const std::vector<std::string> campaign = CampaignQuests();
     const auto finished = [&] {
+        if (lastLevel > 0 && Player::Instance()->Level() >= lastLevel) return true;
         return std::ranges::all_of(campaign, [](const std::string& name) {
             return Engine().IsQuestComplete(name) && !Engine().IsRewardAwaiting(name);
         });
@@ -464,17 +477,28 @@ Node* CampaignBot::PointedInDialog() {
     return HelpPointedInDialog(&m_LastNote);
 }
 
+Node* CampaignBot::PointedOnTheMap() {
+    if (!TravelScene::HasInstance() || DialogManager::Instance()->HasOpenedDialogs()) return nullptr;
+    const TravelLearnArrow& arrow = TravelScene::Instance()->LearnArrow();
+    return arrow.IsShown() ? arrow.Target() : nullptr;
+}
+
 void CampaignBot::ActOnHelp() {
     Driver& driver = GetDriver();
     // The view glides to what help chose, and selects it on arrival; or a dialog opens.
     for (int frame = 0; frame < 5 / driver.Step(); ++frame) {
         driver.RunFrames();
-        if (DialogManager::Instance()->HasOpenedDialogs() || ActionManager::Instance()->LastSelectObject())
-            break;
+        if (DialogManager::Instance()->HasOpenedDialogs() || Selected()) break;
     }
     driver.Wait(0.5);
     BoardObject* tapped = nullptr;
     for (int step = 0; step < 8; ++step) {
+        Trace(step);
+        if (Node* target = PointedOnTheMap()) {
+            TapWhenSettled(*target);
+            driver.Wait(1.5);
+            continue;
+        }
         if (Node* target = PointedInDialog()) {
             faults.LookAtTheScreen(m_Working);
             TapWhenSettled(*target);
@@ -482,16 +506,17 @@ void CampaignBot::ActOnHelp() {
             driver.Wait(1.5);
             continue;
         }
-        if (ActionManager::Instance()->MovingObject()) {
+        if (Carried()) {
             PutDownWhatIsCarried();
             continue;
         }
         // The dialog that help opened shows its arrow once it has come in.
         if (DialogManager::Instance()->HasOpenedDialogs()) {
             if (WaitAtMost([&] { return PointedInDialog() != nullptr; }, 1)) continue;
+            Trace(step);
             return;
         }
-        BoardObject* selected = ActionManager::Instance()->LastSelectObject();
+        BoardObject* selected = Selected();
         if (!selected || (step > 0 && selected == tapped)) return;
         try {
             TapObject(driver, *selected);
@@ -517,15 +542,28 @@ void CampaignBot::ActOnHelp() {
     }
 }
 
+void CampaignBot::Trace(int step) {
+    static const bool tracing = std::getenv("QUOFFLES_CAMPAIGN_TRACE") != nullptr;
+    if (!tracing) return;
+    const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
+    const BoardObject* selected = Selected();
+    Node* pointed = PointedInDialog();
+    std::cout << fmt::format("{} step {}: dialog {}, points at {}, selected {}, note \"{}\"\n", m_Working,
+                             step, top ? top->GetNode().Name() : "none",
+                             pointed ? pointed->Path() : "nothing",
+                             selected ? selected->Kind().ToString() : "nothing", m_LastNote);
+    Shot(fmt::format("{:05}-{}", ++m_Traced, step));
+}
+
 void CampaignBot::PutDownWhatIsCarried() {
     Driver& driver = GetDriver();
     constexpr int kMostCarried = 40;
     for (int placed = 0; placed < kMostCarried; ++placed) {
-        BoardObject* carried = ActionManager::Instance()->MovingObject();
+        BoardObject* carried = Carried();
         if (!carried) return;
         driver.TapAt(Camera::Main()->WorldToScreen(Vec2(carried->GetNode().WorldPosition())));
         driver.Wait(1);
-        if (ActionManager::Instance()->MovingObject() == carried) {
+        if (Carried() == carried) {
             m_LastNote = fmt::format("{} cannot be put down where it is carried", carried->Kind().ToString());
             return;
         }

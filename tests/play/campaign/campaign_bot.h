@@ -33,8 +33,9 @@ protected:
     /// that belongs to no event.
     static std::vector<std::string> CampaignQuests();
 
-    /// Plays until every campaign quest is complete and its reward taken. Fails, naming the quest, the
-    /// target and what was lacking, when no way leads on.
+    /// Plays until every campaign quest is complete and its reward taken, or until the player has reached
+    /// `lastLevel` when it is set. Fails, naming the quest, the target and what was lacking, when no way
+    /// leads on.
     void PlayTheCampaign();
 
     /// Earns experience by the work that help finds for clearing the valley.
@@ -46,6 +47,8 @@ protected:
     /// Runs once, when the new game's valley is first on the screen.
     std::function<void()> prepareValley;
     PaceLog pace;
+    /// Where a shorter play ends: the level that, once reached, ends it; 0 plays the whole campaign.
+    int lastLevel = 0;
     /// The quits and launches along the way.
     int launches = 0;
     FaultWatch faults;
@@ -99,9 +102,17 @@ private:
     void ActOnHelp();
     void RunHelpFor(const HelpTarget& target);
     void PutDownWhatIsCarried();
+    /// With QUOFFLES_CAMPAIGN_TRACE set, prints what the step of help finds on the screen and takes a
+    /// picture of it (into QUOFFLES_SHOTS).
+    void Trace(int step);
     /// The thing that help points at in the dialog on top, or null; notes a message's text.
     Node* PointedInDialog();
     static bool HedgehogAtRest();
+    /// What the tap dispatch has selected, and the object being moved; null outside the own valley.
+    static BoardObject* Selected();
+    static BoardObject* Carried();
+    /// The button that the arrow of help points at on the travel map, or null.
+    static Node* PointedOnTheMap();
     /// Runs frames until the condition holds; throws, saying what was awaited, after `limit` seconds.
     void Await(std::string_view what, const std::function<bool()>& condition, double limit);
     /// Taps the middle of the node once it stands still on the screen.
@@ -119,6 +130,7 @@ private:
     int m_QuestsSinceLaunch = 0;
     /// What the last message of help said: what the player lacks.
     std::string m_LastNote;
+    int m_Traced = 0;
 };
 
 }  // namespace quoffles

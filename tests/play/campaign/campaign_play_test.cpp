@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest-spi.h>
 
@@ -26,14 +27,32 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// The checks play at frames of a tenth of a second, three times the game's own, so that the whole campaign
-/// fits their time under the sanitizers; QUOFFLES_CAMPAIGN_STEP gives another.
+/// Under the sanitizers, where everything is many times slower, the checks play the campaign up to this
+/// level; the release build plays all of it.
+constexpr int kSanitizedLastLevel = 5;
+
+constexpr bool kSanitized =
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+/// The checks play at frames of a tenth of a second, three times the game's own, so that they are quick;
+/// QUOFFLES_CAMPAIGN_STEP gives another. QUOFFLES_CAMPAIGN_LEVEL ends the play at another level, 0 at the
+/// end of the campaign.
 class CampaignPlayTest : public CampaignBot {
 protected:
     CampaignPlayTest() {
         options.launch.size = {540, 960};
         options.step = 0.1;
         if (const char* step = std::getenv("QUOFFLES_CAMPAIGN_STEP")) options.step = std::stod(step);
+        lastLevel = kSanitized ? kSanitizedLastLevel : 0;
+        if (const char* level = std::getenv("QUOFFLES_CAMPAIGN_LEVEL")) lastLevel = std::stoi(level);
     }
 };
 
@@ -49,12 +68,17 @@ TEST_F(CampaignPlayTest, EveryQuestIsFinishedFromANewGameWithNothingButTimeAcros
               << " launches after the first\n";
     if (HasFatalFailure()) return;
 
-    // What was done is what a new launch finds.
+    // What was done is what a new launch finds: all of the campaign, or all that the shorter play did.
     const int level = Player::Instance()->Level();
+    if (lastLevel > 0) EXPECT_GE(level, lastLevel);
+    std::vector<std::string> done;
+    for (const std::string& name : CampaignQuests()) {
+        if (lastLevel == 0 || QuestEngine::Instance()->IsQuestComplete(name)) done.push_back(name);
+    }
     GetDriver().Relaunch(5);
     WaitForTheValley();
     EXPECT_EQ(Player::Instance()->Level(), level);
-    for (const std::string& name : CampaignQuests()) {
+    for (const std::string& name : done) {
         EXPECT_TRUE(QuestEngine::Instance()->IsQuestComplete(name)) << name;
         EXPECT_FALSE(QuestEngine::Instance()->IsRewardAwaiting(name)) << name;
     }
