@@ -2,6 +2,7 @@
 
 from board.buildings import _crafts as crafts
 from board.buildings import _emerald_mine as emerald
+from board.buildings import _landmarks as landmarks
 from board.buildings import _obstacles as obstacles
 from board.buildings._event_station import booth_with_flags
 from board.buildings._forge import forge, sparks
@@ -75,3 +76,11 @@ save_icon("bl_age_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0
 save_icon("bl_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
 save_icon("bl_blackthorn_thicket", group(obstacles.thicket(), at=(36, 48), scale=0.16))
 save_icon("bl_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))
+
+# The valley's old works, mended; the gates brought close enough that their pillars and leaves show.
+save_icon("bl_rich_gates", group(landmarks.rich_gates(), at=(-68, -4), scale=0.3))
+save_icon("bl_safe_gates", group(landmarks.safe_gates(), at=(-3, 20), scale=0.3))
+save_icon("bl_drawbridge", group(landmarks.drawbridge(), at=(-40, 20), scale=0.3))
+save_icon("bl_stone_bridge", group(landmarks.stone_bridge(), at=(42, 10), scale=0.28))
+save_icon("bl_iceberg", group(landmarks.iceberg(carved=True), at=(34, 40), scale=0.22))
+save_icon("bl_cool_place", group(landmarks.cool_place(), landmarks.cool_box(), at=(0, 36), scale=0.42))

@@ -4,10 +4,14 @@ from board.buildings import _obstacles as obstacles
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, linear, rounded, sideways, soft_shadow
-from kit.palette import BARK, CLOUD, LEAVES, STONE, WATER, WHITE, WOOD, Ramp
+from kit.palette import BARK, CLOUD, GOLD, LEAVES, STONE, WATER, WHITE, WOOD, Ramp
 from kit.svg import group
 
 RUST = Ramp("#d98a5a", "#8f4a2e")
+PALING = Ramp("#e8c88a", "#a8763a")
+ASHLAR = Ramp("#f2e6cc", "#c2ad86")
+IRON = Ramp("#6d6a78", "#34323d")
+ROPE = "#b8924f"
 
 
 def bridge():
@@ -96,3 +100,55 @@ save_icon("ex_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0.55)
 save_icon("ex_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
 save_icon("ex_thicket", thicket())
 save_icon("ex_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))
+
+
+def palisade():
+    """A palisade of pointed logs, barred across, with a raccoon's paw painted on it."""
+    logs = [solid(f"M{x - 10} 50V-30L{x} -46L{x + 10} -30V50Z", sideways(BARK), line(f"M{x - 3} -24V40", BARK.dark, 1.6, 0.5))
+            for x in (-44, -22, 0, 22, 44)]
+    bars = [stalk(f"M-58 {y}L58 {y - 6}", WOOD.at(0.4), 7) for y in (-8, 30)]
+    paw = [fill(shapes.ellipse(0, 12, 9, 7), BARK.dark, 0.8)] + [fill(shapes.circle(dx, 12 + dy, 3), BARK.dark, 0.8)
+                                                               for dx, dy in ((-9, -9), (-3, -13), (3, -13), (9, -9))]
+    return [soft_shadow(56, at=(0, 50)), logs, bars, paw]
+
+
+def green_palings():
+    """Pointed palings grown right through with hedge."""
+    palings = [solid(f"M{x - 7} 50V-28L{x} -40L{x + 7} -28V50Z", sideways(PALING)) for x in range(-48, 56, 16)]
+    rails = [stalk(f"M-58 {y}H58", PALING.dark, 6) for y in (-10, 26)]
+    hedge = [solid(shapes.blob((x - 18, 50), (x - 16, 20), (x, 8), (x + 16, 18), (x + 18, 50)), rounded(LEAVES),
+                   highlight(x - 4, 18, 5, 2)) for x in (-34, 10, 44)]
+    return [soft_shadow(56, at=(0, 50)), hedge[1:2], palings, rails, hedge[0:1], hedge[2:]]
+
+
+def rich_gates():
+    """Two stone pillars with gilded balls, and gates of wrought iron between them, one leaf off its hinge."""
+    pillars = [solid(shapes.rect(x, -30, 22, 84, 3), sideways(ASHLAR), line(f"M{x} -8H{x + 22}M{x} 16H{x + 22}M{x} 38H{x + 22}",
+                                                                             ASHLAR.dark, 1.6, 0.6)) for x in (-58, 36)]
+    caps = [[solid(shapes.rect(x - 4, -38, 30, 10, 2), rounded(ASHLAR)), solid(shapes.circle(x + 11, -48, 9), rounded(GOLD))]
+            for x in (-58, 36)]
+    bars = []
+    for x in range(-30, 34, 10):
+        tilt = 6 if x > 0 else 0
+        bars.append(stalk(f"M{x} 50L{x + tilt} -16", IRON.light, 3.4))
+        bars.append(solid(f"M{x + tilt - 4} -16L{x + tilt} -26L{x + tilt + 4} -16Z", rounded(GOLD), width=2))
+    rails = [stalk("M-36 0H0M0 -2L36 -6", IRON.light, 4), stalk("M-36 36H0M0 36L36 32", IRON.light, 4)]
+    return [soft_shadow(58, at=(0, 54)), bars, rails, pillars, caps]
+
+
+def rope_bridge():
+    """Planks hung on ropes over a stream, half of them fallen in."""
+    stream = solid("M-60 30Q-20 18 0 30T60 30V50H-60Z", linear(WATER), line("M-40 40Q-30 36-20 40M10 42Q20 38 30 42",
+                                                                            WHITE, 2.5, opacity=0.8), width=2.4)
+    posts = [stalk(f"M{x}-40V14", BARK.at(0.5), 7) for x in (-50, 50)]
+    ropes = [stalk("M-50-36Q0-4 50-36", ROPE, 3), stalk("M-50-12Q0 14 50-12", ROPE, 3)]
+    planks = [solid(shapes.rect(x, -14 + (1 - (x / 50) ** 2) * 20, 10, 12, 2), linear(WOOD, (0, 0), (0, 1)), width=2.4)
+              for x in (-46, -34, -22, 18, 30)]
+    fallen = solid(shapes.rect(-6, 28, 16, 8, 2), linear(WOOD), width=2.2)
+    return [stream, fallen, posts, ropes, planks]
+
+
+for kind, draw in (("ex_raccoon_gate", palisade), ("ex_green_fence", green_palings), ("ex_rich_gates", rich_gates),
+                   ("ex_rope_bridge", rope_bridge)):
+    save_icon(kind, group(draw(), scale=0.88))
+save_icon("ex_mossy_boulder", group(obstacles.huge_stone(), at=(-18, 35), scale=0.5))

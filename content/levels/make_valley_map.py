@@ -14,6 +14,10 @@ SIZE = (330, 350)
 SEEDS = [(95, 100), (-10, -25), (100, 5), (190, 0), (255, 50), (10, 75), (-25, 165), (133, 222), (234, 121),
          (170, 140), (250, 225), (45, 250), (185, 268), (-35, 262), (70, 178)]
 LETTERS = "ABCDEFGHIJKLMNO"
+# The rich lands (area 5) end at the wall of their gates, which runs along x on this row from the river to the
+# valley's eastern rim: all north of it is area 5, the moat and all south of it area 9.
+RICH_WALL_Y = 90
+RICH_WALL_X = 186
 
 
 def sway(x, y):
@@ -48,6 +52,8 @@ def main():
                 continue
             s = sway(x, y)
             area = min(range(len(SEEDS)), key=lambda k: math.hypot(x + s - SEEDS[k][0], y - s - SEEDS[k][1]))
+            if area in (4, 8) and x >= RICH_WALL_X:
+                area = 4 if y <= RICH_WALL_Y else 8
             centre = (x + 0.5, y + 0.5)
             on_path = any(near_segment(centre, p["points"][k - 1], p["points"][k], p["width"] / 2)
                           for p in paths for k in range(1, len(p["points"])))
