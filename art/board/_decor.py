@@ -183,3 +183,79 @@ def planks(seed):
         knot = iso.project(chance.uniform(0.2, 0.8), (index + 0.5) / 3)
         boards.append(fill(shapes.ellipse(*knot, 1.8, 0.9), PLANK.edge, opacity=0.6))
     return placed((1, 1), boards)
+
+
+FLAG = Ramp("#d8d6d0", "#9c9890")
+BRICK = Ramp("#e8886a", "#b0503a")
+GRAVEL = Ramp("#e2dccd", "#b8ae98")
+MOSAIC = ("#79b8ff", "#ffe66b", "#ff8a6b", "#9be04f", "#fffaf0")
+
+
+def flagstones(seed):
+    """Four slabs with a joint of sand between, cut a little differently on each look."""
+    chance = random.Random(seed)
+    split_u, split_v = chance.uniform(0.4, 0.6), chance.uniform(0.4, 0.6)
+    gap = 0.04
+    slabs = []
+    for u0, u1 in ((0, split_u), (split_u, 1)):
+        for v0, v1 in ((0, split_v), (split_v, 1)):
+            slab = iso.face((u0 + gap, v0 + gap), (u1 - gap, v0 + gap), (u1 - gap, v1 - gap), (u0 + gap, v1 - gap))
+            slabs.append(inked(slab, linear(FLAG.shaded(chance.uniform(0, 0.15))), ink=FLAG.edge, width=0.8))
+    crack = iso.project(chance.uniform(0.1, 0.4), chance.uniform(0.1, 0.4))
+    return placed((1, 1), inked(cell(), linear(PATH), ink=PATH.edge, width=0.8), slabs,
+                  line(shapes.polyline(crack, (crack[0] + 4, crack[1] + 2)), FLAG.edge, 0.7, opacity=0.6))
+
+
+def bricks(seed):
+    """Herringbone: pairs of bricks that turn at every step."""
+    chance = random.Random(seed)
+    parts = [inked(cell(), linear(Ramp("#c9a98a", "#a08060")), ink=BRICK.edge, width=0.8)]
+    step = 0.25
+    for row in range(4):
+        for column in range(4):
+            u, v = column * step, row * step
+            if (row + column) % 2 == 0:
+                brick = iso.face((u + 0.02, v + 0.02), (u + step - 0.02, v + 0.02), (u + step - 0.02, v + step / 2 - 0.01),
+                                 (u + 0.02, v + step / 2 - 0.01))
+                other = iso.face((u + 0.02, v + step / 2 + 0.01), (u + step - 0.02, v + step / 2 + 0.01),
+                                 (u + step - 0.02, v + step - 0.02), (u + 0.02, v + step - 0.02))
+            else:
+                brick = iso.face((u + 0.02, v + 0.02), (u + step / 2 - 0.01, v + 0.02),
+                                 (u + step / 2 - 0.01, v + step - 0.02), (u + 0.02, v + step - 0.02))
+                other = iso.face((u + step / 2 + 0.01, v + 0.02), (u + step - 0.02, v + 0.02),
+                                 (u + step - 0.02, v + step - 0.02), (u + step / 2 + 0.01, v + step - 0.02))
+            for piece in (brick, other):
+                parts.append(fill(piece, BRICK.shaded(chance.uniform(0, 0.2)).light))
+    return placed((1, 1), parts)
+
+
+def gravel(seed):
+    chance = random.Random(seed)
+    pebbles = []
+    for _ in range(34):
+        x, y = iso.project(chance.uniform(0.08, 0.92), chance.uniform(0.08, 0.92))
+        radius = chance.uniform(0.9, 1.8)
+        pebbles.append(fill(shapes.ellipse(x, y, radius, radius * 0.6),
+                            GRAVEL.shaded(chance.uniform(0.1, 0.4)).light if chance.random() < 0.6 else WHITE,
+                            opacity=0.9))
+    return placed((1, 1), inked(cell(), linear(GRAVEL), ink=GRAVEL.edge, width=0.8), pebbles)
+
+
+def mosaic(seed):
+    """Small square tiles that make a flower in the middle; the looks turn its colours."""
+    centre, petals = MOSAIC[seed % 4], MOSAIC[(seed + 1) % 4]
+    parts = [inked(cell(), linear(Ramp("#fffaf0", "#e6d3a8")), ink=PATH.edge, width=0.8)]
+    count = 5
+    for row in range(count):
+        for column in range(count):
+            distance = abs(row - 2) + abs(column - 2)
+            colour = centre if distance == 0 else petals if distance == 1 else (
+                MOSAIC[4] if distance == 2 else ROSE_TILE)
+            u, v = column / count, row / count
+            tile = iso.face((u + 0.02, v + 0.02), (u + 1 / count - 0.02, v + 0.02),
+                            (u + 1 / count - 0.02, v + 1 / count - 0.02), (u + 0.02, v + 1 / count - 0.02))
+            parts.append(fill(tile, colour))
+    return placed((1, 1), parts)
+
+
+ROSE_TILE = "#b9d8f0"

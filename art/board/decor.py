@@ -9,8 +9,8 @@ import json
 import os
 from pathlib import Path
 
-from board._decor import (BENCH, bench, bench_shadow, cairn, cobbles, flowerpot, flowers, lantern,
-                          lantern_flame, planks, round_shadow, signpost, signpost_arm)
+from board._decor import (BENCH, bench, bench_shadow, bricks, cairn, cobbles, flagstones, flowerpot, flowers,
+                          gravel, lantern, lantern_flame, mosaic, planks, round_shadow, signpost, signpost_arm)
 from kit.svg import save
 
 save("dc_bench_base", bench(False))
@@ -33,6 +33,11 @@ for look in range(3):
     save(f"tl_cobble_{look}", cobbles(look))
 for look in range(2):
     save(f"tl_planks_{look}", planks(look))
+#: The tiles drawn by a function of their look, and how many looks each has.
+TILES = {"tl_flagstone": (flagstones, 3), "tl_brick": (bricks, 2), "tl_gravel": (gravel, 3), "tl_mosaic": (mosaic, 4)}
+for kind, (draw, looks) in TILES.items():
+    for look in range(looks):
+        save(f"{kind}_{look}", draw(look))
 
 
 def still(sprite, icon=None):
@@ -67,4 +72,7 @@ clips = {
     "tl_planks": {"size": [1, 1], "clips": {
         "stand": {"icon": [0, 20], "frames": [[[f"tl_planks_{look}", 0, 0]] for look in range(2)]}}},
 }
+for kind, (_, looks) in TILES.items():
+    clips[kind] = {"size": [1, 1], "clips": {
+        "stand": {"icon": [0, 20], "frames": [[[f"{kind}_{look}", 0, 0]] for look in range(looks)]}}}
 Path(os.environ["QUOFFLES_BAKE_DIR"], "decor.clips").write_text(json.dumps(clips, indent=1), encoding="utf-8")

@@ -8,6 +8,8 @@ A part's name says where it hangs: a hat on the head, a vest on the body, a boot
 in the near paw. Clothes are named after their kinds.
 """
 
+import math
+
 from kit import faces, shapes
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways, soft_shadow
 from kit.palette import ALERT, BLUSH, GOLD, INK, STONE, WATER, WHITE, WOOD, Ramp
@@ -185,6 +187,137 @@ def boot(center, length):
             inked(shapes.rect(x - 5, y - 7.5, 9, 3, 1.4), BOOTS.lit(0.25), width=0.9)]
 
 
+WOOL = Ramp("#7fd8d0", "#2f9a9a")
+HELMET = Ramp("#ffe066", "#e0a020")
+APRON = Ramp("#9be07a", "#3f9142")
+JACKET = Ramp("#8ac4ff", "#3a6fd0")
+PURPLE = Ramp("#c9a0ff", "#7a4ad0")
+RUBBER = Ramp("#ffe566", "#e5a81a")
+SNOW_BOOT = Ramp("#c98a5a", "#7a4a28")
+FUR_TRIM = Ramp("#ffffff", "#e0d8cc")
+DANCE = Ramp("#ff7a6b", "#c0302a")
+
+
+def knit_cap(center, back=False):
+    x, y = center
+    dome = f"M{x - 10} {y + 1}Q{x - 11} {y - 13} {x} {y - 14}Q{x + 11} {y - 13} {x + 10} {y + 1}Z"
+    ribs = "".join(f"M{x + dx} {y - 2}V{y + 2}" for dx in range(-8, 10, 3))
+    stripe = f"M{x - 10} {y - 6}Q{x} {y - 8} {x + 10} {y - 6}"
+    return [inked(dome, rounded(WOOL), line(stripe, WHITE, 2.2, 0.9), width=1.2),
+            inked(shapes.rect(x - 11, y - 3, 22, 5.5, 2.5), WOOL.shaded(0.15), line(ribs, WOOL.edge, 0.7, 0.6), width=1.1),
+            inked(shapes.circle(x - 1 if back else x + 1, y - 16, 3.6), rounded(FUR_TRIM), width=1),
+            highlight(x - 4, y - 9, 2, 1.2)]
+
+
+def flower_wreath(center, back=False):
+    x, y = center
+    ring = line(shapes.ellipse(x, y, 12, 3.6), LEAVES_DARK, 2.2)
+    colours = ("#ffffff", "#7fb2ff", "#ffe066", "#ff9dc0")
+    blossoms = []
+    for index, angle in enumerate(sorted(range(0, 360, 40), key=lambda a: math.sin(math.radians(a)))):
+        px, py = x + 12 * math.cos(math.radians(angle)), y + 3.6 * math.sin(math.radians(angle))
+        blossoms.append(flower_at(px, py, colours[index % len(colours)]))
+    return [ring, blossoms]
+
+
+LEAVES_DARK = "#3f9142"
+
+
+def flower_at(x, y, colour):
+    petals = "".join(shapes.circle(*shapes.polar(2.2, angle, (x, y)), 1.7) for angle in range(0, 360, 72))
+    return [inked(petals, colour, width=0.6), fill(shapes.circle(x, y, 1.2), GOLD.dark)]
+
+
+def miner_helmet(center, back=False):
+    x, y = center
+    dome = f"M{x - 10} {y}Q{x - 10} {y - 14} {x} {y - 14}Q{x + 10} {y - 14} {x + 10} {y}Z"
+    brim = shapes.ellipse(x, y, 14, 3.2)
+    ridge = f"M{x} {y - 14}Q{x - 1} {y - 7} {x} {y}"
+    parts = [inked(brim, linear(HELMET.shaded(0.1)), width=1.2),
+             inked(dome, rounded(HELMET), line(ridge, HELMET.edge, 1.4, 0.6), width=1.2), highlight(x - 4, y - 9, 2, 1.3)]
+    if not back:
+        parts += [glow(x + 12, y - 6, 8, 6, "#fff6a0", 0.5),
+                  inked(shapes.rect(x + 6, y - 9, 6, 6, 2), linear(STONE), width=1),
+                  fill(shapes.circle(x + 10, y - 6, 2), "#fff6c0")]
+    return parts
+
+
+def body_cover(ramp, back, *details, back_details=(), collar=None):
+    """A vest-like piece in the shape of the red vest, in other cloth and with its own details."""
+    if back:
+        shape = "M-15-10Q-16-26-10-34Q0-37 10-34Q16-26 15-10Q0-6-15-10Z"
+        return inked(shape, linear(ramp, (0, 0), (1, 1)), *back_details, highlight(-8, -28, 3, 1.6), width=1.2)
+    left = "M-15-10Q-16-26-8-35L0-33Q-3-22 2-11Q-6-8-15-10Z"
+    right = "M9-11Q13-21 11-33L14-32Q17-22 15-12Z"
+    return [inked(left, linear(ramp, (0, 0), (1, 1)), *details, highlight(-9, -29, 2.6, 1.4), width=1.2),
+            inked(right, ramp.shaded(0.15), width=1.2), collar]
+
+
+def gardener_apron(back=False):
+    if back:
+        straps = "M-8-34L8-14M8-34L-8-14"
+        return [line(straps, INK, 3.6), line(straps, APRON.at(0.3), 2),
+                inked(shapes.ellipse(0, -14, 3, 2), APRON.dark, width=0.8)]
+    bib = "M-2-30H12V-20Q14-12 14-4H-6Q-5-14-2-20Z"
+    pocket = shapes.rect(1, -14, 9, 6, 1.5)
+    return [line("M-2-30L-6-37M12-30L13-36", INK, 2.6), line("M-2-30L-6-37M12-30L13-36", APRON.at(0.3), 1.4),
+            inked(bib, linear(APRON, (0, 0), (1, 1)), line(pocket, APRON.edge, 0.9),
+                  line("M5-14l1-5M7-14l2-4", BARK_HANDLE, 1.2), width=1.1)]
+
+
+BARK_HANDLE = "#9c5f2b"
+
+
+def warm_jacket(back=False):
+    quilting = line("M-16-28Q0-25 16-28M-16-21Q0-18 16-21M-16-14Q0-11 16-14", JACKET.edge, 0.8, 0.55)
+    collar = inked("M-9-35Q0-39 12-34L11-31Q0-35-8-32Z", JACKET.lit(0.2), width=1)
+    zip_line = line("M1-33Q-2-22 2-11", GOLD.dark, 1)
+    return body_cover(JACKET, back, quilting, zip_line, back_details=(quilting,), collar=None if back else collar)
+
+
+def festive_waistcoat(back=False):
+    embroidery = line("M-12-14Q-9-20-12-26M-6-12Q-3-18-6-24", GOLD.light, 1.2, 0.9)
+    buttons = [inked(shapes.circle(1.2, y, 1.2), GOLD, width=0.6) for y in (-27, -21, -15)]
+    back_trim = line("M-13-12Q0-8 13-12", GOLD.light, 1.4, 0.9)
+    parts = body_cover(PURPLE, back, embroidery, back_details=(back_trim,))
+    return parts if back else [parts, buttons]
+
+
+def tall_boot(center, length, ramp, cuff, height=8.5, cuff_height=3.4):
+    x, y = center
+    shape = (f"M{x - 4} {y - height}H{x + 3}V{y - 2.5}Q{x + length + 2} {y - 3} {x + length + 2} {y + 1}V{y + 3}"
+             f"H{x - 4.5}Z")
+    return [inked(shape, linear(ramp, (0, 0), (1, 1)), line(f"M{x - 4} {y + 1.5}H{x + length + 2}", INK, 1.1),
+                  width=1.1),
+            inked(shapes.rect(x - 5.5, y - height - 1.5, 10, cuff_height, 1.6), rounded(cuff), width=0.9)]
+
+
+def rubber_boot(center, length):
+    return tall_boot(center, length, RUBBER, RUBBER.lit(0.3), 9.5, 2.6)
+
+
+def snow_boot(center, length):
+    return tall_boot(center, length, SNOW_BOOT, FUR_TRIM, 8.5, 4.2)
+
+
+def dancing_shoe(center, length):
+    x, y = center
+    shape = f"M{x - 4} {y - 3}Q{x + 2} {y - 4} {x + length + 2} {y}V{y + 3}H{x - 4.5}Z"
+    return [inked(shape, linear(DANCE, (0, 0), (1, 1)), line(f"M{x - 4} {y + 1.8}H{x + length + 2}", INK, 1),
+                  width=1.1),
+            inked(shapes.rect(x + 0.5, y - 3.4, 3, 2.4, 0.6), GOLD, width=0.6)]
+
+
+#: The clothes that the puppet wears, by slot and kind: a hat is drawn around its middle on the head, a boot
+#: around its foot.
+HATS = {"ct_common_hat": straw_hat, "ct_knit_cap": knit_cap, "ct_flower_wreath": flower_wreath,
+        "ct_miner_helmet": miner_helmet}
+VESTS = {"ct_common_vest": vest, "ct_gardener_apron": gardener_apron, "ct_warm_jacket": warm_jacket,
+         "ct_festive_waistcoat": festive_waistcoat}
+BOOTS_BY_KIND = {"ct_common_boots": boot, "ct_rubber_boots": rubber_boot, "ct_snow_boots": snow_boot,
+                 "ct_festive_shoes": dancing_shoe}
+
+
 # ---- The travel backpack, emptiest first
 
 PACK = Ramp("#8fd16a", "#3f8f3a")
@@ -322,15 +455,18 @@ PARTS = {
     "back_arm_near": (BACK_SHOULDER_NEAR, lambda: arm(BACK_SHOULDER_NEAR, BACK_PAW)),
     "back_foot_far": (BACK_FOOT_FAR, lambda: foot((5, -3), 4.5, 0.2)),
     "back_foot_near": (BACK_FOOT_NEAR, lambda: foot((-6, -3), 4.5, 0.2)),
-    "front_hat_ct_common_hat": (NECK, lambda: straw_hat((3, -55))),
-    "back_hat_ct_common_hat": (NECK, lambda: straw_hat((2, -55), back=True)),
-    "front_vest_ct_common_vest": (HIPS, vest),
-    "back_vest_ct_common_vest": (HIPS, lambda: vest(back=True)),
-    "front_bootfar_ct_common_boots": (FOOT_FAR, lambda: boot(FOOT_FAR, 5)),
-    "front_bootnear_ct_common_boots": (FOOT_NEAR, lambda: boot(FOOT_NEAR, 5.5)),
-    "back_bootfar_ct_common_boots": (BACK_FOOT_FAR, lambda: boot((5, -3), 3)),
-    "back_bootnear_ct_common_boots": (BACK_FOOT_NEAR, lambda: boot((-6, -3), 3)),
 }
+for kind, draw in HATS.items():
+    PARTS[f"front_hat_{kind}"] = (NECK, lambda draw=draw: draw((3, -55)))
+    PARTS[f"back_hat_{kind}"] = (NECK, lambda draw=draw: draw((2, -55), back=True))
+for kind, draw in VESTS.items():
+    PARTS[f"front_vest_{kind}"] = (HIPS, draw)
+    PARTS[f"back_vest_{kind}"] = (HIPS, lambda draw=draw: draw(back=True))
+for kind, draw in BOOTS_BY_KIND.items():
+    PARTS[f"front_bootfar_{kind}"] = (FOOT_FAR, lambda draw=draw: draw(FOOT_FAR, 5))
+    PARTS[f"front_bootnear_{kind}"] = (FOOT_NEAR, lambda draw=draw: draw(FOOT_NEAR, 5.5))
+    PARTS[f"back_bootfar_{kind}"] = (BACK_FOOT_FAR, lambda draw=draw: draw((5, -3), 3))
+    PARTS[f"back_bootnear_{kind}"] = (BACK_FOOT_NEAR, lambda draw=draw: draw((-6, -3), 3))
 PARTS.update({f"tool_{name}": ((0, 0), draw) for name, draw in TOOLS.items()})
 PACKS = range(3)
 for size in PACKS:
@@ -338,14 +474,18 @@ for size in PACKS:
     PARTS[f"back_pack_{size}"] = (HIPS, lambda size=size: backpack((0, -26), size, back=True))
 
 #: The parts of each view from back to front, each with where its pivot stands. Tools are held at the paw.
+def worn(view, slot, kinds):
+    return [f"{view}_{slot}_{kind}" for kind in kinds]
+
+
 FRONT = ["shadow", "front_quills", *(f"front_pack_{size}" for size in PACKS), "front_arm_far", "front_ear_far", "front_foot_far",
-         "front_bootfar_ct_common_boots", "front_torso", "front_vest_ct_common_vest", "front_foot_near",
-         "front_bootnear_ct_common_boots", "front_head", "front_eyes", "front_eyelids", "front_mouth_open",
-         "front_ear_near", "front_hat_ct_common_hat", *(f"tool_{name}" for name in TOOLS), "front_arm_near"]
+         *worn("front", "bootfar", BOOTS_BY_KIND), "front_torso", *worn("front", "vest", VESTS), "front_foot_near",
+         *worn("front", "bootnear", BOOTS_BY_KIND), "front_head", "front_eyes", "front_eyelids", "front_mouth_open",
+         "front_ear_near", *worn("front", "hat", HATS), *(f"tool_{name}" for name in TOOLS), "front_arm_near"]
 BACK = ["shadow", *(f"tool_{name}" for name in TOOLS), "back_arm_near", "back_foot_far",
-        "back_bootfar_ct_common_boots", "back_foot_near", "back_bootnear_ct_common_boots", "back_torso",
-        "back_vest_ct_common_vest", "back_arm_far", "back_quills", *(f"back_pack_{size}" for size in PACKS), "back_head", "back_ear_far", "back_ear_near",
-        "back_hat_ct_common_hat"]
+        *worn("back", "bootfar", BOOTS_BY_KIND), "back_foot_near", *worn("back", "bootnear", BOOTS_BY_KIND), "back_torso",
+        *worn("back", "vest", VESTS), "back_arm_far", "back_quills", *(f"back_pack_{size}" for size in PACKS), "back_head", "back_ear_far", "back_ear_near",
+        *worn("back", "hat", HATS)]
 
 
 def stands_at(name, view):

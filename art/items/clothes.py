@@ -1,7 +1,9 @@
 """What the hedgehog wears: a straw hat, a little vest and a pair of boots."""
 
+import math
+
 from kit import shapes
-from kit.icons import save_icon, solid
+from kit.icons import save_icon, solid, stalk
 from kit.paint import highlight, line, linear, rounded
 from kit.palette import ALERT, GOLD, INK, Ramp
 from kit.svg import group
@@ -44,3 +46,55 @@ def boots():
 save_icon("ct_common_hat", hat())
 save_icon("ct_common_vest", vest())
 save_icon("ct_common_boots", group(boots(), scale=0.92))
+
+
+# The rest of the wardrobe. Hats and boots are the puppet's own drawings, enlarged; the body's pieces are drawn
+# whole, as the red vest is, since the puppet shows only what is not behind his arms.
+from hedgehog import _puppet as puppet  # noqa: E402
+
+BODY = "M-38 46L-44-14Q-40-40-18-44L0-18L18-44Q40-40 44-14L38 46Q0 56-38 46Z"
+
+
+def worn_hat(draw, scale=3.6):
+    return group(draw((0, 0)), at=(0, 18), scale=scale)
+
+
+def worn_boots(draw, scale=4.2):
+    return [group(draw((-2, 6), 5), at=(-16, -6), scale=scale), group(draw((-2, 6), 5), at=(8, 8), scale=scale)]
+
+
+def wreath():
+    ring = stalk(shapes.ellipse(0, 6, 40, 20), puppet.LEAVES_DARK, 6)
+    colours = ("#ffffff", "#7fb2ff", "#ffe066", "#ff9dc0")
+    spots = sorted(range(0, 360, 30), key=lambda angle: math.sin(math.radians(angle)))
+    blossoms = []
+    for index, angle in enumerate(spots):
+        x, y = 40 * math.cos(math.radians(angle)), 6 + 20 * math.sin(math.radians(angle))
+        petals = "".join(shapes.circle(*shapes.polar(7, turn, (x, y)), 5.5) for turn in range(0, 360, 72))
+        blossoms += [solid(petals, colours[index % len(colours)], width=2.4),
+                     solid(shapes.circle(x, y, 3.6), GOLD, width=1.6)]
+    return [ring, blossoms]
+
+
+def jacket():
+    quilting = line("M-44-10Q0 0 44-10M-44 10Q0 20 44 10M-42 30Q0 40 42 30", puppet.JACKET.edge, 2.4, opacity=0.55)
+    collar = solid("M-22-46Q0-30 22-46L26-36Q0-18-26-36Z", puppet.JACKET.lit(0.3))
+    return [solid(BODY, linear(puppet.JACKET, (0, 0), (1, 1)), quilting, line("M0-18V52", GOLD.dark, 3)), collar,
+            highlight(-26, -20, 8, 4)]
+
+
+def waistcoat():
+    swirls = line("M-30 30Q-20 10-30-6M-18 40Q-8 20-18 4M30 30Q20 10 30-6M18 40Q8 20 18 4", GOLD.light, 3, opacity=0.9)
+    buttons = [solid(shapes.circle(0, y, 4), GOLD, width=2) for y in (-4, 14, 32)]
+    return [solid(BODY, linear(puppet.PURPLE, (0, 0), (1, 1)), swirls, line("M0-18V52", puppet.PURPLE.edge, 3)),
+            buttons, highlight(-26, -22, 8, 4)]
+
+
+save_icon("ct_knit_cap", worn_hat(puppet.HATS["ct_knit_cap"]))
+save_icon("ct_miner_helmet", group(worn_hat(puppet.HATS["ct_miner_helmet"]), at=(-8, 0)))
+save_icon("ct_flower_wreath", wreath())
+save_icon("ct_gardener_apron", group(puppet.gardener_apron(), at=(-14, 66), scale=3.4))
+save_icon("ct_warm_jacket", jacket())
+save_icon("ct_festive_waistcoat", waistcoat())
+for kind in ("ct_rubber_boots", "ct_snow_boots", "ct_festive_shoes"):
+    save_icon(kind, worn_boots(puppet.BOOTS_BY_KIND[kind]))

@@ -224,7 +224,7 @@ TEST_F(HedgehogTest, WearsOneItemOfEachTypeAndIgnoresWhatHeHasNoPiecesOf) {
     EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Boots), "ct_common_boots");
     EXPECT_EQ(hedgehog.GetClothes(Data::ClothesType::Vest), std::nullopt);
     for (const HedgehogClothes::Entry& entry : clothes.Entries()) {
-        const bool worn = entry.name != "ct_common_vest";
+        const bool worn = entry.name == "ct_common_hat" || entry.name == "ct_common_boots";
         for (const Handle<Node>& piece : entry.pieces) EXPECT_EQ(piece->IsActiveSelf(), worn) << entry.name;
     }
     clothes.ClearClothes();
