@@ -221,7 +221,7 @@ TEST_F(ContentTest, FindsQuestsThatCanNeverOpenOrAdvance) {
                            "start_mail_prize": ["nobody", ["tl_cobble 2"]], "targets": [
         {"name": "q_planted_t1", "action": "ac_fr_cut_weed", "count": 1},
         {"name": "q_openGiftBox_t1", "action": "ac_have_fruit", "count": 2},
-        {"name": "q_wearHat_t1", "action": "ac_harvest_plant", "kind": "pl_tomato, pl_nothing", "count": 1}]})");
+        {"name": "q_wearHat_t1", "action": "ac_harvest_plant", "kind": "pl_carrot, pl_nothing", "count": 1}]})");
     PlantRow("quests", R"({"name": "getBrokenHive",
                            "targets": [{"name": "q_openGiftBox_t1", "action": "ac_cut_weed", "count": 1}]})");
 
@@ -318,6 +318,95 @@ TEST_F(ContentTest, FindsRecipesThatOpenBeforeTheirFruitGrows) {
     EXPECT_THAT(faults, testing::IsSupersetOf({early("fr_watermelon", 22), early("en_fruit_salad", 23)}));
     for (const std::string& fault : faults)
         EXPECT_THAT(fault, testing::Not(testing::HasSubstr("fr_carrot comes")));
+}
+
+TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
+    // Nothing in the ordinary game makes this.
+    PlantRow("rare_items", R"({"kind": "ra_planted", "type": "Craft", "sellPrice": "2C"})");
+    PlantRow("crafts", R"({"kind": "en_planted", "building": "bl_summer_kitchen", "result": 1, "steps": 1,
+                           "ingridients": ["ra_planted 1", "ra_leaf 2"]})");
+    // Crystals are dug only in areas that open late, and the emerald mine waits for its level.
+    PlantRow("researches",
+             R"({"kind": "rs_planted", "building": "bl_science_machine", "requirements": "level 2",
+                               "price": "ra_crystal 2"})");
+    PlantRow("tools", R"({"kind": "axe_planted", "type": "axe", "level": 5, "requirements": "level 3",
+                          "price": "ra_emerald 1; ra_wood 5; 20C"})");
+    PlantRow("quests", R"({"name": "plantedEarly", "level": 2,
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_emerald", "count": 1}]})");
+    // A quest opens no sooner than the one before it.
+    PlantRow("quests", R"({"name": "plantedLate", "level": 24,
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_wood", "count": 1}]})");
+    PlantRow("quests", R"({"name": "plantedAfter", "level": 2, "prev": ["plantedLate"],
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_emerald", "count": 1}]})");
+
+    using testing::HasSubstr;
+    using testing::MatchesRegex;
+    const Faults faults = Check(Read());
+    EXPECT_THAT(
+        faults,
+        testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+            EndsWith("(en_planted), member requirements: opens at level 1, but ra_planted cannot be had "
+                     "outside timed events"),
+            MatchesRegex(".*researches.json, row 1 \\(rs_planted\\), member price: opens at level 2, but "
+                         "ra_crystal comes at level [0-9]+"),
+            MatchesRegex(".*tools.json, row 1 \\(axe_planted\\), member price: opens at level 3, but "
+                         "ra_emerald comes at level [0-9]+"),
+            MatchesRegex(".*quests.json, row 3 \\(plantedEarly\\), member targets\\[0\\]: opens at level "
+                         "2, but ra_emerald comes at level [0-9]+")}));
+    for (const std::string& fault : faults) {
+        EXPECT_THAT(fault, testing::Not(HasSubstr("plantedAfter"))) << fault;
+        EXPECT_THAT(fault, testing::Not(HasSubstr("but ra_wood"))) << fault;
+        EXPECT_THAT(fault, testing::Not(HasSubstr("but ra_leaf"))) << fault;
+    }
+}
+
+TEST_F(ContentTest, FindsACraftThatSellsForMoreThanItsPurchases) {
+    // Cheap wood: 3 of it make 2 planks, and 2 planks and 2 wood make a stool.
+    PlantRow("shop_treasures",
+             R"({"kind": "ra_planted", "type": "ShopTreasure", "canBuy": true, "price": "10C",
+                                   "origin": "ra_wood", "meta": "ra_wood 10"})");
+
+    const Faults faults = Check(Read());
+    using testing::HasSubstr;
+    EXPECT_THAT(faults, testing::IsSupersetOf(
+                            {HasSubstr("(ra_plank), member result: 2 ra_plank sell for 22C, but what "
+                                       "they take can be bought for 3C"),
+                             HasSubstr("(ra_stool), member result: 1 ra_stool sell for 34C, but what "
+                                       "they take can be bought for 5C")}));
+    // Rope takes bark and leaves, which no shop sells.
+    for (const std::string& fault : faults) EXPECT_THAT(fault, testing::Not(HasSubstr("(ra_rope)")));
+}
+
+TEST_F(ContentTest, FindsGoodsWithoutAUseAndNamesTooLongForTheirLabels) {
+    // Both are sold in the shop; only one is good for anything else.
+    PlantRow("rare_items",
+             R"({"kind": "ra_planted", "type": "Craft", "canBuy": true, "price": "5C", "sellPrice": "2C"})");
+    PlantRow(
+        "rare_items",
+        R"({"kind": "ra_planted_used", "type": "Craft", "canBuy": true, "price": "5C", "sellPrice": "2C"})");
+    PlantRow("buildings", R"({"kind": "bl_planted", "startPrice": "ra_planted_used 2"})");
+    PlantTexts(R"({"ra_planted": "Twig"})", R"({"ra_planted": "Очень длинный прутик для корзины"})");
+    const Faults faults = Check(Read());
+    using testing::HasSubstr;
+    EXPECT_THAT(faults,
+                testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+                    EndsWith("row 2 (ra_planted): nothing takes it but the storage's sale"),
+                    EndsWith("(ra_planted), member kind: the RU name 'Очень длинный прутик для корзины' "
+                             "is longer than 22 characters")}));
+    for (const std::string& fault : faults)
+        EXPECT_THAT(fault, testing::Not(HasSubstr("(ra_planted_used): nothing")));
+}
+
+TEST_F(ContentTest, FindsAFestivalGoodThatNoOrderCanAskFor) {
+    // Honey has no order fields; the plank has them.
+    PlantRow("festivals", R"({"kind": "bl_planted_festival", "baseGoods": ["ra_plank"],
+                              "complexGoods": ["ra_honey"]})");
+
+    const Faults faults = Check(Read());
+    EXPECT_THAT(faults,
+                testing::Contains("content/tables/festivals.json, row 1 (bl_planted_festival), member "
+                                  "complexGoods: ra_honey has no festivalMaxCount, so no order asks for it"));
+    EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("ra_plank has no"))));
 }
 
 }  // namespace

@@ -7,26 +7,34 @@
 #include "core/actions/quest_action.h"
 #include "core/data/board/buildings.h"
 #include "core/data/board/expansions.h"
+#include "core/data/board/garbage.h"
 #include "core/data/board/garden.h"
 #include "core/data/board/npc.h"
 #include "core/data/data_registry.h"
+#include "core/data/events/festivals.h"
+#include "core/data/items/clothes.h"
 #include "core/data/items/decorations.h"
+#include "core/data/items/fishing.h"
 #include "core/data/items/goods.h"
+#include "core/data/items/shop_entries.h"
 #include "core/data/items/supplies.h"
 #include "core/data/production/crafts.h"
 #include "core/data/production/researches.h"
 #include "core/data/production/tools.h"
 #include "core/data/progression/backpack_promotions.h"
 #include "core/data/progression/promotions.h"
+#include "core/data/social/requested_gifts.h"
 #include "core/data/sound/sound_data.h"
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
+#include "engine/base/utf8.h"
 #include "engine/platform/shipped_files.h"
 #include "features/travel/travel_offers.h"
 #include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 #include "sdk/lang/lang.h"
 #include "tests/content/content.h"
+#include "tests/content/reach.h"
 
 namespace quoffles {
 namespace {
@@ -82,11 +90,23 @@ void KindsExist(const Content& content, Faults& faults) {
     }
 }
 
+// A name shows on a card, a button and the storage's label, which hold this many characters.
+void DemandShortName(const Content& content, const Mention& kind, Faults& faults) {
+    constexpr std::size_t kLongestName = 22;
+    for (const auto& [locale, texts] : content.languages) {
+        const auto found = texts.find(kind.name);
+        if (found == texts.end() || DecodeUtf8(found->second).size() <= kLongestName) continue;
+        faults.push_back(fmt::format("{}: the {} name '{}' is longer than {} characters", kind.place,
+                                     Lang::LocaleName(locale), found->second, kLongestName));
+    }
+}
+
 void KindsCanBeShown(const Content& content, Faults& faults) {
     for (const Mention& kind : content.mentions) {
         if (kind.role != Role::NewKind) continue;
         DemandPicture(kind, faults);
         DemandText(content, kind, faults);
+        DemandShortName(content, kind, faults);
 
         const Data::ToolItem* tool = DataRegistry::Tools().FindItem(kind.name);
         const std::string description = tool ? tool->DescriptionKey() : Kinds::DescriptionKey(kind.name);
@@ -481,7 +501,8 @@ void AchievementsFillTheirCategories(const Content&, Faults& faults) {
          [] { return !DataRegistry::Clothes().Items().empty(); }},
         {Achievement::T_FRUIT,
          {{QuestAction::AC_HARVEST_PLANT, Kinds::IsPlant},
-          {QuestAction::AC_HARVEST_FRTREE, Kinds::IsFruitTree}},
+          {QuestAction::AC_HARVEST_FRTREE, Kinds::IsFruitTree},
+          {QuestAction::AC_HARVEST_FLBED, Kinds::IsFlowerbed}},
          [] {
              return !DataRegistry::Plants().Items().empty() || !DataRegistry::FruitTrees().Items().empty();
          }},
@@ -493,10 +514,9 @@ void AchievementsFillTheirCategories(const Content&, Faults& faults) {
          [] { return !DataRegistry::WorkshopItems().Items().empty(); }},
         {Achievement::T_COOK, {{QuestAction::AC_MAKE_RARE, IsCookedGood}}, crafted(true)},
         {Achievement::T_CRAFT, {{QuestAction::AC_MAKE_RARE, IsCraftedGood}}, crafted(false)},
-        // Nothing is caught in the valley yet: the fish and crabs come with fishing.
         {Achievement::T_FISH,
          {{QuestAction::AC_CATCH_FISH, AnyKind}, {QuestAction::AC_CATCH_CRAB, AnyKind}},
-         [] { return false; }},
+         [] { return !DataRegistry::Get<Data::Fishes>().Items().empty(); }},
     };
     std::map<std::string_view, int> filled;
     int row = 0;
@@ -549,51 +569,238 @@ void NothingSellsAtAProfit(const Content&, Faults& faults) {
     SellsForLessThanItCosts<Data::Lures>(faults);
 }
 
-int LevelOf(const Requirements& requirements) {
-    int level = 1;
-    for (const Requirement& requirement : requirements) {
-        if (requirement.type == Requirement::Type::Level) level = std::max(level, requirement.Number());
-    }
-    return level;
+/// "comes at level 5", or that it never comes.
+std::string Comes(int level) {
+    return level >= Reach::kNever ? "cannot be had outside timed events"
+                                  : fmt::format("comes at level {}", level);
 }
 
-/// The level from which the garden grows the fruit, or 0 if nothing there bears it.
-int LevelThatGrows(std::string_view fruit) {
-    int level = 0;
-    const auto consider = [&](int from) { level = level == 0 ? from : std::min(level, from); };
-    for (const Data::PlantItem& plant : DataRegistry::Plants().Items()) {
-        if (plant.fruit == fruit && plant.canBuy) consider(LevelOf(plant.requirements));
+// Whatever a recipe, a building, a tool, a research or a quest asks for can be had by the level where it is
+// asked, from the garden, the garbage, the mines, the recipes, the coin shop or the mailbox: otherwise the
+// player sees it and can never do it.
+void EverythingAskedCanBeHad(const Content& content, Faults& faults) {
+    const Reach reach;
+    Names kinds;  // another rule reports the rest
+    for (const Mention& mention : content.mentions) {
+        if (mention.role == Role::NewKind || mention.role == Role::HiddenKind) kinds.insert(mention.name);
     }
-    const auto perennial = [&](const Data::PerennialItem& item) {
-        if (item.fruit == fruit && item.canBuy)
-            consider(item.requirements.empty() ? 1 : LevelOf(item.requirements.front()));
+    const auto demand = [&](const std::string& place, int opens, std::string_view kind, int needs) {
+        if (needs <= opens || !kinds.contains(std::string(kind))) return;
+        faults.push_back(fmt::format("{}: opens at level {}, but {} {}", place, opens, kind, Comes(needs)));
     };
-    for (const Data::FruitTreeItem& tree : DataRegistry::FruitTrees().Items()) perennial(tree);
-    for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items()) perennial(bed);
-    return level;
-}
-
-// A recipe opens no sooner than the garden grows its fruit, or than the recipes of what it takes open:
-// otherwise the player would see it and could not make it.
-void RecipesOpenOnlyOnceTheirFruitGrows(const Content&, Faults& faults) {
+    const auto demandAll = [&](const std::string& place, int opens, std::span<const NKind> amounts) {
+        for (const NKind& amount : amounts) demand(place, opens, amount.kind, reach.Have(amount.kind));
+    };
     int row = 0;
     for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
         ++row;
-        const int opens = LevelOf(craft.requirements);
-        for (const NKind& ingredient : craft.ingridients) {
-            int needs = 0;
-            if (Kinds::IsFruit(ingredient.kind)) {
-                needs = LevelThatGrows(ingredient.kind);
-                if (needs == 0) continue;  // gathered elsewhere, which other rules follow
-            } else if (const Data::CraftItem* made = DataRegistry::GetCraft(ingredient.kind)) {
-                needs = LevelOf(made->requirements);
+        if (craft.IsEventItem()) continue;
+        demandAll(RowPlace(Data::Crafts::kName, row, craft.kind) + ", member requirements",
+                  reach.CraftOpens(craft), craft.ingridients);
+    }
+    row = 0;
+    for (const Data::BuildingItem& building : DataRegistry::WorkshopItems().Items()) {
+        ++row;
+        if (IsOfTimedEvent(building)) continue;
+        demandAll(RowPlace(Data::Buildings::kName, row, building.kind) + ", member startPrice",
+                  reach.Opens(building.requirements), building.startPrice);
+    }
+    row = 0;
+    for (const Data::ToolItem& tool : DataRegistry::Tools().Items()) {
+        ++row;
+        demandAll(RowPlace(Data::Tools::kName, row, tool.kind) + ", member price",
+                  std::max(reach.Opens(tool.requirements), reach.Building("bl_forge")), tool.price);
+    }
+    row = 0;
+    for (const Data::ResearchItem& research : DataRegistry::Get<Data::Researches>().Items()) {
+        ++row;
+        if (research.IsEventItem()) continue;
+        demandAll(RowPlace(Data::Researches::kName, row, research.kind) + ", member price",
+                  std::max(reach.Opens(research.requirements), reach.Building(research.building)),
+                  std::span(&research.price, 1));
+    }
+
+    // An achievement, but for the catches of fishing, can be earned in the ordinary game.
+    int topLevel = 1;
+    for (const Data::PromotionItem& level : DataRegistry::Promotions().Items())
+        topLevel = std::max(topLevel, level.level);
+    row = 0;
+    for (const Data::AchievementItem& achievement : DataRegistry::Get<Data::Achievements>().Items()) {
+        ++row;
+        if (achievement.cl_type == Achievement::T_FISH || achievement.targets.empty()) continue;
+        const std::string& kind = achievement.Target().kind;
+        demand(RowPlace(Data::Achievements::kName, row, achievement.name) + ", member targets", topLevel,
+               kind, Kinds::IsBuilding(kind) ? reach.Building(kind) : reach.Have(kind));
+    }
+
+    row = 0;
+    for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
+        ++row;
+        for (std::size_t i = 0; i < quest.targets.size(); ++i) {
+            const Quests::QuestTarget live(quest.targets[i]);
+            for (const StringId& id : live.Kinds()) {
+                const std::string kind = id.ToString();
+                const bool object = Kinds::IsBuilding(kind);
+                const bool thing = Kinds::IsRare(kind) || Kinds::IsFruit(kind) || Kinds::IsFood(kind) ||
+                                   Kinds::IsPlant(kind) || Kinds::IsFruitTree(kind) ||
+                                   Kinds::IsFlowerbed(kind) || Kinds::IsGarbage(kind) ||
+                                   Kinds::IsDecor(kind) || Kinds::IsTile(kind) || Kinds::IsFertilizer(kind) ||
+                                   Kinds::IsClothes(kind);
+                if (!object && !thing) continue;
+                demand(QuestPlace(row, quest.name, fmt::format("targets[{}]", i)), reach.Quest(quest.name),
+                       kind, object ? reach.Building(kind) : reach.Have(kind));
             }
-            if (needs <= opens) continue;
-            faults.push_back(
-                fmt::format("{}, member requirements: opens at level {}, but {} comes at level {}",
-                            RowPlace(Data::Crafts::kName, row, craft.kind), opens, ingredient.kind, needs));
         }
     }
+}
+
+/// The storage's row of a kind, or null for a kind that the storage keeps no row of.
+const Data::StorageItem* StoredItem(std::string_view kind) {
+    if (Kinds::IsFruit(kind)) return DataRegistry::Fruits().FindItem(kind);
+    if (Kinds::IsDecor(kind) || Kinds::IsTile(kind) || Kinds::IsPlant(kind) || Kinds::IsFood(kind) ||
+        Kinds::IsRare(kind) || Kinds::IsFertilizer(kind) || Kinds::IsLure(kind))
+        return DataRegistry::FindItem(kind);
+    return nullptr;
+}
+
+// A festival draws the lines of its orders from its lists, each for fewer than the good's festivalMaxCount.
+void FestivalGoodsCanBeOrdered(const Content&, Faults& faults) {
+    int row = 0;
+    for (const Data::FestivalInfo& festival : DataRegistry::Get<Data::Festivals>().Items()) {
+        ++row;
+        for (const auto& [member, goods] : {std::pair{"baseGoods", &festival.baseGoods},
+                                            std::pair{"complexGoods", &festival.complexGoods}}) {
+            for (const std::string& kind : *goods) {
+                const auto* item = dynamic_cast<const Data::GoodsItem*>(StoredItem(kind));
+                if (!item || item->festivalMaxCount > 0) continue;
+                faults.push_back(
+                    fmt::format("{}, member {}: {} has no festivalMaxCount, so no order asks for it",
+                                RowPlace(Data::Festivals::kName, row, festival.kind), member, kind));
+            }
+        }
+    }
+}
+
+/// What a unit costs in coins when bought from the shop, or made from bought goods alone.
+std::map<std::string, double, std::less<>> BoughtCosts() {
+    std::map<std::string, double, std::less<>> costs;
+    const auto offer = [&](const std::string& kind, double cost) {
+        const auto [at, added] = costs.emplace(kind, cost);
+        if (!added && cost < at->second - 1e-9) {
+            at->second = cost;
+            return true;
+        }
+        return added;
+    };
+    const auto sold = [&](const auto& table) {
+        for (const auto& item : table.Items()) {
+            if (item.canBuy && !item.IsEventItem() && item.price.Currency() == Kinds::kCoins)
+                offer(item.kind, item.price.Value());
+        }
+    };
+    sold(DataRegistry::RareItems());
+    sold(DataRegistry::Fruits());
+    sold(DataRegistry::Food());
+    for (const Data::ShopTreasureItem& entry : DataRegistry::ShopTreasures().Items()) {
+        if (entry.canBuy && !entry.IsEventItem() && entry.price.Currency() == Kinds::kCoins &&
+            entry.meta.count > 0)
+            offer(entry.meta.kind, double(entry.price.Value()) / entry.meta.count);
+    }
+    for (bool fell = true; fell;) {
+        fell = false;
+        for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
+            if (craft.IsEventItem() || craft.result <= 0) continue;
+            double total = 0;
+            bool bought = true;
+            for (const NKind& ingredient : craft.ingridients) {
+                const auto found = costs.find(ingredient.kind);
+                if (ingredient.kind == Kinds::kCoins) {
+                    total += ingredient.count;
+                } else if (found != costs.end()) {
+                    total += found->second * ingredient.count;
+                } else if (!ingredient.kind.empty() && ingredient.kind.find('_') != std::string::npos) {
+                    bought = false;
+                }
+            }
+            if (bought && !craft.ingridients.empty()) fell = offer(craft.kind, total / craft.result) || fell;
+        }
+    }
+    return costs;
+}
+
+// A recipe whose every ingredient the shop sells, or can be made from what it sells, makes what sells for no
+// more than those purchases: otherwise buying, crafting and selling would make coins out of nothing.
+void NoCraftSellsForMoreThanItsPurchases(const Content&, Faults& faults) {
+    const auto costs = BoughtCosts();
+    int row = 0;
+    for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
+        ++row;
+        const Data::StorageItem* product = StoredItem(craft.kind);
+        const Data::BuildingItem* building = DataRegistry::GetBuildingItem(craft.building);
+        if (craft.IsEventItem() || (building && IsOfTimedEvent(*building)) || !product ||
+            product->sellPrice.Currency() != Kinds::kCoins)
+            continue;
+        double spent = 0;
+        bool bought = !craft.ingridients.empty();
+        for (const NKind& ingredient : craft.ingridients) {
+            const auto found = costs.find(ingredient.kind);
+            if (ingredient.kind == Kinds::kCoins) {
+                spent += ingredient.count;
+            } else if (found != costs.end()) {
+                spent += found->second * ingredient.count;
+            } else if (ingredient.kind.find('_') != std::string::npos) {
+                bought = false;
+            }
+        }
+        const int earned = product->sellPrice.Value() * craft.result;
+        if (!bought || earned <= spent + 1e-9) continue;
+        faults.push_back(fmt::format(
+            "{}, member result: {} {} sell for {}C, but what they take can be bought "
+            "for {:.0f}C",
+            RowPlace(Data::Crafts::kName, row, craft.kind), craft.result, craft.kind, earned, spent));
+    }
+}
+
+// Every good of the ordinary game serves for something besides being sold: a recipe, a payment, a quest or an
+// order. What only a timed event gives is that event's own.
+void EveryGoodHasAUse(const Content&, Faults& faults) {
+    const Reach reach;
+    Names used;
+    const auto use = [&](std::span<const NKind> amounts) {
+        for (const NKind& amount : amounts) used.insert(amount.kind);
+    };
+    for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
+        const Data::BuildingItem* building = DataRegistry::GetBuildingItem(craft.building);
+        if (!craft.IsEventItem() && !(building && IsOfTimedEvent(*building))) use(craft.ingridients);
+    }
+    for (const Data::BuildingItem& building : DataRegistry::WorkshopItems().Items()) use(building.startPrice);
+    for (const Data::ToolItem& tool : DataRegistry::Tools().Items()) use(tool.price);
+    for (const Data::ResearchItem& research : DataRegistry::Get<Data::Researches>().Items()) {
+        if (!research.IsEventItem()) use(std::span(&research.price, 1));
+    }
+    for (const Data::FestivalInfo& festival : DataRegistry::Get<Data::Festivals>().Items()) {
+        used.insert(festival.baseGoods.begin(), festival.baseGoods.end());
+        used.insert(festival.complexGoods.begin(), festival.complexGoods.end());
+    }
+    for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
+        for (const Data::QuestTarget& target : quest.targets) {
+            if (target.action.starts_with("ac_sell_")) continue;
+            const Quests::QuestTarget live(target);
+            for (const StringId& kind : live.Kinds()) used.insert(kind.ToString());
+        }
+    }
+    const auto demand = [&](const auto& table) {
+        int row = 0;
+        for (const auto& item : table.Items()) {
+            ++row;
+            if (item.IsEventItem() || used.contains(item.kind) || reach.Have(item.kind) >= Reach::kNever)
+                continue;
+            faults.push_back(fmt::format("{}: nothing takes it but the storage's sale",
+                                         RowPlace(std::decay_t<decltype(table)>::kName, row, item.kind)));
+        }
+    };
+    demand(DataRegistry::RareItems());
+    demand(DataRegistry::Fruits());
 }
 
 constexpr std::array kRules = {
@@ -613,7 +820,10 @@ constexpr std::array kRules = {
     EveryQuestIsReachable,
     AchievementsFillTheirCategories,
     NothingSellsAtAProfit,
-    RecipesOpenOnlyOnceTheirFruitGrows,
+    EverythingAskedCanBeHad,
+    NoCraftSellsForMoreThanItsPurchases,
+    EveryGoodHasAUse,
+    FestivalGoodsCanBeOrdered,
 };
 
 }  // namespace

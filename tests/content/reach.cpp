@@ -1,0 +1,317 @@
+#include "tests/content/reach.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/data/board/buildings.h"
+#include "core/data/board/expansions.h"
+#include "core/data/board/garbage.h"
+#include "core/data/board/garden.h"
+#include "core/data/data_registry.h"
+#include "core/data/items/clothes.h"
+#include "core/data/items/decorations.h"
+#include "core/data/items/goods.h"
+#include "core/data/items/shop_entries.h"
+#include "core/data/items/supplies.h"
+#include "core/data/production/crafts.h"
+#include "core/data/production/researches.h"
+#include "core/data/rewards/drops.h"
+#include "core/data/social/requested_gifts.h"
+#include "core/level/shipped_level.h"
+#include "engine/base/text.h"
+#include "engine/data/json.h"
+#include "quests/engine/quest.h"
+
+namespace quoffles {
+namespace {
+
+/// Coins, energy and experience need no source; any other money is no ordinary price.
+bool IsCurrency(std::string_view kind) {
+    return kind.find('_') == std::string_view::npos;
+}
+
+bool PaidInCoins(const Price& price) {
+    return price.Currency().empty() || price.Currency() == Kinds::kCoins;
+}
+
+template <class Item>
+bool SoldForCoins(const Item& item) {
+    return item.canBuy && !item.IsEventItem() && PaidInCoins(item.price);
+}
+
+}  // namespace
+
+bool IsOfTimedEvent(const Data::BuildingItem& building) {
+    static const std::set<std::string_view> kGroups = {"bee",        "event_station", "fishing",
+                                                       "crab_traps", "guest",         "tiger"};
+    return kGroups.contains(building.group);
+}
+
+Reach::Reach() {
+    // A quest opens at its level, and no sooner than the quests before it.
+    for (bool rose = true; rose;) {
+        rose = false;
+        for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
+            int level = std::max(quest.level, 1);
+            for (const std::string& before : quest.prev) {
+                if (const auto found = m_Quests.find(before); found != m_Quests.end())
+                    level = std::max(level, found->second);
+            }
+            int& known = m_Quests[quest.name];
+            if (level > known && level < kNever) {
+                known = level;
+                rose = true;
+            }
+        }
+    }
+
+    const ShippedLevel valley;
+    std::map<std::pair<int, int>, int> areaOf;
+    const auto& areas = valley.Areas().areas;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (const auto* cells : {&areas[i].expansions, &areas[i].roads, &areas[i].paths}) {
+            for (const Cell& cell : *cells) areaOf[{cell.x, cell.y}] = static_cast<int>(i) + 1;
+        }
+    }
+    for (const LevelObject& object : valley.DefaultLevel().Data().objects) {
+        const auto found = areaOf.find({object.pos.x, object.pos.y});
+        const int area = found == areaOf.end() ? 1 : found->second;
+        m_Placed[object.kind.ToString()].push_back(area);
+        if (Kinds::IsGiftBox(object.kind.ToString()) && object.param) {
+            const Json param = Json::Parse(*object.param);
+            if (const Json* gift = param.Find("gift"); gift && gift->IsText())
+                m_Placed[gift->AsText()].push_back(area);
+        }
+    }
+    while (Settle()) {
+    }
+}
+
+bool Reach::Offer(std::map<std::string, int, std::less<>>& levels, std::string_view key, int level) {
+    if (level >= kNever) return false;
+    const auto found = levels.find(key);
+    if (found == levels.end()) {
+        levels.emplace(std::string(key), level);
+        return true;
+    }
+    if (found->second <= level) return false;
+    found->second = level;
+    return true;
+}
+
+int Reach::Have(std::string_view kind) const {
+    if (IsCurrency(kind)) return 1;
+    const auto found = m_Have.find(kind);
+    return found == m_Have.end() ? kNever : found->second;
+}
+
+int Reach::Building(std::string_view kind) const {
+    const auto found = m_Buildings.find(kind.substr(0, kind.find(':')));
+    return found == m_Buildings.end() ? kNever : found->second;
+}
+
+int Reach::Area(int id) const {
+    const auto found = m_Areas.find(id);
+    return found == m_Areas.end() ? kNever : found->second;
+}
+
+int Reach::Quest(std::string_view name) const {
+    const auto found = m_Quests.find(name);
+    return found == m_Quests.end() ? kNever : found->second;
+}
+
+int Reach::Research(std::string_view kind) const {
+    const auto found = m_Researches.find(kind);
+    return found == m_Researches.end() ? kNever : found->second;
+}
+
+int Reach::Opens(const Requirements& requirements) const {
+    int level = 1;
+    for (const Requirement& requirement : requirements) {
+        using Type = Requirement::Type;
+        switch (requirement.type) {
+            case Type::Level:
+                level = std::max(level, requirement.Number());
+                break;
+            case Type::Building:
+                level = std::max(level, Building(requirement.value));
+                break;
+            case Type::Science:
+                level = std::max(level, Research(requirement.value));
+                break;
+            case Type::Expansion:
+                level = std::max(level, Area(requirement.Number()));
+                break;
+            case Type::RareItem:
+                level = std::max(level, Have(requirement.value));
+                break;
+            case Type::Decor:
+            case Type::Quest:
+                break;
+            default:
+                level = kNever;
+        }
+    }
+    return level;
+}
+
+int Reach::CraftOpens(const Data::CraftItem& craft) const {
+    return std::max(Opens(craft.requirements), Building(craft.building));
+}
+
+bool Reach::Settle() {
+    bool fell = false;
+    const auto costs = [this](std::span<const NKind> amounts) {
+        int level = 1;
+        for (const NKind& amount : amounts) level = std::max(level, Have(amount.kind));
+        return level;
+    };
+    const auto placedIn = [this](std::string_view kind) {
+        int level = kNever;
+        const auto placed = m_Placed.find(kind);
+        if (placed != m_Placed.end()) {
+            for (int area : placed->second) level = std::min(level, Area(area));
+        }
+        return level;
+    };
+
+    if (m_Areas.emplace(1, 1).second) fell = true;
+    for (const Data::ExpansionItem& area : DataRegistry::Expansions().Items()) {
+        const int level = IsBlank(area.building) ? kNever : Building(area.building);
+        if (level < Area(area.id)) {
+            m_Areas[area.id] = level;
+            fell = true;
+        }
+    }
+
+    for (const Data::BuildingItem& building : DataRegistry::WorkshopItems().Items()) {
+        if (IsOfTimedEvent(building)) continue;
+        // The workshop repairs it where the new valley places it, or builds it anew in the open.
+        int stands = placedIn(building.kind);
+        if (!m_Placed.contains(building.kind) && building.canBuy) stands = 1;
+        const int level = std::max({Opens(building.requirements), costs(building.startPrice), stands});
+        fell = Offer(m_Buildings, building.kind, level) || fell;
+        if (!IsBlank(building.replacement)) {
+            const std::string next = Json::Parse(building.replacement)["kind"].AsText();
+            fell = Offer(m_Buildings, next, Building(building.kind)) || fell;
+        }
+    }
+
+    for (const Data::ResearchItem& research : DataRegistry::Get<Data::Researches>().Items()) {
+        const int level = std::max({Opens(research.requirements), Building(research.building),
+                                    costs(std::span(&research.price, 1))});
+        fell = Offer(m_Researches, research.kind, level) || fell;
+    }
+
+    for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
+        if (craft.IsEventItem()) continue;
+        fell = Offer(m_Have, craft.kind, std::max(CraftOpens(craft), costs(craft.ingridients))) || fell;
+    }
+
+    // The garden: seeds, trees and beds from the shop, and what they bear.
+    for (const Data::PlantItem& plant : DataRegistry::Plants().Items()) {
+        if (!SoldForCoins(plant)) continue;
+        fell = Offer(m_Have, plant.kind, Opens(plant.requirements)) || fell;
+        fell = Offer(m_Have, plant.fruit, Have(plant.kind)) || fell;
+    }
+    const auto perennial = [&](const Data::PerennialItem& item) {
+        if (!item.canBuy || item.prices.empty() || !PaidInCoins(item.prices.front().price)) return;
+        fell = Offer(m_Have, item.kind, item.requirements.empty() ? 1 : Opens(item.requirements.front())) ||
+               fell;
+        fell = Offer(m_Have, item.fruit, Have(item.kind)) || fell;
+    };
+    for (const Data::FruitTreeItem& tree : DataRegistry::FruitTrees().Items()) perennial(tree);
+    for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items()) perennial(bed);
+
+    // Garbage grows in the areas that its row names, and stands where the new valley places it.
+    for (const Data::GarbageItem& garbage : DataRegistry::Garbages().Items()) {
+        if (garbage.IsEventItem()) continue;
+        int level = placedIn(garbage.kind);
+        if (garbage.probability > 0) {
+            for (int area : garbage.expansions) level = std::min(level, Area(area));
+        }
+        fell = Offer(m_Have, garbage.kind, level) || fell;
+    }
+
+    // What drops where its action can happen: on the objects that its row names, else on any that takes
+    // the action's default row.
+    const auto& drops = DataRegistry::Drops();
+    for (const Data::DropItem& row : drops.Items()) {
+        const std::string_view action = row.action;
+        if (Contains(action, "_fr_") || Contains(action, "event") || Contains(action, "festival") ||
+            Contains(action, "_super_"))
+            continue;
+        const auto on = [&](std::string_view kind) {
+            if (!row.kinds.empty()) return std::ranges::find(row.kinds, kind) != row.kinds.end();
+            return drops.FindItem(action, kind) == &row;
+        };
+        int level = kNever;
+        const auto consider = [&](std::string_view kind, int from) {
+            if (on(kind)) level = std::min(level, from);
+        };
+        if (action.ends_with("_trolley")) {
+            for (const Data::MineItem& mine : DataRegistry::Mines().Items())
+                consider(mine.kind, Building(mine.kind));
+        } else if (action.ends_with("_frtree")) {
+            for (const Data::FruitTreeItem& tree : DataRegistry::FruitTrees().Items())
+                consider(tree.kind, Have(tree.kind));
+        } else if (action.ends_with("_flbed")) {
+            for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items())
+                consider(bed.kind, Have(bed.kind));
+        } else if (action.ends_with("_plant") || action.ends_with("_build") || action.ends_with("_gift")) {
+            level = 1;
+        } else if (action.starts_with("ac_kick_") || action.starts_with("ac_cut_")) {
+            const std::string_view group = action.substr(action.find('_', 3) + 1);
+            for (const Data::GarbageItem& garbage : DataRegistry::Garbages().Items()) {
+                if (garbage.group == group && !garbage.IsEventItem())
+                    consider(garbage.kind, Have(garbage.kind));
+            }
+        }
+        for (const Data::Drop& drop : row.AllDrops()) {
+            if (drop.probability > 0) fell = Offer(m_Have, drop.kind, level) || fell;
+        }
+    }
+
+    // The shop, for coins.
+    const auto sold = [&](const auto& table) {
+        for (const auto& item : table.Items()) {
+            if (SoldForCoins(item)) fell = Offer(m_Have, item.kind, Opens(item.requirements)) || fell;
+        }
+    };
+    sold(DataRegistry::Food());
+    sold(DataRegistry::Fertilizers());
+    sold(DataRegistry::Decors());
+    sold(DataRegistry::Tiles());
+    sold(DataRegistry::RareItems());
+    sold(DataRegistry::Fruits());
+    for (const Data::ClothesItem& clothes : DataRegistry::Clothes().Items()) {
+        if (clothes.canBuy && PaidInCoins(clothes.price))
+            fell = Offer(m_Have, clothes.kind, Opens(clothes.requirements)) || fell;
+    }
+    for (const Data::ShopTreasureItem& entry : DataRegistry::ShopTreasures().Items()) {
+        if (SoldForCoins(entry) && !IsBlank(entry.meta.kind))
+            fell = Offer(m_Have, entry.meta.kind, Opens(entry.requirements)) || fell;
+    }
+
+    // What the new valley holds, and what the quests give.
+    for (const auto& [kind, areas] : m_Placed) {
+        if (!Kinds::IsBuilding(kind)) fell = Offer(m_Have, kind, placedIn(kind)) || fell;
+    }
+    for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
+        const int opens = Quest(quest.name);
+        for (const NKind& prize : quest.prize) fell = Offer(m_Have, prize.kind, opens) || fell;
+        for (const auto* mail : {&quest.start_mail_prize, &quest.mail_prize}) {
+            if (*mail) fell = Offer(m_Have, (*mail)->Prize.kind, opens) || fell;
+        }
+    }
+
+    // The friends that the mailbox asks.
+    for (const Data::MailboxRequestedGiftItem& gift :
+         DataRegistry::Get<Data::MailboxRequestedGifts>().Items()) {
+        fell =
+            Offer(m_Have, gift.gift.kind, std::max(Opens(gift.requirements), Building("bl_mailbox"))) || fell;
+    }
+    return fell;
+}
+
+}  // namespace quoffles
