@@ -4,7 +4,9 @@
 
 #include "board/grid/isometric.h"
 #include "board/path/walk_ports.h"
+#include "core/data/data_registry.h"
 #include "core/storage/istorage.h"
+#include "economy/tools/player_inventory.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/runtime/screen.h"
@@ -229,7 +231,16 @@ void QuestHelp::ScienceHelp(std::string_view kind) {
 }
 
 void QuestHelp::ForgeHelp(std::string_view toolKind) {
-    DialogManager::Preset(PresetForge{std::string(toolKind)});
+    // The forge makes a tool a level at a time, and offers only the next level of each type.
+    std::string wanted(toolKind);
+    const Data::Tools& tools = DataRegistry::Tools();
+    if (const Data::ToolItem* tool = tools.FindItem(toolKind)) {
+        const int next = StorageCount(PlayerInventory::LevelKey(tool->type)) + 1;
+        const Data::ToolItem* step = tools.FindFirst(
+            [&](const Data::ToolItem& row) { return row.type == tool->type && row.level == next; });
+        if (step && next < tool->level) wanted = step->kind;
+    }
+    DialogManager::Preset(PresetForge{std::move(wanted)});
     ToBuild("bl_forge");
 }
 

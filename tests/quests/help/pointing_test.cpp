@@ -103,6 +103,11 @@ TEST_F(PointingTest, BuildingPointersPresetTheirDialogsFirst) {
         ASSERT_NE(Message(), nullptr) << target.action;
         Answer(MessageDialog::Retval::RT_NO);
     }
+    // The forge offers a tool a level at a time: the way to a higher one leads through the next.
+    help->ForgeHelp("axe_2");
+    EXPECT_THAT(Asked(), ElementsAre("preset forge axe_1"));
+    Answer(MessageDialog::Retval::RT_NO);
+    storage.SetValue("axe_level", 1);
     help->ForgeHelp("axe_2");
     EXPECT_THAT(Asked(), ElementsAre("preset forge axe_2"));
 }
