@@ -316,6 +316,11 @@ const Names kActionsReportedToQuests = {
     "ac_sell_rare",
     "ac_help_any_friend",
     "ac_rate_application",
+    // Gifts asked for at the mailbox, and the backpack's upgrades.
+    "ac_ask_any_gift",
+    "ac_ask_en_gift",
+    "ac_upgrade_backpack_cap",
+    "ac_upgrade_backpack_energy",
     // Gifts accepted from the mailbox.
     "ac_receive_rare_gift",
     "ac_receive_tile_gift",
