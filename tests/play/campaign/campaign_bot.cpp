@@ -47,6 +47,13 @@ constexpr double kFirstWait = 10;
 /// Rounds in a row that move nothing, each followed by a longer wait, before the bot gives up.
 constexpr int kMostIdleRounds = 14;
 
+/// The level's celebration takes its own button only while nothing has opened over it, such as the news
+/// of an area that the same reward opened.
+bool LevelUpOnTop() {
+    const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
+    return dynamic_cast<const LevelUpDialog*>(top.Get()) != nullptr;
+}
+
 }  // namespace
 
 CampaignBot::CampaignBot() {
@@ -250,15 +257,21 @@ void CampaignBot::OpenTheBook(const std::string& name) {
     }
     const Quests::Quest& quest = *Engine().GetQuest(name);
     const bool started = quest.Started();
-    if (tappable()) {
-        driver.Tap(name);
-    } else {
-        DialogManager::Open(ShowQuestBookDialog{name});
-    }
     // The element starts a quest that has not started; the book offers it to start.
-    Await(
-        "the quest book",
-        [&] { return DialogManager::IsDialogOpen<ShowQuestBookDialog>() || quest.Started() != started; }, 5);
+    const auto opened = [&] {
+        return DialogManager::IsDialogOpen<ShowQuestBookDialog>() || quest.Started() != started;
+    };
+    // Another quest that a new level opens meanwhile tells its story first, over the book's way.
+    for (int attempt = 0; attempt < 3 && !opened(); ++attempt) {
+        if (tappable()) {
+            driver.Tap(name);
+        } else {
+            DialogManager::Open(ShowQuestBookDialog{name});
+        }
+        WaitAtMost([&] { return opened() || DialogManager::IsDialogOpen<ShowQuestStoryDialog>(); }, 5);
+        if (!opened() && DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) ClearTheWay();
+    }
+    Await("the quest book", opened, 5);
     driver.Wait(0.2);
 }
 
@@ -414,7 +427,11 @@ void CampaignBot::CheckFaults(const std::string& where) {
 
 void CampaignBot::ClearTheWay() {
     Driver& driver = GetDriver();
-    if (Player::Instance()->Level() != m_Level) CloseLevelUp();
+    if (Player::Instance()->Level() != m_Level) {
+        // The celebration comes a moment after the experience.
+        driver.Wait(1);
+        if (LevelUpOnTop()) CloseLevelUp();
+    }
     EXPECT_FALSE(DialogManager::IsDialogOpen<PurchaseResultDialog>())
         << "something was bought at " << m_Working;
     for (int step = 0; step < 30 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
@@ -425,7 +442,7 @@ void CampaignBot::ClearTheWay() {
             driver.Back();
             Await(
                 "the story to close", [] { return !DialogManager::IsDialogOpen<ShowQuestStoryDialog>(); }, 5);
-        } else if (DialogManager::IsDialogOpen<LevelUpDialog>()) {
+        } else if (LevelUpOnTop()) {
             CloseLevelUp();
         } else {
             const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
