@@ -377,7 +377,7 @@ TEST_F(ContentTest, FindsACraftThatSellsForMoreThanItsPurchases) {
     for (const std::string& fault : faults) EXPECT_THAT(fault, testing::Not(HasSubstr("(ra_rope)")));
 }
 
-TEST_F(ContentTest, FindsGoodsWithoutAUseAndNamesTooLongForTheirLabels) {
+TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing) {
     // Both are sold in the shop; only one is good for anything else.
     PlantRow("rare_items",
              R"({"kind": "ra_planted", "type": "Craft", "canBuy": true, "price": "5C", "sellPrice": "2C"})");
@@ -386,13 +386,22 @@ TEST_F(ContentTest, FindsGoodsWithoutAUseAndNamesTooLongForTheirLabels) {
         R"({"kind": "ra_planted_used", "type": "Craft", "canBuy": true, "price": "5C", "sellPrice": "2C"})");
     PlantRow("buildings", R"({"kind": "bl_planted", "startPrice": "ra_planted_used 2"})");
     PlantTexts(R"({"ra_planted": "Twig"})", R"({"ra_planted": "Очень длинный прутик для корзины"})");
+    Json levels = Json::Parse(m_Shipped.Read(Data::TableFile("promotions")));
+    Json next = levels.AsArray().back();
+    const int top = next["level"].AsInt() + 1;
+    next.Set("level", Json(top));
+    next.Set("experience", Json(next["experience"].AsInt() * 2));
+    levels.AsArray().push_back(next);
+    m_Shipped.Put(Data::TableFile("promotions"), levels.Dump());
+
     const Faults faults = Check(Read());
     using testing::HasSubstr;
     EXPECT_THAT(faults,
                 testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
                     EndsWith("row 2 (ra_planted): nothing takes it but the storage's sale"),
                     EndsWith("(ra_planted), member kind: the RU name 'Очень длинный прутик для корзины' "
-                             "is longer than 22 characters")}));
+                             "is longer than 22 characters"),
+                    fmt::format("content/tables/promotions.json: level {} unlocks nothing", top)}));
     for (const std::string& fault : faults)
         EXPECT_THAT(fault, testing::Not(HasSubstr("(ra_planted_used): nothing")));
 }

@@ -808,6 +808,51 @@ void EveryGoodHasAUse(const Content&, Faults& faults) {
     demand(DataRegistry::Fruits());
 }
 
+int LevelOf(const Requirements& requirements) {
+    int level = 1;
+    for (const Requirement& requirement : requirements) {
+        if (requirement.type == Requirement::Type::Level) level = std::max(level, requirement.Number());
+    }
+    return level;
+}
+
+// Each level after the first opens something new: a recipe, a building, a seed, a tree, a bed, a good of the
+// shop, a tool, a research or a gift to ask for.
+void EveryLevelUnlocksSomething(const Content&, Faults& faults) {
+    std::set<int> unlocking;
+    const auto add = [&](const Requirements& requirements) { unlocking.insert(LevelOf(requirements)); };
+    const auto addAll = [&](const auto& table) {
+        for (const auto& item : table.Items()) {
+            if (!item.IsEventItem()) add(item.requirements);
+        }
+    };
+    addAll(DataRegistry::Crafts());
+    addAll(DataRegistry::Plants());
+    addAll(DataRegistry::Food());
+    addAll(DataRegistry::Fertilizers());
+    addAll(DataRegistry::Decors());
+    addAll(DataRegistry::Tiles());
+    addAll(DataRegistry::RareItems());
+    addAll(DataRegistry::ShopTreasures());
+    addAll(DataRegistry::Get<Data::Researches>());
+    for (const Data::BuildingItem& building : DataRegistry::WorkshopItems().Items())
+        add(building.requirements);
+    for (const Data::ToolItem& tool : DataRegistry::Tools().Items()) add(tool.requirements);
+    for (const Data::ClothesItem& clothes : DataRegistry::Clothes().Items()) add(clothes.requirements);
+    for (const auto& gift : DataRegistry::Get<Data::MailboxRequestedGifts>().Items()) add(gift.requirements);
+    for (const Data::FruitTreeItem& tree : DataRegistry::FruitTrees().Items()) {
+        if (!tree.requirements.empty()) add(tree.requirements.front());
+    }
+    for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items()) {
+        if (!bed.requirements.empty()) add(bed.requirements.front());
+    }
+    for (const Data::PromotionItem& level : DataRegistry::Promotions().Items()) {
+        if (level.level >= 2 && !unlocking.contains(level.level))
+            faults.push_back(fmt::format("{}: level {} unlocks nothing",
+                                         Data::TableFile(Data::Promotions::kName), level.level));
+    }
+}
+
 constexpr std::array kRules = {
     EveryTableIsRead,
     KindsExist,
@@ -829,6 +874,7 @@ constexpr std::array kRules = {
     NoCraftSellsForMoreThanItsPurchases,
     EveryGoodHasAUse,
     FestivalGoodsCanBeOrdered,
+    EveryLevelUnlocksSomething,
 };
 
 }  // namespace
