@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <stdexcept>
 
 #include "board/grid/isometric.h"
 #include "board/ground/ground_layers.h"
@@ -235,6 +236,19 @@ std::vector<Mesh> MakeLandMeshes(const ValleyLand& land) {
 LandPainter::LandPainter(ValleyLand land, Vec2i first, Vec2i size)
     : m_Land(std::move(land)), m_First(first), m_Size(size) {}
 
+void LandPainter::SetAreas(std::vector<std::uint8_t> areas) {
+    if (areas.size() != static_cast<std::size_t>(m_Size.x) * static_cast<std::size_t>(m_Size.y))
+        throw std::invalid_argument("The areas of the land's cells do not fill its span");
+    m_Areas = std::move(areas);
+}
+
+int LandPainter::AreaOf(Vec2i cell) const {
+    if (m_Areas.empty()) return 0;
+    const Vec2i local = cell - m_First;
+    return m_Areas[static_cast<std::size_t>(local.y) * static_cast<std::size_t>(m_Size.x) +
+                   static_cast<std::size_t>(local.x)];
+}
+
 void LandPainter::Start() {
     int order = 0;
     for (Mesh& mesh : MakeLandMeshes(m_Land)) {
@@ -251,6 +265,12 @@ void LandPainter::Scatter() {
     std::vector<SpritePtr> sprites;
     for (const char* name : kScattered) sprites.push_back(assets.GetSprite(name));
     const SpritePtr ripple = assets.GetSprite("ground_ripple");
+    // Each dressing's own things, in the order of the land's list.
+    std::vector<std::vector<SpritePtr>> dressed;
+    for (const LandDressing& dressing : m_Land.dressings) {
+        auto& own = dressed.emplace_back();
+        for (const std::string& name : dressing.sprites) own.push_back(assets.GetSprite(name));
+    }
 
     for (int by = 0; by < m_Size.y; by += kScatterBlock) {
         for (int bx = 0; bx < m_Size.x; bx += kScatterBlock) {
@@ -258,18 +278,33 @@ void LandPainter::Scatter() {
             for (int y = m_First.y + by; y < m_First.y + std::min(by + kScatterBlock, m_Size.y); ++y) {
                 for (int x = m_First.x + bx; x < m_First.x + std::min(bx + kScatterBlock, m_Size.x); ++x) {
                     const std::uint32_t hash = CellHash(x, y);
-                    if (hash % kScatterEvery != 0) continue;
                     const Vec2 spot = Vec2(x, y) + Vec2((hash >> 8) % 100, (hash >> 16) % 100) / 100.0f;
+                    const LandDressing* dressing =
+                        m_Land.dressings.empty() ? nullptr : m_Land.DressingAt(spot, AreaOf({x, y}));
+                    const int every = dressing ? dressing->every : kScatterEvery;
+                    if (hash % static_cast<std::uint32_t>(every) != 0) continue;
                     const bool water = m_Land.IsWater(spot);
-                    bool covered = m_Land.IsPath(spot) || (water && (hash >> 24) % kRippleEvery != 0);
-                    for (const LandPatch& snow : m_Land.snow) covered = covered || snow.Contains(spot);
+                    bool covered = m_Land.IsPath(spot);
+                    if (dressing) {
+                        covered = covered || water;
+                    } else {
+                        covered = covered || (water && (hash >> 24) % kRippleEvery != 0);
+                        for (const LandPatch& snow : m_Land.snow) covered = covered || snow.Contains(spot);
+                    }
                     if (covered || OnCliffFace(m_Land.cliffs, World(spot))) continue;
-                    const SpritePtr& sprite = water ? ripple : sprites[(hash >> 24) % sprites.size()];
-                    auto& [texture, mesh] = meshes[sprite->texture.get()];
-                    texture = sprite->texture;
-                    const Rect quad = sprite->QuadIn(sprite->Frame());
+                    const SpritePtr* sprite = &ripple;
+                    if (dressing) {
+                        const auto& own =
+                            dressed[static_cast<std::size_t>(dressing - m_Land.dressings.data())];
+                        sprite = &own[(hash >> 24) % own.size()];
+                    } else if (!water) {
+                        sprite = &sprites[(hash >> 24) % sprites.size()];
+                    }
+                    auto& [texture, mesh] = meshes[(*sprite)->texture.get()];
+                    texture = (*sprite)->texture;
+                    const Rect quad = (*sprite)->QuadIn((*sprite)->Frame());
                     const Vec2 at = World(spot);
-                    const Rect uv = sprite->region;
+                    const Rect uv = (*sprite)->region;
                     const Color white = Color::White();
                     mesh.AddQuad({at + Vec2(quad.min.x, quad.max.y), uv.min, white},
                                  {at + quad.max, {uv.max.x, uv.min.y}, white},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace quoffles {
 std::vector<Mesh> MakeLandMeshes(const ValleyLand& land);
 
 /// Paints a ValleyLand over the grass, and scatters flowers, tufts and pebbles over the open meadow in
-/// `cells` (the board's cells from `first`, `size` of them), the same on every launch.
+/// `cells` (the board's cells from `first`, `size` of them), the same on every launch. Where the land's
+/// dressings hold a cell of an area, their own things are scattered there instead.
 class LandPainter final : public Component {
 public:
     /// The little pictures strewn over the grass, and one for how many cells.
@@ -26,12 +28,17 @@ public:
     explicit LandPainter(ValleyLand land, Vec2i first, Vec2i size);
 
     const ValleyLand& Land() const { return m_Land; }
+    /// The area of each cell of the span, row by row along x; without them no dressing is laid. Set before
+    /// the painter starts.
+    void SetAreas(std::vector<std::uint8_t> areas);
 
 private:
     void Start() override;
     void Scatter();
+    int AreaOf(Vec2i cell) const;
 
     ValleyLand m_Land;
+    std::vector<std::uint8_t> m_Areas;
     Vec2i m_First;
     Vec2i m_Size;
 };

@@ -31,6 +31,23 @@ constexpr float kCloudSize = 2.2f;  // World units between clouds, where the fra
 
 }  // namespace
 
+std::vector<std::uint8_t> AreasOf(const LevelAreasData& areas, const CellSpan& span) {
+    std::vector<std::uint8_t> ids(static_cast<std::size_t>(span.size.x) *
+                                  static_cast<std::size_t>(span.size.y));
+    for (std::size_t index = 0; index < areas.areas.size(); ++index) {
+        const auto id = static_cast<std::uint8_t>(index + 1);
+        for (const auto* cells :
+             {&areas.areas[index].expansions, &areas.areas[index].roads, &areas.areas[index].paths}) {
+            for (const Cell& cell : *cells) {
+                const Vec2i local = Vec2i(cell) - span.first;
+                ids[static_cast<std::size_t>(local.y) * static_cast<std::size_t>(span.size.x) +
+                    static_cast<std::size_t>(local.x)] = id;
+            }
+        }
+    }
+    return ids;
+}
+
 CellSpan SpanOf(const LevelAreasData& areas) {
     Vec2i low{INT_MAX, INT_MAX}, high{INT_MIN, INT_MIN};
     for (const Areas& area : areas.areas) {
@@ -64,8 +81,9 @@ void DressValley(Node& root) {
     root.AddChild("Grass").Add<GroundMemoryControl>().Configure(
         {"ground_grass_0", "ground_grass_1", "ground_grass_2"}, {"ground_grass_low"}, span);
 
-    root.AddChild("Land").Add<LandPainter>(ValleyLand::Shipped(ShippedLevel::kValley), cells.first,
-                                           cells.size);
+    root.AddChild("Land")
+        .Add<LandPainter>(ValleyLand::Shipped(ShippedLevel::kValley), cells.first, cells.size)
+        .SetAreas(AreasOf(valley.Areas(), cells));
 
     Node& edge = root.AddChild("Edge");
     edge.SetPosition(Vec3(center, 0));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/geometry.h"
 
 namespace quoffles {
@@ -13,6 +16,9 @@ struct CellSpan {
     Vec2i size{};
 };
 CellSpan SpanOf(const LevelAreasData& areas);
+
+/// The area of each cell of `span`, row by row along x, 0 where none reaches.
+std::vector<std::uint8_t> AreasOf(const LevelAreasData& areas, const CellSpan& span);
 
 /// The world rectangle that a span of cells covers on screen.
 Rect WorldBoundsOf(const CellSpan& span);

@@ -1,5 +1,6 @@
 #include "board/ground/valley_land.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -70,6 +71,13 @@ bool LandBand::Contains(Vec2 point) const {
     return false;
 }
 
+void LandDressing::Members(JsonMembers& m) {
+    m.Required("areas", areas);
+    m.Required("sprites", sprites);
+    m("every", every);
+    m("shore", shore);
+}
+
 void LandCliff::Members(JsonMembers& m) {
     m.Required("points", points);
     m("height", height);
@@ -82,6 +90,7 @@ void ValleyLand::Members(JsonMembers& m) {
     m("rivers", rivers);
     m("paths", paths);
     m("cliffs", cliffs);
+    m("dressings", dressings);
 }
 
 ValleyLand ValleyLand::Read(std::string_view file, std::string_view text) {
@@ -97,6 +106,13 @@ ValleyLand ValleyLand::Read(std::string_view file, std::string_view text) {
         RequireLine(file, "path", i, land.paths[i].points.size());
     for (std::size_t i = 0; i < land.cliffs.size(); ++i)
         RequireLine(file, "cliff", i, land.cliffs[i].points.size());
+    for (std::size_t i = 0; i < land.dressings.size(); ++i) {
+        const LandDressing& dressing = land.dressings[i];
+        if (dressing.areas.empty() || dressing.sprites.empty())
+            throw FormatError(fmt::format("{}: dressing {} needs areas and sprites", file, i + 1));
+        if (dressing.every < 1)
+            throw FormatError(fmt::format("{}: dressing {} needs an every of 1 or more", file, i + 1));
+    }
     return land;
 }
 
@@ -123,6 +139,24 @@ bool ValleyLand::IsCliff(Vec2 point) const {
         }
     }
     return false;
+}
+
+bool ValleyLand::IsShore(Vec2 point) const {
+    if (IsWater(point)) return false;
+    for (const Vec2& step :
+         {Vec2(kShoreReach, 0), Vec2(-kShoreReach, 0), Vec2(0, kShoreReach), Vec2(0, -kShoreReach)}) {
+        if (IsWater(point + step)) return true;
+    }
+    return false;
+}
+
+const LandDressing* ValleyLand::DressingAt(Vec2 point, int area) const {
+    for (const LandDressing& dressing : dressings) {
+        if (std::ranges::find(dressing.areas, area) == dressing.areas.end()) continue;
+        if (dressing.shore && !IsShore(point)) continue;
+        return &dressing;
+    }
+    return nullptr;
 }
 
 bool ValleyLand::IsPath(Vec2 point) const {

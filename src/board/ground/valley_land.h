@@ -40,6 +40,19 @@ struct LandCliff {
     void Members(JsonMembers& m);
 };
 
+/// The little things scattered over some areas of the valley instead of the meadow's flowers, so that each
+/// land has a character of its own: lumps of snow on the snowfields, stones in a quarry, reeds on a shore.
+/// One cell in `every` gets one of `sprites`, also on snow; with `shore`, only the cells beside water. Where
+/// two dressings hold a cell, the first in the list has it.
+struct LandDressing {
+    std::vector<int> areas;
+    std::vector<std::string> sprites;
+    int every = 6;
+    bool shore = false;
+
+    void Members(JsonMembers& m);
+};
+
 /// The shape of the valley's land over its grass: where the water, the sand, the paths, the snow and the
 /// cliffs lie, in board cells. It is read from content/levels/<name>.land.json.
 struct ValleyLand {
@@ -49,10 +62,12 @@ struct ValleyLand {
     std::vector<LandBand> rivers;
     std::vector<LandBand> paths;
     std::vector<LandCliff> cliffs;
+    std::vector<LandDressing> dressings;
 
     void Members(JsonMembers& m);
 
-    /// Throws FormatError naming `file` for a damaged text or a band or cliff of fewer than two points.
+    /// Throws FormatError naming `file` for a damaged text, a band or cliff of fewer than two points, or a
+    /// dressing without areas or sprites, or with an `every` below one.
     static ValleyLand Read(std::string_view file, std::string_view text);
     /// The shipped one, from content/levels/<name>.land.json.
     static ValleyLand Shipped(std::string_view name);
@@ -62,6 +77,11 @@ struct ValleyLand {
     /// On the face of a cliff or at its foot: within kCliffReach cells of its line.
     bool IsCliff(Vec2 point) const;
     static constexpr float kCliffReach = 1;
+    /// Dry land with water within kShoreReach cells of it, along x or y.
+    bool IsShore(Vec2 point) const;
+    static constexpr float kShoreReach = 1.5f;
+    /// The first dressing for a point of `area`, or none.
+    const LandDressing* DressingAt(Vec2 point, int area) const;
 };
 
 }  // namespace quoffles

@@ -120,6 +120,41 @@ TEST_F(GroundTest, TheMaskFramesTheBoardAndItsCloudsDriftBesideIt) {
     EXPECT_NE(mask.Clouds()[0].tr->Position(), before);
 }
 
+/// How many pictures the land has scattered, over all its meshes.
+std::size_t ScatteredQuads(const Node& land) {
+    std::size_t quads = 0;
+    for (Node* child : land.Children()) {
+        if (child->Name() != "Scatter") continue;
+        if (const auto* mesh = child->Get<MeshDrawable>()) quads += mesh->GetMesh().vertices.size() / 4;
+    }
+    return quads;
+}
+
+TEST_F(GroundTest, ADressedAreaIsStrewnWithItsOwnThingsAndTheOthersKeepTheMeadowsFlowers) {
+    // Twenty cells square: the left half is area 1, the right half area 2, which a dressing fills densely.
+    const ValleyLand land = ValleyLand::Read("test.land.json", R"({
+        "dressings": [{"areas": [2], "every": 1, "sprites": ["ground_rock"]}]})");
+    constexpr int kSide = 20;
+    std::vector<std::uint8_t> areas(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            areas[static_cast<std::size_t>(y * kSide + x)] = x < kSide / 2 ? 1 : 2;
+
+    Node& plain = Root().AddChild("Plain");
+    plain.Add<LandPainter>(land, Vec2i(0), Vec2i(kSide));
+    Node& dressed = Root().AddChild("Dressed");
+    dressed.Add<LandPainter>(land, Vec2i(0), Vec2i(kSide)).SetAreas(areas);
+    RunFrames(2);
+
+    // Without the areas, no dressing is laid: one cell in so many gets a flower or a tuft.
+    EXPECT_LT(ScatteredQuads(plain), static_cast<std::size_t>(kSide * kSide / 10));
+    // With them, every cell of area 2 gets its stone, and area 1 keeps its sparse meadow.
+    EXPECT_GE(ScatteredQuads(dressed), static_cast<std::size_t>(kSide * kSide / 2));
+    EXPECT_LT(ScatteredQuads(dressed), static_cast<std::size_t>(kSide * kSide / 2 + kSide * kSide / 10));
+    EXPECT_THROW(Root().AddChild("Short").Add<LandPainter>(land, Vec2i(0), Vec2i(kSide)).SetAreas({1, 2}),
+                 std::invalid_argument);
+}
+
 /// The valley as the game dresses it, with a few things standing on it.
 TEST_F(GroundTest, TheValleyIsDressedAroundItsHome) {
     Service<Screen>().Resize({1280, 720});

@@ -67,6 +67,28 @@ TEST_F(ValleyLandTest, PatchesAndBandsHoldWhatTheySay) {
     EXPECT_FALSE(band.Contains({-1.1f, 0}));
 }
 
+TEST_F(ValleyLandTest, TheFirstDressingOfAnAreaHoldsAndAShoreOneOnlyBesideWater) {
+    const ValleyLand land = ValleyLand::Read("valley.land.json", R"({
+        "lakes": [{"center": [10, 10], "radius": [3, 3]}],
+        "dressings": [{"areas": [2], "shore": true, "sprites": ["ground_reeds"]},
+                      {"areas": [2, 3], "every": 4, "sprites": ["ground_rock", "ground_gravel"]}]})");
+    ASSERT_EQ(land.dressings.size(), 2u);
+    const LandDressing& reeds = land.dressings[0];
+    const LandDressing& stones = land.dressings[1];
+    EXPECT_EQ(stones.every, 4);
+    EXPECT_EQ(reeds.every, 6);
+
+    const Vec2 shore{10, 13.5f}, inland{10, 20}, water{10, 10};
+    EXPECT_TRUE(land.IsShore(shore));
+    EXPECT_FALSE(land.IsShore(inland));
+    EXPECT_FALSE(land.IsShore(water));
+    EXPECT_EQ(land.DressingAt(shore, 2), &reeds);
+    EXPECT_EQ(land.DressingAt(inland, 2), &stones);
+    EXPECT_EQ(land.DressingAt(shore, 3), &stones);
+    EXPECT_EQ(land.DressingAt(shore, 1), nullptr);
+    EXPECT_EQ(land.DressingAt(shore, 0), nullptr);
+}
+
 TEST_F(ValleyLandTest, ADamagedLandIsRefusedWithItsFileAndFault) {
     const struct {
         const char* text;
@@ -76,6 +98,12 @@ TEST_F(ValleyLandTest, ADamagedLandIsRefusedWithItsFileAndFault) {
         {R"({"cliffs": [{"points": [[1, 1], [2, 2]]}, {"points": []}]})", "cliff 2 needs two points"},
         {R"({"lakes": [{"center": [1, 1]}]})", "radius"},
         {R"({"hills": []})", "hills"},
+        {R"({"dressings": [{"areas": [2], "sprites": []}]})", "dressing 1 needs areas and sprites"},
+        {R"({"dressings": [{"areas": [], "sprites": ["ground_rock"]}]})",
+         "dressing 1 needs areas and sprites"},
+        {R"({"dressings": [{"areas": [2], "sprites": ["ground_rock"], "every": 0}]})",
+         "dressing 1 needs an every"},
+        {R"({"dressings": [{"sprites": ["ground_rock"]}]})", "areas"},
         {R"({"lakes": )", "valley.land.json"},
     };
     for (const auto& [text, fault] : cases) {
