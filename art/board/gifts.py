@@ -9,6 +9,7 @@ import json
 import os
 from pathlib import Path
 
+from hedgehog import _puppet as puppet
 from kit import iso, shapes
 from kit.paint import fill, highlight, inked, line, linear, rounded, soft_shadow
 from kit.palette import ALERT, GOLD, INK, WHITE, WOOD, Ramp
@@ -161,7 +162,31 @@ def boots():
     return [boot((-9, 0), -8), boot((6, 3), 6)]
 
 
-for kind, draw, radius in (("ct_common_hat", hat, 22), ("ct_common_vest", vest, 20), ("ct_common_boots", boots, 20)):
+def cloth_vest(ramp, *details):
+    """The rest of the body's pieces, laid out like the red vest in their own cloth."""
+    body = "M-16-2L-18-22Q-12-28-6-26L0-18L6-26Q12-28 18-22L16-2Q0 3-16-2Z"
+    return [group(inked(body, linear(ramp, (0, 0), (1, 1)), *details), scale=(1, 0.8))]
+
+
+def pair(draw):
+    return [group(draw((-2, 6), 5), at=(-9, -8), rotate=-8, scale=1.7),
+            group(draw((-2, 6), 5), at=(5, -4), rotate=6, scale=1.7)]
+
+
+WORN = [(kind, lambda draw=draw: group(draw((0, 0)), at=(0, -4), scale=1.4), 20)
+        for kind, draw in puppet.HATS.items() if kind != "ct_common_hat"]
+WORN += [(kind, lambda draw=draw: pair(draw), 20) for kind, draw in puppet.BOOTS_BY_KIND.items()
+         if kind != "ct_common_boots"]
+WORN += [("ct_gardener_apron", lambda: group(puppet.gardener_apron(), at=(-5, 8), scale=1.0), 18),
+         ("ct_warm_jacket", lambda: cloth_vest(puppet.JACKET, line("M-18-14Q0-8 18-14M-18-7Q0-1 18-7",
+                                                                   puppet.JACKET.edge, 1, opacity=0.6),
+                                              line("M0-18V1", GOLD.dark, 1.2)), 20),
+         ("ct_festive_waistcoat", lambda: cloth_vest(puppet.PURPLE, line("M0-18V1", puppet.PURPLE.edge, 1.2),
+                                                    [inked(shapes.circle(-3, y, 1.6), GOLD, width=0.7)
+                                                     for y in (-16, -10, -5)]), 20)]
+
+for kind, draw, radius in (("ct_common_hat", hat, 22), ("ct_common_vest", vest, 20), ("ct_common_boots", boots, 20),
+                           *WORN):
     sprite = f"{kind}_lying"
     save(sprite, draw())
     save(f"{sprite}_shadow", soft_shadow(radius), outline=[])

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/data/data_registry.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/runtime/screen.h"
@@ -59,9 +60,11 @@ protected:
                 puppet.SetView(back ? HedgehogPuppet::View::Back : HedgehogPuppet::View::Front,
                                index % 4 == 3);
                 if (index % 3 == 0) {
+                    // Each dressed figure wears the next of the shipped outfits, so that every piece is seen.
                     HedgehogClothes& clothes = model.Require<HedgehogClothes>();
-                    for (const char* kind : {"ct_common_hat", "ct_common_vest", "ct_common_boots"})
-                        clothes.SetClothes(kind);
+                    for (const auto& pieces : ShippedClothesByType()) {
+                        if (!pieces.empty()) clothes.SetClothes(pieces[(index / 3) % pieces.size()]);
+                    }
                 }
                 // Now and then with the travel backpack, at one of its fills.
                 if (index % 5 == 1)
@@ -80,6 +83,14 @@ protected:
         const float high = 0.8f * rows / 2 + 0.2f;
         const float wide = (0.62f * static_cast<float>(columns) / 2 + 0.1f) * screen.y / screen.x;
         m_Camera->SetSize(std::max(high, wide));
+    }
+
+    /// The kinds of the clothes table, by type.
+    static std::array<std::vector<std::string>, 3> ShippedClothesByType() {
+        std::array<std::vector<std::string>, 3> kinds;
+        for (const Data::ClothesItem& item : DataRegistry::Clothes().Items())
+            kinds[static_cast<std::size_t>(item.type)].push_back(item.kind);
+        return kinds;
     }
 
     void Pose() {
@@ -105,6 +116,21 @@ TEST_F(HedgehogLookTest, EveryClipPosesTheFigureFromTheFrontAndTheBack) {
     Gallery(11);
     Pose();
     SaveScreenShot("clips-1280");
+}
+
+TEST_F(HedgehogLookTest, EveryShippedPieceOfClothesHasItsPiecesOnThePuppet) {
+    Node& model = BuildHedgehogModel(Root().AddChild("Model"));
+    HedgehogClothes& clothes = model.Require<HedgehogClothes>();
+    for (const Data::ClothesItem& item : DataRegistry::Clothes().Items()) {
+        SCOPED_TRACE(item.kind);
+        clothes.SetClothes(item.kind);
+        EXPECT_EQ(clothes.GetClothes(item.type), item.kind)
+            << "the art has no pieces of it, so he cannot wear it";
+        const auto entry = std::ranges::find(clothes.Entries(), item.kind, &HedgehogClothes::Entry::name);
+        ASSERT_NE(entry, clothes.Entries().end());
+        const std::size_t pieces = item.type == Data::ClothesType::Boots ? 2 : 1;
+        EXPECT_EQ(entry->pieces.size(), pieces);
+    }
 }
 
 }  // namespace
