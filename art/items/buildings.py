@@ -14,7 +14,7 @@ from board.buildings._mine import mine, rails, trolley, works
 from board.buildings._shop import shop
 from board.buildings._tiger import house as tiger_house
 from board.buildings._tiger import pavilion as tiger_pavilion
-from festivals._grounds import body as festival_grounds
+from board.buildings._festival import body as festival_grounds
 from kit.icons import save_icon
 from kit.svg import group
 

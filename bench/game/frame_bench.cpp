@@ -60,24 +60,26 @@ Vec3 ShowTheFullestView(Driver& driver, std::optional<Vec3> spot = {}) {
     if (const char* shots = std::getenv("QUOFFLES_BENCH_SHOTS"))
         driver.SaveScreenshot(fmt::format("{}/fullest-{}x{}.png", shots, Service<Screen>().Size().x,
                                           Service<Screen>().Size().y));
-    if (std::getenv("QUOFFLES_BENCH_BATCHES")) {
+    if (const char* batches = std::getenv("QUOFFLES_BENCH_BATCHES")) {
+        // With "texels" each batch has a line of its own, followed by the texel of each triangle's first
+        // corner and its texture's address, to find its sprite in the catalogue.
+        const bool texels = std::string_view(batches) == "texels";
+        const DrawList& frame = Service<Renderer>().Frame();
         std::map<const Texture*, int> pages;
-        for (const DrawList::Batch& batch : Service<Renderer>().Frame().Batches()) {
+        for (const DrawList::Batch& batch : frame.Batches()) {
             const int page =
                 pages.try_emplace(batch.texture.get(), static_cast<int>(pages.size())).first->second;
             const Vec2i size = batch.texture ? batch.texture->Size() : Vec2i();
-            std::fprintf(stderr, "%d(%dx%d):%d:%u ", page, size.x, size.y, batch.halvings,
-                         batch.indexCount / 6);
-            if (std::string_view(std::getenv("QUOFFLES_BENCH_BATCHES")) != "texels" || !batch.texture)
-                continue;
-            // The texel of each triangle's first corner, to find its sprite in the catalogue.
-            const DrawList& frame = Service<Renderer>().Frame();
+            std::fprintf(stderr, texels ? "batch %d(%dx%d):%d:%u\n" : "%d(%dx%d):%d:%u ", page, size.x,
+                         size.y, batch.halvings, batch.indexCount / 6);
+            if (!texels || !batch.texture) continue;
             for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
                 const Vec2 texel = frame.Vertices()[frame.Indices()[i]].uv * Vec2(size);
-                std::fprintf(stderr, "\ntexel %dx%d %g %g\n", size.x, size.y, texel.x, texel.y);
+                std::fprintf(stderr, "texel %dx%d %p %g %g\n", size.x, size.y,
+                             static_cast<const void*>(batch.texture.get()), texel.x, texel.y);
             }
         }
-        std::fprintf(stderr, "\n");
+        std::fprintf(stderr, texels ? "frame\n" : "\n");
     }
     return area.CameraPosition();
 }

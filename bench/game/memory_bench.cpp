@@ -83,7 +83,8 @@ void LookAround(Driver& driver, ResidentTextures& textures) {
                     for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount;
                          i += 3) {
                         const Vec2 texel = frame.Vertices()[frame.Indices()[i]].uv * Vec2(size);
-                        std::fprintf(stderr, "texel %dx%d %g %g\n", size.x, size.y, texel.x, texel.y);
+                        std::fprintf(stderr, "texel %dx%d %p %g %g\n", size.x, size.y,
+                                     static_cast<const void*>(batch.texture.get()), texel.x, texel.y);
                     }
                 }
             }

@@ -155,22 +155,68 @@ TEST_F(BakerTest, AnAtlasThatOutgrowsAPageGetsAnother) {
     EXPECT_EQ(TexelOf(*assets.GetSprite("b"), {0.5, 0.01}), kBlue);
 }
 
-// Grounds and shadows are drawn in one band under everything that stands: in an atlas of several pages they
-// keep to pages of their own, so that they are painted together; an atlas of one page stays whole.
-TEST_F(BakerTest, AnAtlasOfSeveralPagesKeepsWhatLiesFlatOnPagesOfItsOwn) {
+// An atlas of several pages keeps three bands apart: what lies flat, drawn in one band under all that stands;
+// what stands at rest, which a valley shows most of the time; and what shows only while something works,
+// grows or is finished. An atlas of one page stays whole.
+TEST_F(BakerTest, AnAtlasOfSeveralPagesKeepsItsBandsOnPagesOfTheirOwn) {
     Put("art/big/a.svg", Svg("viewBox='0 0 2040 20'", "<rect width='2040' height='20' fill='red'/>"));
     Put("art/big/b.svg", Svg("viewBox='0 0 20 2040'", "<rect width='20' height='2040' fill='blue'/>"));
-    for (const char* name : {"stone", "stone_shadow", "house_ground", "ground_grass", "tl_planks"})
-        Put(fmt::format("art/big/{}.svg", name), Svg("viewBox='0 0 10 10'"));
-    for (const char* name : {"flag", "flag_shadow"})
+    const std::vector<std::string> flat{"stone_shadow", "house_ground", "ground_grass", "tl_planks",
+                                        "seedbed_soil", "bench_sh1",    "bed_rim"};
+    const std::vector<std::string> atRest{"stone", "gate_ruins", "ga_butterfly_0_1", "shed_body", "ga_tree"};
+    const std::vector<std::string> busy{"gate",      "mill_sails_1",   "mill_work_0",    "mill_body",
+                                        "ga_tree_2", "crop_pea_1",     "pear_tree_ripe", "flowerbed_roses_3",
+                                        "gb_gift_2", "fair_balloons_a"};
+    for (const auto* names : {&flat, &atRest, &busy}) {
+        for (const std::string& name : *names)
+            Put(fmt::format("art/big/{}.svg", name), Svg("viewBox='0 0 10 10'"));
+    }
+    // A building that the valley starts with finished.
+    Put("art/big/at_rest.txt", "shed_body\n");
+    for (const char* name : {"flag", "flag_shadow", "flag_work_0"})
         Put(fmt::format("art/small/{}.svg", name), Svg("viewBox='0 0 10 10'"));
     Bake();
     Assets& assets = Baked();
-    const TexturePtr flat = assets.GetSprite("stone_shadow")->texture;
-    for (const char* name : {"house_ground", "ground_grass", "tl_planks"})
-        EXPECT_EQ(assets.GetSprite(name)->texture, flat) << name;
-    for (const char* name : {"a", "b", "stone"}) EXPECT_NE(assets.GetSprite(name)->texture, flat) << name;
-    EXPECT_EQ(assets.GetSprite("flag")->texture, assets.GetSprite("flag_shadow")->texture);
+    const auto pageOf = [&](const std::string& name) { return assets.GetSprite(name)->texture; };
+    const TexturePtr flatPage = pageOf(flat[0]);
+    const TexturePtr busyPage = pageOf(busy[0]);
+    for (const std::string& name : flat) EXPECT_EQ(pageOf(name), flatPage) << name;
+    for (const std::string& name : busy) EXPECT_EQ(pageOf(name), busyPage) << name;
+    for (const std::string& name : atRest) {
+        EXPECT_NE(pageOf(name), flatPage) << name;
+        EXPECT_NE(pageOf(name), busyPage) << name;
+    }
+    for (const char* name : {"a", "b"}) EXPECT_NE(pageOf(name), busyPage) << name;
+    EXPECT_EQ(pageOf("flag"), pageOf("flag_shadow"));
+    EXPECT_EQ(pageOf("flag"), pageOf("flag_work_0"));
+}
+
+// An atlas of icons, of which a screen shows a few, takes smaller pages, and a script's pictures share one.
+TEST_F(BakerTest, AnAtlasCanTakeSmallerPagesThatKeepEachScriptTogether) {
+    Put("art/icons/page_size.txt", "100\n");
+    const auto writes = [](std::initializer_list<const char*> names) {
+        std::string script = "import os\n";
+        for (const char* name : names) {
+            script +=
+                fmt::format("open(os.environ['QUOFFLES_BAKE_DIR'] + '/{}.svg', 'w').write(\"{}\")\n", name,
+                            Svg("viewBox='0 0 40 60'", "<rect width='40' height='60' fill='red'/>"));
+        }
+        return script;
+    };
+    Put("art/icons/coins.py", writes({"coin", "coin_stack"}));
+    Put("art/icons/gems.py", writes({"gem", "gem_pile"}));
+    Put("art/icons/poster.svg", Svg("viewBox='0 0 300 200'", "<rect width='300' height='200' fill='blue'/>"));
+    Bake();
+    Assets& assets = Baked();
+    const auto pageOf = [&](const char* name) { return assets.GetSprite(name)->texture; };
+    EXPECT_EQ(pageOf("coin"), pageOf("coin_stack"));
+    EXPECT_EQ(pageOf("gem"), pageOf("gem_pile"));
+    EXPECT_NE(pageOf("coin"), pageOf("gem"));
+    EXPECT_LE(pageOf("coin")->Size().x, 2 * 100);
+    EXPECT_LE(pageOf("gem")->Size().y, 2 * 100);
+    // Longer than a page: one of its own, as large as it needs.
+    EXPECT_EQ(pageOf("poster")->Size(), 2 * Vec2i(304, 204));
+    EXPECT_EQ(TexelOf(*assets.GetSprite("gem_pile"), {0.5, 0.5}), kRed);
 }
 
 TEST_F(BakerTest, OnlyWhatChangedIsRedoneAndWhatWasRemovedVanishes) {
@@ -216,6 +262,7 @@ TEST_F(BakerTest, ABadSourceIsNamedAndLeavesTheLastGoodBakeAlone) {
         {"art/ui/word.svg", Svg("data-pivot='1 two'"), "expected numbers"},
         {"art/ui/thick.svg", Svg("viewBox='0 0 10 10' data-border='5'"), "a middle"},
         {"art/ui/crash.py", "1 / 0", "ZeroDivisionError"},
+        {"art/board/page_size.txt", "large", "the longest side of a page"},
         {"art/ui/idle.py", "", "wrote nothing"},
         {"audio/SFX/quiet.wav", Wave(20), "silent"},
         {"audio/SFX/loud.wav", Wave(-32768), "clips"},

@@ -1,6 +1,6 @@
 """Saves the festival grounds that _grounds draws, with their parts and clips, for both festivals."""
 
-from festivals._grounds import (BOARD, COOKING_TABLE, CRAFTING_TABLE, STALL, TABLE2, YARD, balloons, body,
+from board.buildings._festival import (BOARD, COOKING_TABLE, CRAFTING_TABLE, STALL, TABLE2, YARD, balloons, body,
                                         front_table, ground, long_table, notice_board, part, ruins, shadow, stall)
 from board.buildings._yard import building_clips, save_building, still, write_clips
 from kit.svg import save
