@@ -331,6 +331,14 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
                                "price": "ra_crystal 2"})");
     PlantRow("tools", R"({"kind": "axe_planted", "type": "axe", "level": 5, "requirements": "level 3",
                           "price": "ra_emerald 1; ra_wood 5; 20C"})");
+    // A quest's prize comes once: enough to pay for a repair, not for a recipe.
+    PlantRow("rare_items", R"({"kind": "ra_planted_gift", "type": "Craft", "sellPrice": "2C"})");
+    PlantRow("quests", R"({"name": "plantedGiver", "prize": ["ra_planted_gift 3"],
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_wood", "count": 1}]})");
+    PlantRow("crafts",
+             R"({"kind": "en_planted_stew", "building": "bl_summer_kitchen", "result": 1, "steps": 1,
+                           "ingridients": ["ra_planted_gift 1"]})");
+    PlantRow("buildings", R"({"kind": "bl_planted", "canBuy": true, "startPrice": "ra_planted_gift 2"})");
     PlantRow("quests", R"({"name": "plantedEarly", "level": 2,
         "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_emerald", "count": 1}]})");
     // A quest opens no sooner than the one before it.
@@ -347,6 +355,9 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
         testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
             EndsWith("(en_planted), member requirements: opens at level 1, but ra_planted cannot be had "
                      "outside timed events"),
+            EndsWith(
+                "(en_planted_stew), member requirements: ra_planted_gift is only ever given, never grown, "
+                "gathered, made or bought"),
             MatchesRegex(".*researches.json, row 1 \\(rs_planted\\), member price: opens at level 2, but "
                          "ra_crystal comes at level [0-9]+"),
             MatchesRegex(".*tools.json, row 1 \\(axe_planted\\), member price: opens at level 3, but "
@@ -357,6 +368,7 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
         EXPECT_THAT(fault, testing::Not(HasSubstr("plantedAfter"))) << fault;
         EXPECT_THAT(fault, testing::Not(HasSubstr("but ra_wood"))) << fault;
         EXPECT_THAT(fault, testing::Not(HasSubstr("but ra_leaf"))) << fault;
+        EXPECT_THAT(fault, testing::Not(HasSubstr("(bl_planted), member startPrice"))) << fault;
     }
 }
 

@@ -105,6 +105,21 @@ int Reach::Have(std::string_view kind) const {
     return found == m_Have.end() ? kNever : found->second;
 }
 
+int Reach::Steady(std::string_view kind) const {
+    if (IsCurrency(kind)) return 1;
+    const auto found = m_Steady.find(kind);
+    return found == m_Steady.end() ? kNever : found->second;
+}
+
+bool Reach::Once(std::string_view kind, int level) {
+    return Offer(m_Have, kind, level);
+}
+
+bool Reach::Steadily(std::string_view kind, int level) {
+    const bool had = Offer(m_Have, kind, level);
+    return Offer(m_Steady, kind, level) || had;
+}
+
 int Reach::Building(std::string_view kind) const {
     const auto found = m_Buildings.find(kind.substr(0, kind.find(':')));
     return found == m_Buildings.end() ? kNever : found->second;
@@ -166,6 +181,11 @@ bool Reach::Settle() {
         for (const NKind& amount : amounts) level = std::max(level, Have(amount.kind));
         return level;
     };
+    const auto steadyCosts = [this](std::span<const NKind> amounts) {
+        int level = 1;
+        for (const NKind& amount : amounts) level = std::max(level, Steady(amount.kind));
+        return level;
+    };
     const auto placedIn = [this](std::string_view kind) {
         int level = kNever;
         const auto placed = m_Placed.find(kind);
@@ -205,36 +225,37 @@ bool Reach::Settle() {
 
     for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
         if (craft.IsEventItem()) continue;
-        fell = Offer(m_Have, craft.kind, std::max(CraftOpens(craft), costs(craft.ingridients))) || fell;
+        fell = Once(craft.kind, std::max(CraftOpens(craft), costs(craft.ingridients))) || fell;
+        fell = Steadily(craft.kind, std::max(CraftOpens(craft), steadyCosts(craft.ingridients))) || fell;
     }
 
     // The garden: seeds, trees and beds from the shop, and what they bear.
     for (const Data::PlantItem& plant : DataRegistry::Plants().Items()) {
         if (!SoldForCoins(plant)) continue;
-        fell = Offer(m_Have, plant.kind, Opens(plant.requirements)) || fell;
-        fell = Offer(m_Have, plant.fruit, Have(plant.kind)) || fell;
+        fell = Steadily(plant.kind, Opens(plant.requirements)) || fell;
+        fell = Steadily(plant.fruit, Steady(plant.kind)) || fell;
     }
     const auto perennial = [&](const Data::PerennialItem& item) {
+        // One that the new valley plants bears again and again.
+        fell = Steadily(item.kind, placedIn(item.kind)) || fell;
+        fell = Steadily(item.fruit, Steady(item.kind)) || fell;
         if (!item.canBuy || item.prices.empty() || !PaidInCoins(item.prices.front().price)) return;
-        fell = Offer(m_Have, item.kind, item.requirements.empty() ? 1 : Opens(item.requirements.front())) ||
-               fell;
-        fell = Offer(m_Have, item.fruit, Have(item.kind)) || fell;
+        fell = Steadily(item.kind, item.requirements.empty() ? 1 : Opens(item.requirements.front())) || fell;
+        fell = Steadily(item.fruit, Steady(item.kind)) || fell;
     };
     for (const Data::FruitTreeItem& tree : DataRegistry::FruitTrees().Items()) perennial(tree);
     for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items()) perennial(bed);
 
-    // Garbage grows in the areas that its row names, and stands where the new valley places it.
+    // Garbage grows again in the areas that its row names; what the new valley places is cleared once.
     for (const Data::GarbageItem& garbage : DataRegistry::Garbages().Items()) {
         if (garbage.IsEventItem()) continue;
-        int level = placedIn(garbage.kind);
-        if (garbage.probability > 0) {
-            for (int area : garbage.expansions) level = std::min(level, Area(area));
-        }
-        fell = Offer(m_Have, garbage.kind, level) || fell;
+        fell = Once(garbage.kind, placedIn(garbage.kind)) || fell;
+        if (garbage.probability <= 0) continue;
+        for (int area : garbage.expansions) fell = Steadily(garbage.kind, Area(area)) || fell;
     }
 
     // What drops where its action can happen: on the objects that its row names, else on any that takes
-    // the action's default row.
+    // the action's default row. Repairs and gift boxes come to an end.
     const auto& drops = DataRegistry::Drops();
     for (const Data::DropItem& row : drops.Items()) {
         const std::string_view action = row.action;
@@ -245,37 +266,44 @@ bool Reach::Settle() {
             if (!row.kinds.empty()) return std::ranges::find(row.kinds, kind) != row.kinds.end();
             return drops.FindItem(action, kind) == &row;
         };
-        int level = kNever;
-        const auto consider = [&](std::string_view kind, int from) {
-            if (on(kind)) level = std::min(level, from);
+        int once = kNever;
+        int steadily = kNever;
+        const auto consider = [&](std::string_view kind, int first, int always) {
+            if (!on(kind)) return;
+            once = std::min(once, first);
+            steadily = std::min(steadily, always);
         };
         if (action.ends_with("_trolley")) {
             for (const Data::MineItem& mine : DataRegistry::Mines().Items())
-                consider(mine.kind, Building(mine.kind));
+                consider(mine.kind, Building(mine.kind), Building(mine.kind));
         } else if (action.ends_with("_frtree")) {
             for (const Data::FruitTreeItem& tree : DataRegistry::FruitTrees().Items())
-                consider(tree.kind, Have(tree.kind));
+                consider(tree.kind, Have(tree.kind), Steady(tree.kind));
         } else if (action.ends_with("_flbed")) {
             for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items())
-                consider(bed.kind, Have(bed.kind));
-        } else if (action.ends_with("_plant") || action.ends_with("_build") || action.ends_with("_gift")) {
-            level = 1;
+                consider(bed.kind, Have(bed.kind), Steady(bed.kind));
+        } else if (action.ends_with("_plant")) {
+            once = steadily = 1;
+        } else if (action.ends_with("_build") || action.ends_with("_gift")) {
+            once = 1;
         } else if (action.starts_with("ac_kick_") || action.starts_with("ac_cut_")) {
             const std::string_view group = action.substr(action.find('_', 3) + 1);
             for (const Data::GarbageItem& garbage : DataRegistry::Garbages().Items()) {
                 if (garbage.group == group && !garbage.IsEventItem())
-                    consider(garbage.kind, Have(garbage.kind));
+                    consider(garbage.kind, Have(garbage.kind), Steady(garbage.kind));
             }
         }
         for (const Data::Drop& drop : row.AllDrops()) {
-            if (drop.probability > 0) fell = Offer(m_Have, drop.kind, level) || fell;
+            if (drop.probability <= 0) continue;
+            fell = Once(drop.kind, once) || fell;
+            fell = Steadily(drop.kind, steadily) || fell;
         }
     }
 
     // The shop, for coins.
     const auto sold = [&](const auto& table) {
         for (const auto& item : table.Items()) {
-            if (SoldForCoins(item)) fell = Offer(m_Have, item.kind, Opens(item.requirements)) || fell;
+            if (SoldForCoins(item)) fell = Steadily(item.kind, Opens(item.requirements)) || fell;
         }
     };
     sold(DataRegistry::Food());
@@ -286,30 +314,29 @@ bool Reach::Settle() {
     sold(DataRegistry::Fruits());
     for (const Data::ClothesItem& clothes : DataRegistry::Clothes().Items()) {
         if (clothes.canBuy && PaidInCoins(clothes.price))
-            fell = Offer(m_Have, clothes.kind, Opens(clothes.requirements)) || fell;
+            fell = Steadily(clothes.kind, Opens(clothes.requirements)) || fell;
     }
     for (const Data::ShopTreasureItem& entry : DataRegistry::ShopTreasures().Items()) {
         if (SoldForCoins(entry) && !IsBlank(entry.meta.kind))
-            fell = Offer(m_Have, entry.meta.kind, Opens(entry.requirements)) || fell;
+            fell = Steadily(entry.meta.kind, Opens(entry.requirements)) || fell;
     }
 
     // What the new valley holds, and what the quests give.
     for (const auto& [kind, areas] : m_Placed) {
-        if (!Kinds::IsBuilding(kind)) fell = Offer(m_Have, kind, placedIn(kind)) || fell;
+        if (!Kinds::IsBuilding(kind)) fell = Once(kind, placedIn(kind)) || fell;
     }
     for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
         const int opens = Quest(quest.name);
-        for (const NKind& prize : quest.prize) fell = Offer(m_Have, prize.kind, opens) || fell;
+        for (const NKind& prize : quest.prize) fell = Once(prize.kind, opens) || fell;
         for (const auto* mail : {&quest.start_mail_prize, &quest.mail_prize}) {
-            if (*mail) fell = Offer(m_Have, (*mail)->Prize.kind, opens) || fell;
+            if (*mail) fell = Once((*mail)->Prize.kind, opens) || fell;
         }
     }
 
     // The friends that the mailbox asks.
     for (const Data::MailboxRequestedGiftItem& gift :
          DataRegistry::Get<Data::MailboxRequestedGifts>().Items()) {
-        fell =
-            Offer(m_Have, gift.gift.kind, std::max(Opens(gift.requirements), Building("bl_mailbox"))) || fell;
+        fell = Steadily(gift.gift.kind, std::max(Opens(gift.requirements), Building("bl_mailbox"))) || fell;
     }
     return fell;
 }

@@ -29,8 +29,10 @@ public:
 
     Reach();
 
-    /// A good, seed, tree, bed, decoration or garbage; a currency is had from the start.
+    /// A good, seed, tree, bed, decoration or garbage, at least once; a currency is had from the start.
     int Have(std::string_view kind) const;
+    /// Again and again: not only from a quest's prize or what the new valley holds at the start.
+    int Steady(std::string_view kind) const;
     int Building(std::string_view kind) const;
     int Area(int id) const;
     int Research(std::string_view kind) const;
@@ -45,8 +47,11 @@ private:
     /// Runs every source once; returns whether any level fell.
     bool Settle();
     bool Offer(std::map<std::string, int, std::less<>>& levels, std::string_view key, int level);
+    bool Once(std::string_view kind, int level);
+    bool Steadily(std::string_view kind, int level);
 
     std::map<std::string, int, std::less<>> m_Have;
+    std::map<std::string, int, std::less<>> m_Steady;
     std::map<std::string, int, std::less<>> m_Buildings;
     std::map<std::string, int, std::less<>> m_Researches;
     std::map<std::string, int, std::less<>> m_Quests;

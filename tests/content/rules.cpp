@@ -596,12 +596,24 @@ void EverythingAskedCanBeHad(const Content& content, Faults& faults) {
     const auto demandAll = [&](const std::string& place, int opens, std::span<const NKind> amounts) {
         for (const NKind& amount : amounts) demand(place, opens, amount.kind, reach.Have(amount.kind));
     };
+    // A recipe is made again and again, so what it takes must come again and again.
     int row = 0;
     for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
         ++row;
         if (craft.IsEventItem()) continue;
-        demandAll(RowPlace(Data::Crafts::kName, row, craft.kind) + ", member requirements",
-                  reach.CraftOpens(craft), craft.ingridients);
+        const std::string place = RowPlace(Data::Crafts::kName, row, craft.kind) + ", member requirements";
+        const int opens = reach.CraftOpens(craft);
+        for (const NKind& ingredient : craft.ingridients) {
+            const int steady = reach.Steady(ingredient.kind);
+            if (steady >= Reach::kNever && reach.Have(ingredient.kind) < Reach::kNever &&
+                kinds.contains(ingredient.kind)) {
+                faults.push_back(
+                    fmt::format("{}: {} is only ever given, never grown, gathered, made or bought", place,
+                                ingredient.kind));
+                continue;
+            }
+            demand(place, opens, ingredient.kind, steady);
+        }
     }
     row = 0;
     for (const Data::BuildingItem& building : DataRegistry::WorkshopItems().Items()) {
