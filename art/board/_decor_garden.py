@@ -471,33 +471,35 @@ def garden_pond():
 
 
 def camping_tent():
-    height = 36
+    """A ridge tent along u: its lit side faces the viewer's left, its door the right."""
+    height, back, front, ridge = 38, 0.3, 1.5, 0.9
+    near, far = 0.3, 1.45
 
     def p(u, v, z=0):
         x, y = at(BIG, u, v)
         return x, y - z
 
-    back_peak, front_peak = p(0.75, 0.45, height), p(0.75, 1.45, height)
-    right_back, right_front = p(1.45, 0.45), p(1.45, 1.45)
-    left_front = p(0.05, 1.45)
-    side = shapes.polygon(back_peak, front_peak, right_front, right_back)
-    front = shapes.polygon(front_peak, left_front, right_front)
-    door = shapes.polygon(p(0.75, 1.45, height - 6), p(0.45, 1.45), p(0.92, 1.45))
-    flap = shapes.polygon(p(0.75, 1.45, height - 6), p(0.45, 1.45), p(0.32, 1.62, 2))
-    seams = line(shapes.polyline(p(1.1, 0.45, height / 2), p(1.1, 1.45, height / 2)), CANVAS.edge, 1, opacity=0.4)
-    guy = line(shapes.polyline(front_peak, p(0.75, 1.95)) + shapes.polyline(right_front, p(1.55, 1.6)), BARK.dark, 1)
-    return [shadow(BIG, 34, 0.8), inked(side, linear(CANVAS.shaded(0.12)), seams),
-            inked(front, linear(CANVAS.lit(0.1))), fill(door, linear(Ramp("#6a4a2a", "#2a1a0a"))),
-            inked(flap, linear(CANVAS.shaded(0.05)), width=1.2), guy,
-            line(shapes.polyline(back_peak, front_peak), CANVAS.edge, 2.4),
-            highlight(*p(0.45, 1.45, 18), 2, 4, rotate=30)]
+    far_slope = shapes.polygon(p(near, ridge, height), p(far, ridge, height), p(far, back), p(near, back))
+    near_slope = shapes.polygon(p(near, ridge, height), p(far, ridge, height), p(far, front), p(near, front))
+    end = shapes.polygon(p(far, back), p(far, front), p(far, ridge, height))
+    door = shapes.polygon(p(far, ridge, height - 5), p(far, ridge - 0.3), p(far, ridge + 0.3))
+    flap = shapes.polygon(p(far, ridge, height - 5), p(far, ridge + 0.3), p(far + 0.25, ridge + 0.45, 1))
+    seams = line(shapes.polyline(p(near + 0.38, ridge, height), p(near + 0.38, front)) +
+                 shapes.polyline(p(near + 0.76, ridge, height), p(near + 0.76, front)), CANVAS.edge, 1, opacity=0.35)
+    ropes = line(shapes.polyline(p(far, ridge, height), p(1.95, ridge + 0.1)) +
+                 shapes.polyline(p(near, front), p(near - 0.2, front + 0.35, 0)), BARK.dark, 1)
+    return [shadow(BIG, 34, 0.8), inked(far_slope, linear(CANVAS.shaded(0.2))),
+            inked(near_slope, linear(CANVAS.lit(0.1), (0, 0), (0, 1)), seams), inked(end, linear(CANVAS.shaded(0.12))),
+            fill(door, linear(Ramp("#6a4a2a", "#2a1a0a"))), inked(flap, linear(CANVAS.shaded(0.02)), width=1.2),
+            ropes, line(shapes.polyline(p(near, ridge, height), p(far, ridge, height)), CANVAS.edge, 2.4),
+            highlight(*p(0.6, 1.2, 20), 4, 2, rotate=25)]
 
 
 def between(start, end, share):
     return start[0] + (end[0] - start[0]) * share, start[1] + (end[1] - start[1]) * share
 
 
-CAMPFIRE = (1.6, 1.75)
+CAMPFIRE = (1.75, 1.7)
 
 
 def campfire():
