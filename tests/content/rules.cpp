@@ -311,9 +311,11 @@ const Names kActionsReportedToQuests = {
     "ac_buy_flbed",
     "ac_place_decor",
     "ac_place_tile",
-    // Sales from the storage, work in a friend's valley, the rating that quest help asks for.
+    // Sales from the storage, journeys and work in a friend's valley, the rating that quest help asks for.
     "ac_sell_fruit",
     "ac_sell_rare",
+    "ac_go_travel",
+    "ac_visit_travel_friend",
     "ac_help_any_friend",
     "ac_rate_application",
     // Gifts asked for at the mailbox, and the backpack's upgrades.

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "core/actions/action_bus.h"
+#include "core/actions/quest_action.h"
 #include "core/clock/game_clock.h"
 #include "core/data/data_registry.h"
 #include "core/data/production/tools.h"
@@ -73,6 +75,8 @@ void Forge::CompleteProduction() {
     m_ToolItem = nullptr;
     m_ProductionStartTime = 0;
     Player::Instance()->Inventory().UpgradeTool(tool);
+    // A quest that asks for a tool counts it as made, as a recipe's goods are.
+    ActionBus::ReportToQuests(QuestAction::AC_MAKE_RARE, tool.kind, 1);
     Float(Lang::GetReplaceString("tool_complete", "__TITLE__", Lang::GetString(tool.kind)),
           FadeAway::FontSize::LARGE);
     StopWork();

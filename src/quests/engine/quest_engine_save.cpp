@@ -128,7 +128,8 @@ void QuestEngine::FixCompletedTargets(Quests::Quest& quest) {
             if (action == QuestAction::AC_START_SCIENCE) done = done || researches.IsItemBeingStudied(kind);
             target.SetProgress(done ? 1 : 0);
         } else if (action == QuestAction::AC_MAKE_RARE) {
-            if (Quests::IsOnceCraftDone(kind)) target.SetProgress(target.Count());
+            if (Quests::IsOnceCraftDone(kind) || Quests::IsToolOwned(kind))
+                target.SetProgress(target.Count());
         }
     }
 }

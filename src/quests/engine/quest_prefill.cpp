@@ -10,6 +10,7 @@
 #include "core/values/current_event.h"
 #include "economy/researches/researches_service.h"
 #include "economy/storage/backpack.h"
+#include "economy/tools/player_inventory.h"
 #include "engine/base/text.h"
 #include "objects/buildings/building.h"
 #include "play/level/import_level.h"
@@ -46,7 +47,7 @@ void PrefillTarget(QuestTarget& target, Board* board, const IGameEvent* event) {
         const bool bought = action == QuestAction::AC_BUY_BUILDING;
         if (board) target.SetProgress(LessBaseline(target, BuildingDone(*board, kind, bought)));
     } else if (action == QuestAction::AC_MAKE_RARE) {
-        if (IsOnceCraftDone(kind)) target.SetProgress(target.Count());
+        if (IsOnceCraftDone(kind) || IsToolOwned(kind)) target.SetProgress(target.Count());
     } else if (action == QuestAction::AC_INVITE_GUEST) {
         const auto& houses = Port<GuestHouseFacts>::Get();
         target.SetProgress(LessBaseline(target, houses ? houses->GuestCount(kind) : 0));
@@ -83,6 +84,12 @@ int CountInUnlockedAreas(const Board& board, std::string_view kind) {
         if (board.Grid().IsAreaUnlocked(object.Position())) ++count;
     }
     return count;
+}
+
+bool IsToolOwned(std::string_view kind) {
+    const Data::ToolItem* tool = DataRegistry::Tools().FindItem(kind);
+    const auto& storage = Port<IStorage>::Get();
+    return tool && storage && storage->GetValue(PlayerInventory::LevelKey(tool->type)) >= tool->level;
 }
 
 bool IsOnceCraftDone(std::string_view kind) {

@@ -223,6 +223,10 @@ void QuestHelp::CraftHelp(std::string_view kind) {
         ToCraftBuild(kind);
         return;
     }
+    if (DataRegistry::Tools().FindItem(kind)) {
+        ForgeHelp(kind);
+        return;
+    }
     const Data::CraftItem* recipe = DataRegistry::GetCraft(kind);
     if (!recipe) return;
     int count = 1;

@@ -1,7 +1,10 @@
 // What a quest counts, when it starts, of the work done on the board before it opened: a deed that is told
 // only once must not leave a quest that opens after it waiting for ever.
 
+#include "core/data/data_registry.h"
+#include "economy/player/player.h"
 #include "objects/buildings/building.h"
+#include "objects/forge/forge.h"
 #include "quests/engine/quest_engine.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
@@ -20,7 +23,11 @@ protected:
                 {"name": "buyKitchen", "auto_start": true, "prev": ["gate"], "activates_by": ["gate"],
                  "targets": [{"name": "t", "action": "ac_buy_building", "kind": "bl_summer_kitchen", "count": 1}]},
                 {"name": "finishKitchen", "auto_start": true, "prev": ["gate"], "activates_by": ["gate"],
-                 "targets": [{"name": "t", "action": "ac_finish_build", "kind": "bl_summer_kitchen", "count": 1}]}
+                 "targets": [{"name": "t", "action": "ac_finish_build", "kind": "bl_summer_kitchen", "count": 1}]},
+                {"name": "forgeAxe", "auto_start": true, "prev": ["gate"], "activates_by": ["gate"],
+                 "targets": [{"name": "t", "action": "ac_make_rare", "kind": "axe_1", "count": 1}]},
+                {"name": "forgePickaxe", "auto_start": true, "prev": ["gate"], "activates_by": ["gate"],
+                 "targets": [{"name": "t", "action": "ac_make_rare", "kind": "pickaxe_1", "count": 1}]}
             ])");
         };
     }
@@ -39,6 +46,24 @@ TEST_F(QuestPrefillTest, AQuestThatOpensAfterARepairWasPaidForCountsThePurchaseB
     EXPECT_TRUE(Engine().IsRewardAwaiting("buyKitchen")) << "its purchase was paid before it opened";
     EXPECT_TRUE(Engine().IsStarted("finishKitchen"));
     EXPECT_FALSE(Engine().GetQuest("finishKitchen")->AllTargetsComplete()) << "the kitchen is not built yet";
+}
+
+TEST_F(QuestPrefillTest, AToolAskedForIsMadeAtTheForgeAndABetterOneOwnedBeforeCountsForIt) {
+    Boot();
+    // The axe is already a level better than the quest asks when the quest opens.
+    Player::Instance()->Inventory().UpgradeTool(*DataRegistry::Tools().FindItem("axe_2"));
+    ASSERT_TRUE(Engine().CompleteQuest("gate"));
+    EXPECT_TRUE(Engine().IsRewardAwaiting("forgeAxe")) << "a better axe than the one asked for is owned";
+    ASSERT_TRUE(Engine().IsStarted("forgePickaxe"));
+    EXPECT_FALSE(Engine().GetQuest("forgePickaxe")->AllTargetsComplete());
+
+    auto& forge = dynamic_cast<Forge&>(FindObjectById("forge"));
+    forge.SetState(Building::State::FINISHED);
+    forge.BeginProduction("pickaxe_1");
+    GetDriver().Wait(1);
+    EXPECT_FALSE(Engine().IsRewardAwaiting("forgePickaxe")) << "the pickaxe is still in the fire";
+    forge.CompleteProduction();
+    EXPECT_TRUE(Engine().IsRewardAwaiting("forgePickaxe")) << "the forge made the pickaxe";
 }
 
 }  // namespace
