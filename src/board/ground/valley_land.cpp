@@ -56,6 +56,9 @@ std::vector<Vec2> LandPatch::Edge() const {
 bool LandPatch::Contains(Vec2 point) const {
     if (radius.x <= 0 || radius.y <= 0) return false;
     const Vec2 scaled = (point - center) / radius;
+    // The edge strays by the wobble at most, so a point beyond that needs no angle.
+    const float reach = 1 + std::abs(wobble);
+    if (std::abs(scaled.x) > reach || std::abs(scaled.y) > reach) return false;
     return glm::length(scaled) <= Stray(*this, std::atan2(scaled.y, scaled.x));
 }
 
@@ -65,8 +68,12 @@ void LandBand::Members(JsonMembers& m) {
 }
 
 bool LandBand::Contains(Vec2 point) const {
+    const float half = width / 2;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (DistanceToSegment(point, points[i - 1], points[i]) <= width / 2) return true;
+        const Vec2 low = glm::min(points[i - 1], points[i]) - half,
+                   high = glm::max(points[i - 1], points[i]) + half;
+        if (point.x < low.x || point.y < low.y || point.x > high.x || point.y > high.y) continue;
+        if (DistanceToSegment(point, points[i - 1], points[i]) <= half) return true;
     }
     return false;
 }
