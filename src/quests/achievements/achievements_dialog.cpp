@@ -375,6 +375,9 @@ void AchievementsDialog::OnWearClothesButtonClick(AchievementsDialogElement& ele
 void AchievementsDialog::DialogDidClose(bool dismissed) {
     m_Opened.Disconnect();
     m_Finished.Disconnect();
+    // The cards point into the achievements of this valley, which are gone once the player visits a
+    // friend: a closed dialog keeps none.
+    m_List->UpdateItems(std::vector<AchievementsDialogElementData>{});
     SwipePanelDialog::DialogDidClose(dismissed);
 }
 

@@ -132,6 +132,23 @@ TEST_F(AchievementsDialogTest, OpensOnTheClothesAndTakingAPrizeShowsTheCheckAndL
     EXPECT_EQ(Open().SelectedTab(), "clothes");
 }
 
+TEST_F(AchievementsDialogTest,
+       OpensAgainOnTheAchievementsOfANewValleyAndAnotherScreenAfterTheOldOnesWentAway) {
+    AchievementsDialog& dialog = Open();
+    dialog.Dismiss();
+    RunFrames(30);
+    // A visit to a friend and back: the own valley's achievements are made anew.
+    AchievementManager::Instance()->GetNode().DestroyNow();
+    AddService();
+    // Turned on its side, the cards take another size, and laying them out must not touch the old ones.
+    Service<Screen>().Resize({1920, 1080});
+    RunFrames(3);
+    ActionBus::Report(QuestAction::AC_HARVEST_PLANT, "pl_carrot");
+    Open().OnTabChanged("fruit");
+    RunFrames();
+    EXPECT_THAT(Shown(Card(dialog, "pl_carrot")), ElementsAre("take"));
+}
+
 TEST_F(AchievementsDialogTest, ALockedCardSaysWhatStandsInTheWayAndAQuestLeavesItWordless) {
     AchievementsDialog& dialog = Open();
     dialog.OnTabChanged("cook");
