@@ -11,6 +11,7 @@
 #include "sdk/lang/lang.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -70,6 +71,13 @@ void ForgeDialogElement::HandleUnavailableCost(std::span<const NKind> unavailabl
     }
 }
 
+Node* ForgeDialogElement::NextStep() const {
+    if (m_Locked) return nullptr;
+    const OfferCardView view = OfferCardView::Of(GetNode());
+    if (Node* shortStep = view.costs->FirstShortStep()) return shortStep;
+    return &view.button->GetNode();
+}
+
 // ---- The dialog
 
 void ForgeDialog::Open(const ShowForgeDialog& request) {
@@ -99,7 +107,15 @@ void ForgeDialog::BuildCard(ui::Card& card) {
                                }),
                      // Once every tool is as good as the forge makes it.
                      EmptyNote("forge_nothing").Named("Empty").Bind(m_Empty).Hidden())
-                  .Fill());
+                  .Fill(),
+              ui::LearnArrow().Bind(m_LearnArrow));
+    m_List->evItemDidBecomeVisible.Connect(
+        *this, [this](const Data::ToolItem* const& tool, IBaseElement<const Data::ToolItem*>& element) {
+            PointAt(tool, element);
+        });
+    m_List->evItemDidBecomeInvisible.Connect(*this, [this](const Data::ToolItem* const& tool) {
+        if (tool && tool->kind == HelpKind()) m_LearnArrow->Hide();
+    });
 }
 
 void ForgeDialog::UpdateContext() {
@@ -107,6 +123,29 @@ void ForgeDialog::UpdateContext() {
     const std::string& help = HelpKind();
     if (!help.empty())
         m_List->ScrollToItem([&help](const Data::ToolItem* tool) { return tool && tool->kind == help; });
+    PointAtHelpCard();
+}
+
+void ForgeDialog::PointAt(const Data::ToolItem* tool, IBaseElement<const Data::ToolItem*>& element) {
+    if (!tool || HelpKind().empty() || tool->kind != HelpKind()) return;
+    const auto* card = dynamic_cast<const ForgeDialogElement*>(&element);
+    Node* step = card ? card->NextStep() : nullptr;
+    if (!step) {
+        m_LearnArrow->Hide();
+        return;
+    }
+    PointAtStep(*m_LearnArrow, *step, step != &OfferCardView::Of(card->GetNode()).button->GetNode());
+}
+
+void ForgeDialog::PointAtHelpCard() {
+    m_LearnArrow->Hide();
+    if (HelpKind().empty()) return;
+    if (ForgeDialogElement* element = FindElement(HelpKind())) PointAt(&element->Tool(), *element);
+}
+
+void ForgeDialog::DialogDidClose(bool dismissed) {
+    m_LearnArrow->Hide();
+    ProductionResultDialog<const Data::ToolItem*>::DialogDidClose(dismissed);
 }
 
 void ForgeDialog::UpdateElements(bool resetScrollPosition) {
@@ -121,6 +160,7 @@ void ForgeDialog::UpdateElements(bool resetScrollPosition) {
     tools.insert(tools.end(), waiting.begin(), waiting.end());
     m_List->UpdateItems(tools, resetScrollPosition);
     m_Empty->SetActive(tools.empty());
+    PointAtHelpCard();
 }
 
 void ForgeDialog::OnElementSelected(const ForgeDialogElement& element) {

@@ -21,6 +21,10 @@ struct ToolItem;
 
 class ForgeDialog;
 
+namespace ui {
+class LearnArrowView;
+}
+
 /// One tool's card: its picture, name, what it does better, how long it takes, and its price against what
 /// the player has, or the lock with what opens it.
 class ForgeDialogElement final : public BaseElement<const Data::ToolItem*> {
@@ -37,6 +41,8 @@ public:
     void HandleUnavailableCost(std::span<const NKind> unavailable);
     /// The price widgets in use, in the order of the price.
     std::vector<Views::NKindAvailabilityView*> PriceViews() const;
+    /// What the player does next for this tool: fetch what is short, else start it; null while locked.
+    Node* NextStep() const;
 
 private:
     void Wake() override;
@@ -63,6 +69,9 @@ public:
     /// The card on screen of that tool kind, or null.
     ForgeDialogElement* FindElement(std::string_view toolKind) const;
 
+    /// Points at the next step of the tool that help asked for, while its card is on the screen.
+    const ui::LearnArrowView& LearnArrow() const { return *m_LearnArrow; }
+
     void UpdateContext() override;
     std::vector<NKind> AdminGetResourceList(const Node* target) override;
     void AdminForceUpdateInterface() override { RefreshOffers(); }
@@ -71,9 +80,13 @@ private:
     void BuildCard(ui::Card& card) override;
     void RefreshOffers() override { UpdateElements(false); }
     void UpdateElements(bool resetScrollPosition);
+    void DialogDidClose(bool dismissed) override;
+    void PointAt(const Data::ToolItem* tool, IBaseElement<const Data::ToolItem*>& element);
+    void PointAtHelpCard();
 
     Handle<ScrollPanelVertical<const Data::ToolItem*>> m_List;
     Handle<Node> m_Empty;
+    Handle<ui::LearnArrowView> m_LearnArrow;
     std::function<bool(const Data::ToolItem& tool, std::vector<NKind>& unavailable)> m_OnChosen;
 };
 

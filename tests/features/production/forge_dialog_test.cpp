@@ -165,5 +165,31 @@ TEST_F(ForgeDialogTest, TheHelpKindIsScrolledToAndForgottenOnceTheDialogCloses) 
         std::invalid_argument);
 }
 
+TEST_F(ForgeDialogTest, HelpsArrowPointsAtWhatIsShortThenAtTheStartAndNeverAtALockedTool) {
+    ForgeDialog* dialog = &Open("pickaxe_1");
+    const auto pointed = [&]() -> Node* {
+        return dialog->LearnArrow().IsShown() ? dialog->LearnArrow().Target() : nullptr;
+    };
+    ASSERT_NE(pointed(), nullptr);
+    const auto* iron = pointed()->FindInParents<Views::NKindAvailabilityView>();
+    ASSERT_NE(iron, nullptr);
+    EXPECT_EQ(iron->GetKind(), "ra_iron");
+    EXPECT_EQ(pointed(), iron->auxButton()) << "the button that leads to getting it";
+    Storage().SetValue("ra_iron", 3);
+    Player().Coins().Set(40);
+    dialog->AdminForceUpdateInterface();
+    EXPECT_EQ(pointed(), &OfferCardView::Of(dialog->FindElement("pickaxe_1")->GetNode()).button->GetNode());
+    dialog->Dismiss();
+    RunSeconds(1);
+    EXPECT_EQ(pointed(), nullptr) << "closing lets go of it";
+
+    dialog = &Open("shovel_1");
+    EXPECT_EQ(pointed(), nullptr) << "a locked tool has nothing to press";
+    dialog->Dismiss();
+    RunSeconds(1);
+    dialog = &Open();
+    EXPECT_EQ(pointed(), nullptr) << "nothing to point at without help";
+}
+
 }  // namespace
 }  // namespace quoffles
