@@ -7,6 +7,7 @@
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
+#include "features/storage/storage_item_sell_dialog.h"
 #include "quests/manager/quest_manager.h"
 #include "quests/story/story_requests.h"
 #include "tests/driver/driver.h"
@@ -68,6 +69,9 @@ Node* HelpPointedInDialog(std::string* message) {
         }
         return nullptr;
     }
+    // Sent to sell something, the player sells it: the dialog's own button does.
+    if (dynamic_cast<const StorageItemSellDialog*>(top.Get()))
+        return ui::Element::FindBelow(top->GetNode(), "Sell");
     // Offered to buy what is short with gold, the player asks where to find it instead.
     if (dynamic_cast<const GoldShopPopupDialog*>(top.Get()))
         return ui::Element::FindBelow(top->GetNode(), "Find");

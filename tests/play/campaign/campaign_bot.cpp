@@ -19,9 +19,12 @@
 #include "features/bank/bank_dialog.h"
 #include "features/bank/purchase_result_dialog.h"
 #include "features/shop/shop_element.h"
+#include "features/travel/travel_controls.h"
 #include "features/travel_map/travel_learn_arrow.h"
 #include "features/travel_map/travel_scene.h"
+#include "objects/garbage/garbage.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "play/level/import_level.h"
 #include "play/taps/action_manager.h"
 #include "quests/book/quest_book_dialog.h"
 #include "quests/book/quest_book_requests.h"
@@ -33,6 +36,8 @@
 #include "tests/driver/game_waits.h"
 #include "tests/driver/object_taps.h"
 #include "tests/driver/visible_widgets.h"
+#include "tests/play/friend_valley_taps.h"
+#include "tests/play/travel_map_taps.h"
 #include "ui/bubbles/bubble_text_manager.h"
 
 namespace quoffles {
@@ -170,6 +175,7 @@ void CampaignBot::PlayTheCampaign() {
     int idle = 0;
     int waitsForAQuest = 0;
     while (!finished()) {
+        ComeHome();
         ClearTheWay();
         TakeRewards();
         NoteLevel();
@@ -425,6 +431,67 @@ void CampaignBot::CheckFaults(const std::string& where) {
         ADD_FAILURE() << "uncaught at " << where << ": " << message;
 }
 
+void CampaignBot::AwaitTheScene() {
+    const SceneDirector& director = *SceneDirector::Instance();
+    if (!director.IsSwitching() && !director.Ground().IsActive()) return;
+    Await("the next scene", [&] { return !director.IsSwitching() && !director.Ground().IsActive(); }, 60);
+    // The map's arrow comes once it has started.
+    GetDriver().Wait(1);
+}
+
+void CampaignBot::ComeHome() {
+    Driver& driver = GetDriver();
+    if (FriendValleyTaps::InFriendValley()) {
+        HelpTheFriend();
+        ClearTheWay();
+        driver.Tap("Leave");
+        driver.Wait(1);
+        if (TravelMapTaps::OpenMessage()) driver.Tap("Yes");
+        Await("the travel map", [] { return TravelScene::HasInstance(); }, 60);
+        TravelMapTaps::WaitForTheMap(driver);
+    }
+    if (!TravelScene::HasInstance()) return;
+    ClearTheWay();
+    TravelMapTaps::TapHome(driver);
+    WaitForTheValley();
+    driver.Wait(1);
+}
+
+void CampaignBot::HelpTheFriend() {
+    Driver& driver = GetDriver();
+    faults.SetPlace("a friend's valley");
+    // The visit's points go on the friend's garbage, the nearest first, as a visitor spends them.
+    for (int guard = 0; guard < 60 && FriendValleyTaps::Points() > 0; ++guard) {
+        ClearTheWay();
+        if (TravelControls::Instance()->ShownPopup() != TravelControls::Popup::None) break;
+        Board& board = *ImportLevel::Instance()->GetBoard();
+        const Cell at = Hedgehog::Instance()->CurrentPosition();
+        BoardObject* nearest = nullptr;
+        float nearestDistance = 0;
+        for (BoardObject& object : board.GetBoardObjects()) {
+            if (!dynamic_cast<Garbage*>(&object) || !board.Grid().IsAreaUnlocked(object.Position())) continue;
+            const float distance = glm::length(Vec2(object.Position() - at));
+            if (!nearest || distance < nearestDistance) {
+                nearest = &object;
+                nearestDistance = distance;
+            }
+        }
+        if (!nearest) break;
+        const int points = FriendValleyTaps::Points();
+        if (std::getenv("QUOFFLES_CAMPAIGN_TRACE"))
+            std::cout << "friend: " << points << " points, tapping " << nearest->Kind().ToString() << "\n";
+        try {
+            TapObject(driver, *nearest);
+        } catch (const DriveError&) {
+            driver.Wait(1);
+            continue;
+        }
+        WaitAtMost([&] { return FriendValleyTaps::Points() != points; }, 2);
+        Await("the hedgehog to finish", [] { return HedgehogAtRest(); }, 120);
+    }
+    CheckFaults("a friend's valley");
+}
+
 void CampaignBot::ClearTheWay() {
     Driver& driver = GetDriver();
     if (Player::Instance()->Level() != m_Level) {
@@ -514,13 +581,15 @@ void CampaignBot::ActOnHelp() {
         if (Node* target = PointedOnTheMap()) {
             TapWhenSettled(*target);
             driver.Wait(1.5);
+            AwaitTheScene();
             continue;
         }
         if (Node* target = PointedInDialog()) {
             faults.LookAtTheScreen(m_Working);
             TapWhenSettled(*target);
-            // What the tap leads to comes in, and its arrow with it.
+            // What the tap leads to comes in, and its arrow with it; it may be another scene.
             driver.Wait(1.5);
+            AwaitTheScene();
             continue;
         }
         if (Carried()) {
@@ -565,6 +634,11 @@ void CampaignBot::Trace(int step) {
     const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
     const BoardObject* selected = Selected();
     Node* pointed = PointedInDialog();
+    if (!pointed) pointed = PointedOnTheMap();
+    if (TravelScene::HasInstance())
+        std::cout << fmt::format("map: arrow {} dialogs {}\n",
+                                 TravelScene::Instance()->LearnArrow().IsShown(),
+                                 DialogManager::Instance()->HasOpenedDialogs());
     std::cout << fmt::format("{} step {}: dialog {}, points at {}, selected {}, note \"{}\"\n", m_Working,
                              step, top ? top->GetNode().Name() : "none",
                              pointed ? pointed->Path() : "nothing",

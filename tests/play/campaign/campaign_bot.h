@@ -87,6 +87,12 @@ private:
     /// The clock moves on, the game being put away and taken up again as a player does.
     void LetTimePass(double seconds, std::string reason);
 
+    /// Away from the own valley, as help may lead: spends a visit's points on the friend's valley, leaves it,
+    /// and goes home from the travel map.
+    void ComeHome();
+    /// Waits for a switch of scenes that a tap has begun to end.
+    void AwaitTheScene();
+    void HelpTheFriend();
     /// Closes what stands in the way of the next tap: stories, a level gained, dialogs, a placing mode.
     void ClearTheWay();
     /// Takes every reward that waits.
