@@ -183,17 +183,31 @@ void DrawList::MergeBatches() {
     const std::size_t count = m_Batches.size();
     if (count < 3) return;
 
+    // Each batch's bounds, and those of its pieces: a quad's two triangles, or two of a mesh's.
+    constexpr std::uint32_t kPieceIndices = 6;
     m_BatchBounds.clear();
+    m_PieceBounds.clear();
+    m_FirstPiece.clear();
     for (const Batch& batch : m_Batches) {
-        Rect bounds{m_Vertices[m_Indices[batch.firstIndex]].position,
-                    m_Vertices[m_Indices[batch.firstIndex]].position};
-        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-            const Vec2 point = m_Vertices[m_Indices[i]].position;
-            bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        m_FirstPiece.push_back(m_PieceBounds.size());
+        const std::uint32_t end = batch.firstIndex + batch.indexCount;
+        for (std::uint32_t first = batch.firstIndex; first < end; first += kPieceIndices) {
+            const Vec2 start = m_Vertices[m_Indices[first]].position;
+            Rect piece{start, start};
+            for (std::uint32_t i = first; i < std::min(first + kPieceIndices, end); ++i) {
+                const Vec2 point = m_Vertices[m_Indices[i]].position;
+                piece = {glm::min(piece.min, point), glm::max(piece.max, point)};
+            }
+            // A pixel that an edge passes through is painted by the batches on both sides of it.
+            m_PieceBounds.push_back({piece.min - 1.0f, piece.max + 1.0f});
         }
-        // A pixel that an edge passes through is painted by the batches on both sides of it.
-        m_BatchBounds.push_back({bounds.min - 1.0f, bounds.max + 1.0f});
+        Rect bounds = m_PieceBounds[m_FirstPiece.back()];
+        for (std::size_t piece = m_FirstPiece.back(); piece < m_PieceBounds.size(); ++piece)
+            bounds = {glm::min(bounds.min, m_PieceBounds[piece].min),
+                      glm::max(bounds.max, m_PieceBounds[piece].max)};
+        m_BatchBounds.push_back(bounds);
     }
+    m_FirstPiece.push_back(m_PieceBounds.size());
 
     m_NextMember.assign(count, kNone);
     m_Groups.clear();
@@ -207,7 +221,7 @@ void DrawList::MergeBatches() {
                 into = &m_Groups[g];
                 break;
             }
-            if (Overlaps(m_Groups[g], bounds)) break;
+            if (Overlaps(m_Groups[g], b)) break;
         }
         if (!into) {
             m_Groups.push_back({b, b, bounds});
@@ -239,11 +253,23 @@ void DrawList::MergeBatches() {
     m_MergedBatches.clear();
 }
 
-bool DrawList::Overlaps(const Group& group, const Rect& rect) const {
+bool DrawList::Overlaps(const Group& group, std::size_t batch) const {
     constexpr std::size_t kNone = ~std::size_t{0};
+    // Beyond so many comparisons of pieces a batch is taken to overlap: cheaper than the call it would save.
+    constexpr std::size_t kMostComparisons = 4096;
+    const Rect& rect = m_BatchBounds[batch];
     if (!group.bounds.Overlaps(rect)) return false;
+    const std::size_t pieces = m_FirstPiece[batch + 1] - m_FirstPiece[batch];
     for (std::size_t member = group.first; member != kNone; member = m_NextMember[member]) {
-        if (m_BatchBounds[member].Overlaps(rect)) return true;
+        if (!m_BatchBounds[member].Overlaps(rect)) continue;
+        std::size_t comparisons = 0;
+        for (std::size_t mine = m_FirstPiece[member]; mine < m_FirstPiece[member + 1]; ++mine) {
+            if (!m_PieceBounds[mine].Overlaps(rect)) continue;
+            if ((comparisons += pieces) > kMostComparisons) return true;
+            for (std::size_t theirs = m_FirstPiece[batch]; theirs < m_FirstPiece[batch + 1]; ++theirs) {
+                if (m_PieceBounds[mine].Overlaps(m_PieceBounds[theirs])) return true;
+            }
+        }
     }
     return false;
 }

@@ -139,8 +139,9 @@ private:
         Rect bounds;
     };
 
-    /// Whether anything that `group` paints may touch a pixel of `rect`.
-    bool Overlaps(const Group& group, const Rect& rect) const;
+    /// Whether anything that `group` paints may touch a pixel that `batch` paints, by the bounds of their
+    /// pieces.
+    bool Overlaps(const Group& group, std::size_t batch) const;
 
     Purpose m_Purpose = Purpose::Motion;
     Vec2i m_Size;
@@ -151,6 +152,8 @@ private:
     std::vector<Batch> m_Batches;
     // MergeBatches' own, kept so that it allocates nothing from frame to frame.
     std::vector<Rect> m_BatchBounds;
+    std::vector<Rect> m_PieceBounds;
+    std::vector<std::size_t> m_FirstPiece;  ///< Of each batch in m_PieceBounds, and then their end.
     std::vector<std::size_t> m_NextMember;
     std::vector<Group> m_Groups;
     std::vector<std::uint32_t> m_MergedIndices;

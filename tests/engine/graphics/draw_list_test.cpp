@@ -93,6 +93,29 @@ TEST(DrawList, MergesBatchesOfATextureOnlyAcrossWhatTheyDoNotOverlap) {
     }
 }
 
+// A batch spread over the screen blocks only what its own quads touch, not all that lies between them.
+TEST(DrawList, MergesAcrossTheGapsOfABatchThatIsSpreadOut) {
+    struct Case {
+        float laterRedX;
+        std::size_t batches;
+    };
+    // Green has quads at both ends of the screen; the later red stands between them, or on one.
+    const Case cases[] = {{6, 2}, {11, 3}};
+    const TexturePtr red = TextureOf({"R"});
+    const TexturePtr green = TextureOf({"G"});
+    for (const Case& test : cases) {
+        DrawList list = ListOf({12, 3});
+        list.AddQuad(red, {{0, 0}, {1, 1}}, kWholeTexture, {});
+        list.AddQuad(green, {{2, 0}, {3, 1}}, kWholeTexture, {});
+        list.AddQuad(green, {{11, 2}, {12, 3}}, kWholeTexture, {});
+        list.AddQuad(red, {{test.laterRedX, 1}, {test.laterRedX + 1, 2}}, kWholeTexture, {});
+        const Rows before = RowsOf(list);
+        list.MergeBatches();
+        EXPECT_EQ(list.Batches().size(), test.batches) << test.laterRedX;
+        EXPECT_EQ(RowsOf(list), before) << test.laterRedX;
+    }
+}
+
 TEST(DrawList, RefusesIndicesThatMakeNoTriangles) {
     DrawList list = ListOf({4, 4});
     const std::vector<Vertex> vertices(3);
