@@ -48,6 +48,11 @@ bool TestFruit(std::string_view kind, std::vector<Requirement>& failed) {
             return false;
         return TestExpansion(2, failed);
     }
+    if (Kinds::IsFlowerbed(kind)) {
+        const Data::FlowerbedItem* bed = DataRegistry::Flowerbeds().FindItem(kind);
+        if (!bed) return Soon(failed);
+        return bed->requirements.empty() || Requirement::TestRequirements(bed->requirements.front(), failed);
+    }
     if (Kinds::IsPlant(kind)) {
         const Data::PlantItem* plant = DataRegistry::GetPlantItem(kind);
         if (!plant) return Soon(failed);

@@ -150,10 +150,14 @@ TEST_F(AchievementsTest, WhatStandsBetweenThePlayerAndAnAchievement) {
         {"clApple", "", false, "Expansion(2)"},
         {"clApple", "area2", true, ""},
         {"clBuildMill", "", false, "Level(2)"},
+        // A bed waits only for its first purchase's requirements, and no area.
+        {"clRoses", "", false, "Level(2)"},
         {"clBuildMill", "level2", true, ""},
         // Made where no oven is finished, and something that the game does not make yet.
         {"clPie", "", false, "Building(bl_oven)"},
         {"clCake", "", false, "Soon()"},
+        // The player stays at level 2 from the mill on.
+        {"clRoses", "", true, ""},
     };
     for (const RequirementCase& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}", c.name, c.setup));

@@ -36,6 +36,7 @@ protected:
              "prize": ["20C", "5G"]},
             {"name": "clBean", "cl_type": "fruit", "targets": [{"action": "ac_harvest_plant", "kind": "pl_bean"}]},
             {"name": "clApple", "cl_type": "fruit", "targets": [{"action": "ac_harvest_frtree", "kind": "te_apple"}]},
+            {"name": "clRoses", "cl_type": "fruit", "targets": [{"action": "ac_harvest_flbed", "kind": "fl_roses"}]},
             {"name": "clIron", "cl_type": "tools", "targets": [{"action": "ac_have_rare", "kind": "ra_iron"}]},
             {"name": "clOldWell", "cl_type": "tools", "is_finished": true,
              "targets": [{"action": "ac_have_rare", "kind": "ra_old_bucket"}]},
@@ -47,6 +48,8 @@ protected:
             {"kind": "pl_bean", "type": "Plant", "fruit": "fr_bean", "requirements": "quest first_steps"}])");
         UseTable<Data::FruitTrees>(
             R"([{"kind": "te_apple", "fruit": "fr_apple", "requirements": ["level 1"]}])");
+        UseTable<Data::Flowerbeds>(
+            R"([{"kind": "fl_roses", "fruit": "fr_rose", "requirements": ["level 2"]}])");
         UseTable<Data::Buildings>(R"([{"kind": "bl_mill", "requirements": "level 2"}, {"kind": "bl_oven"}])");
         UseTable<Data::Crafts>(R"([{"kind": "en_pie", "building": "bl_oven"},
                                    {"kind": "ra_plank", "building": "bl_bench"}])");
