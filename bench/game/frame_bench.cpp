@@ -127,8 +127,8 @@ BENCHMARK(PanTheFullestView)
     ->Iterations(kPannedFrames)
     ->Unit(benchmark::kMillisecond);
 
-/// The shipped valley with ten times its objects again, as garbage spread over the cells of the areas that
-/// lie far from the house.
+/// The shipped valley with ten times its objects again, as garbage on the cells of every second row of the
+/// land that lies so far from the house that none of it shows in the widest view around the house.
 void ProvideACrowdedValley() {
     const Bytes mapBytes = Service<ShippedFiles>().Read("content/levels/valley.map");
     const std::string map(ByteView(mapBytes).begin(), ByteView(mapBytes).end());
@@ -149,13 +149,13 @@ void ProvideACrowdedValley() {
     }
     const char* kinds[] = {"ga_tree", "ga_fir", "ga_bush", "ga_stone", "ga_stump", "ga_grass"};
     std::size_t added = 0;
-    for (std::size_t row = 0; row < rows.size() && added < extra; row += 3) {
-        for (std::size_t column = 0; column < rows[row].size() && added < extra; column += 3) {
+    for (std::size_t row = 0; row < rows.size() && added < extra; row += 2) {
+        for (std::size_t column = 0; column < rows[row].size() && added < extra; ++column) {
             if (rows[row][column] == '.') continue;
             const Cell cell =
                 Cell(origin.x, origin.y) + Cell(static_cast<int>(column), static_cast<int>(row));
             const Cell away = cell - AreaManager::kHomeCell;
-            if (std::abs(away.x) + std::abs(away.y) < 120) continue;
+            if (std::abs(away.x) + std::abs(away.y) < 240) continue;
             level.objects.push_back(LevelObject::Create(kinds[added % std::size(kinds)], cell, {}, false,
                                                         fmt::format("crowd_{}", added)));
             ++added;
