@@ -203,5 +203,24 @@ TEST_F(MailboxPlayTest, TwoLinesAcceptedTogetherFoldAwayBeforeTheListChanges) {
     EXPECT_TRUE(driver.Sees("Empty"));
 }
 
+TEST_F(MailboxPlayTest, AFoldThatEndsWhileAnotherTabShowsLeavesTheRestOfTheGiftsForTheirTab) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    FinishMailbox();
+    Mailbox().AddGift(UserId("beaver", "npc"), NKind::Parse("ra_wood 4"),
+                      MailboxService::GiftDestination::Mailbox);
+    Mailbox().AddGift(kSheep, NKind::Parse("ra_wood 2"), MailboxService::GiftDestination::Mailbox);
+    OpenMailbox();
+    driver.Tap("beaver/Accept");
+    driver.Tap("Tab2");
+    driver.Wait(1);
+    const MailboxDialog& dialog = *DialogManager::GetDialog<MailboxDialog>();
+    EXPECT_EQ(dialog.VisualUpdates(), 0);
+    driver.Tap("Tab0");
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Sees("sheep/Accept"));
+    EXPECT_FALSE(driver.Sees("beaver/Accept"));
+}
+
 }  // namespace
 }  // namespace quoffles

@@ -96,6 +96,11 @@ Element MailboxDialog_GiftsElement::Template() {
 }
 
 void MailboxDialog_GiftsElement::Wake() {
+    FindParts();
+}
+
+void MailboxDialog_GiftsElement::FindParts() {
+    if (m_Avatar) return;
     Node& node = GetNode();
     m_Avatar = Element::Part<Image>(Element::Below(node, "Avatar"));
     m_Nickname = Element::Part<Label>(Element::Below(node, "Nickname"));
@@ -116,6 +121,9 @@ void MailboxDialog_GiftsElement::Wake() {
 }
 
 void MailboxDialog_GiftsElement::AssignData(const MailboxGiftsEntry& data) {
+    // A fold that ends while another tab shows refills the list under a hidden layer, where the new
+    // lines have not woken.
+    FindParts();
     SetData(data);
     GetNode().SetScale({1, 1});
     GetNode().SetName(data.IsReceived() ? data.sender.userId.id : "Requested_" + data.requested->kind());

@@ -67,6 +67,8 @@ public:
 
 private:
     void Wake() override;
+    /// Once: finds the line's parts, which a line filled before it woke has not yet.
+    void FindParts();
 };
 
 /// The mailbox: received gifts by sender, with the wishlist from which the player asks friends for more, a
