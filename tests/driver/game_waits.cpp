@@ -3,6 +3,7 @@
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/controls/button.h"
+#include "features/kcal/kcal_exchange_dialog.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "features/production/gold_shop_popup.h"
 #include "features/shop/shop_dialog.h"
@@ -59,6 +60,8 @@ Node* HelpPointedInDialog(std::string* message) {
     if (target && !target->Get<Button>()) {
         for (Node* card = target->Parent(); card; card = card->Parent()) {
             if (Node* main = ui::Element::FindBelow(*card, "Main")) return main;
+            // A dish among the provisions is turned into kcal by its own button.
+            if (Node* toKcal = ui::Element::FindBelow(*card, "ToKcal")) return toKcal;
         }
     }
     if (target) return target;

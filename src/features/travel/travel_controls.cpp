@@ -279,6 +279,11 @@ void TravelControls::ExitFromFriendFarm() {
     });
 }
 
+int TravelControls::JourneyKcal() const {
+    const auto travelling = Travelling::Instance();
+    return travelling ? travelling->KCalsRequiredForTraveling() : 0;
+}
+
 void TravelControls::SwitchToTravelScene(const TravelLearn& learn) {
     if (m_SwitchingToTravelScene) {
         Log::Error("TRAVEL double scene load");

@@ -52,6 +52,7 @@ public:
 
     // ---- TravelMap and TravelShortcut
     void SwitchToTravelScene(const TravelLearn& learn) override;
+    int JourneyKcal() const override;
     bool IsTravelOpen() const override;
     void SwitchToTravelScene() override { SwitchToTravelScene(TravelLearn{}); }
 

@@ -28,6 +28,8 @@ class TravelMap {
 public:
     /// Saves the game, and switches to the travel map with the request.
     virtual void SwitchToTravelScene(const TravelLearn& learn) = 0;
+    /// The kcal that the next journey costs.
+    virtual int JourneyKcal() const = 0;
 
 protected:
     ~TravelMap() = default;

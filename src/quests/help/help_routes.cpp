@@ -4,8 +4,12 @@
 #include "core/actions/action_bus.h"
 #include "core/actions/quest_action.h"
 #include "core/data/data_registry.h"
+#include "core/data/items/goods.h"
+#include "core/data/production/crafts.h"
 #include "core/values/current_event.h"
 #include "core/values/kinds.h"
+#include "core/values/requirement.h"
+#include "economy/player/player.h"
 #include "economy/player/player_requests.h"
 #include "economy/shops/shop.h"
 #include "economy/shops/shop_locator.h"
@@ -56,6 +60,27 @@ void QuestHelp::ToTravelHelp(std::optional<TravelLearn> learn) {
 }
 
 void QuestHelp::TravelHelp() {
+    // A journey that the kcal do not pay for starts with provisions: a dish held is packed on the map, and
+    // without one, one is cooked.
+    const auto& travel = Port<TravelMap>::Get();
+    Player* player = Player::Instance().Get();
+    if (travel && player && player->Kcal().Value() < travel->JourneyKcal()) {
+        std::string cookable;
+        for (const Data::RareItem& item : DataRegistry::Get<Data::RareItems>().Items()) {
+            if (item.kcals <= 0 || item.type != Data::ItemType::Cook) continue;
+            if (StorageCount(item.kind) > 0) {
+                ExtractCookHelp(item.kind);
+                return;
+            }
+            const Data::CraftItem* recipe = DataRegistry::GetCraft(item.kind);
+            if (cookable.empty() && recipe && Requirement::TestRequirements(recipe->requirements).empty())
+                cookable = item.kind;
+        }
+        if (!cookable.empty()) {
+            CraftHelp(cookable);
+            return;
+        }
+    }
     ShowInfo(Lang::GetString("q_help_travel"), [] { ToTravelHelp(TravelLearn::Travel()); }, "bt_go");
 }
 

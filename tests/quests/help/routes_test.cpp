@@ -212,6 +212,7 @@ TEST_F(RoutesTest, TravelRoutesNeedTheMap) {
         void SwitchToTravelScene(const TravelLearn& learn) override {
             learns.push_back(fmt::format("{} {}", static_cast<int>(learn.type), learn.kind));
         }
+        int JourneyKcal() const override { return 0; }
         std::vector<std::string> learns;
     };
     help->RunHelp("ac_go_travel", "");
