@@ -37,13 +37,20 @@ void LearnArrowView::LateUpdate() {
     const float bob =
         kLearnArrowBob *
         static_cast<float>(0.5 - 0.5 * std::cos((Time::Now() - m_Since) * kBobsPerSecond * 6.2832));
-    // The arrow points left, at the target, from the side that `offset` names.
+    // The picture points left; it is turned to point at the target from the side that `offset` names: beside
+    // it, or above or below it when the offset leads more up or down than across.
     const Box* box = m_Target->Get<Box>();
     const Vec2 middle = box ? box->LocalRect().Center() : Vec2();
-    const Vec2 spot =
-        m_Target->LocalToWorld().Apply(middle + m_Offset + Vec2(m_Offset.x >= 0 ? bob : -bob, 0));
+    const bool upOrDown = std::abs(m_Offset.y) > std::abs(m_Offset.x);
+    const Vec2 away =
+        upOrDown ? Vec2(0, m_Offset.y >= 0 ? bob : -bob) : Vec2(m_Offset.x >= 0 ? bob : -bob, 0);
+    const Vec2 spot = m_Target->LocalToWorld().Apply(middle + m_Offset + away);
     GetNode().SetWorldPosition(Vec3(spot, GetNode().WorldPosition().z));
-    GetNode().SetRotation(m_Offset.x >= 0 ? 0 : 180);
+    if (upOrDown) {
+        GetNode().SetRotation(m_Offset.y >= 0 ? 90 : -90);
+    } else {
+        GetNode().SetRotation(m_Offset.x >= 0 ? 0 : 180);
+    }
 }
 
 Element LearnArrow() {

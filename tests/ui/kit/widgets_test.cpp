@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "tests/ui_support/kit_test.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/learn_arrow.h"
 
 namespace quoffles {
 namespace {
@@ -184,6 +185,30 @@ TEST_F(WidgetsTest, AButtonSinksAndChangesItsFaceWhileHeldAndGreysWhenLocked) {
     go.SetInteractable(true);
     RunFrames();
     EXPECT_EQ(face.GetSprite()->name, "button_gold");
+}
+
+TEST_F(WidgetsTest, ALearnArrowStandsOnTheSideItIsGivenAndPointsAtItsTarget) {
+    Node& target = Named("Body/Stack/Right/Actions/Go");
+    ui::LearnArrowView& arrow =
+        ui::LearnArrow().AddTo(m_Card->Sheet().GetNode()).Require<ui::LearnArrowView>();
+    for (const Vec2& offset : {Vec2(0, 110), Vec2(0, -110), Vec2(150, 0), Vec2(-150, 0)}) {
+        SCOPED_TRACE(fmt::format("offset {} {}", offset.x, offset.y));
+        arrow.Show(target, offset);
+        // Through a whole swing of its bob.
+        for (int frame = 0; frame < 40; ++frame) {
+            RunFrames();
+            const Affine& toWorld = arrow.GetNode().LocalToWorld();
+            const Vec2 spot = toWorld.Apply(Vec2());
+            const Vec2 aim = target.LocalToWorld().Apply(target.Require<Box>().LocalRect().Center());
+            const Vec2 side = spot - aim;
+            EXPECT_GT(side.x * offset.x + side.y * offset.y, 0) << "on the given side, frame " << frame;
+            const Vec2 tip = toWorld.Apply(Vec2(-1, 0)) - spot;
+            const Vec2 toTarget = aim - spot;
+            const float cosine = (tip.x * toTarget.x + tip.y * toTarget.y) /
+                                 (std::hypot(tip.x, tip.y) * std::hypot(toTarget.x, toTarget.y));
+            ASSERT_GT(cosine, 0.99f) << "points at the target, frame " << frame;
+        }
+    }
 }
 
 }  // namespace
