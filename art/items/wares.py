@@ -101,9 +101,19 @@ save_icon("ra_flour", solid(sack, rounded(SACK), line("M-22-26Q0-18 22-26", SACK
 save_icon("ra_pumpkin_oil", bottle(AMBER, WOOD),
           group(solid("M-12 0Q-14-10 0-10Q14-10 12 0Q10 10 0 10Q-10 10-12 0Z", rounded(ORANGE),
                       line("M-4-9Q-6 0-4 9M4-9Q6 0 4 9", ORANGE.edge, 1.4)), at=(0, 18)))
-save_icon("ra_sawdust", solid("M-52 40L-40 24H40L52 40Z", sideways(PLANK)),
-          solid("M-40 26Q-36-4 0-12Q36-4 40 26Z", rounded(Ramp("#fbe2b0", "#dcae6a"))),
-          [line(f"M{x} {y}q6-8 12 0q-6 6-10 0", PLANK.dark, 2.2) for x, y in ((-24, 10), (-4, -2), (12, 12), (-14, 20))])
+def shaving(length, ramp):
+    """A curl of wood off a plane: a ribbon that rolls up at its end."""
+    return [solid(f"M0 0Q{length * 0.6} -10 {length} -2Q{length + 12} 8 {length} 16Q{length - 8} 16 {length - 6} 8"
+                  f"Q{length - 6} 2 {length - 12} 4Q{length * 0.5} 6 0 12Z", ramp, width=2.4),
+            line(f"M4 6Q{length * 0.5} 0 {length - 6} 2", ramp.edge, 1.4, 0.6)]
+
+
+dust = Ramp("#fbe2b0", "#dcae6a")
+save_icon("ra_sawdust", solid("M-52 44Q-50 10-20 0Q0-10 20 0Q50 10 52 44Z", rounded(dust)),
+          [fill(shapes.circle(x, y, 2.2), PLANK.dark, 0.7)
+           for x, y in ((-34, 30), (-20, 16), (-6, 34), (6, 12), (22, 26), (36, 36), (-10, 22), (30, 14))],
+          group(shaving(44, PLANK), at=(-40, -10), rotate=-10), group(shaving(36, PLANK.lit(0.2)), at=(-4, -30), rotate=8),
+          group(shaving(30, PLANK.shaded()), at=(18, -6), rotate=-24))
 crate_top = "M0-44L46-22L0 0L-46-22Z"
 save_icon("ra_crate", solid("M-46-22L0 0V48L-46 26Z", PLANK, line("M-46-6L0 16M-46 10L0 32", PLANK.edge, 2)),
           solid("M46-22L0 0V48L46 26Z", PLANK.shaded(), line("M46-6L0 16M46 10L0 32", PLANK.edge, 2)),
@@ -145,9 +155,18 @@ save_icon("ra_dried_herbs", [group(solid("M0 0Q-8-24 0-50Q8-24 0 0Z", Ramp("#c9d
                                    rotate=a) for a in (-28, -12, 4, 20, 34)],
           stalk("M-4 20L-8 56M4 20L8 56M0 20V56", Ramp("#c9d98a", "#7d9a3c").dark, 2.4),
           solid(shapes.rect(-12, 14, 24, 10, 3), ALERT))
-save_icon("ra_roasted_seeds", solid("M-40-30H40L0 52Z", sideways(SACK), line("M-30-18H30", ALERT, 4)),
-          [group(solid(shapes.ellipse(0, 0, 8, 5), rounded(CREAM.toward("#d9b27a", 0.4)), width=2), at=(x, y), rotate=r)
-           for x, y, r in ((-20, -36, 20), (-4, -42, -10), (12, -36, 30), (26, -30, -20), (4, -30, 60))])
+def sunflower_seed(x, y, r):
+    return group(solid("M0-12Q9-4 5 10Q0 14-5 10Q-9-4 0-12Z", rounded(Ramp("#5a4a42", "#241a16")), width=2,
+                       *[line(f"M{dx}-8Q{dx * 1.4} 0 {dx}  8", "#e9e2d4", 1.4, 0.9) for dx in (-2.5, 2.5)]),
+                 at=(x, y), rotate=r)
+
+
+save_icon("ra_roasted_seeds", solid("M-36-22Q0-32 36-22L6 54Q0 60-6 54Z", sideways(SACK),
+                                    line("M-30-8Q0-16 30-8", ALERT, 5), line("M-26 4Q0-2 26 4", ALERT, 2.4, 0.8)),
+          [sunflower_seed(x, y, r) for x, y, r in ((-24, -30, -30), (-8, -38, 10), (8, -34, -20), (24, -30, 40),
+                                                  (-14, -24, 60), (2, -26, -70), (16, -24, 20))],
+          solid("M-36-22Q0-12 36-22Q36-16 0-8Q-36-16-36-22Z", SACK.lit(0.2), width=2.4),
+          sunflower_seed(34, 46, 80), sunflower_seed(46, 36, 20), highlight(-22, -4, 4, 10, rotate=20))
 
 # ---- The joiner's barn
 
@@ -195,12 +214,17 @@ save_icon("ra_layer_cake", solid("M-46 50V-4H46V50Z", rounded(CREAM)), solid(sha
           solid(shapes.rect(-46, 30, 92, 8), BERRY, width=2), solid("M-46-4Q0-22 46-4Q46 8 38 6Q30 14 24 4Q12 14 0 6Q-12 14"
                                                                     "-22 4Q-32 14-46 6Z", rounded(Ramp("#ffd1dc", "#e26b8a"))),
           strawberry(0, -20, 0.7), highlight(-32, 20, 5, 10, rotate=0))
-save_icon("ra_roast_vegetables", solid("M-56 10L-46 40H46L56 10Z", sideways(IRON)),
-          group(solid("M-20 0Q-10-18 0-4Q10-22 22 0Q10 14 0 6Q-10 14-20 0Z", rounded(ORANGE)), at=(-22, 4)),
-          group(solid("M0 0L-30-8Q-34-2-28 2Z", rounded(ORANGE), width=2), at=(20, 8)),
-          group(solid("M0 10Q-8 0-6-14Q0-22 6-14Q8 0 0 10Z", rounded(CORN)), at=(34, -2), rotate=60),
-          solid(shapes.ellipse(0, 10, 56, 10), IRON.lit(0.3)), fill(shapes.ellipse(0, 10, 50, 7), COFFEE.light, 0.5),
-          [solid(shapes.circle(x, 2, 8), rounded(c), width=2) for x, c in ((-10, TOMATO), (8, LEAVES))])
+save_icon("ra_roast_vegetables", group(solid("M-58 4Q-54 40 0 42Q54 40 58 4Z", sideways(IRON)),
+          [solid(shapes.rect(x, 0, 14, 9, 4), IRON.shaded(), width=2.4) for x in (-66, 52)],
+          solid(shapes.ellipse(0, 4, 58, 16), IRON.lit(0.3)), fill(shapes.ellipse(0, 6, 50, 11), COFFEE),
+          [group(solid("M-14 0Q-14-12 0-12Q14-12 14 0Q14 10 0 10Q-14 10-14 0Z", rounded(CRUST),
+                       fill(shapes.ellipse(-3, -4, 5, 3), CREAM.light, 0.7)), at=(x, y))
+           for x, y in ((-30, 0), (10, 6), (30, -4))],
+          [group(solid("M-18-5L16-3Q20 0 16 3L-18 5Z", sideways(ORANGE), line("M-8-4V4M4-3V3", ORANGE.edge, 1.6)),
+                 at=(x, y), rotate=r) for x, y, r in ((-8, -6, -20), (-10, 10, 15))],
+          solid(shapes.circle(22, 12, 8), rounded(TOMATO), width=2.4),
+          [leaf((x, y), 12, rotate=r) for x, y, r in ((-44, 6, -60), (42, 8, 40), (0, -14, -10))],
+          steam((-16, 16), top=-20), highlight(-40, 22, 8, 3, rotate=10), scale=0.88))
 save_icon("ra_festive_pie", solid("M-52 20Q-48 46 0 48Q48 46 52 20Z", sideways(STONE)),
           solid("M-50 20Q-52-20 0-26Q52-20 50 20Q0 34-50 20Z", rounded(CRUST)),
           line("M-44 8Q-22 22 0 10Q22 22 44 8", CRUST.dark, 5), line("M-36-8Q-18 4 0-8Q18 4 36-8", CRUST.dark, 5),
@@ -298,15 +322,44 @@ save_icon("ra_glazed_tile", solid("M0-50L54 0L0 50L-54 0Z", rounded(TILE)),
 
 # ---- The shoemaker's
 
-save_icon("ra_bast_shoes", solid("M-50 20Q-54-6-30-14H6Q30-30 48-6Q56 14 40 26Q0 36-50 20Z", rounded(BASKET),
-                                 line("M-40 0L-20 24M-24-12L0 28M-4-16L18 26M14-22L34 18M-44 12L44 8", BASKET.edge, 2)),
-          stalk("M-30-14Q-24-40 0-40", BARK, 3))
-save_icon("ra_clogs", solid("M-54 28Q-56 0-30-8Q-10-24 20-18Q50-14 54 10Q54 30 30 30Z", rounded(Ramp("#f6d28e", "#c98b3a"))),
-          fill("M-30-4Q-10-14 12-8Q0 4-30-4Z", Ramp("#f6d28e", "#c98b3a").dark), highlight(20, -8, 10, 4),
-          flower((30, 6), 6, TOMATO.light))
-save_icon("ra_slippers", solid("M-52 26Q-58 4-36 0H20Q52-4 54 18Q54 34 30 34H-40Q-52 34-52 26Z", rounded(MOSS)),
-          solid("M-4 0Q-10-20 20-22Q48-20 50 4Q20-8-4 0Z", rounded(ORANGE)),
-          [fill(shapes.circle(x, y, 3), MOSS.dark, 0.6) for x, y in ((-30, 14), (-14, 22), (4, 16), (22, 24))])
+def pair(shoe):
+    """Two shoes side on, toes to the right: the far one a little up, back and in shade."""
+    return [group(shoe(True), at=(-8, -12), scale=0.86), group(shoe(False), at=(6, 12), scale=0.86)]
+
+
+def bast_shoe(far):
+    weave = BASKET.shaded(0.25) if far else BASKET
+    body = "M-40 22Q-46 0-40-22Q-22-12-4-14Q10-14 22-4Q36 4 44 10Q50 16 44 22Z"
+    return [solid(body, weave, line("M-34 20L-22-4M-20 22L-4-10M-6 22L12-10M8 22L26-2M22 22L36 8"
+                                    "M-38-8L-22 20M-24-10L-6 20M-8-12L12 20M10-12L26 20M24-4L38 18", weave.edge, 1.8)),
+            fill("M-38-22Q-22-12-6-14Q-20-24-38-22Z", INK, 0.7),
+            solid("M-46 20H46Q50 28 42 28H-42Q-48 28-46 20Z", weave.shaded(0.3), width=2.4),
+            stalk("M-36-18Q-44-34-30-38Q-18-38-20-16", BARK.dark, 3)]
+
+
+def clog(far):
+    wood = Ramp("#f6d28e", "#c98b3a")
+    wood = wood.shaded(0.25) if far else wood
+    body = "M-40 24Q-46 0-40-20Q-22-12-4-14Q20-12 34-2Q44 4 48-6Q54 12 44 24Z"
+    return [solid(body, wood, line("M-30 14Q0 6 40 14", wood.edge, 1.6, 0.6),
+                  fill("M-40 24Q-42 8-38 2H-30Q-34 12-32 24Z", wood.dark, 0.5)),
+            fill("M-38-20Q-22-12-6-14Q-20-22-38-20Z", INK, 0.75),
+            flower((18, 4), 7, TOMATO.light), highlight(-30, -6, 3, 8, rotate=0)]
+
+
+def slipper(far):
+    felt = MOSS.shaded(0.25) if far else MOSS
+    body = "M-40 18Q-46 2-38-10Q-20-2-4-10Q22-12 38 0Q48 8 44 18Z"
+    return [solid("M-46 16H48Q52 28 42 28H-42Q-50 28-46 16Z", CREAM.shaded(0.2) if far else CREAM, width=2.4),
+            solid(body, rounded(felt), [fill(shapes.circle(x, y, 2.6), felt.dark, 0.6)
+                                        for x, y in ((-30, 10), (-14, 6), (2, 12), (18, 6), (32, 12))]),
+            fill("M-36-10Q-20-2-6-10Q-20-14-36-10Z", INK, 0.7),
+            solid(shapes.circle(14, -10, 11), rounded(ORANGE), highlight(10, -14, 4, 2))]
+
+
+save_icon("ra_bast_shoes", pair(bast_shoe))
+save_icon("ra_clogs", pair(clog))
+save_icon("ra_slippers", pair(slipper))
 
 # ---- The old hearth
 
