@@ -66,8 +66,8 @@ save_icon("bl_emerald_mine", group(emerald.body(), emerald.mine.works(30, 0.5), 
                                    emerald.mine.trolley(1), at=(22, 38), scale=0.34))
 
 # What stands in the way of new land, made small: each drawn from its own cell, which these bring into the frame.
-save_icon("bl_raccoon_gate", group(obstacles.raccoon_gate(), at=(54, 32), scale=0.12))
-save_icon("bl_green_fence", group(obstacles.green_fence(), at=(-53, 33), scale=0.13))
+save_icon("bl_raccoon_gate", group(obstacles.raccoon_gate(), at=(119, 74), scale=0.34))
+save_icon("bl_green_fence", group(obstacles.green_fence(), at=(-147, 91), scale=0.36))
 save_icon("bl_rope_bridge", group(obstacles.rope_bridge(), at=(48, 22), scale=0.28))
 save_icon("bl_huge_green_stone", group(obstacles.huge_stone(), at=(-18, 35), scale=0.5))
 save_icon("bl_avalanche", group(obstacles.avalanche(), at=(4, -4), scale=0.4))
