@@ -1,9 +1,12 @@
 """The pictures of the puzzles, each whole and cut into its six pieces, and the puzzles' promotion button."""
 
-from kit import shapes
+import math
+
+from kit import shapes, sky, trees
+from kit.faces import cheek, eye
 from kit.icons import save_icon, solid
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded
-from kit.palette import BARK, ALERT, CLOUD, GOLD, GRASS, INK, LEAVES, PAPER, WHITE, Ramp
+from kit.palette import ALERT, BARK, GOLD, GRASS, INK, WHITE, Ramp
 from kit.svg import group, save
 
 # A picture is two pieces wide and three high.
@@ -15,17 +18,16 @@ HILL = Ramp("#b6e06a", "#6fae3e")
 
 
 def cloud(x, y, scale):
-    puff = shapes.blob((-40, 10), (-30, -14), (-4, -24), (22, -16), (40, 4), (20, 18), (-20, 18))
-    return group(inked(puff, linear(CLOUD), width=3), at=(x, y), scale=scale)
+    return group(sky.cloud([(-24, 2, 16), (0, -10, 22), (26, 0, 17), (-10, 6, 16), (12, 6, 16)]), at=(x, y),
+                 scale=scale * 1.2)
 
 
 def tree(x, y, scale, fruit=None):
-    crown = shapes.blob((-46, -10), (-34, -52), (0, -70), (36, -52), (48, -12), (24, 12), (-24, 12))
-    parts = [inked(shapes.rect(-9, 0, 18, 54, 5), linear(BARK), width=3),
-             inked(crown, rounded(LEAVES), width=3), highlight(-20, -44, 10, 5)]
+    """The valley's broad-leaved tree, hung with fruit when there is any."""
+    parts = [trees.tree()]
     if fruit:
-        for fx, fy in ((-22, -22), (14, -40), (24, -10), (-6, -50), (-2, -8)):
-            parts.append(inked(shapes.circle(fx, fy, 7), rounded(fruit), width=2))
+        for fx, fy in ((-30, -96), (18, -124), (34, -86), (-8, -140), (-4, -82), (-42, -118), (10, -100)):
+            parts += [inked(shapes.circle(fx, fy, 7), rounded(fruit), width=2), highlight(fx - 2, fy - 3, 2.4, 1.4)]
     return group(parts, at=(x, y), scale=scale)
 
 
@@ -34,12 +36,27 @@ def flowers(points, color):
             for p in points]
 
 
+FUR = Ramp("#fbe3c0", "#d9a06a")
+
+
 def hedgehog(x, y, scale):
-    spines = shapes.scalloped((-44, 10), (-40, -22), (-14, -40), (18, -36), (38, -12), (34, 12), bulge=0.5)
-    face = shapes.blob((20, -8), (46, 0), (54, 10), (40, 20), (18, 18))
-    return group(inked(spines, linear(BARK), width=3), inked(face, rounded(PAPER), width=3),
-                 fill(shapes.circle(40, 2, 3.5), INK), fill(shapes.circle(55, 10, 4), INK),
-                 fill(shapes.ellipse(0, 20, 40, 6), INK, opacity=0.18), at=(x, y), scale=scale)
+    """Asleep on his side of the meadow, facing right: quills over his back, a pointed snout and closed eyes."""
+    spikes = []
+    for step in range(15):
+        for share, radius in ((step / 15, 54), ((step + 0.5) / 15, 40)):
+            angle = math.radians(190 - 160 * share)
+            spikes.append((-6 + radius * math.cos(angle), -4 - radius * 0.85 * math.sin(angle)))
+    spikes.append((24, 2))
+    quills = "M" + "L".join(f"{px:.1f} {py:.1f}" for px, py in spikes) + "Z"
+    face = shapes.blob((6, -36), (30, -30), (46, -16), (58, -7), (50, 3), (22, 5), (2, -8))
+    sleep = [line(f"M{zx} {zy}h{size}l-{size} {size}h{size}", INK, 2.6) for zx, zy, size in ((46, -62, 9), (62, -82, 12))]
+    return group(fill(shapes.ellipse(4, 4, 56, 8), INK, opacity=0.18),
+                 [inked(shapes.ellipse(fx, 2, 9, 5), rounded(FUR), width=2.4) for fx in (-26, 30)],
+                 inked(quills, rounded(BARK), line("M-40-20L-28-24M-24-40L-14-36M-2-48L2-38M16-42L12-32M-36-4L-24-8",
+                                                     BARK.light, 2.4, opacity=0.7), width=3),
+                 inked(face, rounded(FUR), width=3), inked(shapes.circle(18, -32, 6), rounded(FUR), width=2.4),
+                 fill(shapes.circle(58, -6, 4.5), INK), highlight(57, -8, 1.6, 1, opacity=0.8),
+                 eye(34, -19, 4.5, closed=True), cheek(40, -9, 5), sleep, at=(x, y), scale=scale)
 
 
 def meadow():
@@ -49,7 +66,7 @@ def meadow():
             cloud(80, 70, 1.1), cloud(190, 180, 0.8),
             fill("M0 300Q90 230 190 280T320 250V480H0Z", linear(HILL)),
             fill("M0 360Q120 320 220 350T320 340V480H0Z", linear(GRASS)),
-            tree(232, 330, 1.3), hedgehog(110, 400, 1.1),
+            tree(238, 372, 1.25), hedgehog(100, 420, 1.0),
             flowers(((40, 440), (70, 460), (180, 450), (280, 430), (300, 465), (150, 470)), ALERT.light),
             line("M60 140l18-30h-12l14-26", GOLD.dark, 7), line("M60 140l18-30h-12l14-26", GOLD.light, 3)]
 
@@ -62,7 +79,7 @@ def orchard():
             cloud(230, 80, 1.0),
             fill("M0 260Q160 190 320 260V480H0Z", linear(HILL)),
             fill("M0 350Q160 310 320 360V480H0Z", linear(GRASS)),
-            tree(80, 290, 1.2, ALERT), tree(240, 300, 1.4, ALERT), tree(160, 250, 0.8, ALERT),
+            tree(160, 270, 0.8, ALERT), tree(70, 350, 1.2, ALERT), tree(250, 370, 1.35, ALERT),
             group([inked(shapes.circle(x, -14, 12), rounded(ALERT), width=2.5) for x in (-22, 0, 22)],
                   inked(basket, linear(BARK), line("M-34 6H34M-34 20H34", INK, 2, opacity=0.5), width=3),
                   at=(170, 420)),
