@@ -50,13 +50,18 @@ def coin(x, y, r=16):
 
 
 def crate():
-    box = shapes.rect(MIDDLE - 78, MIDDLE + 4, 156, 70, 8)
-    return [pile((3, 2, 1), foot=MIDDLE + 8),
+    """An open crate of planks, heaped with bars above its rim."""
+    left, right, top, bottom = MIDDLE - 80, MIDDLE + 80, MIDDLE + 22, MIDDLE + 80
+    back = f"M{left + 10} {top}L{left + 24} {top - 16}H{right - 4}L{right - 10} {top}Z"
+    box = shapes.rect(left, top, right - left, bottom - top, 6)
+    battens = [inked(shapes.rect(x, top - 2, 16, bottom - top + 4, 4), linear(WOOD.shaded(0.1), (0, 0), (0, 1)),
+                     fill(shapes.circle(x + 8, top + 8, 2.4), INK, 0.6), fill(shapes.circle(x + 8, bottom - 8, 2.4), INK, 0.6))
+               for x in (left - 4, MIDDLE - 8, right - 12)]
+    return [inked(back, WOOD.shaded(0.35).dark), pile((3, 2, 1), foot=top + 6),
             inked(box, linear(WOOD, (0, 0), (0, 1)),
-                  line(f"M{MIDDLE - 78} {MIDDLE + 38}H{MIDDLE + 78}", WOOD.dark, 4, opacity=0.6),
-                  line(f"M{MIDDLE - 40} {MIDDLE + 4}V{MIDDLE + 74}M{MIDDLE + 40} {MIDDLE + 4}V{MIDDLE + 74}",
-                       WOOD.dark, 3, opacity=0.5)),
-            coin(MIDDLE - 84, MIDDLE + 74, 14), coin(MIDDLE + 88, MIDDLE + 70, 12)]
+                  line(f"M{left} {top + 20}H{right}M{left} {top + 40}H{right}", WOOD.dark, 3, opacity=0.55),
+                  line(f"M{left + 20} {top + 10}q10-2 20 0M{MIDDLE + 24} {top + 30}q10-2 20 0", WOOD.dark, 2, opacity=0.4)),
+            battens, coin(left - 6, bottom - 4, 14), coin(right + 8, bottom - 8, 12)]
 
 
 def chest():
