@@ -5,6 +5,7 @@ from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, linear, rounded, sideways, soft_shadow
 from kit.palette import BARK, CLOUD, GOLD, LEAVES, STONE, WATER, WHITE, WOOD, Ramp
+from kit.plants import foliage, leaf, tuft
 from kit.svg import group
 
 RUST = Ramp("#d98a5a", "#8f4a2e")
@@ -26,14 +27,18 @@ def bridge():
 
 
 def fallen_tree():
-    """A trunk across the path, with its crown still green."""
-    crown = solid(shapes.blob((20, -40), (56, -30), (58, 6), (30, 16), (12, -8)), rounded(LEAVES),
-                  highlight(32, -24, 9, 4))
-    trunk = solid("M-58 18L24-12Q32-14 34-6L36 2Q36 8 30 10L-52 38Q-60 38-62 30Z", sideways(BARK),
-                  line("M-40 20L10 0M-30 30L20 8", BARK.dark, 2, opacity=0.6))
-    rings = solid(shapes.ellipse(-56, 28, 8, 11), rounded(WOOD), line(shapes.ellipse(-56, 28, 3.5, 5), BARK.dark, 1.6),
+    """A giant trunk across the path, its broken boughs still in leaf."""
+    boughs = [stalk("M10-4Q14-26 6-40", BARK.dark, 7), stalk("M22-8Q34-22 46-24", BARK.dark, 6),
+              stalk("M-16 8Q-20-8-12-20", BARK.dark, 5)]
+    crown = [foliage([(2, -40, 13), (16, -46, 12), (44, -26, 13), (52, -12, 10), (-10, -22, 10)], seed=3),
+             leaf((30, -40), 12, 30), leaf((-20, -30), 10, -40)]
+    trunk = solid("M-50 20L30-14Q40-18 44-8L46 0Q46 8 38 12L-42 44Q-50 44-54 36Z", sideways(BARK),
+                  line("M-36 24Q-10 10 20-2M-28 34Q0 22 30 8M-12 22l8-3M10 16l8-4", BARK.dark, 2, opacity=0.6),
+                  highlight(-10, 10, 14, 3, rotate=-22, opacity=0.45))
+    rings = solid(shapes.ellipse(-50, 30, 9, 13), rounded(WOOD),
+                  line(shapes.ellipse(-50, 30, 5.5, 8) + shapes.ellipse(-50, 30, 2.2, 3.5), BARK.dark, 1.6),
                   width=2.4)
-    return [soft_shadow(48, at=(0, 40)), crown, trunk, rings]
+    return [soft_shadow(50, at=(0, 44)), boughs, crown, trunk, rings, tuft((20, 48), 10), tuft((-30, 52), 8)]
 
 
 def rockfall():
