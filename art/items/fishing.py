@@ -136,15 +136,24 @@ def reel():
 
 
 def splash(seed):
+    """Water thrown up where a fish broke the surface: rings on the pool, a crown of spray and flying drops."""
+    pool = [fill(shapes.ellipse(0, 36, 56, 14), WATER.light, 0.75),
+            line(shapes.ellipse(0, 36, 46 + seed * 4, 10 + seed), WHITE, 2.4, 0.8),
+            line(shapes.ellipse(0, 38, 56, 14), WATER.dark, 2, 0.5)]
+    lift = seed * 6
+    crown = solid(f"M-36 36Q-34 10-30 {-4 - lift}Q-24 6-18 {-22 - lift}Q-10 0-4 {-32 - lift}Q4 0 10 {-24 - lift}"
+                  f"Q18 4 24 {-10 - lift}Q30 10 36 36Q0 46-36 36Z",
+                  linear(WATER, (0, 0), (0, 1)), line("M-22 30Q-18 10-14 -4M4 30Q6 8 8-8", WHITE, 3, 0.7), width=2.5)
+    foam = fill("M-30 36Q0 28 30 36Q0 42-30 36Z", WHITE, 0.85)
     drops = []
-    for k in range(6):
-        angle = math.radians(200 + k * 28 + seed * 9)
-        r = 30 + (k * 7 + seed * 5) % 18
-        drops.append(solid(shapes.ellipse(r * math.cos(angle), r * math.sin(angle) * 0.8, 5 + k % 3, 7 + k % 2),
-                           rounded(WATER), width=2))
-    crown = solid(f"M-40 30Q-30 {-6 - seed * 6} -16 20Q-6 {-20 - seed * 4} 4 18Q16 {-10 - seed * 6} 28 22Q36 4 44 30Z",
-                  linear(WATER, (0, 0), (0, 1)), width=2.5)
-    return [crown, drops]
+    for k in range(7):
+        angle = math.radians(205 + k * 22 + seed * 8)
+        r = 44 + (k * 7 + seed * 5) % 12
+        x, y = r * math.cos(angle), -2 + r * math.sin(angle) * 0.8 - lift / 2
+        drops.append(group(solid("M0-7Q6 0 5 3Q3 8 0 8Q-3 8-5 3Q-6 0 0-7Z", rounded(WATER), width=2),
+                           highlight(-1.5, 1, 1.6, 2.4, opacity=0.8), at=(x, y), rotate=math.degrees(angle) + 90,
+                           scale=0.9 + (k % 3) * 0.25))
+    return [pool, crown, foam, drops]
 
 
 def empty_hook():
