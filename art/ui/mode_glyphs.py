@@ -27,16 +27,20 @@ def heads(*points_and_degrees, length=12):
 
 
 # Four ways out from the middle: all the ink first, then all the white, so that no stroke cuts another.
-MOVE = [shapes.polyline((C, 13), (C, 51)), shapes.polyline((13, C), (51, C)),
-        *heads(((C, 11), 0), ((C, 53), 180), ((11, C), 270), ((53, C), 90))]
-glyph("glyph_move", [line(path, INK, INKED - 2) for path in MOVE], [line(path, WHITE, STROKE - 2) for path in MOVE])
+MOVE = [shapes.polyline((C, 12), (C, 52)), shapes.polyline((12, C), (52, C)),
+        *heads(((C, 9), 0), ((C, 55), 180), ((9, C), 270), ((55, C), 90), length=10)]
+glyph("glyph_move", [line(path, INK, INKED - 6) for path in MOVE], [line(path, WHITE, STROKE - 5) for path in MOVE])
 # A turn about the middle.
-TURN = [shapes.curve((16, 44), (10, 14), (C, 13)), shapes.curve((C, 13), (54, 14), (50, 38)),
-        *heads(((50, 42), 180), length=11)]
+TURN = [shapes.curve((14, 46), (8, 14), (C - 3, 13)), shapes.curve((C - 3, 13), (50, 14), (46, 38)),
+        *heads(((46, 42), 180), length=11)]
 glyph("glyph_rotate", [line(path, INK, INKED) for path in TURN], [line(path, WHITE, STROKE) for path in TURN])
 # A crate with its lid.
 glyph("glyph_storage", inked(shapes.rect(12, 26, 40, 28, 5), WOOD, width=4),
       inked(shapes.rect(8, 15, 48, 14, 5), WOOD.shaded(), width=4), line(shapes.polyline((26, 38), (38, 38)), INK, 5))
-# A hammer, for rearranging the valley.
-glyph("glyph_edit", Element("g", stroked(shapes.polyline((20, 50), (40, 24))),
-                            inked(shapes.rect(28, 10, 26, 14, 4), Ramp("#e6eef2", "#8fa3ad"), width=4)))
+# A hammer, for rearranging the valley: a wooden handle, and across its top a steel head with a flat face.
+STEEL = Ramp("#f2f6f8", "#8fa3ad")
+glyph("glyph_edit", Element("g", stroked(shapes.polyline((17, 53), (37, 24)), WOOD.light),
+                            Element("g", inked(shapes.rect(24, 13, 34, 15, 4), STEEL, width=4),
+                                    inked(shapes.rect(50, 11, 9, 19, 3), STEEL.shaded(0.15), width=4),
+                                    line(shapes.polyline((28, 17), (44, 17)), WHITE, 3, 0.8),
+                                    transform=f"rotate(36 {C + 9} 20)")))
