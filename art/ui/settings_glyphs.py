@@ -39,8 +39,11 @@ def ring(x, y, radius):
 
 
 def finger(x, y):
-    """A fingertip that taps down onto (x, y)."""
-    return inked(shapes.rect(x - 6, y - 26, 12, 27, 6), SKIN, width=3.5)
+    """A hand whose forefinger taps down onto (x, y): the fist above, the finger with its nail below."""
+    return [inked(shapes.rect(x - 9, y - 30, 23, 15, 6), SKIN.shaded(0.1), width=3.5),
+            inked(shapes.rect(x - 6, y - 21, 12, 22, 6), SKIN, fill(shapes.rect(x - 3.5, y - 7, 7, 6, 3), WHITE, 0.75),
+                  width=3.5),
+            line(shapes.polyline((x + 6, y - 22), (x + 6, y - 16)), SKIN.edge, 2)]
 
 
 def carrot(x, y):
@@ -50,14 +53,14 @@ def carrot(x, y):
 
 
 # The ring under the board's centre, and a tap anywhere.
-glyph("glyph_mode_ring", ring(C, 42, 22), carrot(C, 38), finger(52, 22),
-      line(shapes.curve((44, 10), (40, 6), (36, 10)), INK, 3))
+glyph("glyph_mode_ring", ring(C - 6, 44, 20), carrot(C - 6, 40), finger(45, 34),
+      line(shapes.curve((54, 26), (58, 32), (54, 38)), INK, 3))
 # The ring, and the round button that pops up beside it.
 glyph("glyph_mode_helper", ring(24, 44, 17), carrot(24, 40),
       inked(shapes.circle(48, 20, 12), CONFIRM, width=3.5), line(shapes.polyline((43, 20), (47, 24), (54, 16)), WHITE, 3.5))
 # A tap straight on the thing.
-glyph("glyph_mode_tap", carrot(C, 40), finger(C + 2, 30),
-      line(shapes.curve((18, 24), (14, 30), (18, 36)), INK, 3), line(shapes.curve((46, 24), (50, 30), (46, 36)), INK, 3))
+glyph("glyph_mode_tap", carrot(C, 44), finger(C + 2, 34),
+      line(shapes.curve((18, 30), (14, 36), (18, 42)), INK, 3), line(shapes.curve((46, 30), (50, 36), (46, 42)), INK, 3))
 
 # The frame around the chosen way of control: an empty middle, nine-sliced to the tile.
 FRAME = 96
