@@ -27,11 +27,11 @@ def bridge():
 
 
 def fallen_tree():
-    """A giant trunk across the path, its broken boughs still in leaf."""
+    """A giant trunk across the path, its broken boughs in dry leaf."""
     boughs = [stalk("M10-4Q14-26 6-40", BARK.dark, 7), stalk("M22-8Q34-22 46-24", BARK.dark, 6),
               stalk("M-16 8Q-20-8-12-20", BARK.dark, 5)]
-    crown = [foliage([(2, -40, 13), (16, -46, 12), (44, -26, 13), (52, -12, 10), (-10, -22, 10)], seed=3),
-             leaf((30, -40), 12, 30), leaf((-20, -30), 10, -40)]
+    crown = [foliage([(2, -40, 13), (16, -46, 12), (44, -26, 13), (52, -12, 10), (-10, -22, 10)], obstacles.DRY_LEAVES, 3),
+             leaf((30, -40), 12, 30, obstacles.DRY_LEAVES), leaf((-20, -30), 10, -40, obstacles.DRY_LEAVES)]
     trunk = solid("M-50 20L30-14Q40-18 44-8L46 0Q46 8 38 12L-42 44Q-50 44-54 36Z", sideways(BARK),
                   line("M-36 24Q-10 10 20-2M-28 34Q0 22 30 8M-12 22l8-3M10 16l8-4", BARK.dark, 2, opacity=0.6),
                   highlight(-10, 10, 14, 3, rotate=-22, opacity=0.45))

@@ -136,19 +136,32 @@ def old_stump():
 LOG_RUINS = ((3, -7), (4, 11))
 
 
+DRY_LEAVES = Ramp("#f0cf6e", "#b0742e")
+
+
 def fallen_tree():
     u, v, length, depth = rect(*LOG_RUINS)
-    start, end = (u + length / 2, v + 0.6, 14), (u + length / 2, v + depth - 0.8, 14)
+    start, end = (u + length / 2, v + 0.6, 16), (u + length / 2, v + depth - 0.8, 16)
     a, b = project(*start), project(*end)
-    trunk = [line(shapes.polyline(a, b), INK, 34), line(shapes.polyline(a, b), LOG.dark, 30),
-             line(shapes.polyline((a[0], a[1] - 6), (b[0], b[1] - 6)), LOG.light, 12, 0.8)]
-    cut = [inked(shapes.ellipse(b[0], b[1], 15, 16), rounded(RINGS), line(shapes.ellipse(b[0], b[1], 8, 9), RINGS.edge, 1.4),
-                 width=2)]
-    crown = [plank((start[0], start[1], 20), (start[0] + da, start[1] + db, 40 + dz), 4, BARK)
-             for da, db, dz in ((-1.5, -1.0, 10), (1.2, -1.4, 20), (0.4, -2.0, 0), (-0.8, 0.6, 24))]
-    leaves = [foliage([(x, y - 40, 10)], ramp=Ramp("#e6c96a", "#b0842e"), seed=i)
-              for i, (x, y) in enumerate(project(start[0] + da, start[1] + db) for da, db in ((-1.2, -1.0), (1.0, -1.4)))]
-    return CELL.place(crown, leaves, trunk, cut, [tuft(project(u + length, v + b), 12) for b in (2, 6, 9)])
+    grooves = "".join(f"M{a[0] + (b[0] - a[0]) * s0 + dx} {a[1] + (b[1] - a[1]) * s0 + dy}"
+                      f"L{a[0] + (b[0] - a[0]) * s1 + dx} {a[1] + (b[1] - a[1]) * s1 + dy}"
+                      for s0, s1, dx, dy in ((0.08, 0.3, 0, -8), (0.4, 0.7, 0, -9), (0.2, 0.45, 0, 6), (0.55, 0.85, 0, 5),
+                                             (0.75, 0.95, 0, -7)))
+    trunk = [line(shapes.polyline(a, b), INK, 42), line(shapes.polyline(a, b), LOG.dark, 38),
+             line(shapes.polyline((a[0], a[1] - 8), (b[0], b[1] - 8)), LOG.light, 14, 0.8),
+             line(grooves, LOG.edge, 2, 0.7)]
+    mx, my = project(start[0], (start[1] + end[1]) / 2, 16)
+    moss = [fill(shapes.ellipse(mx + 6, my - 14, 16, 6), MOSS.light, 0.9), fill(shapes.ellipse(mx - 30, my - 4, 10, 4), MOSS.light, 0.8)]
+    stub = plank((start[0], (start[1] + end[1]) / 2 + 1, 26), (start[0] + 0.2, (start[1] + end[1]) / 2 + 1.4, 48), 4, BARK)
+    cut = [inked(shapes.ellipse(b[0], b[1], 20, 21), rounded(RINGS),
+                 line(shapes.ellipse(b[0], b[1], 12, 13) + shapes.ellipse(b[0], b[1], 5, 6), RINGS.edge, 1.4), width=2)]
+    boughs = ((-1.5, -1.0, 10), (1.2, -1.4, 20), (0.4, -2.0, 0), (-0.8, 0.6, 24))
+    crown = [plank((start[0], start[1], 20), (start[0] + da, start[1] + db, 40 + dz), 4, BARK) for da, db, dz in boughs]
+    leaves = []
+    for i, (da, db, dz) in enumerate(boughs):
+        x, y = project(start[0] + da, start[1] + db, 40 + dz)
+        leaves.append(foliage([(x - 10, y + 4, 11), (x + 10, y + 2, 10), (x, y - 6, 12)], ramp=DRY_LEAVES, seed=i))
+    return CELL.place(crown, leaves, trunk, moss, stub, cut, [tuft(project(u + length, v + b), 12) for b in (2, 6, 9)])
 
 
 # ---- The green hedge-fence: palings grown through with hedge, along the way
