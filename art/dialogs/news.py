@@ -184,9 +184,20 @@ def gift(ribbon, emblem):
 
 save("ns_offer_garden_set", gift(CONFIRM.dark, [pot(150, 104, "#ffd1e3")]), size=(BOX, BOX), outline=[])
 save("ns_offer_lantern_set", gift(GOLD.dark, [lantern(150, 82, 0.7)]), size=(BOX, BOX), outline=[])
-save("ns_offer_winter_set", gift(WATER.dark, [glow(150, 46, 40, 40, WATER.light, 0.6),
-                                              group(line("".join(f"M0 0L{p[0]:.1f} {p[1]:.1f}" for p in
-                                                                 (shapes.polar(30, a) for a in range(0, 360, 60))),
-                                                         WATER.dark, 8), at=(150, 46)),
-                                              snowflake(150, 46, 30)]),
+def crystal(x, y, size):
+    """A snow crystal: six arms, each with two pairs of twigs, inked like the rest of the set."""
+    strokes = ""
+    for angle in range(0, 360, 60):
+        tip = shapes.polar(size, angle)
+        strokes += f"M0 0L{tip[0]:.1f} {tip[1]:.1f}"
+        for share, twig in ((0.5, 0.34), (0.78, 0.22)):
+            root = shapes.polar(size * share, angle)
+            for side in (-50, 50):
+                end = shapes.polar(size * twig, angle + side, root)
+                strokes += f"M{root[0]:.1f} {root[1]:.1f}L{end[0]:.1f} {end[1]:.1f}"
+    return group(line(strokes, INK, size / 4.5 + 5), line(strokes, WATER.light, size / 4.5 + 1),
+                 line(strokes, WHITE, size / 4.5 - 2.5), at=(x, y))
+
+
+save("ns_offer_winter_set", gift(WATER.dark, [glow(150, 50, 44, 44, WATER.light, 0.7), crystal(150, 50, 32)]),
      size=(BOX, BOX), outline=[])
