@@ -414,9 +414,9 @@ def bridge(broken=False):
     if broken:
         rail_near += [plank((8.6, 5.4, 18), (14.5, 5.4, 18), 3), plank((8.6, 5.4, 32), (14.5, 5.4, 32), 4),
                       plank((6.2, 4.0, 18), (7.4, 5.8, 2), 4, PLANKS)]
-    rail_far = [plank((0.5, 2.6, 32), (14.5, 2.6, 32), 4)]
-    posts = [plank((a, 5.4, 18), (a, 5.4, 36), 4) for a in (0.6, 3.5, 6.0, 9.0, 11.5, 14.4)
-             if not (broken and 6.5 < a < 8.6)]
+    standing = [a for a in (0.6, 3.5, 6.0, 9.0, 11.5, 14.4) if not (broken and 6.5 < a < 8.6)]
+    rail_far = [plank((a, 2.6, 18), (a, 2.6, 36), 4) for a in standing] + [plank((0.5, 2.6, 32), (14.5, 2.6, 32), 4)]
+    posts = [plank((a, 5.4, 18), (a, 5.4, 36), 4) for a in standing]
     return BRIDGE.place(rail_far, [iso.box(pier, STONE, iso.courses(pier, 7), iso.courses(pier, 7))
                                    for pier in piers], boards, posts, rail_near)
 
