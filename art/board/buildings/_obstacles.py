@@ -247,9 +247,10 @@ def thicket():
     clumps = []
     for index, (offset, size) in enumerate(sorted(THICKET, key=lambda part: -(part[0][0] + part[0][1]))):
         u, v, length, depth = rect(offset, size)
-        for number, (a, b) in enumerate(points(u, v, length, depth, max(2, int(length * depth / 8)), 40 + index, 1.2)):
+        for number, (a, b) in enumerate(sorted(points(u, v, length, depth, max(4, int(length * depth / 3)), 40 + index, 0.8),
+                                                    key=sum)):
             x, y = project(a, b)
-            bush = foliage([(x - 10, y - 14, 12), (x + 10, y - 16, 11), (x, y - 26, 13)], ramp=THORN, seed=index * 10 + number)
+            bush = foliage([(x - 13, y - 16, 15), (x + 13, y - 18, 14), (x, y - 32, 16)], ramp=THORN, seed=index * 10 + number)
             thorns = line("".join(f"M{x + dx} {y - dy}l{3 * (1 if dx > 0 else -1)}-4" for dx, dy in ((-14, 10), (12, 14), (-4, 30))),
                           INK, 1.4)
             blossom = [fill(shapes.circle(x + dx, y - dy, 2.2), WHITE) for dx, dy in ((-8, 20), (6, 28), (12, 12))]
