@@ -833,11 +833,21 @@ SMELTERY_SMOKE = SMELTERY.at(2.3, 2.3, 52 + 44 + 2)
 
 
 def smeltery_ruins():
+    """The furnace broken down to a ragged stump of brick, its mouth cold and sooty, its stack fallen beside it."""
     furnace = FURNACE._replace(height=22)
-    return SMELTERY.place(iso.box(furnace, BRICK.shaded(0.1), iso.courses(furnace, 6, BRICK.edge)),
-                          rubble([(2.0, 4.4), (4.2, 2.0), (4.6, 4.2)], seed=57),
-                          [iso.box(iso.Block(1.0 + a, 4.2 + b, 0.6, 0.4, 6), BRICK.shaded(0.1)) for a, b in
-                           ((0, 0), (0.8, 0.3))], tufts([(3.6, 3.8), (1.0, 3.8)]))
+    ragged = [iso.box(iso.Block(furnace.u + a, furnace.v + b, 0.6, 0.5, h, furnace.height), BRICK.shaded(0.05),
+                      iso.courses(iso.Block(furnace.u + a, furnace.v + b, 0.6, 0.5, h, furnace.height), 6, BRICK.edge))
+              for a, b, h in ((0.0, 0.0, 12), (0.0, 0.6, 6), (0.7, 0.0, 8), (2.0, 0.0, 14), (2.0, 2.1, 10), (0.0, 2.1, 16))]
+    mouth_x, mouth_y = project(*furnace.point(1, 0.5, 0.25))
+    mouth = inked(f"M{mouth_x - 8} {mouth_y + 7}V{mouth_y - 3}Q{mouth_x} {mouth_y - 12} {mouth_x + 8} {mouth_y - 7}"
+                  f"V{mouth_y + 3}Z", Ramp("#4a4550", "#1e1b22"), width=1.4)
+    stack = iso.Block(3.6, 3.4, 1.8, 0.9, 9)
+    bricks = [iso.box(iso.Block(1.0 + a, 4.2 + b, 0.6, 0.4, 6), BRICK.shaded(0.1)) for a, b in ((0, 0), (0.8, 0.3), (0.3, 0.9))]
+    return SMELTERY.place(iso.box(furnace, BRICK.shaded(0.1), iso.courses(furnace, 6, BRICK.edge),
+                                  iso.courses(furnace, 6, BRICK.edge)),
+                          ragged, mouth, fill(shapes.ellipse(mouth_x, mouth_y - 14, 12, 6), INK, 0.25),
+                          iso.box(stack, BRICK.shaded(0.15), iso.courses(stack, 6, BRICK.edge), iso.courses(stack, 6, BRICK.edge)),
+                          rubble([(2.0, 4.4), (4.2, 2.0), (4.6, 4.6)], seed=57), bricks, tufts([(3.6, 5.2), (1.0, 3.8), (5.4, 1.2)]))
 
 
 # ---- What plays while they work, beside smoke from a chimney
