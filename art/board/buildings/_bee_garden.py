@@ -46,11 +46,16 @@ def garden(level):
 
 
 def ruins():
-    toppled = iso.Block(2.2, 2.4, 1.6, 1.6, 12)
-    return GARDEN.place(iso.box(toppled, HIVE.shaded(0.25)),
-                        rubble([(4.8, 2.0), (2.0, 5.0), (5.2, 5.4)], seed=61),
-                        plank((1.0, 6.6, 2), (4.2, 7.2, 6), 4),
-                        [tuft(project(u, v), 12) for u, v in ((0.8, 1.4), (6.4, 2.2), (3.4, 6.6), (6.8, 6.8))])
+    """One weathered hive still standing with no lid, another box tipped over, the lids fallen in the weeds."""
+    old = HIVE.shaded(0.25)
+    standing = iso.Block(1.2, 1.0, 1.6, 1.6, 14)
+    slit = fill(standing.face((0.3, 1, 0.15), (0.7, 1, 0.15), (0.7, 1, 0.3), (0.3, 1, 0.3)), INK)
+    tipped = iso.Block(4.2, 1.8, 1.6, 1.1, 12)
+    lids = [iso.box(iso.Block(u, v, 1.9, 1.9, 5), ROOF.shaded(0.35)) for u, v in ((2.4, 4.4), (5.0, 4.6))]
+    return GARDEN.place(iso.box(standing, old), slit, iso.box(tipped, old.shaded(0.1)), lids,
+                        rubble([(5.6, 1.0), (1.6, 6.0), (6.4, 6.6)], seed=61),
+                        plank((0.6, 6.8, 2), (2.8, 7.4, 6), 4),
+                        [tuft(project(u, v), 12) for u, v in ((6.8, 1.0), (0.6, 4.0), (3.4, 6.8), (6.8, 6.8), (1.2, 7.4))])
 
 
 def yard_ground():
