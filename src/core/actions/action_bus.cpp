@@ -1,6 +1,5 @@
 #include "core/actions/action_bus.h"
 
-#include "core/values/nkind.h"
 #include "engine/runtime/service.h"
 
 namespace quoffles {
@@ -18,10 +17,6 @@ void ActionBus::ReportToQuests(std::string_view action, std::string_view kind, f
 
 void ActionBus::ReportToAchievements(std::string_view action, std::string_view kind) {
     Service<ActionBus>().evAchievementDeed.Raise({action, kind});
-}
-
-void ActionBus::ReportGift(std::string_view action, const NKind& gift) {
-    Service<ActionBus>().evGift.Raise({action, gift.kind, static_cast<float>(gift.count)});
 }
 
 void ActionBus::ReportObjectClick(std::string_view objectName) {

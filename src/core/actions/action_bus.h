@@ -7,8 +7,6 @@
 
 namespace quoffles {
 
-struct NKind;
-
 /// Something that the player has done. Its texts last only as long as the call that hands it over.
 struct Deed {
     std::string_view action;  ///< One of QuestAction.
@@ -28,14 +26,11 @@ public:
     static void ReportToQuests(std::string_view action, std::string_view kind = {}, float amount = 1);
     /// For the achievements alone: what a quest has counted already, or counts under another kind.
     static void ReportToAchievements(std::string_view action, std::string_view kind);
-    /// An accepted gift. It advances the quests that are running, but opens none.
-    static void ReportGift(std::string_view action, const NKind& gift);
     /// A tap on an object of the player's own valley, on which a quest may be waiting to open.
     static void ReportObjectClick(std::string_view objectName);
 
-    // The quests listen to these three.
+    // The quests listen to these two.
     Signal<const Deed&> evDeed;
-    Signal<const Deed&> evGift;
     Signal<std::string_view> evObjectClick;
 
     /// The achievements listen to this one. It follows evDeed.

@@ -34,8 +34,4 @@ inline int FloorToInt(double value) {
     return TruncateToInt(std::floor(value));
 }
 
-inline int CeilToInt(double value) {
-    return TruncateToInt(std::ceil(value));
-}
-
 }  // namespace quoffles

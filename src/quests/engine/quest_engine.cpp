@@ -66,7 +66,6 @@ void QuestEngine::OnAwake() {
     events.evEventFinished.Connect(*this, [this] { RefreshQuests(); });
     ActionBus& bus = Service<ActionBus>();
     bus.evDeed.Connect(*this, &QuestEngine::OnDeed);
-    bus.evGift.Connect(*this, &QuestEngine::OnGift);
     bus.evObjectClick.Connect(*this, [this](std::string_view name) { HandleObjectClick(name); });
     // Every step is saved after the frame in which it was taken.
     const auto dirty = [](Quests::Quest&) { MarkDirty(); };
@@ -170,10 +169,6 @@ void QuestEngine::SetEnableStartQuests(bool enable) {
 
 void QuestEngine::OnDeed(const Deed& deed) {
     Apply(deed.action, deed.kind, deed.amount);
-}
-
-void QuestEngine::OnGift(const Deed& deed) {
-    HandleDeed(deed.action, deed.kind, deed.amount, false);
 }
 
 void QuestEngine::Apply(std::string_view action, std::string_view kind, float amount) {

@@ -182,7 +182,6 @@ private:
     void FixRestoredTargets();
 
     void OnDeed(const Deed& deed);
-    void OnGift(const Deed& deed);
     void HandleDeed(std::string_view action, std::string_view kind, float amount, bool mayOpen);
     void Have(std::string_view kind, int newValue);
     void CompleteFinished(const std::vector<std::string>& finished);

@@ -30,10 +30,6 @@ std::vector<std::string> AdminWhitelist::DeviceIds() const {
     return IdsOf(m_DeviceIds);
 }
 
-std::vector<std::string> AdminWhitelist::SocialIds() const {
-    return IdsOf(m_SocialIds);
-}
-
 void AdminWhitelist::BaseId::Members(JsonMembers& m) {
     m("Id", Id);
     m("Comment", Comment);

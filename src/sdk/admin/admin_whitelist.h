@@ -22,7 +22,6 @@ struct AdminWhitelist {
     bool CheckInWhitelist(std::string_view deviceId, std::string_view socialId) const;
 
     std::vector<std::string> DeviceIds() const;
-    std::vector<std::string> SocialIds() const;
 
     void Members(JsonMembers& m);
 

@@ -70,7 +70,6 @@ public:
     void SetContent(Node* content);
     Node* Content() const { return m_Content.Get(); }
     void SetArrowMode(ArrowMode mode);
-    ArrowMode GetArrowMode() const { return m_ArrowMode; }
     ArrowMode ShownArrowMode() const { return m_ShownArrow; }
     int CurrentTextIndex() const { return m_CurrentTextIndex; }
 
@@ -87,8 +86,6 @@ public:
     void HideOnClick() { Hide(true, false); }
 
     Vec3 Offset() const { return m_Offset; }
-    /// The game time at which it begins to fade in.
-    double CreationTime() const { return m_CreationTime; }
 
 private:
     void Wake() override;
@@ -107,7 +104,6 @@ private:
     void ShowArrow(ArrowMode mode);
     Routine ListenToBoardTaps();
     Routine PlaySequence();
-    void ShowSequenceText();
     void FadeTo(float opacity, float delay, std::function<void()> then = {});
     void Raise(const Callback& callback);
 
@@ -122,6 +118,7 @@ private:
     std::optional<Vec3> m_SavePosition;
     /// Where it was shown, in the world, before it stepped out of the HUD's way.
     Vec3 m_Placed{};
+    /// The game time at which it begins to fade in.
     double m_CreationTime = 0;
     float m_StartDelay = 0;
     float m_AutohideDelay = 0;

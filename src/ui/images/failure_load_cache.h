@@ -21,8 +21,6 @@ public:
     /// Takes the message away and downloads everything anew.
     void Restart();
 
-    bool IsDialogShown() const { return static_cast<bool>(m_Dialog); }
-
 private:
     void Show();
     void CacheNotReady();

@@ -94,7 +94,6 @@ public:
     Vec2 GetCellPos(int index) const;
 
     const std::vector<Handle<PooledCell>>& CellList() const { return m_CellList; }
-    Vec2 ContentSize() const { return m_ContentSize; }
 
 protected:
     void OnEnable() override;

@@ -70,7 +70,6 @@ public:
 
     const std::vector<T>& Items() const { return m_Items; }
     int VisibleCount() const { return static_cast<int>(m_Visible.size()); }
-    int ReservedCount() const { return static_cast<int>(m_Reserved.size()); }
 
     void RearrangeItems() final {
         if (std::exchange(m_InPass, true)) return;

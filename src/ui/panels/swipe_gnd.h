@@ -47,9 +47,7 @@ public:
     /// No spring motion is running.
     bool MoveReady() const { return m_MoveReady; }
     bool IsDragging() const { return m_Dragging; }
-    bool IsHideMode() const { return m_HideMode; }
     Vec2 Speed() const { return m_Speed; }
-    Vec2 RestingPosition() { return BaseAnchoredPosition(); }
 
 protected:
     void Update() override;

@@ -57,7 +57,6 @@ public:
 
     /// These two work whether that is allowed or not.
     void SwitchAllOff() { SwitchOffAllBut(nullptr, Toggle::Notify::Yes); }
-    void SwitchAllOffSilently() { SwitchOffAllBut(nullptr, Toggle::Notify::No); }
 
 private:
     friend class Toggle;

@@ -10,7 +10,6 @@ public:
     explicit GridLayout(Vec2 cellSize = {100, 100}, Vec2 spacing = {})
         : m_CellSize(cellSize), m_Spacing(spacing) {}
 
-    Vec2 CellSize() const { return m_CellSize; }
     void SetCellSize(Vec2 size) { SetAndInvalidate(m_CellSize, size); }
 
     Vec2 Spacing() const { return m_Spacing; }

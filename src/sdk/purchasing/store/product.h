@@ -40,8 +40,6 @@ struct Product {
     /// The store's id of the purchase, unique within the store. A delivery that repeats an earlier one
     /// carries the same id.
     std::string transactionID;
-
-    bool HasReceipt() const { return !receipt.empty(); }
 };
 
 /// Why a purchase failed. The numbers and names are fixed.

@@ -84,10 +84,6 @@ const Product* StoreController::WithId(std::string_view id) const {
     return found == products.end() ? nullptr : &*found;
 }
 
-const Product* StoreController::WithStoreSpecificId(std::string_view id) const {
-    return m_Connection.FindByStoreId(id);
-}
-
 void StoreController::InitiatePurchase(const std::string& productId, const std::string& developerPayload) {
     const Product* product = WithId(productId);
     if (!product || !product->availableToPurchase) {

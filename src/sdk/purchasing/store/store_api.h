@@ -38,7 +38,6 @@ public:
     const std::vector<Product>& Products() const;
     /// By catalogue id; null when the configuration has none.
     const Product* WithId(std::string_view id) const;
-    const Product* WithStoreSpecificId(std::string_view id) const;
 
     /// Hands the purchase to the store. A product that is not known or not offered fails at once, through
     /// the listener, with ProductUnavailable.
