@@ -29,7 +29,7 @@ using testing::IsEmpty;
 
 /// Under the sanitizers, where everything is many times slower, the checks play the campaign up to this
 /// level; the release build plays all of it.
-constexpr int kSanitizedLastLevel = 5;
+constexpr int kSanitizedLastLevel = 4;
 
 constexpr bool kSanitized =
 #if defined(__has_feature)
