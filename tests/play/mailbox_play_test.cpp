@@ -49,6 +49,17 @@ protected:
         driver.Wait(0.5);
     }
 
+    /// An upright game whose repaired mailbox holds 4 wood from the beaver and 2 from the sheep.
+    Driver& BootWithTwoGifts() {
+        options.launch.size = {540, 960};
+        Driver& driver = Boot();
+        FinishMailbox();
+        Mailbox().AddGift(UserId("beaver", "npc"), NKind::Parse("ra_wood 4"),
+                          MailboxService::GiftDestination::Mailbox);
+        Mailbox().AddGift(kSheep, NKind::Parse("ra_wood 2"), MailboxService::GiftDestination::Mailbox);
+        return driver;
+    }
+
     static MailboxService& Mailbox() { return *MailboxService::Instance(); }
     static int Wood() { return Player::Instance()->GetStorage().GetValue("ra_wood"); }
 };
@@ -167,12 +178,7 @@ TEST_F(MailboxPlayTest, AGiftAskedOfTheSheepArrivesAfterAQuitAndIsAcceptedOnce) 
 }
 
 TEST_F(MailboxPlayTest, TwoLinesAcceptedTogetherFoldAwayBeforeTheListChanges) {
-    options.launch.size = {540, 960};
-    Driver& driver = Boot();
-    FinishMailbox();
-    Mailbox().AddGift(UserId("beaver", "npc"), NKind::Parse("ra_wood 4"),
-                      MailboxService::GiftDestination::Mailbox);
-    Mailbox().AddGift(kSheep, NKind::Parse("ra_wood 2"), MailboxService::GiftDestination::Mailbox);
+    Driver& driver = BootWithTwoGifts();
     const int before = Wood();
     OpenMailbox();
     const MailboxDialog& dialog = *DialogManager::GetDialog<MailboxDialog>();
@@ -204,12 +210,7 @@ TEST_F(MailboxPlayTest, TwoLinesAcceptedTogetherFoldAwayBeforeTheListChanges) {
 }
 
 TEST_F(MailboxPlayTest, AFoldThatEndsWhileAnotherTabShowsLeavesTheRestOfTheGiftsForTheirTab) {
-    options.launch.size = {540, 960};
-    Driver& driver = Boot();
-    FinishMailbox();
-    Mailbox().AddGift(UserId("beaver", "npc"), NKind::Parse("ra_wood 4"),
-                      MailboxService::GiftDestination::Mailbox);
-    Mailbox().AddGift(kSheep, NKind::Parse("ra_wood 2"), MailboxService::GiftDestination::Mailbox);
+    Driver& driver = BootWithTwoGifts();
     OpenMailbox();
     driver.Tap("beaver/Accept");
     driver.Tap("Tab2");
