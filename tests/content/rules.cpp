@@ -317,6 +317,7 @@ const Names kActionsReportedToQuests = {
     "ac_go_travel",
     "ac_visit_travel_friend",
     "ac_help_any_friend",
+    "ac_help_travel_friend",
     "ac_rate_application",
     // Gifts asked for at the mailbox, and the backpack's upgrades.
     "ac_ask_any_gift",

@@ -3,10 +3,18 @@
 // follow to the workshop.
 
 #include "board/grid/board.h"
+#include "core/data/data_registry.h"
+#include "core/data/items/goods.h"
+#include "core/values/kinds.h"
+#include "economy/player/player.h"
+#include "engine/graphics/camera.h"
 #include "features/shop/shop_dialog.h"
+#include "features/shop/shop_element.h"
 #include "objects/garbage/garbage.h"
 #include "play/level/import_level.h"
+#include "play/modes/mode_manager.h"
 #include "play/taps/action_manager.h"
+#include "quests/engine/quest_engine.h"
 #include "quests/help/quest_help.h"
 #include "sdk/lang/lang.h"
 #include "tests/driver/object_taps.h"
@@ -32,7 +40,115 @@ protected:
         QuestHelp::Instance()->RunHelp(HelpTarget{.action = std::move(action), .kinds = std::move(kinds)});
         driver.WaitUntil([] { return Selected() != nullptr; }, 5);
     }
+
+    /// Runs the help of a target, and waits for the shop to point at a card.
+    ShopDialog& HelpInTheShop(Driver& driver, std::string action, std::vector<std::string> kinds = {}) {
+        QuestHelp::Instance()->RunHelp(HelpTarget{.action = std::move(action), .kinds = std::move(kinds)});
+        driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShopDialog>(); }, 5);
+        ShopDialog& shop = *DialogManager::GetDialog<ShopDialog>();
+        driver.WaitUntil([&] { return shop.PointedCard() != nullptr; }, 5);
+        driver.Wait(1);
+        return shop;
+    }
+
+    static void CloseAll(Driver& driver) {
+        for (int i = 0; i < 5 && DialogManager::Instance()->HasOpenedDialogs(); ++i) {
+            driver.Back();
+            driver.Wait(0.5);
+        }
+        ASSERT_FALSE(DialogManager::Instance()->HasOpenedDialogs());
+    }
+
+    /// Opens a quest of the campaign and starts it, whatever came before it.
+    void Open(std::string_view name) {
+        QuestEngine& quests = *QuestEngine::Instance();
+        quests.ActivateQuest(*quests.GetQuest(name));
+        quests.StartQuest(name);
+        CloseStories();
+        GetDriver().Wait(0.5);
+    }
 };
+
+TEST_F(QuestHelpPlayTest, ADecorationThatTheShopSellsIsBoughtThereAndPlacingItStraightAwayCounts) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Player& player = *Player::Instance();
+    player.Coins().Set(500);
+    // The festival's stall sells the flowerpot too, but it lies in ruins: the shop is the way.
+    Open("placeGardenGnome");
+    ASSERT_EQ(player.GetStorage().GetValue("dc_flowerpot"), 0);
+    const Quests::Quest& quest = *QuestEngine::Instance()->GetQuest("placeGardenGnome");
+    const Quests::QuestTarget& target = quest.Targets().front();
+    EXPECT_EQ(QuestHelp::Instance()->GetIndex(target), 15);
+    QuestHelp::Instance()->RunHelp(target);
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShopDialog>(); }, 5);
+    ShopDialog& shop = *DialogManager::GetDialog<ShopDialog>();
+    driver.WaitUntil([&] { return shop.PointedCard() != nullptr; }, 5);
+    EXPECT_EQ(shop.PointedCard()->GetKind(), "dc_flowerpot");
+    driver.Wait(1);
+    Shot("flowerpot-in-the-shop");
+
+    // Bought and put down at once: it is placed, and the quest is done.
+    driver.Tap("dc_flowerpot");
+    driver.WaitUntil([] { return ActionManager::Instance()->MovingObject() != nullptr; }, 5);
+    const BoardObject* carried = ActionManager::Instance()->MovingObject();
+    EXPECT_EQ(carried->Kind(), "dc_flowerpot");
+    driver.TapAt(Camera::Main()->WorldToScreen(Vec2(carried->GetNode().WorldPosition())));
+    driver.WaitUntil(
+        [] {
+            return QuestEngine::Instance()->IsQuestComplete("placeGardenGnome") ||
+                   QuestEngine::Instance()->IsRewardAwaiting("placeGardenGnome");
+        },
+        5);
+    EXPECT_EQ(player.Coins().Value(), 500 - 40);
+    ModeManager::Instance()->ExitCurrentMode();
+    driver.Wait(1);
+    CloseAll(driver);
+}
+
+TEST_F(QuestHelpPlayTest, ShopHelpPointsAtTheCardOfWhatTheTargetAsksOnBothSides) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(960, 540)}) {
+        SCOPED_TRACE(size.x);
+        options.launch.size = size;
+        Driver& driver = Boot();
+        const std::string side = size.x < size.y ? "upright" : "side";
+        // Any fertiliser: one held is shown in the storage, else the first that the shop sells, not a bare
+        // tab.
+        for (const NKind& item : Player::Instance()->GetStorage().Items()) {
+            if (Kinds::IsFertilizer(item.kind)) Player::Instance()->GetStorage().SetValue(item.kind, 0);
+        }
+        ShopDialog& shop = HelpInTheShop(driver, "ac_use_fertilizer");
+        EXPECT_TRUE(Kinds::IsFertilizer(shop.PointedCard()->GetKind()));
+        Shot("fertiliser-" + side);
+        CloseAll(driver);
+        HelpInTheShop(driver, "ac_use_fertilizer", {"fe_fast_grown100"});
+        EXPECT_EQ(shop.PointedCard()->GetKind(), "fe_fast_grown100");
+        CloseAll(driver);
+    }
+}
+
+TEST_F(QuestHelpPlayTest, ProvisionsWithoutADishLeadToTheKitchenFirst) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    for (const NKind& item : Player::Instance()->GetStorage().Items()) {
+        const Data::RareItem* rare = DataRegistry::GetRareItem(item.kind);
+        if (rare && rare->kcals > 0) Player::Instance()->GetStorage().SetValue(item.kind, 0);
+    }
+    const HelpTarget kcal{.action = "ac_make_kcal", .count = 10};
+    EXPECT_EQ(QuestHelp::Instance()->GetIndex(kcal), 16);
+    QuestHelp::Instance()->RunHelp(kcal);
+    driver.WaitUntil([] { return Selected() || DialogManager::Instance()->HasOpenedDialogs(); }, 5);
+    driver.Wait(1);
+    Shot("no-dish");
+    // The kitchen stands, or the message names it with the way to the workshop.
+    if (!Selected()) {
+        const auto* message = dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get());
+        ASSERT_NE(message, nullptr);
+        EXPECT_THAT(message->Message(), testing::HasSubstr(Lang::GetString("bl_summer_kitchen")));
+    } else {
+        EXPECT_EQ(Selected()->Kind(), "bl_summer_kitchen");
+    }
+}
 
 TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     options.launch.size = {540, 960};

@@ -93,6 +93,13 @@ protected:
 TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptiedOnceAfterAKill) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();
+    // Each step of work in a journey's valley helps a friend met on the way.
+    std::map<std::string, int> helped;
+    Service<ActionBus>().evDeed.Connect(*this, [&](const Deed& deed) {
+        if (deed.action == QuestAction::AC_HELP_ANY_FRIEND ||
+            deed.action == QuestAction::AC_HELP_TRAVEL_FRIEND)
+            ++helped[std::string(deed.action)];
+    });
     TraderTaps::WaitForADayWithATradeWithin(driver, 1);
     Player::Instance()->Kcal().Set(40);
     const int kcal = Player::Instance()->Kcal().Value();
@@ -106,6 +113,8 @@ TEST_F(TravelPlayTest, AValleysPointsAreUsedUpTheNextComesAndTheBackpackIsEmptie
     Trade();
     UseUpThePoints();
     EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::NextFarm);
+    EXPECT_EQ(helped[QuestAction::AC_HELP_ANY_FRIEND], Travelling::kFriendFarmActionPoints);
+    EXPECT_EQ(helped[QuestAction::AC_HELP_TRAVEL_FRIEND], Travelling::kFriendFarmActionPoints);
     Shot("next-valley");
     driver.Resize({960, 540});
     driver.Wait(0.5);
@@ -214,8 +223,12 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
     }
     const int travels = Travelling::Instance()->Travels().Value();
     int visits = 0;
+    int helped = 0;
+    int travelHelped = 0;
     Service<ActionBus>().evDeed.Connect(*this, [&](const Deed& deed) {
         if (deed.action == QuestAction::AC_VISIT_TRAVEL_FRIEND) ++visits;
+        if (deed.action == QuestAction::AC_HELP_ANY_FRIEND) ++helped;
+        if (deed.action == QuestAction::AC_HELP_TRAVEL_FRIEND) ++travelHelped;
     });
     const char* blocked = "The road is blocked just now. Please try again a little later.";
     const auto failToVisit = [&](const Guest& guest) {
@@ -252,6 +265,8 @@ TEST_F(TravelPlayTest, AGuestsVisitTakesTheSlotsPointsAndAFailedOneChangesNothin
 
     UseUpThePoints();
     EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::GoBackHomeFromGuest);
+    EXPECT_EQ(helped, 2) << "the slot's points";
+    EXPECT_EQ(travelHelped, 0) << "a guest is no friend met on a journey";
     EXPECT_EQ(slot().ActionPoints, TravelControls::kGuestActionPoints);
     EXPECT_NEAR(slot().NextVisitTime, Utils::ServerTime() + TravelControls::kGuestVisitPause, 60);
     driver.Tap("Go home");

@@ -1,11 +1,14 @@
 #include "features/travel/travel_controls.h"
 
+#include "core/actions/action_bus.h"
+#include "core/actions/quest_action.h"
 #include "core/clock/game_clock.h"
 #include "core/properties/reservable_int_property.h"
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
 #include "engine/base/log.h"
+#include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
@@ -47,7 +50,13 @@ void TravelControls::OnAwake() {
     Port<ValleyTravel>::Provide(*this);
     Port<TravelMap>::Provide(*this);
     Port<TravelShortcut>::Provide(*this);
-    if (m_Mode == ValleyMode::FRIEND) Build();
+    if (m_Mode != ValleyMode::FRIEND) return;
+    Build();
+    // Work in a valley that a journey reached helps a friend met on the way; a guest's is not one.
+    Service<ActionBus>().evDeed.Connect(*this, [this](const Deed& deed) {
+        if (deed.action == QuestAction::AC_HELP_ANY_FRIEND && !IsGuestVisit())
+            ActionBus::Report(QuestAction::AC_HELP_TRAVEL_FRIEND, deed.kind, deed.amount);
+    });
 }
 
 void TravelControls::OnDestroy() {

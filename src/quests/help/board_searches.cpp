@@ -14,6 +14,7 @@
 #include "objects/gifts/gift_box.h"
 #include "objects/mine/mine.h"
 #include "objects/mine/trolley.h"
+#include "quests/book/quest_book_requests.h"
 #include "quests/help/quest_help.h"
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -121,6 +122,16 @@ bool QuestHelp::CheckEventFertilizer(std::string_view kind, bool isSingle, const
 QuestHelp::FertilizerOffer QuestHelp::PickFertilizer(std::string_view kind, std::string_view group,
                                                      const IGameEvent* gameEvent) {
     FertilizerOffer offer;
+    if (group == "event_garbage") {
+        // Festival rubbish grows only from the running event's own fertiliser, sold at the festival.
+        if (const Data::FertilizerItem* fertilizer = SearchEventFertilizer(gameEvent)) {
+            offer.kind = fertilizer->kind;
+            offer.isEvent = true;
+        } else {
+            offer.noShop = true;
+        }
+        return offer;
+    }
     if (gameEvent && !kind.empty()) {
         if (const Data::FertilizerItem* fertilizer = SearchEventFertilizer(gameEvent)) {
             offer.kind = fertilizer->kind;
@@ -203,7 +214,13 @@ bool QuestHelp::GarbageHelp(std::string_view kind, std::string_view group, std::
     if (event && !kind.empty() && CheckEventFertilizer(kind, isSingle, event)) return false;
     const FertilizerOffer offer = PickFertilizer(kind, group, event);
     if (offer.noShop) {
-        ShowSimpleInfo(noKey);
+        // Nothing grows it back: festival rubbish comes with a festival, the rest with the areas that the
+        // quests open.
+        if (group == "event_garbage") {
+            ShowSimpleInfo(noKey);
+        } else {
+            ShowInfo(Lang::GetString(noKey), [] { DialogManager::Open(ShowQuestBookDialog{}); }, "bt_quests");
+        }
         return false;
     }
     ShowInfo(
@@ -233,12 +250,8 @@ bool QuestHelp::SeedbedHelp(std::optional<Seedbed::Status> state, std::optional<
 void QuestHelp::HarvestSeedbedHelp(std::optional<std::string_view> kind) {
     if (SeedbedHelp(Seedbed::Status::ReadyForHarvest, kind, false)) return;
     if (SeedbedHelp(Seedbed::Status::Growth, kind, false)) return;
-    if (!kind || kind->empty()) {
-        ShowSimpleInfo("q_help_seedbed_harvest");
-        return;
-    }
     // Nothing grows that bears it: the message leads on to a bed where it can be planted.
-    const std::string plant(*kind);
+    const std::string plant(kind.value_or(std::string_view()));
     ShowInfo(
         Lang::GetString("q_help_seedbed_harvest"), [this, plant] { PlantSeedbedHelp(plant); }, CaptionKey(5));
 }
@@ -247,7 +260,11 @@ void QuestHelp::WeedHelp() {
     if (SeedbedHelp(Seedbed::Status::Weeds, std::nullopt, false)) return;
     ShowInfo(
         Lang::GetString("q_help_no_weed"),
-        [this] { SeedbedHelp(Seedbed::Status::Weeds, std::nullopt, true); }, "q_help_bt18");
+        [this] {
+            // Any bed shows where weeds will come; without one, the greenhouse sells them.
+            if (!SeedbedHelp(Seedbed::Status::Weeds, std::nullopt, true)) ToWorkshop({}, true);
+        },
+        "q_help_bt18");
 }
 
 void QuestHelp::PlantSeedbedHelp(std::string_view kind) {
@@ -266,7 +283,8 @@ void QuestHelp::PlantSeedbedHelp(std::string_view kind) {
     if (SeedbedHelp(Seedbed::Status::Weeds, std::nullopt, false)) return;
     // Every bed is taken: a ripe one is free again once it is harvested.
     if (SeedbedHelp(Seedbed::Status::ReadyForHarvest, std::nullopt, false)) return;
-    SeedbedHelp(std::nullopt, std::nullopt, true);
+    // No bed at all: the greenhouse sells them.
+    if (!SeedbedHelp(std::nullopt, std::nullopt, true)) ToWorkshop({}, true);
 }
 
 // ---- Fruit trees
@@ -283,11 +301,18 @@ bool QuestHelp::TreeHelp(std::optional<FruitTree::State> state, std::string_view
 
 void QuestHelp::HarvestTreeHelp(std::string_view kind) {
     if (TreeHelp(FruitTree::State::READY, kind) || TreeHelp(std::nullopt, kind)) return;
-    ShowSimpleInfo("q_help_tree_harvest");
+    ToGreenhouseInfo("q_help_tree_harvest", kind);
 }
 
 void QuestHelp::DigTreeHelp(std::string_view kind) {
-    if (!TreeHelp(FruitTree::State::EMPTY, kind)) TreeHelp(std::nullopt, kind);
+    if (TreeHelp(FruitTree::State::EMPTY, kind) || TreeHelp(std::nullopt, kind)) return;
+    ToGreenhouseInfo("q_help_tree_harvest", kind);
+}
+
+void QuestHelp::ToGreenhouseInfo(std::string_view key, std::string_view kind) {
+    ShowInfo(
+        Lang::GetString(key), [this, wanted = std::string(kind)] { ToWorkshop(wanted, true); },
+        CaptionKey(4));
 }
 
 std::optional<std::string> QuestHelp::GetPlantOrTreeKind(std::string_view fruitKind) {
@@ -336,12 +361,18 @@ bool QuestHelp::FlowerbedHelp(std::string_view kind, int state) {
 }
 
 void QuestHelp::DigFlowerbedHelp(std::string_view kind) {
-    if (!FlowerbedHelp(kind, 3)) FlowerbedHelp(kind, 0);
+    if (FlowerbedHelp(kind, 3) || FlowerbedHelp(kind, 0)) return;
+    ToGreenhouseInfo("q_help_flowerbed_harvest", kind);
 }
 
 void QuestHelp::HarvestFlowerbedHelp(std::string_view kind) {
     if (FlowerbedHelp(kind, 1) || FlowerbedHelp(kind, 0)) return;
-    ShowSimpleInfo("q_help_flowerbed_harvest");
+    ToGreenhouseInfo("q_help_flowerbed_harvest", kind);
+}
+
+void QuestHelp::SpeedupFlowerbedHelp(std::string_view kind) {
+    if (FlowerbedHelp(kind, 2) || FlowerbedHelp(kind, 0)) return;
+    ToGreenhouseInfo("q_help_flowerbed_harvest", kind);
 }
 
 bool QuestHelp::FlowerbedFruitHelp(std::string_view fruitKind, int state) {
@@ -416,7 +447,12 @@ bool QuestHelp::FishingHelp(std::string_view kind, bool isCooldown) {
         ToHelpObject(*idle);
         return true;
     }
-    if (BoardObject* any = search(false)) ToHelpObject(*any);
+    if (BoardObject* any = search(false)) {
+        ToHelpObject(*any);
+    } else {
+        // No spot in the open valley: its building, or where it is to be had.
+        ToBuild(building.value_or("bl_fishing_tackle"), {});
+    }
     return false;
 }
 
@@ -452,10 +488,11 @@ bool QuestHelp::MineHelp(std::string_view kind, const std::optional<std::vector<
     return true;
 }
 
-bool QuestHelp::GiftBoxHelp(std::string_view kind) {
+bool QuestHelp::GiftBoxHelp(std::string_view kind, bool festivalOnly) {
     const Board* board = CurrentBoard();
     if (!board) return false;
     GiftBox* box = board->GetBoardObjectOf<GiftBox>([&](const GiftBox& gift) {
+        if (festivalOnly && !gift.IsFestivalBox()) return false;
         return kind.empty() || gift.Gift() == kind ||
                std::ranges::count(gift.Gifts(), kind, &NKind::kind) > 0;
     });
@@ -485,10 +522,19 @@ void QuestHelp::UpgradeGuestHouseHelp(std::string_view kind) {
     const auto house = std::ranges::find_if(all, [&](const GuestHouseState& h) {
         return anyHouse ? h.level > 0 && h.level < h.maxLevel : h.name == kind;
     });
-    if (house == all.end()) return;
+    if (house == all.end()) {
+        // Any house: none stands that can grow, so the first that is yet to be built.
+        const auto unbuilt =
+            anyHouse
+                ? std::ranges::find_if(all, [](const GuestHouseState& h) { return h.level < h.maxLevel; })
+                : all.end();
+        if (!anyHouse) ToBuild(kind, {});
+        if (unbuilt != all.end()) ToBuild(unbuilt->name, {});
+        return;
+    }
     DialogManager::Preset(PresetGuestHouse{true});
-    // A house whose building is not on the board has nothing to point at.
-    if (Building* building = FindBuilding(house->name)) ToHelpObject(*building);
+    // A house whose building is not on the board is named, with the way to the workshop.
+    ToBuild(house->name, {});
 }
 
 }  // namespace quoffles

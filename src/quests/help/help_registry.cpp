@@ -36,6 +36,8 @@ void QuestHelp::FillRegistry() {
     Add({"ac_cut_brushwood", "ac_kick_brushwood"}, 9, garbage("brushwood", "q_help_no_brushwood"));
     Add({"ac_cut_grass", "ac_kick_grass"}, 8, garbage("grass", "q_help_no_grass"));
     Add({"ac_kick_garbage", "ac_cut_garbage"}, 7, garbage("", "q_help_no_garbage"));
+    Add({"ac_kick_event_garbage", "ac_cut_event_garbage"}, 7,
+        garbage("event_garbage", "q_help_no_event_garbage"));
     // A target without kinds is advanced by any plant.
     Add({"ac_finish_harvest_plant", "ac_harvest_plant"}, 6,
         [this](K kind) { HarvestSeedbedHelp(kind.empty() ? std::nullopt : std::optional<K>(kind)); });
@@ -47,9 +49,21 @@ void QuestHelp::FillRegistry() {
     Add({"ac_kick_flbed", "ac_cut_flbed", "ac_finish_cut_flbed"}, 35,
         [this](K kind) { DigFlowerbedHelp(kind); });
     Add({"ac_harvest_flbed", "ac_finish_harvest_flbed"}, 6, [this](K kind) { HarvestFlowerbedHelp(kind); });
-    Add({"ac_speedup_flbed"}, 18, [this](K kind) { FlowerbedHelp(kind, 0); });
-    Add({"ac_kick_gift", "ac_cut_gift"}, 20, [this](K kind) { GiftBoxHelp(kind); });
-    Add({"ac_get_clothes"}, &GetClothesIndex, [this](K kind) { GetClothesHelp(kind); });
+    Add({"ac_speedup_flbed"}, 18, [this](K kind) { SpeedupFlowerbedHelp(kind); });
+    // A box already opened has left its clothes on the grass, or the shop sells them in a box.
+    Add({"ac_kick_gift", "ac_cut_gift"}, 20, [this](K kind) {
+        if (!GiftBoxHelp(kind) && !GetClothesHelp(kind) && GetClothesIndex(kind) != 15)
+            ShowSimpleInfo("q_help_lock_around");
+    });
+    // The festival's own box comes with its reward: without one, the festival is the way to it.
+    Add({"ac_kick_festival_gift"}, 20, [this](K kind) {
+        if (!GiftBoxHelp(kind, true)) FestivalHelp({});
+    });
+    // Clothes that no longer lie on the grass may still be in their box.
+    Add({"ac_get_clothes"}, &GetClothesIndex, [this](K kind) {
+        if (!GetClothesHelp(kind) && GetClothesIndex(kind) != 15 && !GiftBoxHelp(kind))
+            ShowSimpleInfo("q_help_lock_around");
+    });
     Add({"ac_kick_fish", "ac_catch_fish", "ac_catch_fish_weight"}, 27,
         [this](K kind) { FishingHelp(kind, false); });
     Add({"ac_use_lure"}, 27, [this](K kind) { FishingHelp(kind, false); });
@@ -58,9 +72,13 @@ void QuestHelp::FillRegistry() {
     Add({"ac_set_trap", "ac_get_crab_energy"}, 27, [this](K) { CrabHelp(CrabSpotTrait::State::IDLE); });
     Add({"ac_catch_crab"}, 27, [this](K) { CrabHelp(CrabSpotTrait::State::BITING); });
     Add({"ac_speedup_crab_spot"}, 18, [this](K) { CrabHelp(CrabSpotTrait::State::AWAITING); });
-    Add({"ac_finish_send_trolley", "ac_send_trolley"}, 34, [this](K kind) { MineHelp(kind); });
-    Add({"ac_cut_trolley", "ac_kick_trolley"}, 22, [this](K kind) { MineHelp(kind); });
-    Add({"ac_speedup_trolley"}, 18, [this](K kind) { MineHelp(kind); });
+    // Without the mine on the board, the message names it and leads to the workshop.
+    const auto mine = [this](K kind) {
+        if (!MineHelp(kind)) ToBuild(kind.empty() ? K("bl_copper_mine") : kind, {});
+    };
+    Add({"ac_finish_send_trolley", "ac_send_trolley"}, 34, mine);
+    Add({"ac_cut_trolley", "ac_kick_trolley"}, 22, mine);
+    Add({"ac_speedup_trolley"}, 18, mine);
     Add({"ac_upgrade_guest_house"}, 30, [this](K kind) { UpgradeGuestHouseHelp(kind); });
     Add({"ac_finish_build", "ac_build"}, 2, [this](K kind) { ToBuild(kind, {}); });
     Add({"ac_buy_building"}, 1, [this](K kind) { ToWorkshop(kind, false); });
@@ -81,8 +99,16 @@ void QuestHelp::FillRegistry() {
     Add({"ac_feed_bees"}, 38, [this](K) { BeeHelp(BeeTab::Orders); });
     Add({"ac_send_bees_to_travel", "ac_get_bee_travel_reward"}, 38, [this](K) { BeeHelp(BeeTab::Travel); });
     Add({"ac_show_quest"}, 19, [this](K) { ShowSimpleInfo("q_help_lock_around"); });
-    Add({"ac_finish_craft_event", "ac_finish_craft", "ac_craft"}, 17, [this](K kind) { CraftHelp(kind); });
-    Add({"ac_make_rare"}, &GetMakeRareIndex, [this](K kind) { CraftHelp(kind); });
+    // Anything made will do: the kitchen makes the most.
+    const auto craft = [this](K kind) {
+        if (kind.empty()) {
+            ToCraftBuild("bl_summer_kitchen");
+        } else {
+            CraftHelp(kind);
+        }
+    };
+    Add({"ac_finish_craft_event", "ac_finish_craft", "ac_craft"}, 17, craft);
+    Add({"ac_make_rare"}, &GetMakeRareIndex, craft);
     Add({"ac_have_rare", "ac_have_rare_send", "ac_get_rare"}, &GetHaveRareIndex,
         [this](K kind) { HaveRareHelp(kind); });
     Add({"ac_use_fertilizer"}, 18, [](K kind) { FertilizerHelp(kind); });
@@ -100,7 +126,7 @@ void QuestHelp::FillRegistry() {
         25, [](K) { ToTravelHelp(); });
     Add({"ac_upgrade_backpack_energy"}, 30, [this](K) { UpgradeBackpackHelp(true); });
     Add({"ac_upgrade_backpack_cap"}, 30, [this](K) { UpgradeBackpackHelp(false); });
-    Add({"ac_make_kcal"}, 31, [this](K) { MakeKCalHelp(); });
+    Add({"ac_make_kcal"}, [](K) { return GetMakeKCalIndex(); }, [this](K) { MakeKCalHelp(); });
     Add({"ac_extract_cook"}, &GetExtractCookIndex, [this](K kind) { ExtractCookHelp(kind); });
     Add({"ac_invite_guest"}, 33, [this](K) { InviteGuestHelp(); });
     Add({"ac_rate_application"}, 300, [](K) { RateApplication(); });
@@ -151,6 +177,10 @@ int QuestHelp::GetAskIndex() {
 
 int QuestHelp::GetPlaceDecorIndex(std::string_view kind) {
     return StorageCount(kind) <= 0 ? 15 : 24;
+}
+
+int QuestHelp::GetMakeKCalIndex() {
+    return HeldDish().empty() && !CookableDish().empty() ? 16 : 31;
 }
 
 int QuestHelp::GetExtractCookIndex(std::string_view kind) {

@@ -5,6 +5,8 @@
 #include "core/actions/quest_action.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/goods.h"
+#include "core/data/items/shop_entries.h"
+#include "core/data/items/supplies.h"
 #include "core/data/production/crafts.h"
 #include "core/values/current_event.h"
 #include "core/values/kinds.h"
@@ -59,25 +61,38 @@ void QuestHelp::ToTravelHelp(std::optional<TravelLearn> learn) {
     travel->SwitchToTravelScene(learn.value_or(TravelLearn{}));
 }
 
+std::string QuestHelp::HeldDish() {
+    for (const Data::RareItem& item : DataRegistry::RareItems().Items()) {
+        if (item.kcals > 0 && item.type == Data::ItemType::Cook && StorageCount(item.kind) > 0)
+            return item.kind;
+    }
+    return {};
+}
+
+std::string QuestHelp::CookableDish() {
+    std::string locked;
+    for (const Data::RareItem& item : DataRegistry::RareItems().Items()) {
+        if (item.kcals <= 0 || item.type != Data::ItemType::Cook) continue;
+        const Data::CraftItem* recipe = DataRegistry::GetCraft(item.kind);
+        if (!recipe) continue;
+        if (Requirement::TestRequirements(recipe->requirements).empty()) return item.kind;
+        if (locked.empty()) locked = item.kind;
+    }
+    return locked;
+}
+
 void QuestHelp::TravelHelp() {
     // A journey that the kcal do not pay for starts with provisions: a dish held is packed on the map, and
     // without one, one is cooked.
     const auto& travel = Port<TravelMap>::Get();
     Player* player = Player::Instance().Get();
     if (travel && player && player->Kcal().Value() < travel->JourneyKcal()) {
-        std::string cookable;
-        for (const Data::RareItem& item : DataRegistry::Get<Data::RareItems>().Items()) {
-            if (item.kcals <= 0 || item.type != Data::ItemType::Cook) continue;
-            if (StorageCount(item.kind) > 0) {
-                ExtractCookHelp(item.kind);
-                return;
-            }
-            const Data::CraftItem* recipe = DataRegistry::GetCraft(item.kind);
-            if (cookable.empty() && recipe && Requirement::TestRequirements(recipe->requirements).empty())
-                cookable = item.kind;
+        if (const std::string dish = HeldDish(); !dish.empty()) {
+            ExtractCookHelp(dish);
+            return;
         }
-        if (!cookable.empty()) {
-            CraftHelp(cookable);
+        if (const std::string dish = CookableDish(); !dish.empty()) {
+            CraftHelp(dish);
             return;
         }
     }
@@ -94,7 +109,16 @@ void QuestHelp::UpgradeBackpackHelp(bool energy) {
 }
 
 void QuestHelp::MakeKCalHelp() {
-    ShowInfo(Lang::GetString("q_help_make_kcal"), [] { ToTravelHelp(TravelLearn::Provision({})); });
+    // Provisions are made of dishes: without one held, the map would offer only cards that cannot be used,
+    // so a dish is cooked first.
+    const std::string held = HeldDish();
+    if (held.empty()) {
+        if (const std::string dish = CookableDish(); !dish.empty()) {
+            CraftHelp(dish);
+            return;
+        }
+    }
+    ShowInfo(Lang::GetString("q_help_make_kcal"), [held] { ToTravelHelp(TravelLearn::Provision(held)); });
 }
 
 void QuestHelp::ExtractCookHelp(std::string_view kind) {
@@ -153,11 +177,29 @@ void QuestHelp::PlaceDecorHelp(std::string_view kind) {
 }
 
 void QuestHelp::FertilizerHelp(std::string_view kind) {
-    if (kind.empty() || StorageCount(kind) <= 0) {
-        ToShop(ShopTabs::Bonuses::FERTILIZERS, kind);
+    std::string wanted(kind);
+    if (wanted.empty()) {
+        // Any fertiliser will do: one held, else the first that the shop sells, so that its card is shown.
+        for (const Data::FertilizerItem& item : DataRegistry::Fertilizers().Items()) {
+            if (StorageCount(item.kind) > 0) {
+                ToStorage(StorageTab::FERTILIZERS, item.kind);
+                return;
+            }
+        }
+        const IGameEvent* event = CurrentEvent();
+        if (const Data::ShopTreasureItem* sold =
+                DataRegistry::ShopTreasures().FindFirst([&](const Data::ShopTreasureItem& item) {
+                    return item.canBuy && Kinds::IsFertilizer(item.kind) && item.events.empty() &&
+                           item.IsItemAvailable(event, false);
+                })) {
+            wanted = sold->origin;
+        }
+    }
+    if (wanted.empty() || StorageCount(wanted) <= 0) {
+        ToShop(ShopTabs::Bonuses::FERTILIZERS, wanted);
         return;
     }
-    ToStorage(StorageTab::FERTILIZERS, kind);
+    ToStorage(StorageTab::FERTILIZERS, wanted);
 }
 
 void QuestHelp::EventGiftHelp(std::string_view kind) {
@@ -183,6 +225,18 @@ void QuestHelp::RateApplication() {
 
 // ---- Who sells a kind
 
+bool QuestHelp::ShopSells(std::string_view kind) {
+    const IGameEvent* event = CurrentEvent();
+    if (Kinds::IsDecor(kind) || Kinds::IsTile(kind) || Kinds::IsPlant(kind) || Kinds::IsFood(kind)) {
+        const Data::StorageItem* row = DataRegistry::FindItem(kind);
+        return row && row->canBuy && row->IsItemAvailable(event, false);
+    }
+    return DataRegistry::ShopTreasures().FindFirst([&](const Data::ShopTreasureItem& item) {
+        return item.canBuy && item.IsItemAvailable(event, false) &&
+               (item.kind == kind || item.origin == kind || item.meta.kind == kind);
+    }) != nullptr;
+}
+
 void QuestHelp::ShopHelp(std::string_view kind) {
     // A festival's stall knows its offers by their own kinds, not by the goods that they hold.
     const auto offerOf = [&](std::string_view shop) -> std::optional<std::string> {
@@ -195,11 +249,32 @@ void QuestHelp::ShopHelp(std::string_view kind) {
         }
         return std::nullopt;
     };
-    if (const auto cooking = offerOf("bl_cooking_festival")) {
+    const auto stands = [](std::string_view building) {
+        const Building* found = FindBuilding(building);
+        return found && found->GetState() == Building::State::FINISHED;
+    };
+    const std::optional<std::string> cooking = offerOf("bl_cooking_festival");
+    const std::optional<std::string> crafting = offerOf("bl_crafting_festival");
+    const auto& tiger = Port<TigerShopList>::Get();
+    const bool tigerSells = tiger && tiger->Sells(kind);
+    const Building* pavilion = tigerSells ? FindBuilding("bl_fair_pavillion") : nullptr;
+    const bool pavilionOpen =
+        pavilion && pavilion->GetBoard() && pavilion->GetBoard()->Grid().IsAreaUnlocked(pavilion->Position());
+    // Where the good can be bought now comes first; a stall or pavilion yet to stand only when the shop
+    // does not sell it.
+    if (cooking && stands("bl_cooking_festival")) {
+        ToFestivalShop("bl_cooking_festival", *cooking);
+    } else if (crafting && stands("bl_crafting_festival")) {
+        ToFestivalShop("bl_crafting_festival", *crafting);
+    } else if (pavilionOpen) {
+        TigerShopHelp(kind);
+    } else if (ShopSells(kind)) {
+        OpenShop(kind);
+    } else if (cooking) {
         FestivalShopHelp("bl_cooking_festival", *cooking);
-    } else if (const auto crafting = offerOf("bl_crafting_festival")) {
+    } else if (crafting) {
         FestivalShopHelp("bl_crafting_festival", *crafting);
-    } else if (const auto& tiger = Port<TigerShopList>::Get(); tiger && tiger->Sells(kind)) {
+    } else if (tigerSells) {
         TigerShopHelp(kind);
     } else {
         OpenShop(kind);
@@ -292,9 +367,13 @@ void QuestHelp::HaveRareHelp(std::string_view kind) {
         case GardenTool:
             CraftHelp(kind);
             break;
-        case Mine:
-            MineHelp({}, SearchDropKind("ac_cut_trolley", kind, false, std::vector<std::string>()));
+        case Mine: {
+            const auto mines = SearchDropKind("ac_cut_trolley", kind, false, std::vector<std::string>());
+            // The first mine that yields it is named when none stands yet.
+            if (!MineHelp({}, mines) && (!mines || !mines->empty()))
+                ToBuild(mines ? std::string_view(mines->front()) : std::string_view("bl_copper_mine"), {});
             break;
+        }
         case Tool:
             ForgeHelp(kind);
             break;

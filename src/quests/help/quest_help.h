@@ -187,6 +187,13 @@ public:
     void EventGiftHelp(std::string_view kind);
     static void RateApplication();
     void ShopHelp(std::string_view kind);
+    /// Whether the shop itself offers the kind now: as a decoration, tile, seed or snack, or in a treasure.
+    static bool ShopSells(std::string_view kind);
+    /// The first dish held that gives kcal; empty for none.
+    static std::string HeldDish();
+    /// The first dish that gives kcal and can be cooked now, else the first that has a recipe at all; empty
+    /// for none.
+    static std::string CookableDish();
     /// `offer` is the stall's own kind of the offer.
     void FestivalShopHelp(std::string_view buildKind, std::string_view offer);
     void TigerShopHelp(std::string_view kind);
@@ -222,6 +229,10 @@ public:
     bool FlowerbedHelp(std::string_view kind, int state);
     void DigFlowerbedHelp(std::string_view kind);
     void HarvestFlowerbedHelp(std::string_view kind);
+    /// A growing flowerbed of the kind, else any of it.
+    void SpeedupFlowerbedHelp(std::string_view kind);
+    /// The message `key` with the button to the greenhouse, preset to the kind.
+    void ToGreenhouseInfo(std::string_view key, std::string_view kind);
     bool FlowerbedFruitHelp(std::string_view fruitKind, int state);
     bool FishingHelp(std::string_view kind, bool isCooldown);
     /// The fishing building that serves a rare item, fish type, fish or lure, or the building kind itself;
@@ -229,7 +240,8 @@ public:
     static std::optional<std::string> FishingBuildingFor(std::string_view kind, std::string* lure = nullptr);
     void CrabHelp(CrabSpotTrait::State state);
     bool MineHelp(std::string_view kind, const std::optional<std::vector<std::string>>& list = std::nullopt);
-    bool GiftBoxHelp(std::string_view kind);
+    /// Points at the gift box that holds the kind (any, for none); with `festivalOnly`, at a festival's box.
+    bool GiftBoxHelp(std::string_view kind, bool festivalOnly = false);
     bool GetClothesHelp(std::string_view kind);
     void UpgradeGuestHouseHelp(std::string_view kind);
 
@@ -260,6 +272,8 @@ public:
     static int GetAskIndex();
     static int GetPlaceDecorIndex(std::string_view kind);
     static int GetExtractCookIndex(std::string_view kind);
+    /// Packing provisions, or the kitchen while no dish is held.
+    static int GetMakeKCalIndex();
 
     /// The entry of an action, or null.
     const IActionInfo* Find(std::string_view action) const;

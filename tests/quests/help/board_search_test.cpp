@@ -135,10 +135,22 @@ TEST_F(BoardSearchTest, WithoutGarbageTheShopOffersTheGroupsOwnFertiliser) {
     Answer(MessageDialog::Retval::RT_YES);
     EXPECT_THAT(Asked(), ElementsAre("shop 2 3 fe_wood"));
 
-    // Stumps have no fertiliser: the message alone.
+    // Stumps have no fertiliser: new ones come with the areas that quests open. The festival's rubbish has
+    // only the festival's own, and without it the message alone.
     help->RunHelp("ac_cut_stump", "");
     RunFrames();
-    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_cool")));
+    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_quests")));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), ElementsAre("quest book"));
+    const QuestHelp::FertilizerOffer festival = QuestHelp::PickFertilizer("", "event_garbage", &event);
+    EXPECT_EQ(festival.kind, "fe_fest");
+    EXPECT_TRUE(festival.isEvent);
+    event.timeUntilFinish = -100'000;
+    FakeEvent none(8);
+    help->RunHelp("ac_kick_event_garbage", "");
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), Lang::GetString("q_help_no_event_garbage"));
     Answer(MessageDialog::Retval::RT_YES);
     EXPECT_THAT(Asked(), testing::IsEmpty());
 }
@@ -175,9 +187,13 @@ TEST_F(BoardSearchTest, FishingFollowsTheItemToTheBuildingThatCatchesIt) {
     RunSeconds(4);
     EXPECT_FALSE(help->FishingHelp("bl_fishing_tackle", false));
     EXPECT_EQ(help->LearnArrowCount(), 0U);
+    // With no spot in the open valley the building is named, with the way to the workshop.
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), QuestHelp::NoBuildingText("q_help_no_build", "bl_fishing_tackle"));
 }
 
-TEST_F(BoardSearchTest, CrabsGuestHousesAndMinesFallBackQuietlyOrToTheirBuilding) {
+TEST_F(BoardSearchTest, CrabsAndGuestHousesFallBackToTheirBuilding) {
     CrabSpot& crab = level.Make<CrabSpot>("crab_spot", {4, 4});
     crab.state = CrabSpotTrait::State::BITING;
     help->RunHelp("ac_catch_crab", "");
@@ -196,11 +212,22 @@ TEST_F(BoardSearchTest, CrabsGuestHousesAndMinesFallBackQuietlyOrToTheirBuilding
         std::optional<int> HouseLevel(std::string_view) const override { return 1; }
         void Upgrade(std::string_view) override {}
     } houses;
-    help->RunHelp("ac_upgrade_guest_house", " ");
-    help->RunHelp("ac_upgrade_guest_house", "bl_green_guest_house");
-    help->RunHelp("ac_upgrade_guest_house", "bl_yellow_guest_house");
-    EXPECT_THAT(Asked(), ElementsAre("preset guest house", "preset guest house"));
+    // A house whose building does not stand is named, with the way to the workshop.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> houseCases{
+        {" ", {"preset guest house"}},  // the first that can still grow
+        {"bl_green_guest_house", {}},
+        {"bl_yellow_guest_house", {"preset guest house"}},
+    };
+    for (const auto& [kind, asked] : houseCases) {
+        help->RunHelp("ac_upgrade_guest_house", kind);
+        RunFrames();
+        EXPECT_THAT(Asked(), testing::ContainerEq(asked)) << kind;
+        ASSERT_NE(Message(), nullptr) << kind;
+        EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("q_help_bt1"))) << kind;
+        Answer(MessageDialog::Retval::RT_NO);
+    }
 
+    // The searches themselves only say that they found nothing.
     EXPECT_FALSE(help->MineHelp("", std::nullopt));
     EXPECT_FALSE(help->MineHelp("", std::vector<std::string>{}));
     EXPECT_FALSE(help->GiftBoxHelp(""));

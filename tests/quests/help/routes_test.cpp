@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/data/items/decorations.h"
 #include "core/data/production/crafts.h"
 #include "economy/shops/shop_locator.h"
 #include "sdk/lang/lang.h"
+#include "tests/objects/buildings/building_fixture.h"
 #include "tests/quests/help/help_fixture.h"
 #include "tests/support/fake_event.h"
 
@@ -23,7 +25,7 @@ class RoutesTest : public HelpTest {
 protected:
     RoutesTest() {
         UseTable<Data::RareItems>(R"([
-            {"kind": "ra_jam", "type": "Cook"}, {"kind": "ra_coal", "type": "Special"},
+            {"kind": "ra_jam", "type": "Cook", "kcals": 10}, {"kind": "ra_coal", "type": "Special"},
             {"kind": "ra_star", "type": "Special"}
         ])");
         UseTable<Data::Crafts>(R"([{"kind": "ra_jam", "building": "bl_summer_kitchen", "steps": 2}])");
@@ -155,15 +157,27 @@ TEST_F(RoutesTest, SellHelpCarriesTheTargetIntoItsLaterButton) {
 }
 
 TEST_F(RoutesTest, StorageRoutesGoWhereTheKindIsHeld) {
+    UseTable<Data::Fertilizers>(R"([
+        {"kind": "fe_grow", "type": "Fertilizer", "effect": "fast_grown 1"},
+        {"kind": "fe_other", "type": "Fertilizer", "effect": "fast_grown 2"}
+    ])");
+    UseTable<Data::ShopTreasures>(R"([
+        {"kind": "fe_fest", "type": "ShopTreasure", "origin": "fe_fest", "meta": "fe_fest 1", "canBuy": true,
+         "events": [7]},
+        {"kind": "fe_other", "type": "ShopTreasure", "origin": "fe_other", "meta": "fe_other 1", "canBuy": true}
+    ])");
     storage.SetValue("tl_path", 2);
     storage.SetValue("fe_grow", 1);
     help->PlaceDecorHelp("tl_path");
     help->PlaceDecorHelp("dc_none");
     help->FertilizerHelp("fe_grow");
     help->FertilizerHelp("fe_other");
-    help->FertilizerHelp("");
+    // Any fertiliser: the one held, else the first that the shop sells, whose card the shop points at.
+    help->RunHelp("ac_use_fertilizer", "");
+    storage.SetValue("fe_grow", 0);
+    help->RunHelp("ac_use_fertilizer", "");
     EXPECT_THAT(Asked(), ElementsAre("storage 32 tl_path", "shop 1 0 dc_none", "storage 23 fe_grow",
-                                     "shop 2 3 fe_other", "shop 2 3 "));
+                                     "shop 2 3 fe_other", "storage 23 fe_grow", "shop 2 3 fe_other"));
     storage.SetValue("ra_jam", 1);
     QuestHelp::ToSell();
     EXPECT_THAT(Asked(), ElementsAre("storage 2 ra_jam"));
@@ -178,32 +192,61 @@ TEST_F(RoutesTest, EventGiftHelpOpensTheShopOnlyWithoutABox) {
     event.timeUntilFinish = -100'000;
 }
 
-TEST_F(RoutesTest, HelpWithAFestivalsGoodLeadsToItsStallsOfferOfIt) {
+TEST_F(RoutesTest, HelpWithAGoodLeadsWhereItCanBeBoughtNowAndToAStallOnlyWhenItStands) {
     struct Stall final : Component, IShop {
         std::string_view ShopName() const override { return "bl_cooking_festival"; }
         std::vector<ItemForSale> GetItemsForSale() const override {
-            return {{"fs_cooking_lantern", {"dc_lantern", 1}, {}, {}}};
+            return {{"fs_cooking_lantern", {"dc_lantern", 1}, {}, {}},
+                    {"fs_cooking_drum", {"dc_drum", 1}, {}, {}}};
         }
         std::optional<ItemForSale> FindItemForSale(std::string_view kind, int) const override {
-            if (kind != "fs_cooking_lantern") return std::nullopt;
-            return GetItemsForSale().front();
+            for (const ItemForSale& item : GetItemsForSale()) {
+                if (item.kind == kind) return item;
+            }
+            return std::nullopt;
         }
         bool PurchaseItem(std::string_view, int) override { return false; }
     };
+    UseTable<Data::Decors>(R"([
+        {"kind": "dc_lantern", "type": "Decor", "canBuy": true, "price": "90C"},
+        {"kind": "dc_drum", "type": "Decor", "canBuy": false, "price": "90C"}
+    ])");
+    UseTable<Data::Buildings>(R"([{"kind": "bl_cooking_festival", "group": "festival", "steps": 2}])");
+    Provide<ImportLevelData>(ImportLevelData::Kinds{
+        {"bl_cooking_festival", {Clips({{"complete", 1}, {"ruins", 1}}), Vec2i(4, 4)}}});
     Node& shops = Root().AddChild("Shops");
     shops.Add<Stall>();
     shops.Add<ShopLocator>();
     RunFrames();
-
-    // The stall sells the lantern under its offer's kind; without the festival's building the help says so.
-    for (const char* kind : {"dc_lantern", "fs_cooking_lantern"}) {
+    const std::string noStall = QuestHelp::NoBuildingText("q_help_no_build", "bl_cooking_festival");
+    const auto ask = [&](std::string_view kind) {
         help->RunHelp("ac_buy_decor", kind);
         RunFrames();
-        EXPECT_THAT(Asked(), IsEmpty()) << kind;
-        EXPECT_EQ(TakeMessage(), QuestHelp::NoBuildingText("q_help_no_build", "bl_cooking_festival")) << kind;
+        std::vector<std::string> asked = Asked();
+        if (Message()) asked.push_back(TakeMessage());
+        return asked;
+    };
+
+    // Without the stall, or while it lies in ruins, the shop sells the lantern; what only the stall sells is
+    // named with the way to the workshop.
+    for (const bool ruins : {false, true}) {
+        SCOPED_TRACE(ruins);
+        Building* stall =
+            ruins ? &MakeBuilding(level, "bl_cooking_festival", {10, 10}, R"({"state":"ruins"})") : nullptr;
+        EXPECT_THAT(ask("dc_lantern"), ElementsAre("shop 1 0 dc_lantern"));
+        EXPECT_THAT(ask("dc_drum"), ElementsAre(noStall));
+        EXPECT_THAT(ask("fs_cooking_lantern"), ElementsAre(noStall));
+        EXPECT_THAT(ask("dc_bench"), ElementsAre("shop 1 0 dc_bench"));
+        if (stall) {
+            level.board.RemoveBoardObject(*stall);
+            stall->GetNode().Destroy();
+            RunFrames();
+        }
     }
-    help->RunHelp("ac_buy_decor", "dc_bench");
-    EXPECT_THAT(Asked(), ElementsAre("shop 1 0 dc_bench"));
+    // Once it stands, the stall's own offer comes first.
+    MakeBuilding(level, "bl_cooking_festival", {10, 10}, R"({"state":"finished"})");
+    EXPECT_THAT(ask("dc_lantern"), ElementsAre("festival bl_cooking_festival fs_cooking_lantern"));
+    EXPECT_THAT(ask("dc_drum"), ElementsAre("festival bl_cooking_festival fs_cooking_drum"));
 }
 
 TEST_F(RoutesTest, TravelRoutesNeedTheMap) {
@@ -236,6 +279,36 @@ TEST_F(RoutesTest, TravelRoutesNeedTheMap) {
     Answer(MessageDialog::Retval::RT_YES);
     help->RunHelp("ac_fr_kick_tree", "");
     EXPECT_THAT(map.learns, ElementsAre("0 ", "3 ", "1 ra_jam", "-1 "));
+}
+
+TEST_F(RoutesTest, ProvisionsAreMadeOfADishHeldElseOneIsCookedFirst) {
+    struct Map final : Object, TravelMap {
+        Map() { Port<TravelMap>::Provide(*this); }
+        void SwitchToTravelScene(const TravelLearn& learn) override {
+            learns.push_back(fmt::format("{} {}", static_cast<int>(learn.type), learn.kind));
+        }
+        int JourneyKcal() const override { return 0; }
+        std::vector<std::string> learns;
+    } map;
+    const HelpTarget kcal{.action = "ac_make_kcal", .count = 30};
+    // No dish held: the map would offer only cards that cannot be used, so the kitchen comes first.
+    EXPECT_EQ(help->GetIndex(kcal), 16);
+    help->RunHelp(kcal);
+    RunFrames();
+    EXPECT_THAT(Asked(), ElementsAre("preset craft bl_summer_kitchen ra_jam 1"));
+    EXPECT_THAT(TakeMessage(), HasSubstr(Lang::GetString("bl_summer_kitchen")));
+    EXPECT_THAT(map.learns, IsEmpty());
+
+    // With one, the map opens on it.
+    storage.SetValue("ra_jam", 2);
+    EXPECT_EQ(help->GetIndex(kcal), 31);
+    help->RunHelp(kcal);
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), Lang::GetString("q_help_make_kcal"));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(map.learns, ElementsAre("1 ra_jam"));
+    EXPECT_THAT(Asked(), IsEmpty());
 }
 
 }  // namespace
