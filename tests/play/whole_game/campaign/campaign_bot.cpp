@@ -1,4 +1,4 @@
-#include "tests/play/campaign/campaign_bot.h"
+#include "tests/play/whole_game/campaign/campaign_bot.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/play/boot_test.h"
-#include "tests/play/campaign/fault_watch.h"
-#include "tests/play/campaign/pace_log.h"
+#include "tests/play/whole_game/campaign/fault_watch.h"
+#include "tests/play/whole_game/campaign/pace_log.h"
 
 namespace quoffles {
 

@@ -14,7 +14,7 @@
 #include "engine/widgets/image.h"
 #include "play/level/import_level.h"
 #include "quests/engine/quest_engine.h"
-#include "tests/play/campaign/campaign_bot.h"
+#include "tests/play/whole_game/campaign/campaign_bot.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/images/images.h"

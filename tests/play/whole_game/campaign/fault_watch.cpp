@@ -1,4 +1,4 @@
-#include "tests/play/campaign/fault_watch.h"
+#include "tests/play/whole_game/campaign/fault_watch.h"
 
 #include <algorithm>
 

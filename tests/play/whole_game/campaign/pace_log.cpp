@@ -1,4 +1,4 @@
-#include "tests/play/campaign/pace_log.h"
+#include "tests/play/whole_game/campaign/pace_log.h"
 
 #include <algorithm>
 

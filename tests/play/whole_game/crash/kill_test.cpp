@@ -26,7 +26,7 @@
 #include "sdk/analytics/analytics_log.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/child_process.h"
-#include "tests/play/crash/commit_journal.h"
+#include "tests/play/whole_game/crash/commit_journal.h"
 
 namespace quoffles {
 namespace {

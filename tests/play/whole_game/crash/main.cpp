@@ -21,7 +21,7 @@
 #include "save/container/transaction.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/object_taps.h"
-#include "tests/play/crash/commit_journal.h"
+#include "tests/play/whole_game/crash/commit_journal.h"
 
 namespace quoffles {
 namespace {
