@@ -46,6 +46,11 @@ ui::Element BackpackDialogElement::Template() {
 }
 
 void BackpackDialogElement::Wake() {
+    FindParts();
+}
+
+void BackpackDialogElement::FindParts() {
+    if (background) return;
     Node& node = GetNode();
     background = node.Require<Image>();
     icon = ui::Element::Part<Image>(ui::Element::Below(node, "Icon"));
@@ -54,6 +59,7 @@ void BackpackDialogElement::Wake() {
 }
 
 void BackpackDialogElement::AssignData(const BackpackDialogData& data) {
+    FindParts();
     SetData(data);
     GetNode().SetName(data.nkind.kind);
     title->SetText(Lang::GetString(data.nkind.kind));

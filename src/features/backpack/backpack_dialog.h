@@ -51,6 +51,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 };
 
 /// What the backpack holds on a trip, with a bar for its room for items and one for its energy.

@@ -73,6 +73,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
     void AssignReward(int index, const BeeRewardData& data);
 
     std::array<Handle<Views::NKindView>, 4> m_Rewards;  // basic 1, pass 1, basic 2, pass 2

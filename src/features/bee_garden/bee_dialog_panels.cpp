@@ -90,6 +90,11 @@ Element BeeRewardElement::Template() {
 }
 
 void BeeRewardElement::Wake() {
+    FindParts();
+}
+
+void BeeRewardElement::FindParts() {
+    if (m_PointsLabels[0]) return;
     Node& node = GetNode();
     for (int step = 0; step < 2; ++step) {
         Node& column = Element::Below(node, fmt::format("Step{}", step + 1));
@@ -127,6 +132,7 @@ void BeeRewardElement::AssignReward(int index, const BeeRewardData& data) {
 }
 
 void BeeRewardElement::AssignData(const BeeRewardItem& item) {
+    FindParts();
     SetData(item);
     AssignReward(0, item.basic1);
     AssignReward(1, item.pass1);

@@ -74,6 +74,12 @@ bool IsCooking(FestivalDialog::Tab tab) {
 // ---- An offer of the stall
 
 void FestivalShopDialogElement::Wake() {
+    FindParts();
+}
+
+void FestivalShopDialogElement::FindParts() {
+    if (m_PartsFound) return;
+    m_PartsFound = true;
     const OfferCardView view = OfferCardView::Of(GetNode());
     view.button->evClicked.Connect(*this, [this] { m_Dialog.OnFestivalShopElementSelected(*this); });
     // A locked offer leads to what opens it.
@@ -83,6 +89,7 @@ void FestivalShopDialogElement::Wake() {
 }
 
 void FestivalShopDialogElement::AssignData(const ItemForSale& item) {
+    FindParts();
     SetData(item);
     GetNode().SetName(item.kind);
     const OfferCardView view = OfferCardView::Of(GetNode());

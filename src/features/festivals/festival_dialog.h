@@ -45,8 +45,11 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 
     FestivalDialog& m_Dialog;
+    bool m_PartsFound = false;
 };
 
 /// The window on both festivals: a tab of orders and one of the stall for each festival building that is

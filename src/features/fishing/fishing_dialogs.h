@@ -38,6 +38,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
     void ImplSetSelected(bool selected) override;
     void ImplSetDistanceFromCenter(float distance) override;
 

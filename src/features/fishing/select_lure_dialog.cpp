@@ -39,12 +39,18 @@ int Held(std::string_view kind) {
 // ---- A lure
 
 void LureElement::Wake() {
+    FindParts();
+}
+
+void LureElement::FindParts() {
+    if (m_ItemIcon) return;
     m_ItemIcon = GetNode().Find("Picture")->Get<Image>();
     m_ItemCountText = Element::Part<Label>(*GetNode().Find("Count"));
     m_Selection = GetNode().Find("Selection");
 }
 
 void LureElement::AssignData(const Data::LureItem* const& lure) {
+    FindParts();
     SetData(lure);
     m_CurrentScale = 1;
     m_InitialSize = GetNode().Require<Box>().Size();

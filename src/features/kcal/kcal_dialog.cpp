@@ -50,6 +50,11 @@ ui::Element KCalDialogElement::Template() {
 }
 
 void KCalDialogElement::Wake() {
+    FindParts();
+}
+
+void KCalDialogElement::FindParts() {
+    if (exchangeButton) return;
     Node& node = GetNode();
     veil = ui::Element::Below(node, "Veil");
     title = ui::Element::Part<Label>(ui::Element::Below(node, "Title"));
@@ -67,6 +72,7 @@ const std::string& KCalDialogElement::Kind() const {
 }
 
 void KCalDialogElement::AssignData(const Data::RareItem* const& data) {
+    FindParts();
     SetData(data);
     GetNode().SetName(data->kind);
     title->SetText(Lang::GetString(data->kind));

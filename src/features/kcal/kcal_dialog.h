@@ -41,6 +41,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 };
 
 /// The cooked dishes that can be eaten for kcal, held ones first, and the player's kcal. Choosing one

@@ -39,12 +39,18 @@ Player* ThePlayer() {
 // ---- A recipe in the gallery
 
 void CraftElement::Wake() {
+    FindParts();
+}
+
+void CraftElement::FindParts() {
+    if (m_ItemIcon) return;
     m_ItemIcon = GetNode().Find("Picture")->Get<Image>();
     m_LockIcon = GetNode().Find("Lock");
     m_EventIcon = GetNode().Find("Event")->Get<Image>();
 }
 
 void CraftElement::AssignData(const Data::CraftItem* const& item) {
+    FindParts();
     SetData(item);
     m_InitialSize = GetNode().Require<Box>().Size();
     m_CurrentScale = 1;

@@ -42,6 +42,8 @@ private:
     void ImplSetSelected(bool selected) override;
     void ImplSetDistanceFromCenter(float distance) override;
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 
     Handle<Image> m_ItemIcon;
     Handle<Node> m_LockIcon;

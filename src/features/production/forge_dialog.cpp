@@ -34,6 +34,12 @@ std::string ForgeDialogElement::EffectText(std::string_view type, int period) {
 }
 
 void ForgeDialogElement::Wake() {
+    FindParts();
+}
+
+void ForgeDialogElement::FindParts() {
+    if (m_PartsFound) return;
+    m_PartsFound = true;
     const OfferCardView view = OfferCardView::Of(GetNode());
     view.button->evClicked.Connect(*this, [this] {
         if (!m_Locked) m_Dialog.OnElementSelected(*this);
@@ -41,6 +47,7 @@ void ForgeDialogElement::Wake() {
 }
 
 void ForgeDialogElement::AssignData(const Data::ToolItem* const& tool) {
+    FindParts();
     SetData(tool);
     if (!tool) return;
     GetNode().SetName(tool->kind);

@@ -46,9 +46,12 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 
     ForgeDialog& m_Dialog;
     bool m_Locked = false;
+    bool m_PartsFound = false;
 };
 
 /// The forge's list of the tools that the player can make next, one of each type, those that can be made

@@ -65,6 +65,11 @@ std::optional<std::vector<Requirement>> GreenhouseTools::GetRequirements(
 // ---- A card
 
 void GreenhouseDialogElement::Wake() {
+    FindParts();
+}
+
+void GreenhouseDialogElement::FindParts() {
+    if (m_Price) return;
     m_View = OfferCardView::Of(GetNode());
     // The price of the pack, in the place of the costs.
     Node& price = Plate(Picture(kIconSize).Named("PriceIcon"), Text(kNameText).Named("PriceLabel"))
@@ -87,6 +92,7 @@ void GreenhouseDialogElement::set_isLocked(bool locked) {
 }
 
 void GreenhouseDialogElement::AssignData(const GreenhouseDialogElementData& offer) {
+    FindParts();
     SetData(offer);
     GetNode().SetName(offer.kind);
     const std::string shown = Displayed(offer.kind);

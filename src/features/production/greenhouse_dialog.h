@@ -61,6 +61,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 
     Handle<GreenhouseDialog> m_Dialog;
     OfferCardView m_View;

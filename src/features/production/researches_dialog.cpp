@@ -50,6 +50,12 @@ void ResearchesDialogGalleryElement::ImplSetSelected(bool selected) {
 // ---- A research's card
 
 void ResearchesDialogElement::Wake() {
+    FindParts();
+}
+
+void ResearchesDialogElement::FindParts() {
+    if (m_PartsFound) return;
+    m_PartsFound = true;
     const OfferCardView view = OfferCardView::Of(GetNode());
     view.button->evClicked.Connect(*this, [this] { OnStudyClick(); });
     if (Button* help = view.help->FindInChildren<Button>(Search::All))
@@ -57,6 +63,7 @@ void ResearchesDialogElement::Wake() {
 }
 
 void ResearchesDialogElement::AssignData(const Data::ResearchItem* const& research) {
+    FindParts();
     SetData(research);
     GetNode().SetName(research->kind);
     const OfferCardView view = OfferCardView::Of(GetNode());

@@ -47,9 +47,12 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 
     ResearchesDialog& m_Dialog;
     std::vector<Requirement> m_Failed;
+    bool m_PartsFound = false;
 };
 
 /// The researches that the science machine offers, grouped by the building they belong to: a gallery of the

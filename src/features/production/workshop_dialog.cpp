@@ -44,6 +44,11 @@ std::vector<Requirement> Listed(const Requirements& requirements) {
 // ---- A card
 
 void WorkshopDialogElement::Wake() {
+    FindParts();
+}
+
+void WorkshopDialogElement::FindParts() {
+    if (m_View.button) return;
     m_View = OfferCardView::Of(GetNode());
     m_View.button->evClicked.Connect(*this, [this] { OnBuyButtonClick(); });
 }
@@ -57,6 +62,7 @@ void WorkshopDialogElement::set_isLocked(bool locked) {
 }
 
 void WorkshopDialogElement::AssignData(const WorkshopDialogElementData& data) {
+    FindParts();
     SetData(data);
     const std::string name = CardName(data);
     GetNode().SetName(name);

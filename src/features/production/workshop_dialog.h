@@ -55,6 +55,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 
     Handle<WorkshopDialog> m_Dialog;
     OfferCardView m_View;

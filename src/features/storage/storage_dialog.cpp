@@ -75,6 +75,11 @@ ui::Element StorageDialogElement::Template(bool big) {
 }
 
 void StorageDialogElement::Wake() {
+    FindParts();
+}
+
+void StorageDialogElement::FindParts() {
+    if (button) return;
     Node& node = GetNode();
     nameText = ui::Element::Part<Label>(ui::Element::Below(node, "Name"));
     icon = ui::Element::Part<Image>(ui::Element::Below(node, "Icon"));
@@ -92,6 +97,7 @@ void StorageDialogElement::Wake() {
 }
 
 void StorageDialogElement::AssignData(const StorageDialogElementData& data) {
+    FindParts();
     GetNode().SetName(data.Kind());
     SetData(data);
     Images::GetImage(icon, data.Kind());

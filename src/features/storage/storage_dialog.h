@@ -39,6 +39,8 @@ public:
 
 private:
     void Wake() override;
+    /// Finds the parts, once. A list may fill an element that it made while hidden, before it woke.
+    void FindParts();
 
     Handle<Node> m_ComfortPlate;
 };

@@ -204,5 +204,21 @@ TEST_F(KCalDialogTest, TheDishToFindIsPointedAtUntilTheDialogCloses) {
     EXPECT_FALSE(dialog.HelpArrow().IsShown());
 }
 
+// A list may fill a card that it made while hidden, before the card ever woke.
+TEST_F(KCalDialogTest, ACardFilledBeforeItWakesShowsItsDishAndExchangesIt) {
+    Hold("ra_pie", 2);
+    Node& hidden = Root().AddChild("Hidden");
+    hidden.SetActive(false);
+    auto& card = *KCalDialogElement::Template().AddTo(hidden).Get<KCalDialogElement>();
+    card.AssignData(DataRegistry::Get<Data::RareItems>().FindItem("ra_pie"));
+    EXPECT_EQ(card.availableCount->Text(), "x2");
+    EXPECT_EQ(card.kcal->Text(), "+5");
+    hidden.SetActive(true);
+    RunFrames();
+    card.AssignData(DataRegistry::Get<Data::RareItems>().FindItem("ra_cake"));
+    EXPECT_EQ(card.kcal->Text(), "+8");
+    EXPECT_FALSE(card.exchangeButton->GetNode().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace quoffles
