@@ -167,7 +167,6 @@ public:
     void ResetVisualLayerPosition(bool useFX = false);
 
     bool Highlighted() const { return m_Highlighted; }
-    void SetHighlightedState(bool value) { SetHighlighted(value); }
     bool Selected() const { return m_Selected; }
     void SetSelected(bool value);
     /// Lifted while the player moves it.

@@ -44,7 +44,6 @@ public:
     bool IsReady() const { return m_Ready.load() && !m_Error.load(); }
     /// The last search found no way, or its parked start could not be stood on.
     bool IsError() const { return m_Error.load(); }
-    void SetError(bool error) { m_Error = error; }
 
     /// The last walk found, start first. Only meaningful while IsReady.
     std::deque<Cell> GetPath() const;

@@ -27,8 +27,6 @@ public:
     explicit HitShape(Figure figure = nullptr, Layer layer = Layer::Default)
         : m_Figure(std::move(figure)), m_Layer(layer) {}
 
-    /// In the node's space. Without one nothing is hit.
-    const Figure& GetFigure() const { return m_Figure; }
     void SetFigure(Figure figure);
 
     Layer GetLayer() const { return m_Layer; }

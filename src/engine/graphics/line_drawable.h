@@ -26,7 +26,6 @@ public:
         InvalidateBounds();
     }
 
-    const Stroke& GetStroke() const { return m_Stroke; }
     void SetStroke(const Stroke& stroke) {
         m_Stroke = stroke;
         InvalidateBounds();

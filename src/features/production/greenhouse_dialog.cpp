@@ -87,10 +87,6 @@ void GreenhouseDialogElement::FindParts() {
     });
 }
 
-void GreenhouseDialogElement::set_isLocked(bool locked) {
-    m_View.SetLocked(locked);
-}
-
 void GreenhouseDialogElement::AssignData(const GreenhouseDialogElementData& offer) {
     FindParts();
     SetData(offer);

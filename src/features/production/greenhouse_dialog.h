@@ -54,7 +54,6 @@ public:
     void AssignData(const GreenhouseDialogElementData& data) override;
     /// Shows the help button and shakes the price.
     void HighlightUnavailableResources();
-    void set_isLocked(bool locked);
 
     /// The kind whose help the help button asks for.
     Signal<const std::string&> evHelpRequired;

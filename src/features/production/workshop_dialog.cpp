@@ -57,10 +57,6 @@ std::string WorkshopDialogElement::CardName(const WorkshopDialogElementData& dat
     return data.upgradeLevel > 0 ? data.kind + std::to_string(data.upgradeLevel + 1) : data.kind;
 }
 
-void WorkshopDialogElement::set_isLocked(bool locked) {
-    m_View.SetLocked(locked);
-}
-
 void WorkshopDialogElement::AssignData(const WorkshopDialogElementData& data) {
     FindParts();
     SetData(data);

@@ -46,7 +46,6 @@ public:
     /// The build button: picks the card when the player has the whole cost, else shakes what is short.
     void OnBuyButtonClick();
 
-    void set_isLocked(bool locked);
     /// What the player taps next on this card: the first cost that is short, else the build button; null
     /// while the card is locked.
     Node* NextStep() const;

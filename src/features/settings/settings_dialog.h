@@ -57,7 +57,6 @@ public:
 
     void ShowLanguagePanel();
     void HideLanguagePanel();
-    bool IsLanguagePanelShown() const;
     void OnSignInButtonClick();
 
     /// Sets the language, and restarts the game in it, unless it is the current one already.

@@ -150,7 +150,6 @@ public:
     void onTapChest();
     void OnClosePanel();
     int CurrentIndex() const { return m_CurrentIndex; }
-    bool IsChest() const { return m_IsChest; }
 
     Handle<Node> chest, parcel, chestButton, closeButton, tapLabel, levelRow;
     Handle<Label> levelLabel;

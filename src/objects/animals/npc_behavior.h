@@ -47,9 +47,6 @@ public:
     void Greeting();
     void Stop();
     bool IsWalk() const { return m_Walk; }
-    bool IsWaitingForPath() const { return m_WaitPath; }
-    /// Whether it has been set down on the board once.
-    bool IsPlaced() const { return m_Init; }
 
     /// To the cell at (dx, dy) from the object's position, or with `visibilityCheck` to the free cell that
     /// the path finder offers there where nothing hides it. The first call sets it down there at once; later

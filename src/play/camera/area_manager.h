@@ -110,7 +110,6 @@ public:
     bool FertilizingAreaEnabled() const;
     void SetFertilizingAreaEnabled(bool enabled);
     void SetCursorIcon(CursorIcon icon);
-    CursorIcon GetCursorIcon() const { return m_CursorIcon; }
     /// The pointer shows that a tap would do nothing where it points.
     bool CursorShowsCancel() const;
 

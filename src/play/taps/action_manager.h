@@ -98,7 +98,6 @@ public:
     Signal<Npc*> evSelectNpc;
 
     Vec2 LastSelectPosition() const { return m_LastSelectPosition; }
-    bool IsBusySearching() const { return m_BusySearching; }
     /// The objects dimmed because they hide the selection.
     const std::vector<Handle<BoardObject>>& TransparentObjects() const { return m_SelectObjectArray; }
 

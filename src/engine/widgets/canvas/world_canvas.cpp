@@ -7,7 +7,7 @@
 namespace quoffles {
 
 Camera* WorldCanvas::GetCamera() const {
-    return m_Camera ? m_Camera.Get() : Camera::Main();
+    return Camera::Main();
 }
 
 Node* WorldCanvas::HitTest(Vec2 screenPoint) const {

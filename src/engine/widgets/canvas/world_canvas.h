@@ -11,9 +11,7 @@ namespace quoffles {
 /// The node's scale says how large a unit of the boxes is. It must not lie within another canvas.
 class WorldCanvas final : public Drawable {
 public:
-    /// The camera through which it is tapped. Without one, the main camera.
-    void SetCamera(Handle<Camera> camera) { m_Camera = std::move(camera); }
-    /// Null when there is none, and then nothing can be tapped.
+    /// The main camera, through which it is tapped. Null when there is none, and then nothing can be tapped.
     Camera* GetCamera() const;
 
     /// The frontmost of its own tap targets at the point, whatever covers the canvas, or null.
@@ -24,7 +22,6 @@ private:
     void OnDisable() override;
     void Draw(DrawList& list, const DrawView& view) override;
 
-    Handle<Camera> m_Camera;
     DisplayList m_Painted;
 };
 

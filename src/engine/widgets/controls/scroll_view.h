@@ -28,7 +28,6 @@ public:
     Box& Viewport() const { return m_Content->GetNode().Parent()->Require<Box>(); }
 
     bool Scrolls(Axis axis) const { return m_Scrolls[axis]; }
-    void SetScrolls(Axis axis, bool scrolls) { m_Scrolls[axis] = scrolls; }
     void SetEdge(ScrollEdge edge) { m_Edge = edge; }
     /// Coasting content goes as far as its velocity divided by this. Throws unless it is positive.
     void SetFriction(float friction);
