@@ -4,7 +4,7 @@ pictures of the offers that news items carry. A banner is a little scene of the 
 from kit import shapes
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded, soft_shadow
 from kit.palette import (ALERT, BARK, CLOUD, CONFIRM, GOLD, GRASS, INK, NEEDLES, PAPER, PATH, STONE, WATER, WHITE,
-                         WOOD, Ramp)
+                         WOOD, Ramp, mix)
 from kit.plants import flower, tuft
 from kit.sky import cloud
 from kit.svg import group, save, within
@@ -173,13 +173,24 @@ BOX = 200
 
 
 def gift(ribbon, emblem):
-    box = inked(shapes.rect(36, 96, 128, 88, 10), rounded(PAPER), width=4)
-    lid = inked(shapes.rect(28, 76, 144, 28, 8), rounded(PAPER.shaded(0.05)), width=4)
-    band = [fill(shapes.rect(90, 96, 20, 88), ribbon), fill(shapes.rect(90, 76, 20, 28), ribbon),
-            line(shapes.rect(90, 76, 20, 108), INK, 2, 0.5)]
-    bow = [inked(shapes.ellipse(80, 68, 20, 12), rounded(Ramp(ribbon, ribbon)), width=3),
-           inked(shapes.ellipse(120, 68, 20, 12), rounded(Ramp(ribbon, ribbon)), width=3)]
-    return [soft_shadow(80, at=(100, 186)), box, lid, band, bow, highlight(52, 112, 10, 5), emblem]
+    """A gift box in dotted paper with its lid lifted off to one side, and what the set is for rising out of it."""
+    ramp = Ramp(mix(ribbon, "#ffffff", 0.45), ribbon)
+    paper = PAPER.toward(ribbon, 0.14)
+    dots = [fill(shapes.circle(x, y, 3.2), ribbon, 0.3) for x in range(50, 164, 18) for y in range(110, 184, 18)
+            if not 84 < x < 116]
+    inside = inked(shapes.polygon((38, 98), (46, 84), (154, 84), (162, 98)), linear(Ramp("#7a5238", "#3e2818")), width=4)
+    box = inked(shapes.rect(36, 96, 128, 88, 10), linear(paper, (0, 0), (1, 1)), dots,
+                fill(shapes.rect(90, 96, 20, 88), linear(ramp, (0, 0), (1, 0))),
+                line("M94 100V180", "#ffffff", 3, 0.55), width=4)
+    loops = [inked(f"M0 0C{-8 * side} -26 {-36 * side} -26 {-30 * side} -6C{-26 * side} 4 {-10 * side} 4 0 0Z",
+                   rounded(ramp), line(f"M{-6 * side} -4Q{-20 * side} -16 {-26 * side} -8", "#ffffff", 2.5, 0.5), width=3)
+             for side in (1, -1)]
+    tails = [inked(f"M0 0L{-14 * side} 22L{-8 * side} 20L{-4 * side} 26Z", rounded(ramp), width=2.6) for side in (1, -1)]
+    lid = group(inked(shapes.rect(-72, -14, 144, 28, 8), linear(paper.shaded(0.04), (0, 0), (0, 1)),
+                      fill(shapes.rect(-10, -14, 20, 28), linear(ramp, (0, 0), (1, 0))), width=4),
+                tails, loops, inked(shapes.circle(0, -2, 7), rounded(ramp), width=3), highlight(-56, -6, 8, 3),
+                at=(80, 58), rotate=-18)
+    return [soft_shadow(80, at=(100, 186)), inside, emblem, box, lid, highlight(50, 114, 9, 4)]
 
 
 save("ns_offer_garden_set", gift(CONFIRM.dark, [pot(150, 104, "#ffd1e3")]), size=(BOX, BOX), outline=[])

@@ -62,12 +62,17 @@ def old_gate():
 
 
 def snowdrift():
-    """A deep drift of snow with a shovel stuck in it."""
-    drift = solid("M-60 40Q-50-8-16-14Q8-40 36-18Q60-8 60 40Z", linear(CLOUD),
-                  fill("M-40 40Q-20 10 10 20T60 40Z", CLOUD.dark, opacity=0.6), highlight(-12, -4, 12, 4))
-    handle = stalk("M18-56L6-6", BARK, 5)
-    blade = solid("M-2-10L16-4L12 18L-8 12Z", linear(STONE), width=2.4)
-    return [drift, handle, blade]
+    """A slide of snow heaped over the path, with a boulder caught in it and a shovel stuck in its top."""
+    snow = Ramp("#ffffff", "#cfe2f3")
+    back = solid("M-60 40Q-62 0-34-6Q-20-30 6-22Q20-44 44-26Q64-12 60 40Z", linear(snow, (0.2, 0), (0.8, 1)), width=2.6)
+    front = solid("M-44 46Q-50 20-22 16Q0 4 20 18Q44 14 48 46Z", linear(snow, (0.2, 0), (0.8, 1)),
+                  fill("M-44 46Q-20 30 10 36T48 46Z", "#a9c8e4", opacity=0.6), width=2.4)
+    rock = [solid("M24 10Q26-6 40-8Q54-6 54 8Z", sideways(STONE), width=2.2), fill("M28 0Q38-10 50-2Q40-4 28 0Z", WHITE)]
+    handle = stalk("M-2-58L-10-14", BARK, 5)
+    blade = solid("M-20-18L-2-12L-6 8L-24 2Z", linear(STONE), width=2.4)
+    balls = [solid(shapes.circle(x, y, r), rounded(snow), width=2) for x, y, r in ((-52, 46, 6), (54, 44, 5))]
+    return [soft_shadow(58, at=(0, 46)), back, rock, handle, blade, front, highlight(-26, 22, 10, 3), highlight(-30, -2, 8, 3),
+            balls]
 
 
 def old_mill():
@@ -100,11 +105,71 @@ def thicket():
     return bushes
 
 
-# The obstacles that open the farther land, made small for the dialog of a locked area.
-save_icon("ex_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0.55))
-save_icon("ex_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
+def old_stump():
+    """A stump wider than a cottage, its rings on top, its roots in the grass and mushrooms at its foot."""
+    body = solid("M-46-14V26Q0 50 46 26V-14Z", sideways(BARK),
+                 line("M-30-2V34M-12 2V42M8 2V42M28-2V34", BARK.dark, 2.4, opacity=0.55))
+    top = solid(shapes.ellipse(0, -14, 46, 20), rounded(obstacles.RINGS),
+                line(shapes.ellipse(0, -14, 32, 13) + shapes.ellipse(0, -14, 18, 7) + shapes.ellipse(0, -14, 6, 2.5),
+                     obstacles.RINGS.edge, 2, opacity=0.7))
+    roots = [stalk(path, BARK.at(0.5), 9) for path in ("M-40 28Q-48 36-54 36", "M36 30Q44 38 52 38", "M-6 44Q-8 52-14 56")]
+    mushrooms = [group(solid("M-4 0V-10H4V0Z", rounded(Ramp("#fff6e8", "#e8d4b8")), width=2),
+                       solid("M-11-9Q0-24 11-9Z", rounded(Ramp("#ff8a6b", "#d6382c")), width=2.2),
+                       fill(shapes.circle(-3, -14, 2), WHITE), at=at, scale=scale) for at, scale in (((30, 44), 1), ((44, 40), 0.7))]
+    moss = fill(shapes.ellipse(-20, -16, 14, 6), rounded(obstacles.MOSS), 0.95)
+    return [soft_shadow(56, at=(0, 44)), roots, body, top, moss, highlight(-26, -20, 8, 3), mushrooms, tuft((-30, 50), 10)]
+
+
+def mossy_boulder():
+    """A great grey boulder, green with moss on its crown, with small stones about it."""
+    rock = solid("M-50 36Q-60-10-26-38Q4-56 34-36Q58-18 54 20Q50 44 10 46Q-36 50-50 36Z", sideways(obstacles.BOULDER),
+                 line("M-14-30L-6-10L-14 8M20-8L30 14", obstacles.BOULDER.edge, 2.4, opacity=0.6))
+    moss = [fill(shapes.blob(*points), rounded(obstacles.MOSS), 0.95) for points in
+            (((-40, -18), (-20, -42), (10, -48), (30, -36), (0, -30), (-24, -22)), ((-52, 10), (-48, -6), (-40, 4), (-44, 22)))]
+    pebbles = [solid(shapes.ellipse(x, y, r, r * 0.6), rounded(STONE), width=2) for x, y, r in ((-50, 48, 7), (46, 46, 7), (54, 32, 4))]
+    return [soft_shadow(56, at=(0, 44)), rock, moss, highlight(-30, -6, 9, 4), pebbles, tuft((-30, 52), 10), tuft((28, 50), 9)]
+
+
+def huge_gift():
+    """A gift box as big as a house, tied with a golden ribbon and a bow."""
+    pink = Ramp("#ffb2bd", "#d94f6b")
+    ribbon = GOLD
+    left = solid("M-50-14L0 10V54L-50 30Z", linear(pink, (0, 0), (1, 1)), line("M-25-2V42", ribbon.dark, 9),
+                 line("M-25-2V42", ribbon.light, 5))
+    right = solid("M0 10L50-14V30L0 54Z", linear(pink.shaded(0.25), (0, 0), (1, 1)), line("M25-2V42", ribbon.dark, 9),
+                  line("M25-2V42", ribbon.light, 5))
+    top = solid("M-50-14L0-38L50-14L0 10Z", linear(pink.lit(0.3), (0, 0), (1, 1)),
+                line("M-25-26L25-2M25-26L-25-2", ribbon.dark, 9), line("M-25-26L25-2M25-26L-25-2", ribbon.light, 5))
+    bow = [solid("M0-16Q-30-40-26-18Q-22-6 0-16Z", rounded(ribbon), width=2.4),
+           solid("M0-16Q30-40 26-18Q22-6 0-16Z", rounded(ribbon), width=2.4),
+           solid(shapes.circle(0, -16, 6), rounded(ribbon), width=2.2)]
+    tag = group(solid(shapes.rect(-7, -5, 14, 10, 2), rounded(Ramp("#fffaf0", "#f0d6a0")), width=2), at=(16, 30), rotate=-24)
+    return [soft_shadow(58, at=(0, 50)), left, right, top, bow, tag, highlight(-36, 0, 6, 3)]
+
+
+def glacier():
+    """A cliff of blue ice under a cap of snow, with icicles, a spire on its back and a block calved off."""
+    ice = obstacles.ICE
+    water = solid("M-60 38Q-30 30 0 38T60 36V50H-60Z", linear(WATER), line("M-40 44Q-30 40-20 44M10 46Q20 42 30 46",
+                                                                          WHITE, 2.5, opacity=0.8), width=2.4)
+    cliff = solid("M-56 40L-58-2L-40-10L-20-4L0-14L20-6L40-14L58-4L56 36Q0 48-56 40Z", linear(ice, (0, 0), (0.3, 1)),
+                  line("M-40-8L-38 40M-20-2L-18 44M0-12V44M20-4L22 44M40-12L40 40", ice.edge, 2, opacity=0.45),
+                  line("M-52 14Q0 22 54 12M-54 28Q0 36 54 26", ice.edge, 1.6, opacity=0.3))
+    spires = [solid(f"M{x - 10} {y}L{x - 6} {y - h}L{x} {y - h - 8}L{x + 8} {y - h + 2}L{x + 11} {y}Z", sideways(ice),
+                    line(f"M{x} {y - h - 8}L{x - 1} {y - 4}", WHITE, 2, opacity=0.8)) for x, y, h in ((-14, -30, 20), (18, -28, 14))]
+    cap = solid("M-58-2Q-54-34-20-38Q10-50 38-34Q60-24 58-4L40-12L20-4L0-12L-20-2L-40-8Z",
+                linear(Ramp("#ffffff", "#d6e8f4")), width=2.6)
+    icicles = [solid(f"M{x - 3} {y}L{x} {y + 12}L{x + 3} {y}Z", ice.light, width=1.6)
+               for x, y in ((-48, -4), (-30, -7), (-10, -9), (10, -8), (30, -9), (48, -7))]
+    block = solid("M30 46L32 30L46 26L54 36L52 48Z", sideways(ice), width=2.2)
+    return [water, spires[:1], cliff, cap, spires[1:], icicles, highlight(-30, -28, 10, 4), block]
+
+
+# The obstacles that open the farther land, drawn for the dialog of a locked area.
+save_icon("ex_old_stump", old_stump())
+save_icon("ex_glacier", glacier())
 save_icon("ex_thicket", thicket())
-save_icon("ex_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))
+save_icon("ex_huge_gift", huge_gift())
 
 
 def palisade():
@@ -156,4 +221,4 @@ def rope_bridge():
 for kind, draw in (("ex_raccoon_gate", palisade), ("ex_green_fence", green_palings), ("ex_rich_gates", rich_gates),
                    ("ex_rope_bridge", rope_bridge)):
     save_icon(kind, group(draw(), scale=0.88))
-save_icon("ex_mossy_boulder", group(obstacles.huge_stone(), at=(-18, 35), scale=0.5))
+save_icon("ex_mossy_boulder", mossy_boulder())

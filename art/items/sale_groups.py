@@ -43,15 +43,26 @@ def promo_items_pack():
 
 
 def offer_card_plain():
-    """The round plate that a card's seedbed stands on."""
-    return [glow(0, 6, 56, 44, CONFIRM.light, 0.55),
-            solid(shapes.ellipse(0, 20, 52, 26), rounded(WOOD), line("M-34 12Q0 2 34 12", WHITE, 3, opacity=0.5))]
+    """The round plate that a card's seedbed stands on: a low wooden tray rimmed with grass and a daisy."""
+    grass = Ramp("#b9e36e", "#6fb23e")
+    return [glow(0, 8, 56, 42, CONFIRM.light, 0.45),
+            solid(shapes.ellipse(0, 26, 54, 24), linear(WOOD.shaded(0.15), (0, 0), (0, 1))),
+            solid(shapes.ellipse(0, 18, 54, 24), rounded(WOOD), fill(shapes.ellipse(0, 18, 44, 18), rounded(grass)),
+                  line("M-34 12Q0 2 34 12", WHITE, 3, opacity=0.45)),
+            line("M-40 16l-3-7M-36 18l1-8M-32 16l4-6M36 20l3-7M32 22l-1-8M28 20l-4-6", grass.dark, 2.4),
+            [fill(shapes.circle(x + dx, 30 + dy, 3), WHITE) for x in (-22,) for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3))],
+            fill(shapes.circle(-22, 30, 2), GOLD.dark)]
 
 
 def offer_card_cool():
-    """Rays of light behind a better card."""
+    """Rays of light behind a better card, over a golden plate with a ring of sparkles."""
     rays = [group(fill("M-9 0L0-62L9 0Z", GOLD.light, opacity=0.8), rotate=angle) for angle in range(0, 360, 30)]
-    return [glow(0, 0, 60, 60, GOLD.light, 0.7), rays, solid(shapes.ellipse(0, 22, 50, 24), rounded(GOLD))]
+    sparkles = [group(fill(shapes.star(0, 0, 7, 2.4, 4), WHITE), at=at) for at in ((-46, -16), (44, -26), (-30, -44), (50, 6))]
+    return [glow(0, 0, 60, 60, GOLD.light, 0.7), rays,
+            solid(shapes.ellipse(0, 30, 52, 22), linear(GOLD.shaded(0.2), (0, 0), (0, 1))),
+            solid(shapes.ellipse(0, 22, 52, 22), rounded(GOLD), fill(shapes.ellipse(0, 22, 40, 15), rounded(GOLD.lit(0.4))),
+                  line("M-32 16Q0 6 32 16", WHITE, 3, opacity=0.6)),
+            sparkles]
 
 
 for kind, draw in (("Energy_Infinite", energy_infinite), ("promo_infinite_energy", promo_infinite_energy),

@@ -9,7 +9,8 @@ Each drawing stands on the front corner of its footprint; see _yard for the fram
 as well, and what plays while it works.
 """
 
-from board.buildings._workshops import PLANKS, ROOF, SHINGLE, cottage, flame, inset, plinth, ruins
+from board.buildings._workshops import (PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, plinth,
+                                        roof_hole, ruins, wear, weathered, window)
 from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
 from kit.iso import project
@@ -102,6 +103,12 @@ def lantern(x, y, ramp=ALERT):
             glow(x, y - 4, 8, 8, GOLD.light, 0.35)]
 
 
+def fallen_sign(u, v, symbol):
+    """A house's round sign fallen from its bracket, lying in the grass at (u, v)."""
+    return at(project(u, v), group(inked(shapes.circle(0, 0, 14), rounded(weathered(CREAM, 0.3)), width=1.8),
+                                   group(symbol, opacity=0.8), scale=(1, 0.6), rotate=-12))
+
+
 # ---- Symbols for signs, drawn around their origin within 12 pixels
 
 def sym_cake():
@@ -185,22 +192,30 @@ def rich_kitchen_block():
     return iso.Block(0.8, 0.8, 6.0, 4.4, 0)
 
 
-def rich_kitchen():
+def rich_kitchen(ruined=False):
     block = rich_kitchen_block()
-    side = [iso.door(-20, 22, 34, WOOD), iso.window(14, -24, 16, 14), iso.window(40, -24, 16, 14)]
-    front = [iso.window(0, -26, 16, 14)]
+    side = [door(-20, 22, 34, WOOD, ruined), window(14, -24, 16, 14, ruined), window(40, -24, 16, 14, ruined)]
+    front = [window(0, -26, 16, 14, ruined)]
     drawing, _ = cottage(block, STONE.lit(0.1), ROOF, height=46, rise=36, left=front, right=side,
-                         chimney=(0.25, 0.3))
-    second = iso.Block(block.u + block.length * 0.7, block.v + block.depth * 0.3, 0.7, 0.7, 60, 50)
-    awning = iso.Block(6.9, 1.4, 0.9, 3.2, 1, 34)
-    stripes = "".join(shapes.polyline(project(6.9, 1.4 + s, 35), project(7.8, 1.4 + s, 30)) for s in (0.4, 1.2, 2.0, 2.8))
-    awning_face = inked(iso.face((6.9, 1.4, 35), (7.8, 1.4, 30), (7.8, 4.6, 30), (6.9, 4.6, 35)), rounded(ALERT),
-                        line(stripes, WHITE, 5), width=1.4)
+                         chimney=(0.25, 0.3), ruined=41 if ruined else None)
+    second = iso.Block(block.u + block.length * 0.7, block.v + block.depth * 0.3, 0.7, 0.7, 30 if ruined else 60, 50)
+    stone = weathered(STONE) if ruined else STONE
+    awning_end = 3.0 if ruined else 4.6
+    stripes = "".join(shapes.polyline(project(6.9, 1.4 + s, 35), project(7.8, 1.4 + s, 30)) for s in (0.4, 1.2, 2.0, 2.8)
+                      if 1.4 + s < awning_end)
+    awning_face = inked(iso.face((6.9, 1.4, 35), (7.8, 1.4, 30), (7.8, awning_end, 30), (6.9, awning_end, 35)),
+                        rounded(weathered(ALERT, 0.3) if ruined else ALERT), line(stripes, WHITE, 5), width=1.4)
+    chimney = iso.box(second, stone, iso.courses(second, 7), iso.courses(second, 7))
+    if ruined:
+        # The awning is torn off halfway, its bare rail sags, and the table lies on its side.
+        return RICH_KITCHEN.place(drawing, chimney, awning_face, plank((6.9, awning_end, 35), (7.8, 4.6, 12), 3),
+                                  plank((7.0, 5.2, 0), (7.8, 6.4, 10), 4), plank((7.2, 5.4, 0), (7.2, 5.6, 14), 3),
+                                  fallen_sign(7.2, 2.8, sym_cake()), fallen_tiles([(7.4, 0.8), (2.4, 6.0), (5.0, 6.2)], ROOF),
+                                  rubble([(1.6, 6.0), (7.4, 3.6)], seed=41), tufts([(7.6, 0.4), (0.5, 6.6), (4.2, 6.4)]))
     tbl, top = table(7.0, 5.3, 0.8, 1.2)
     cake = at(project(*top.point(0.5, 0.5, 1)), sym_cake(), scale=0.9)
-    return RICH_KITCHEN.place(drawing, iso.box(second, STONE, iso.courses(second, 7), iso.courses(second, 7)),
-                              awning_face, tbl, cake, hanging_sign(*project(block.u + block.length, block.v + 3.6, 36),
-                                                                   sym_cake()),
+    return RICH_KITCHEN.place(drawing, chimney, awning_face, tbl, cake,
+                              hanging_sign(*project(block.u + block.length, block.v + 3.6, 36), sym_cake()),
                               tufts([(7.6, 0.4), (0.5, 6.6)]))
 
 
@@ -208,8 +223,7 @@ RICH_KITCHEN_SMOKE = RICH_KITCHEN.at(*chimney_top(rich_kitchen_block(), (0.25, 0
 
 
 def rich_kitchen_ruins():
-    return RICH_KITCHEN.place(ruins(rich_kitchen_block(), STONE.lit(0.1), seed=41, roof=ROOF),
-                              plank((7.0, 5.2, 0), (7.8, 6.4, 10), 4))
+    return rich_kitchen(ruined=True)
 
 
 # ---- The joiner's barn: a wide timber barn with a chair, a stool and a cupboard out front
@@ -232,12 +246,20 @@ def chair(u, v, ramp=WOOD, back=True):
     return parts
 
 
-def furniture():
+def furniture(ruined=False):
     block = furniture_block()
-    side = [iso.door(-6, 44, 40, WOOD), line("M-28-2L16-38M-28-38L16-2", WOOD.dark, 2.4, opacity=0.7)]
-    front = [iso.window(0, -28, 18, 16)]
+    side = [door(-6, 44, 40, WOOD, ruined), [] if ruined else line("M-28-2L16-38M-28-38L16-2", WOOD.dark, 2.4, opacity=0.7)]
+    front = [window(0, -28, 18, 16, ruined)]
     drawing, _ = cottage(block, PLANKS, Ramp("#9fd38a", "#4f9a52"), height=46, rise=38, left=front, right=side,
-                         chimney=(0.2, 0.25))
+                         chimney=(0.2, 0.25), ruined=42 if ruined else None)
+    if ruined:
+        # The cupboard has fallen on its back and the chairs are broken.
+        cupboard = iso.Block(5.2, 0.9, 1.6, 0.9, 9)
+        return FURNITURE.place(drawing, iso.box(cupboard, weathered(WOOD, 0.3), line("M-10-4H10", WOOD.dark, 1.4)),
+                               chair(5.6, 3.4, weathered(WOOD, 0.3), back=False), plank((5.2, 4.6, 0), (6.2, 4.4, 14), 2.6),
+                               chair(2.4, 5.6, weathered(Ramp("#b6f07a", "#58b03a"), 0.35), back=False),
+                               fallen_sign(5.8, 2.4, sym_chair()), fallen_tiles([(1.2, 5.6), (5.6, 5.8)], Ramp("#9fd38a", "#4f9a52")),
+                               rubble([(6.2, 5.6)], seed=42), tufts([(6.6, 6.4), (0.4, 6.5), (3.8, 5.6)]))
     cupboard = iso.Block(5.6, 0.9, 0.8, 1.4, 38)
     doors = line("M0 -4V-34", WOOD.dark, 1.4)
     return FURNITURE.place(drawing, iso.box(cupboard, WOOD, doors, [doors, line("M-6-20H-2M2-20H6", GOLD.dark, 2)]),
@@ -250,8 +272,7 @@ FURNITURE_SMOKE = FURNITURE.at(*chimney_top(furniture_block(), (0.2, 0.25), 108)
 
 
 def furniture_ruins():
-    return FURNITURE.place(ruins(furniture_block(), PLANKS, seed=42, roof=Ramp("#9fd38a", "#4f9a52")),
-                           plank((5.4, 3.2, 0), (6.2, 4.0, 12), 3), chair(2.4, 5.6, STONE, back=False))
+    return furniture(ruined=True)
 
 
 # ---- The cider press: a great barrel under a screw and a beam, a shed behind it and glasses on a crate
@@ -277,10 +298,22 @@ def press(turn=0):
     return [trough, barrel(x, y - 4, 14, 26), frame, screw, fill(shapes.ellipse(x, y - 30, 12, 4), rounded(GOLD), 0.9)]
 
 
-def press_house(turn=0):
+def press_house(turn=0, ruined=False):
     block = press_block()
     drawing, _ = cottage(block, PAPER, Ramp("#ffd36b", "#d9982b"), height=38, rise=30,
-                         left=[iso.window(0, -24, 16, 14)], right=[iso.door(0, 22, 32, WOOD)])
+                         left=[window(0, -24, 16, 14, ruined)], right=[door(0, 22, 32, WOOD, ruined)],
+                         ruined=43 if ruined else None)
+    if ruined:
+        # The press's barrel has burst into staves under one standing post, and the glasses lie broken.
+        x, y = project(4.3, 3.8)
+        staves = [plank((4.0 + a, 3.4 + b, 0), (4.6 + a, 4.2 + b, 6), 4) for a, b in ((0, 0), (0.4, -0.3), (-0.3, 0.4))]
+        hoop = inked(shapes.ellipse(x + 6, y + 2, 16, 6), "none", width=2.4)
+        post = [line(f"M{x - 18} {y - 6}V{y - 40}", INK, 6), line(f"M{x - 18} {y - 6}V{y - 40}", WOOD.light, 3.6),
+                line(f"M{x - 18} {y - 40}L{x + 4} {y - 28}", INK, 6), line(f"M{x - 18} {y - 40}L{x + 4} {y - 28}", WOOD.light, 3.6)]
+        shards = [at(project(1.2 + a, 4.9 + a * 0.2), inked("M-4 0L-5-6H3Z", GLASS, width=1)) for a in (0, 0.6)]
+        return PRESS.place(drawing, crate(4.6, 0.8, ramp=weathered(PLANKS, 0.3)), hoop, staves, post, shards,
+                           fallen_sign(5.0, 2.0, sym_apple()), fallen_tiles([(3.8, 1.0), (0.8, 4.6)], Ramp("#ffd36b", "#d9982b")),
+                           tufts([(5.6, 0.3), (0.4, 5.6), (3.6, 4.8)]))
     apples = crate(4.6, 0.8, contents=ALERT)
     glasses = [at(project(1.2 + a, 4.9 + a * 0.2), inked("M-4 0L-5-12H5L4 0Z", rounded(GLASS), width=1.1),
                   fill("M-4-2L-4.6-8H4.6L4-2Z", GOLD.light, 0.9)) for a in (0, 0.6)]
@@ -290,10 +323,7 @@ def press_house(turn=0):
 
 
 def press_ruins():
-    x, y = project(4.3, 3.8)
-    staves = [plank((4.0 + a, 3.4 + b, 0), (4.6 + a, 4.2 + b, 6), 4) for a, b in ((0, 0), (0.4, -0.3), (-0.3, 0.4))]
-    return PRESS.place(ruins(press_block(), PAPER, seed=43, roof=Ramp("#ffd36b", "#d9982b")), staves,
-                       line(f"M{x - 18} {y - 6}V{y - 30}", INK, 6), line(f"M{x - 18} {y - 6}V{y - 30}", WOOD.light, 3.6))
+    return press_house(ruined=True)
 
 
 # ---- The soup pot: a great copper cauldron over a fire under a little roof, with a ladle and a bench
@@ -357,26 +387,37 @@ def pinwheel(turn=0):
 TOYS_PINWHEEL = TOYS.at(0.8 + 1.6, 0.8 + 3.0, 5 + 56 + 42 + 6)
 
 
-def toy_house():
+def toy_house(ruined=False):
     block = toys_block()
-    front = [iso.window(-10, -52, 14, 12), iso.window(12, -52, 14, 12), iso.door(0, 20, 30, ALERT)]
-    side = [iso.window(-12, -24, 14, 12), iso.window(12, -24, 14, 12), iso.window(0, -52, 14, 12)]
-    drawing, _ = cottage(block, SKY.lit(0.45), Ramp("#ffd36b", "#e08a2a"), height=56, rise=42, left=front, right=side)
+    front = [window(-10, -52, 14, 12, ruined), window(12, -52, 14, 12, ruined), door(0, 20, 30, ALERT, ruined)]
+    side = [window(-12, -24, 14, 12, ruined), window(12, -24, 14, 12, ruined), window(0, -52, 14, 12, ruined)]
+    drawing, _ = cottage(block, SKY.lit(0.45), Ramp("#ffd36b", "#e08a2a"), height=56, rise=42, left=front, right=side,
+                         ruined=44 if ruined else None)
+    x, y = project(0.8 + 1.6, 0.8 + 3.0, 5 + 56 + 42)
+    if ruined:
+        # The pinwheel's stick is bent and bare, the ball gone flat, the rocking horse on its side.
+        ball = at(project(4.9, 1.8), inked(shapes.ellipse(0, -4, 9, 4.5), rounded(weathered(ALERT, 0.3)), width=1.2))
+        horse = at(project(4.6, 4.4), inked("M-8-4V-16H6L10-24H14V-18L10-14V-4Z", rounded(weathered(PAPER, 0.3)), width=1.3),
+                   rotate=-80)
+        blade = at(project(2.2, 5.4), inked("M0 0L0-18Q10-14 0 0Z", rounded(weathered(CANDY[0], 0.3))), rotate=100)
+        blocks = [iso.box(iso.Block(1.2 + a, 5.0 + b, 0.5, 0.5, 9), weathered(CANDY[i], 0.3))
+                  for i, (a, b) in enumerate(((0, 0), (1.0, 0.3)))]
+        return TOYS.place(drawing, line(f"M{x} {y}L{x + 6} {y - 6}", INK, 2.4), ball, horse, blade, blocks,
+                          fallen_sign(5.2, 3.0, sym_top()), fallen_tiles([(4.6, 0.6), (0.6, 5.0)], Ramp("#ffd36b", "#e08a2a")),
+                          tufts([(5.6, 0.4), (0.4, 5.5), (3.6, 5.0)]))
     ball = at(project(4.8, 1.6), inked(shapes.circle(0, -9, 9), rounded(ALERT), line("M-9-9Q0-4 9-9M0-18Q-4-9 0 0", WHITE, 2.2),
                                          width=1.4))
     horse = at(project(4.8, 4.4), line("M-12 0Q0 6 12 0", INK, 4), line("M-12 0Q0 6 12 0", ALERT.dark, 2.4),
                inked("M-8-4V-16H6L10-24H14V-18L10-14V-4Z", rounded(PAPER), width=1.3),
                fill(shapes.circle(11, -21, 1.2), INK))
     blocks = [iso.box(iso.Block(1.2 + a, 5.2, 0.5, 0.5, 9, z), CANDY[i]) for i, (a, z) in enumerate(((0, 0), (0.6, 0), (0.3, 9)))]
-    x, y = project(0.8 + 1.6, 0.8 + 3.0, 5 + 56 + 42)
     return TOYS.place(drawing, line(f"M{x} {y}V{y - 8}", INK, 2.4), ball, horse, blocks,
                       hanging_sign(*project(block.u + block.length, block.v + 0.6, 40), sym_top()),
                       tufts([(5.6, 0.4), (0.4, 5.5)]))
 
 
 def toy_house_ruins():
-    return TOYS.place(ruins(toys_block(), SKY.lit(0.45), seed=44, roof=Ramp("#ffd36b", "#e08a2a")),
-                      at(project(4.9, 1.8), inked(shapes.circle(0, -7, 7), rounded(ALERT.shaded(0.3)), width=1.2)))
+    return toy_house(ruined=True)
 
 
 # ---- The flower shop: a glass-fronted shop with a lilac roof, and two stands of pots beside it
@@ -392,11 +433,18 @@ def flower_shop_block():
     return iso.Block(u + 0.5, v + 0.6, FLOWER_BODY[1][0] - 1.0, FLOWER_BODY[1][1] - 1.2, 0)
 
 
-def flower_shop():
+def flower_shop(ruined=False):
     block = flower_shop_block()
-    front = [iso.window(-20, -24, 26, 20), iso.window(20, -24, 26, 20), iso.window(0, -58, 14, 12)]
-    side = [iso.door(-24, 22, 34, Ramp("#b6f07a", "#58b03a")), iso.window(16, -24, 30, 20)]
-    drawing, _ = cottage(block, PAPER, LILAC, height=50, rise=36, left=front, right=side)
+    front = [window(-20, -24, 26, 20, ruined), window(20, -24, 26, 20, ruined), window(0, -58, 14, 12, ruined)]
+    side = [door(-24, 22, 34, Ramp("#b6f07a", "#58b03a"), ruined), window(16, -24, 30, 20, ruined)]
+    drawing, _ = cottage(block, PAPER, LILAC, height=50, rise=36, left=front, right=side, ruined=45 if ruined else None)
+    if ruined:
+        # Its window boxes hold only dry stalks.
+        boxes = [at(project(block.u + block.length + 0.05, block.v + b, 14), line("M-6-5L-7-14M0-5L2-16M6-5L5-12", BARK.dark, 1.4),
+                    inked("M-10 0V-6H10V0Z", weathered(WOOD, 0.3), width=1.1)) for b in (1.2, 4.6)]
+        return FLOWER_SHOP.place(drawing, boxes, fallen_sign(block.u + block.length + 0.9, block.v + 3.0, sym_flower()),
+                                 fallen_tiles([(block.u + block.length + 0.6, block.v + 1.0), (block.u + 1.0, block.v + block.depth + 0.6)],
+                                              LILAC), tufts([(block.u + block.length + 0.5, block.v + block.depth)]))
     boxes = [at(project(block.u + block.length + 0.05, block.v + b, 14),
                 inked("M-10 0V-6H10V0Z", WOOD, width=1.1),
                 [flower((dx, -8), 3, (ALERT.light, GOLD.light, LILAC.dark)[i % 3]) for i, dx in enumerate((-6, 0, 6))])
@@ -424,7 +472,7 @@ def pot_stand(part, colours, ruined=False):
 
 
 def flower_shop_ruins():
-    return FLOWER_SHOP.place(ruins(flower_shop_block(), PAPER, seed=45, roof=LILAC))
+    return flower_shop(ruined=True)
 
 
 # ---- The paint vats: three round vats of red, yellow and blue with a ladder and a shed
@@ -442,9 +490,22 @@ def vat(u, v, ramp, ripple=0):
             fill(shapes.ellipse(x - 4 + ripple * 3, y - 31, 3, 1), WHITE, 0.6)]
 
 
-def paint_vats(ripple=0):
+def paint_vats(ripple=0, ruined=False):
     shed = iso.Block(0.6, 0.6, 2.2, 2.2, 0)
-    drawing, _ = cottage(shed, PLANKS, SHINGLE, height=34, rise=26, right=[iso.door(0, 20, 28, WOOD)])
+    drawing, _ = cottage(shed, PLANKS, SHINGLE, height=34, rise=26, right=[door(0, 20, 28, WOOD, ruined)],
+                         ruined=46 if ruined else None)
+    if ruined:
+        # Two vats have burst into staves over dried stains; the ladder lies in the grass.
+        staves = [plank((3.2 + a, 1.4 + b, 0), (4.0 + a, 2.0 + b, 4), 4) for a, b in ((0, 0), (0.3, 0.6))]
+        staves += [plank((1.2 + a, 4.0 + b, 0), (2.0 + a, 4.6 + b, 4), 4) for a, b in ((0, 0), (0.4, 0.3))]
+        stains = [fill(shapes.ellipse(*project(u, v), 14, 6), ramp, 0.55) for u, v, ramp in ((3.8, 1.8, ALERT.dark),
+                                                                                        (1.8, 4.4, SKY.dark),
+                                                                                        (4.2, 4.4, GOLD.dark))]
+        rails = [((4.6, 2.0), (5.8, 3.2)), ((4.95, 1.65), (6.15, 2.85))]
+        ladder = [[plank((*a, 0), (*b, 0), 2.6) for a, b in rails],
+                  [plank((4.6 + 1.2 * t, 2.0 + 1.2 * t, 0), (4.95 + 1.2 * t, 1.65 + 1.2 * t, 0), 2) for t in (0.2, 0.5, 0.8)]]
+        return PAINT.place(stains, drawing, staves, ladder, vat(4.2, 4.4, weathered(GOLD, 0.5)),
+                           fallen_sign(3.2, 3.0, sym_drop()), tufts([(5.7, 0.4), (0.3, 5.7), (3.0, 5.2)]))
     drips = line("M-8-30V-22M6-30V-18", ALERT.dark, 3)
     ladder = [plank((4.9, 2.4, 0), (4.9, 2.4, 40), 2.6), plank((4.9, 3.0, 0), (4.9, 3.0, 40), 2.6),
               [plank((4.9, 2.4, z), (4.9, 3.0, z), 2) for z in (10, 20, 30)]]
@@ -455,13 +516,7 @@ def paint_vats(ripple=0):
 
 
 def paint_vats_ruins():
-    shed = iso.Block(0.6, 0.6, 2.2, 2.2, 0)
-    staves = [plank((3.2 + a, 1.4 + b, 0), (4.0 + a, 2.0 + b, 4), 4) for a, b in ((0, 0), (0.3, 0.6))]
-    staves += [plank((1.2 + a, 4.0 + b, 0), (2.0 + a, 4.6 + b, 4), 4) for a, b in ((0, 0), (0.4, 0.3))]
-    stains = [fill(shapes.ellipse(*project(u, v), 12, 5), ramp, 0.5) for u, v, ramp in ((3.8, 1.8, ALERT.dark),
-                                                                                  (1.8, 4.4, SKY.dark),
-                                                                                  (4.2, 4.4, GOLD.dark))]
-    return PAINT.place(stains, ruins(shed, PLANKS, seed=46, roof=SHINGLE), staves, vat(4.2, 4.4, STONE))
+    return paint_vats(ruined=True)
 
 
 # ---- The fish-roll bar: a low teal hut with a deep curved roof, lanterns and a counter with stools
@@ -473,27 +528,39 @@ def sushi_block():
     return iso.Block(0.7, 0.7, 3.2, 3.4, 0)
 
 
-def sushi_bar():
+def sushi_bar(ruined=False):
     block = sushi_block()
     base_drawing, base = plinth(block)
     body = base.above(36)
-    front = [iso.window(0, -22, 20, 14)]
-    side = [iso.window(-14, -20, 24, 16), iso.door(18, 18, 28, COFFEE)]
-    curve_roof = roof_along_v(body, 26, TEAL, PAPER, eaves=0.6)
+    front = [window(0, -22, 20, 14, ruined)]
+    side = [window(-14, -20, 24, 16, ruined), door(18, 18, 28, COFFEE, ruined)]
+    wall, roof = PAPER.toward("#ffe8c4", 0.3), TEAL
+    x1, y1 = project(block.u + block.length + 0.5, block.v + 0.2, 70)
+    x2, y2 = project(block.u + block.length + 0.5, block.v + block.depth - 0.2, 70)
+    if ruined:
+        # The roof is holed, the counter has fallen in, the stools lie about and one lantern hangs torn.
+        wall, roof = weathered(wall), weathered(roof, 0.22)
+        house = [base_drawing, walls(body, wall, front + wear(block.length, 36, 47), side + wear(block.depth, 36, 48)),
+                 roof_along_v(body, 26, roof, wall, eaves=0.6), roof_hole(body, 26, eaves=0.6, seed=47)]
+        stools = [iso.box(iso.Block(5.4, 1.4, 0.4, 0.4, 10), weathered(WOOD, 0.3)),
+                  at(project(5.8, 3.8), iso.box(iso.Block(0, 0, 0.4, 0.4, 10), weathered(WOOD, 0.3)), rotate=70)]
+        torn = at((x2, y2 + 52), inked(shapes.ellipse(0, -3, 6, 4), rounded(weathered(ALERT, 0.35)), width=1.2), rotate=40)
+        return SUSHI.place(house, plank((4.4, 1.0, 0), (5.0, 3.6, 8), 5), plank((4.5, 1.2, 0), (4.5, 1.2, 14), 3),
+                           stools, lantern(x1, y1, weathered(ALERT, 0.35)), torn, fallen_sign(block.u + 1.0, block.v + block.depth + 0.8, sym_fish()),
+                           fallen_tiles([(5.2, 0.6), (1.6, 5.4)], TEAL), tufts([(5.7, 5.6), (0.4, 5.5), (3.2, 5.0)]))
+    curve_roof = roof_along_v(body, 26, roof, PAPER, eaves=0.6)
     counter = iso.Block(4.4, 1.0, 0.7, 3.0, 14)
     rolls = [at(project(4.75, 1.6 + b, 14), inked(shapes.ellipse(0, -3, 4, 3), rounded(PAPER), width=1),
                 fill(shapes.circle(0, -3.4, 1.8), ALERT)) for b in (0.2, 1.0, 1.8)]
     stools = [iso.box(iso.Block(5.4, 1.4 + b, 0.4, 0.4, 10), WOOD) for b in (0, 1.1, 2.2)]
-    x1, y1 = project(block.u + block.length + 0.5, block.v + 0.2, 70)
-    x2, y2 = project(block.u + block.length + 0.5, block.v + block.depth - 0.2, 70)
-    return SUSHI.place(base_drawing, walls(body, PAPER.toward("#ffe8c4", 0.3), front, side), curve_roof,
+    return SUSHI.place(base_drawing, walls(body, wall, front, side), curve_roof,
                        iso.box(counter, WOOD), rolls, stools, lantern(x1, y1), lantern(x2, y2),
                        hanging_sign(*project(block.u + 0.4, block.v + block.depth, 58), sym_fish()),
                        tufts([(5.7, 5.6), (0.4, 5.5)]))
 
 
 def sushi_bar_ruins():
-    return SUSHI.place(ruins(sushi_block(), PAPER, seed=47, roof=TEAL), plank((4.4, 1.0, 0), (5.0, 3.6, 8), 5))
+    return sushi_bar(ruined=True)
 
 
 # ---- The jam cottage: a pink cottage with shelves of jars outside and a copper pan on a stove
@@ -505,12 +572,22 @@ def jam_block():
     return iso.Block(0.7, 0.7, 3.0, 3.2, 0)
 
 
-def jam_cottage():
+def jam_cottage(ruined=False):
     block = jam_block()
-    front = [iso.window(0, -24, 16, 14)]
-    side = [iso.door(-12, 20, 32, WOOD), iso.window(16, -24, 14, 12)]
+    front = [window(0, -24, 16, 14, ruined)]
+    side = [door(-12, 20, 32, WOOD, ruined), window(16, -24, 14, 12, ruined)]
     drawing, _ = cottage(block, Ramp("#ffe1e6", "#f4b9c4"), Ramp("#ff9aa8", "#c94a62"), height=40, rise=32,
-                         left=front, right=side, chimney=(0.3, 0.3))
+                         left=front, right=side, chimney=(0.3, 0.3), ruined=48 if ruined else None)
+    if ruined:
+        # The shelf has come down at one end and its jars lie broken in the grass.
+        shelf = [plank((4.3, 0.8, 24), (4.3, 3.6, 3), 4), plank((4.3, 0.8, 0), (4.3, 0.8, 26), 3)]
+        jars = [jar(*project(4.6 + a, 2.0 + b), ramp=weathered(ramp, 0.3), scale=0.7)
+                for a, b, ramp in ((0, 0, JAM), (0.5, 0.9, GOLD))]
+        shards = [at(project(4.9 + a, 3.2 + b), inked("M-4 0L-5-5H3Z", GLASS, width=1)) for a, b in ((0, 0), (0.4, -0.6))]
+        return JAM_HOUSE.place(drawing, shelf, jars, shards, at(project(2.0, 5.3), jar(0, 0, weathered(JAM, 0.3), 1.6),
+                                                               rotate=80),
+                               crate(3.6, 4.8, ramp=weathered(PLANKS, 0.3)), fallen_tiles([(1.4, 4.4), (4.8, 1.2)], JAM),
+                               rubble([(5.0, 4.6)], seed=48), tufts([(5.6, 5.6), (0.4, 5.6), (4.0, 2.4)]))
     shelf = [plank((4.3, 0.8, z), (4.3, 3.6, z), 4) for z in (10, 24)]
     jars = [jar(*project(4.3, 1.0 + b, z), ramp=(JAM, GOLD, PLUM)[i % 3], scale=0.7)
             for i, (b, z) in enumerate(((0.2, 12), (0.9, 12), (1.6, 12), (2.3, 12), (0.5, 26), (1.3, 26), (2.1, 26)))]
@@ -525,10 +602,7 @@ JAM_SMOKE = JAM_HOUSE.at(*chimney_top(jam_block(), (0.3, 0.3), 5 + 40 + 32 + 24)
 
 
 def jam_cottage_ruins():
-    return JAM_HOUSE.place(ruins(jam_block(), Ramp("#ffe1e6", "#f4b9c4"), seed=48, roof=Ramp("#ff9aa8", "#c94a62")),
-                           plank((4.3, 0.8, 0), (4.6, 3.6, 10), 4),
-                           [at(project(4.6 + a, 2.0 + b), inked("M-4 0L-5-7H5L4 0Z", GLASS, width=1))
-                            for a, b in ((0, 0), (0.4, 0.9))])
+    return jam_cottage(ruined=True)
 
 
 # ---- The sweet machine: a glass globe full of sweets on a red stand with a crank, beside a striped kiosk
@@ -541,14 +615,31 @@ def globe_centre():
     return x, y - 62
 
 
-def candy_machine(turn=0):
+def candy_machine(turn=0, ruined=False):
     kiosk = iso.Block(0.6, 0.6, 2.0, 2.0, 0)
-    front = [line("M-14 0V-32M-4 0V-32M6 0V-32M16 0V-32", ALERT.light, 5)]
-    drawing, _ = cottage(kiosk, PAPER, ALERT, height=32, rise=24, left=front, right=[iso.window(0, -18, 14, 12)])
+    stripe = weathered(ALERT, 0.3) if ruined else ALERT
+    front = [line("M-14 0V-32M-4 0V-32M6 0V-32M16 0V-32", stripe.light, 5)]
+    drawing, _ = cottage(kiosk, PAPER, ALERT, height=32, rise=24, left=front, right=[window(0, -18, 14, 12, ruined)],
+                         ruined=49 if ruined else None)
     x, y = project(3.6, 3.6)
+    cx, cy = globe_centre()
+    if ruined:
+        # The globe has shattered: its lower half stands jagged on the stand, its sweets in the grass.
+        stand = inked(f"M{x - 16} {y}L{x - 12} {y - 34}H{x + 12}L{x + 16} {y}Q{x} {y + 6} {x - 16} {y}Z",
+                      sideways(weathered(ALERT, 0.3)))
+        bowl = inked(f"M{cx - 24} {cy + 10}L{cx - 16} {cy + 2}L{cx - 8} {cy + 8}L{cx} {cy - 2}L{cx + 9} {cy + 7}"
+                     f"L{cx + 17} {cy}L{cx + 24} {cy + 10}Q{cx} {cy + 36} {cx - 24} {cy + 10}Z", GLASS, width=1.6)
+        left = [fill(shapes.circle(cx + dx, cy + dy, 4.2), rounded(weathered(CANDY[i], 0.2)))
+                for i, (dx, dy) in enumerate(((-10, 16), (0, 18), (10, 15)))]
+        shards = [inked(shapes.polygon((px - 6, py), (px, py - 6), (px + 7, py - 1)), GLASS, width=1)
+                  for px, py in (project(3.0, 4.6), project(4.4, 3.0), project(4.6, 4.4))]
+        spilt = [fill(shapes.circle(*project(u, v), 3.6), CANDY[i]) for i, (u, v) in
+                 enumerate(((4.8, 2.2), (2.6, 5.0), (5.2, 4.0), (4.2, 5.0)))]
+        return CANDY_MACHINE.place(drawing, stand, bowl, left, fill(shapes.ellipse(cx, cy + 14, 18, 6), GLASS.light, 0.3),
+                                   shards, spilt, fallen_sign(5.0, 1.4, sym_candy()),
+                                   fallen_tiles([(1.0, 3.4), (3.2, 0.8)], ALERT), tufts([(5.6, 5.6), (0.4, 5.6), (2.0, 3.6)]))
     stand = [inked(f"M{x - 16} {y}L{x - 12} {y - 34}H{x + 12}L{x + 16} {y}Q{x} {y + 6} {x - 16} {y}Z", sideways(ALERT)),
              inked(shapes.rect(x - 6, y - 26, 12, 10, 2), GOLD, width=1.2)]
-    cx, cy = globe_centre()
     sweets = [fill(shapes.circle(cx + dx, cy + dy, 4.2), rounded(CANDY[i % 5]))
               for i, (dx, dy) in enumerate(((-14, 14), (-5, 17), (5, 16), (14, 12), (-10, 6), (0, 8), (10, 4), (-16, -2),
                                             (-4, -2), (7, -4), (16, -6), (-8, -10), (3, -12)))]
@@ -563,14 +654,7 @@ def candy_machine(turn=0):
 
 
 def candy_machine_ruins():
-    kiosk = iso.Block(0.6, 0.6, 2.0, 2.0, 0)
-    x, y = project(3.6, 3.6)
-    shards = [inked(shapes.polygon((px - 6, py), (px, py - 6), (px + 7, py - 1)), GLASS, width=1)
-              for px, py in (project(3.0, 4.6), project(4.4, 3.0), project(4.6, 4.4))]
-    return CANDY_MACHINE.place(ruins(kiosk, PAPER, seed=49, roof=ALERT),
-                               inked(f"M{x - 16} {y}L{x - 12} {y - 20}H{x + 12}L{x + 16} {y}Z", sideways(ALERT.shaded(0.3))),
-                               shards, [fill(shapes.circle(*project(u, v), 3.6), CANDY[i]) for i, (u, v) in
-                                        enumerate(((4.8, 2.2), (2.6, 5.0), (5.2, 4.0)))])
+    return candy_machine(ruined=True)
 
 
 # ---- The old kiln: a mossy dome of old stone with a dark mouth, bricks stacked beside it
@@ -665,14 +749,25 @@ def sunshade(u, v):
                   line(f"M{x} {y - 48}L{x - 12} {y - 37}M{x} {y - 48}L{x + 12} {y - 37}", WHITE, 3), width=1.4)]
 
 
-def coffee_house():
+def coffee_house(ruined=False):
     block = coffee_block()
-    front = [iso.window(-12, -24, 18, 16), iso.window(14, -24, 18, 16)]
-    side = [iso.door(-14, 22, 34, COFFEE), iso.window(14, -24, 22, 18)]
-    drawing, _ = cottage(block, CREAM, COFFEE, height=44, rise=32, left=front, right=side, chimney=(0.3, 0.3))
-    stripes = "".join(shapes.polyline(project(4.1, 0.9 + s, 36), project(4.9, 0.9 + s, 30)) for s in (0.3, 1.0, 1.7, 2.4, 3.1))
-    awning = inked(iso.face((4.1, 0.9, 36), (4.9, 0.9, 30), (4.9, 4.3, 30), (4.1, 4.3, 36)), rounded(MINT),
-                   line(stripes, WHITE, 5), width=1.4)
+    front = [window(-12, -24, 18, 16, ruined), window(14, -24, 18, 16, ruined)]
+    side = [door(-14, 22, 34, COFFEE, ruined), window(14, -24, 22, 18, ruined)]
+    drawing, _ = cottage(block, CREAM, COFFEE, height=44, rise=32, left=front, right=side, chimney=(0.3, 0.3),
+                         ruined=52 if ruined else None)
+    end = 2.4 if ruined else 4.3
+    stripes = "".join(shapes.polyline(project(4.1, 0.9 + s, 36), project(4.9, 0.9 + s, 30)) for s in (0.3, 1.0, 1.7, 2.4, 3.1)
+                      if 0.9 + s < end)
+    awning = inked(iso.face((4.1, 0.9, 36), (4.9, 0.9, 30), (4.9, end, 30), (4.1, end, 36)),
+                   rounded(weathered(MINT, 0.3) if ruined else MINT), line(stripes, WHITE, 5), width=1.4)
+    if ruined:
+        # Half the awning is torn away, the sunshade lies in the grass and the great cup is cracked.
+        shade = at(project(5.6, 3.4), sunshade(0, 0), rotate=-72, scale=0.9)
+        cup = at(project(2.0, 5.4), sym_cup(), line("M-2-4L1 0L-1 4", INK, 1.2), rotate=-20, scale=1.6)
+        return COFFEE_HOUSE.place(drawing, awning, plank((4.1, end, 36), (4.9, 4.3, 10), 3),
+                                  plank((5.3, 2.4, 0), (6.2, 3.2, 12), 4), shade, chair(5.0, 3.8, weathered(COFFEE, 0.3), back=False),
+                                  cup, fallen_tiles([(5.2, 1.0), (1.2, 5.0), (4.6, 5.2)], COFFEE),
+                                  tufts([(6.6, 5.6), (0.4, 5.5), (3.4, 5.2)]))
     tbl, top = table(5.3, 2.4, 0.9, 0.9)
     cups = [at(project(*top.point(a, b, 1)), sym_cup(), scale=0.55) for a, b in ((0.3, 0.4), (0.7, 0.7))]
     return COFFEE_HOUSE.place(drawing, awning, chair(6.2, 2.0, COFFEE, back=False), tbl, cups, sunshade(5.75, 2.85),
@@ -684,7 +779,7 @@ COFFEE_SMOKE = COFFEE_HOUSE.at(*chimney_top(coffee_block(), (0.3, 0.3), 5 + 44 +
 
 
 def coffee_house_ruins():
-    return COFFEE_HOUSE.place(ruins(coffee_block(), CREAM, seed=52, roof=COFFEE), chair(5.6, 3.0, STONE, back=False))
+    return coffee_house(ruined=True)
 
 
 # ---- The drying racks: long frames under a light roof, hung with rings of apple, herbs and strings of peppers
@@ -739,11 +834,17 @@ def jeweler_block():
     return iso.Block(u + 0.6, v + 0.6, JEWELER_BODY[1][0] - 1.2, JEWELER_BODY[1][1] - 1.2, 0)
 
 
-def jeweler():
+def jeweler(ruined=False):
     block = jeweler_block()
-    front = [iso.window(-14, -26, 16, 16), iso.window(14, -26, 16, 16)]
-    side = [iso.door(-20, 22, 36, PLUM), iso.window(10, -26, 16, 16), iso.window(34, -26, 16, 16)]
-    drawing, _ = cottage(block, PAPER.toward("#efe2ff", 0.5), PLUM, height=48, rise=36, left=front, right=side)
+    front = [window(-14, -26, 16, 16, ruined), window(14, -26, 16, 16, ruined)]
+    side = [door(-20, 22, 36, PLUM, ruined), window(10, -26, 16, 16, ruined), window(34, -26, 16, 16, ruined)]
+    drawing, _ = cottage(block, PAPER.toward("#efe2ff", 0.5), PLUM, height=48, rise=36, left=front, right=side,
+                         ruined=55 if ruined else None)
+    if ruined:
+        return JEWELER.place(drawing, fallen_sign(block.u + block.length + 0.8, block.v + 1.2, sym_gem()),
+                             fallen_tiles([(block.u + block.length + 0.5, block.v + 3.0), (block.u + 1.2, block.v + block.depth + 0.5)],
+                                          PLUM), rubble([(block.u + block.length + 0.6, block.v + 4.2)], seed=55),
+                             tufts([(block.u + block.length + 0.4, block.v + block.depth + 0.2), (block.u + 0.4, block.v + block.depth + 0.4)]))
     return JEWELER.place(drawing, hanging_sign(*project(block.u + block.length, block.v + 1.0, 44), sym_gem()))
 
 
@@ -764,7 +865,7 @@ def jeweler_table(ruined=False):
 
 
 def jeweler_ruins():
-    return JEWELER.place(ruins(jeweler_block(), PAPER.toward("#efe2ff", 0.5), seed=55, roof=PLUM))
+    return jeweler(ruined=True)
 
 
 # ---- The shoemaker's: a brown cottage with a great boot hung over its door and shoes drying on a bench
@@ -781,15 +882,22 @@ def boot(x, y, scale=1.0, ramp=COFFEE):
                             line("M-5-18H2M-5-13H2", GOLD.light, 1.2)), scale=scale)
 
 
-def shoemaker():
+def shoemaker(ruined=False):
     block = shoes_block()
-    front = [iso.window(0, -24, 16, 14)]
-    side = [iso.door(-10, 20, 32, WOOD), iso.window(16, -24, 14, 12)]
+    front = [window(0, -24, 16, 14, ruined)]
+    side = [door(-10, 20, 32, WOOD, ruined), window(16, -24, 14, 12, ruined)]
     drawing, _ = cottage(block, Ramp("#f3dcc0", "#d9b48a"), Ramp("#c98f62", "#8a5530"), height=40, rise=32,
-                         left=front, right=side, chimney=(0.25, 0.3))
+                         left=front, right=side, chimney=(0.25, 0.3), ruined=56 if ruined else None)
     x, y = project(block.u + block.length + 0.2, block.v + 1.2, 50)
     bracket = [line(f"M{x - 24} {y - 8}H{x + 6}", INK, 4.4), line(f"M{x - 24} {y - 8}H{x + 6}", WOOD.dark, 2.4),
                line(f"M{x} {y - 8}V{y - 2}", INK, 1.4)]
+    if ruined:
+        # The great boot hangs by one corner from its bracket; the bench has fallen and an old shoe lies by it.
+        return SHOES.place(drawing, bracket, group(boot(0, 0, 1.3, weathered(COFFEE, 0.3)), at=(x + 2, y - 2), rotate=35),
+                           plank((4.5, 1.6, 0), (4.9, 4.2, 8), 4), plank((4.6, 1.8, 0), (4.6, 1.8, 12), 3),
+                           boot(*project(5.2, 3.0), 0.55, weathered(ALERT, 0.35)),
+                           fallen_tiles([(4.6, 0.6), (1.0, 4.6)], Ramp("#c98f62", "#8a5530")),
+                           tufts([(5.6, 5.6), (0.4, 5.6), (3.0, 4.8)]))
     bench = iso.Block(4.5, 1.6, 0.7, 2.6, 3, 12)
     shoes = [boot(*project(4.85, 2.0 + b, 15), 0.55, ramp) for b, ramp in ((0, COFFEE), (0.9, ALERT), (1.8, SKY))]
     return SHOES.place(drawing, bracket, boot(x + 2, y + 28, 1.3),
@@ -801,8 +909,7 @@ SHOES_SMOKE = SHOES.at(*chimney_top(shoes_block(), (0.25, 0.3), 5 + 40 + 32 + 24
 
 
 def shoemaker_ruins():
-    return SHOES.place(ruins(shoes_block(), Ramp("#f3dcc0", "#d9b48a"), seed=56, roof=Ramp("#c98f62", "#8a5530")),
-                       boot(*project(4.8, 2.6), 0.7, COFFEE.shaded(0.3)))
+    return shoemaker(ruined=True)
 
 
 # ---- The smeltery: a tall brick furnace with a glowing mouth, a coal heap and moulds of bars

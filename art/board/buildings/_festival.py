@@ -2,7 +2,8 @@
 corner, a market stall and a long table at the right, and before them a trodden square where the guests dance.
 The cooking festival's marquee is red with a steaming pot on its sign, its table laid with pies and its round
 table with a cloth; the crafting festival's is green with a spool, its table strewn with work and a workbench
-in front. Their ruins are the marquee's torn canvas over its frame, and broken boards in the grass.
+in front. Their ruins are the marquee's frame half down with its canvas torn, the stall's roof slid off, the
+tables tipped over and the notice board fallen.
 
 Every part is drawn from the grounds' front corner, on its own rectangle of the parts table.
 """
@@ -81,22 +82,67 @@ def pennants(base, tent):
 
 
 def marquee_ruins(style):
+    """The marquee's frame half down: its back poles and rafters stand, the ridge has snapped and dropped at the
+    front, a torn strip of striped canvas hangs from what is left, and the rest lies heaped in the grass with
+    its sign."""
     tent = STYLES[style]["tent"]
     base = marquee_block()
     u, v, length, depth = base.u, base.v, base.length, base.depth
-    poles = [plank((u + a, v + b, 0), (u + a + 0.1, v + b, h), 5, BOARDS)
-             for a, b, h in ((0, depth, 44), (length, depth, 24), (length, 0, 36), (0, 0, 20))]
-    torn = inked("M-60-6Q-10 16 50-4L64 18Q4 34-70 14Z", linear(tent, (0, 0), (1, 1)),
-                 line("M-48 2Q-4 18 44 4", tent.light, 3), width=1.6)
-    return [poles, group(torn, at=iso.project(u + length * 0.5, v + depth * 0.7, 8)),
-            rubble([(u + length * 0.3, v + depth * 0.4), (u + length * 0.7, v + depth * 0.6)], seed=21)]
+    wall, rise = 46, 44
+    ridge_u = u + length / 2
+
+    def slope(down, across, side=1):
+        """A point of the roof's slope on the +u side (or the -u side with side -1), `down` from the ridge."""
+        return iso.project(ridge_u + side * length / 2 * down, v + depth * across, wall + rise * (1 - down))
+
+    posts = [plank((u + a, v + b, 0), (u + a + lean, v + b, h), 5, BOARDS)
+             for a, b, h, lean in ((0, 0, wall, 0), (length, 0, wall, 0), (0, depth, 22, 0), (length, depth, 30, 0.4))]
+    rafters = [plank((u, v, wall), (ridge_u, v, wall + rise), 4, BOARDS), plank((ridge_u, v, wall + rise), (u + length, v, wall), 4, BOARDS),
+               plank((u, v + depth * 0.45, wall - 6), (ridge_u, v + depth * 0.45, wall + rise - 8), 4, BOARDS)]
+    ridge = [plank((ridge_u, v, wall + rise), (ridge_u, v + depth * 0.45, wall + rise - 8), 5, BOARDS),
+             plank((ridge_u + 0.2, v + depth * 0.5, wall + rise - 14), (ridge_u + 0.6, v + depth + 0.2, 4), 5, BOARDS)]
+    edge = [slope(1.25, 0.42), slope(1.1, 0.34), slope(1.3, 0.26), slope(1.05, 0.17), slope(1.2, 0.08), slope(1.1, 0.0)]
+    hanging = shapes.polygon(slope(0, 0), slope(0, 0.42), *edge)
+    stripes = line("".join(shapes.polyline(slope(0, b), slope(1.15, b)) for b in (0.06, 0.18, 0.3)), tent.dark, 6, 0.45)
+    canvas = inked(hanging, linear(tent.shaded(0.1), (0, 0), (1, 1)), stripes, width=1.6)
+    back_wall = inked(shapes.polygon(iso.project(u, v, 0), iso.project(u, v, wall), iso.project(u + length, v, wall),
+                                     iso.project(u + length * 0.8, v, 20), iso.project(u + length * 0.55, v, 30),
+                                     iso.project(u + length * 0.3, v, 10)),
+                      linear(CANVAS.shaded(0.1), (0, 0), (0, 1)),
+                      line("".join(shapes.polyline(iso.project(u + length * t, v, 2), iso.project(u + length * t, v, wall - 2))
+                                   for t in (0.12, 0.3, 0.48, 0.66, 0.84)), tent.dark, 5, 0.4), width=1.6)
+    x, y = iso.project(u + length * 0.7, v + depth * 0.72)
+    heap = inked(f"M{x - 70} {y + 6}Q{x - 60} {y - 26} {x - 20} {y - 20}Q{x} {y - 40} {x + 30} {y - 22}"
+                 f"Q{x + 70} {y - 28} {x + 76} {y + 4}Q{x + 10} {y + 30} {x - 70} {y + 6}Z",
+                 linear(tent, (0, 0), (1, 1)),
+                 line(f"M{x - 50} {y - 2}Q{x - 20} {y - 16} {x + 4} {y - 6}M{x + 10} {y - 4}Q{x + 36} {y - 20} {x + 60} {y - 2}",
+                      tent.dark, 2.4, 0.6),
+                 line(f"M{x - 40} {y + 10}L{x - 30} {y - 14}M{x - 6} {y + 14}L{x} {y - 14}M{x + 26} {y + 12}L{x + 32} {y - 12}",
+                      CANVAS.light, 5, 0.8), width=1.8)
+    sx, sy = iso.project(u + length + 0.6, v + depth * 0.55)
+    fallen = group(sign(style), at=(sx, sy + 66), rotate=-14, scale=(1, 0.85))
+    flag_x, flag_y = iso.project(u + length + 0.8, v + depth + 0.4)
+    flag = [line(shapes.polyline((flag_x - 26, flag_y), (flag_x, flag_y - 6)), WOOD.dark, 2.4),
+            inked(f"M{flag_x - 26} {flag_y}L{flag_x - 10} {flag_y + 12}L{flag_x - 18} {flag_y - 2}Z", rounded(tent), width=1.1)]
+    return [back_wall, posts[:2], rafters, ridge[:1], canvas, posts[2:], ridge[1:], heap, fallen, flag,
+            rubble([(u + length * 0.25, v + depth * 0.35), (u + length * 0.3, v + depth * 0.85)], seed=21),
+            stones([(u + length + 0.4, v + 0.8), (u + 0.6, v + depth + 0.6)], seed=22)]
 
 
 def notice_board(ruined=False):
     u, v, length, depth = rect_of(BOARD)
-    posts = [plank((u + 0.8, v + y, 0), (u + 0.9, v + y, 0 if ruined else 46), 5, BOARDS) for y in (0.6, depth - 0.6)]
     if ruined:
-        return [posts, plank((u + 0.4, v + 1.0, 2), (u + 1.4, v + 4.5, 6), 6, BOARDS)]
+        # One post stands snapped off; the board lies against it, its orders blown into the grass.
+        board = inked(shapes.polygon(iso.project(u + 0.8, v + 0.5, 0), iso.project(u + 0.8, v + depth - 0.8, 26),
+                                     iso.project(u + 0.8, v + depth - 0.8, 50), iso.project(u + 0.8, v + 0.5, 20)),
+                      linear(BOARDS.shaded(0.25), (0, 0), (1, 1)), width=1.6)
+        notes = [group(inked(shapes.rect(-6, -4, 12, 8, 1), PAPER.shaded(0.08), width=1), at=iso.project(u + a, v + b), rotate=r)
+                 for a, b, r in ((1.5, 1.4, 20), (1.8, 3.2, -25), (1.3, 4.6, 10))]
+        return [plank((u + 0.8, v + 0.6, 0), (u + 0.9, v + 0.6, 46), 5, BOARDS),
+                plank((u + 0.8, v + depth - 0.6, 0), (u + 0.85, v + depth - 0.6, 18), 5, BOARDS), board,
+                line(shapes.polyline(iso.project(u + 0.8, v + 1.4, 14), iso.project(u + 0.8, v + 3.4, 30)), BOARDS.edge, 1.2, 0.6),
+                notes, [tuft(iso.project(u + 1.4, v + b), 10) for b in (0.6, 5.2)]]
+    posts = [plank((u + 0.8, v + y, 0), (u + 0.9, v + y, 46), 5, BOARDS) for y in (0.6, depth - 0.6)]
     board = iso.Block(u + 0.7, v + 0.4, 0.3, depth - 0.8, 30, 16)
     notes = [inked(shapes.rect(x, y, 12, 14, 1), PAPER, width=1) for x, y in ((-40, -28), (-22, -26), (-4, -30),
                                                                             (-30, -12), (-12, -10))]
@@ -107,8 +153,16 @@ def stall(style, ruined=False):
     u, v, length, depth = rect_of(STALL)
     counter = iso.Block(u + 0.4, v + 0.4, length - 0.8, depth - 0.8, 26)
     if ruined:
-        return [iso.box(counter._replace(height=14), BOARDS.shaded(0.3)),
-                plank((u + 1, v + 2.8, 2), (u + 4, v + 3.2, 6), 5, BOARDS)]
+        # Its roof has slid off the last post onto the counter, and its goods have rolled into the grass.
+        tent = STYLES[style]["tent"]
+        low = counter._replace(height=18)
+        slid = iso.Block(counter.u + 0.4, counter.v + 0.2, counter.length - 0.4, counter.depth, 4, 18)
+        spilt = [inked(shapes.circle(*iso.project(u + a, v + depth + 0.1 + b), 5), rounded(ramp.shaded(0.2)), width=1)
+                 for a, b, ramp in ((1.0, 0.2, ALERT), (2.6, 0.5, GOLD), (4.4, 0.1, STYLES[style]["trim"]))]
+        return [iso.box(low, BOARDS.shaded(0.2), line("M-50-8L-20-12M10-6L40-10", BOARDS.edge, 1.2, 0.5)),
+                plank((counter.u + counter.length, counter.v + counter.depth, 18), (counter.u + counter.length, counter.v + counter.depth, 54), 4, BOARDS),
+                roof_along_v(slid, 10, tent.shaded(0.2), CANVAS.shaded(0.1)),
+                plank((u + 0.6, v + depth + 0.3, 2), (u + 3.2, v + depth + 0.1, 3), 4, BOARDS), spilt]
     tent = STYLES[style]["tent"]
     goods = [inked(shapes.circle(x, -6, 6), rounded(ramp), width=1) for x, ramp in
              ((-40, ALERT), (-24, GOLD), (-8, STYLES[style]["trim"]), (8, ALERT), (24, GOLD))]
@@ -124,7 +178,17 @@ def long_table(style, ruined=False):
     legs = [plank((top.u + a, top.v + b, 0), (top.u + a, top.v + b, 20), 3, BOARDS)
             for a in (0.3, top.length - 0.3) for b in (0.3, top.depth - 0.3)]
     if ruined:
-        return [legs[:2], plank((u + 0.5, v + 0.5, 2), (u + length - 1, v + 1.6, 4), 6, BOARDS)]
+        # Its far legs have given way, so its top slopes to the grass, where its dishes lie broken.
+        slab = iso.face((top.u, top.v, 20), (top.u, top.v + top.depth, 20), (top.u + top.length, top.v + top.depth, 2),
+                        (top.u + top.length, top.v, 2))
+        side = iso.face((top.u, top.v + top.depth, 20), (top.u + top.length, top.v + top.depth, 2),
+                        (top.u + top.length, top.v + top.depth, -2), (top.u, top.v + top.depth, 16))
+        bits = [inked(shapes.polygon((x - 6, y), (x - 2, y - 4), (x + 5, y - 2), (x + 2, y + 2)),
+                      (GOLD.toward("#c9772f", 0.3) if style == "cooking" else STYLES[style]["trim"]).light, width=1)
+                for x, y in (iso.project(top.u + top.length + 0.4, top.v + 0.8), iso.project(top.u + top.length - 1.2, top.v + top.depth + 0.6))]
+        return [legs[:2], inked(side, BOARDS.shaded(0.3), width=1.4),
+                inked(slab, linear((CLOTH if style == "cooking" else BOARDS).shaded(0.15), (0, 0), (1, 1)), width=1.6),
+                bits, tuft(iso.project(top.u + top.length + 0.6, top.v + 1.2), 10)]
     dishes = []
     for i in range(5):
         x, y = iso.project(top.u + 0.8 + i * (top.length - 1.6) / 4, top.v + top.depth / 2, 24)
@@ -141,7 +205,20 @@ def front_table(style, ruined=False):
     legs = [plank((top.u + a, top.v + b, 0), (top.u + a, top.v + b, 22), 4, BOARDS)
             for a in (0.4, top.length - 0.4) for b in (0.4, top.depth - 0.4)]
     if ruined:
-        return [legs[1:3], plank((u + 1, v + 1, 2), (u + length - 1, v + depth - 1.5, 5), 7, BOARDS)]
+        # The table lies on its side, its legs in the air, with what was on it spilled before it.
+        side = iso.Block(top.u + top.length * 0.4, top.v, 0.5, top.depth, 24)
+        up = [plank((side.u, side.v + b, 12), (side.u - 1.0, side.v + b, 14), 4, BOARDS) for b in (0.4, top.depth - 0.4)]
+        x, y = iso.project(top.u + top.length * 0.75, top.v + top.depth * 0.6)
+        if style == "cooking":
+            spilt = [inked(shapes.ellipse(x, y, 18, 8), rounded(GOLD.toward("#c9772f", 0.35)), width=1.3),
+                     fill(shapes.ellipse(x - 4, y - 2, 9, 3), "#fff1c8", 0.7),
+                     inked(shapes.ellipse(x - 30, y + 10, 9, 5), rounded(ALERT.shaded(0.15)), width=1)]
+        else:
+            spilt = [inked(shapes.rect(x - 20, y - 6, 20, 10, 2), rounded(BOARDS.shaded(0.2)), width=1.1),
+                     line(shapes.polyline((x + 4, y + 4), (x + 28, y - 2)), "#8a8f99", 4),
+                     inked(shapes.rect(x - 6, y + 8, 16, 8, 2), rounded(STYLES[style]["trim"].shaded(0.15)), width=1)]
+        return [up[:1], iso.box(side, BOARDS.shaded(0.15), None, line("M-20-12H20", BOARDS.edge, 1.2, 0.5)), up[1:],
+                spilt, tuft(iso.project(top.u + 0.4, top.v + top.depth), 10)]
     x, y = iso.project(top.u + top.length / 2, top.v + top.depth / 2, 27)
     if style == "cooking":
         things = [inked(shapes.ellipse(x, y - 8, 22, 12), rounded(GOLD.toward("#c9772f", 0.25)), width=1.4),

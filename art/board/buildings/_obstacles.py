@@ -7,15 +7,17 @@ Each is drawn from its own cell, the one that the level names, and lays itself o
 the parts table gives it, which may lie behind or before that cell.
 """
 
+import math
 import random
 
 from board.buildings._yard import Footprint, plank, rubble, stones
 from kit import iso, shapes
 from kit.iso import project
-from kit.paint import fill, highlight, inked, line, rounded, sideways
-from kit.palette import BARK, GOLD, INK, LEAVES, STONE, WATER, WHITE, WOOD, Ramp
-from kit.plants import foliage, tuft
-from kit.svg import group
+from kit.paint import fill, highlight, inked, line, linear, rounded, sideways
+from kit.palette import BARK, GOLD, INK, LEAVES, NEEDLES, STONE, WATER, WHITE, WOOD, Ramp
+from kit.plants import foliage, trunk, tuft
+from kit.trees import bough
+from kit.svg import group, within
 
 CELL = Footprint((1, 1))
 ICE = Ramp("#eefcff", "#8fd3ee")
@@ -62,15 +64,70 @@ GLACIER_RUINS = ((-3, 0), (14, 11))
 
 
 def glacier():
+    """A tongue of old ice come down from the heights: a broken cliff of blue ice columns along its front,
+    banded by the years and split by crevasses, under a drooping cap of snow with icicles, seracs on its back
+    and blocks calved off into a pool of melt at its foot."""
     u, v, length, depth = rect(*GLACIER_RUINS)
-    parts = [mound(u + 1, v + 1, length - 2, depth - 2, 70, ICE, 3, cap=SNOW)]
-    for index, (a, b) in enumerate(points(u, v, length, depth, 7, 11, 2)):
+    chance = random.Random(3)
+    corners = ((0.06, 0.9), (0.25, 0.9), (0.45, 0.86), (0.62, 0.78), (0.78, 0.62), (0.9, 0.4), (0.94, 0.1))
+    foot = []
+    for (a1, b1), (a2, b2) in zip(corners, corners[1:]):
+        foot += [(a1 + (a2 - a1) * t, b1 + (b2 - b1) * t) for t in (0, 0.5)]
+    foot.append(corners[-1])
+    foot = [project(u + length * a, v + depth * b) for a, b in foot]
+    heights = [chance.uniform(52, 78) for _ in foot]
+    heights[0], heights[-1] = 30, 34
+    back = [project(u + length * a, v + depth * b, h) for a, b, h in ((0.05, 0.7, 60), (0.1, 0.3, 130), (0.3, 0.08, 150),
+                                                                    (0.6, 0.05, 110), (0.9, 0.05, 60))]
+    columns, icicles = [], []
+    for index, ((x1, y1), (x2, y2)) in enumerate(zip(foot, foot[1:])):
+        h1, h2 = heights[index], heights[index + 1]
+        peak = max(h1, h2) + chance.uniform(2, 10)
+        mx, my = (x1 + x2) / 2, (y1 + y2) / 2
+        outline = shapes.polygon((x1, y1), (x2, y2), (x2, y2 - h2), (mx + 3, my - peak), (x1, y1 - h1))
+        ramp = ICE.shaded(0.08) if index % 2 else ICE
+        bands = line("".join(shapes.polyline((x1, y1 - h1 * f), (x2, y2 - h2 * f)) for f in (0.3, 0.55)), ICE.edge, 1.1, 0.35)
+        columns.append(inked(outline, linear(ramp, start=(0, 0), end=(0.3, 1)), bands,
+                             line(shapes.polyline((mx - 2, my - peak + 8), (mx, my - 8)), WHITE, 1.6, 0.6), width=1.8))
+        if index % 3 == 1:
+            columns.append(inked(f"M{x2 - 3} {y2 - h2 + 6}L{x2} {y2 - 4}L{x2 + 3} {y2 - h2 + 10}Z",
+                                 linear(Ramp("#5fb3d9", "#2f6f9c")), width=1.1))
+        for share in (0.3, 0.7):
+            x, y = x1 + (x2 - x1) * share, y1 + (y2 - y1) * share - (h1 + (h2 - h1) * share) + 2
+            icicles.append(inked(f"M{x - 3} {y}L{x} {y + chance.uniform(8, 14)}L{x + 3} {y}Z", ICE.light, width=1))
+    rim = [(x, y - h - 4) for (x, y), h in zip(foot, heights)]
+    surface = shapes.blob(*back, *reversed([(x, y + 6) for x, y in rim]))
+    middle = [((x1 + x2) / 2, (y1 + y2) / 2) for (x1, y1), (x2, y2) in
+              zip(rim[::2], [back[0], back[1], back[1], back[2], back[3], back[4], back[4]])]
+    cap = shapes.blob(*back, *reversed(middle))
+    lip = shapes.blob(*[(x, y + 6) for x, y in rim], *reversed([(x + 4, y - 8) for x, y in rim]))
+    splits = line("".join(shapes.curve((x - 20, y), (x, y + 5), (x + 22, y - 2)) for x, y in
+                          (shapes.between(a, b, 0.45) for a, b in zip(rim[1::3], middle[1:]))), Ramp("#5fb3d9", "#2f6f9c").dark, 2, 0.6)
+    drifts = line("".join(shapes.curve((x - 30, y + 8), (x, y - 6), (x + 30, y + 6))
+                          for x, y in (project(u + length * 0.3, v + depth * 0.3, 130), project(u + length * 0.55, v + depth * 0.15, 120))),
+                  SNOW_EDGE, 1.2, 0.35)
+    seracs = []
+    for a, b, tall in ((0.42, 0.42, 54), (0.6, 0.32, 44), (0.3, 0.6, 38), (0.75, 0.45, 34), (0.5, 0.6, 30)):
+        x, y = project(u + length * a, v + depth * b, 86 - 30 * b)
+        seracs.append(inked(f"M{x - 12} {y + 4}L{x - 8} {y - tall + 8}L{x} {y - tall}L{x + 9} {y - tall + 10}L{x + 13} {y + 4}Z",
+                            sideways(ICE), line(f"M{x} {y - tall}L{x - 1} {y + 2}", WHITE, 1.6, 0.8),
+                            fill(f"M{x - 8} {y - tall + 8}L{x} {y - tall}L{x + 9} {y - tall + 10}Q{x} {y - tall + 6} {x - 8} {y - tall + 8}Z",
+                                 SNOW.light), width=1.8))
+    blocks = []
+    for a, b in ((u + length - 0.4, v + 3.2), (u + length * 0.5, v + depth - 0.3), (u + length - 1.8, v + depth - 2.0)):
         x, y = project(a, b)
-        tall = 30 + (index * 13) % 34
-        parts.append([inked(f"M{x - 12} {y}L{x - 6} {y - tall}L{x + 2} {y - tall - 10}L{x + 12} {y - tall + 6}L{x + 14} {y}Z",
-                            sideways(ICE), line(f"M{x + 2} {y - tall - 10}L{x} {y}", WHITE, 1.4, 0.7), width=1.8)])
-    parts.append([tuft(project(a, b), 10) for a, b in ((u + length, v + 2), (u + 2, v + depth))])
-    return CELL.place(parts)
+        w = chance.uniform(10, 15)
+        blocks.append(inked(shapes.polygon((x - w, y), (x - w * 0.8, y - w * 1.1), (x + w * 0.3, y - w * 1.4),
+                                           (x + w, y - w * 0.7), (x + w * 0.9, y)), sideways(ICE),
+                            line(f"M{x - w * 0.5} {y - w}L{x + w * 0.2} {y - w * 1.2}", WHITE, 1.4, 0.8), width=1.6))
+    melt = inked(shapes.blob(*[(x, y + 10) for x, y in foot[1:-1]], *[(x, y - 4) for x, y in reversed(foot[1:-1])]),
+                 rounded(WATER), ink=WATER.edge, width=1.4)
+    back_face = shapes.blob(foot[0], *back, foot[-1], *reversed(foot[1:-1]))
+    return CELL.place(inked(back_face, sideways(ICE.shaded(0.1)), width=2.4), melt, columns,
+                      inked(surface, linear(ICE.lit(0.3), start=(0.2, 0), end=(0.6, 1)), splits, width=2),
+                      inked(cap, linear(Ramp("#ffffff", "#d6e8f4"), start=(0.2, 0), end=(0.7, 1)), drifts, ink=SNOW_EDGE, width=2),
+                      inked(lip, SNOW.light, ink=SNOW_EDGE, width=1.4), icicles, highlight(back[2][0] - 10, back[2][1] + 30, 22, 7), seracs, blocks,
+                      [tuft(project(a, b), 10) for a, b in ((u + length, v + 2), (u + 2, v + depth))])
 
 
 # ---- The great boulder, green with moss, with smaller stones about it
@@ -97,12 +154,63 @@ def huge_stone():
 AVALANCHE_RUINS = ((-6, -7), (7, 8))
 
 
+def snow_lump(x, y, radius, tall, seed):
+    """A heap of snow with a lumpy top, in blue shadow at its foot and lit from the upper left."""
+    chance = random.Random(seed)
+    top = [(x + radius * math.cos(math.radians(a)) * chance.uniform(0.88, 1.04),
+            y - tall * math.sin(math.radians(a)) * chance.uniform(0.78, 1.12)) for a in range(180, -1, -20)]
+    outline = shapes.blob(*top, (x + radius * 0.7, y + radius * 0.18), (x - radius * 0.7, y + radius * 0.18))
+    return [inked(outline, linear(Ramp("#ffffff", "#cfe2f3"), start=(0.2, 0), end=(0.8, 1)),
+                  within(outline, fill(shapes.ellipse(x + radius * 0.25, y + radius * 0.2, radius * 1.1, tall * 0.42),
+                                       "#9fc2e2", 0.55)), ink=SNOW_EDGE, width=2),
+            highlight(x - radius * 0.35, y - tall * 0.7, radius * 0.25, tall * 0.12)]
+
+
+SNOW_EDGE = "#5a7590"
+
+
+def buried_rock(x, y, size, seed):
+    """A boulder half under the snow, with snow on its crown."""
+    chance = random.Random(seed)
+    lean = chance.uniform(-4, 4)
+    rock = shapes.blob((x - size, y), (x - size * 0.8 + lean, y - size * 0.9), (x + size * 0.3, y - size * 1.2),
+                       (x + size, y - size * 0.5), (x + size * 0.9, y + 2))
+    cap = shapes.blob((x - size * 0.7 + lean, y - size * 0.8), (x + size * 0.2, y - size * 1.3), (x + size * 0.8, y - size * 0.6),
+                      (x + size * 0.2, y - size * 0.75))
+    return [inked(rock, sideways(BOULDER), width=1.8), fill(cap, rounded(SNOW))]
+
+
 def avalanche():
+    """A slide of snow come down across the pass: heaped drifts with boulders and a snapped fir caught in them,
+    snowballs and ice rolled out to its edge."""
     u, v, length, depth = rect(*AVALANCHE_RUINS)
-    rocks = [inked(shapes.ellipse(*project(a, b, 30), 12, 9), rounded(BOULDER), width=1.6)
-             for a, b in points(u, v, length, depth, 6, 21, 1.6)]
-    return CELL.place(mound(u, v, length, depth, 56, SNOW, 5), mound(u + 1, v + 1, length - 3, depth - 3, 40, SNOW, 6), rocks,
-                      [plank((a, b, 0), (a + 1.2, b + 0.6, 14), 4, BARK) for a, b in points(u, v, length, depth, 2, 22)])
+    chance = random.Random(21)
+    spread = shapes.blob(*(project(u + length * a, v + depth * b) for a, b in
+                           ((0.05, 0.5), (0.2, 0.1), (0.55, 0.02), (0.95, 0.2), (1.0, 0.6), (0.8, 0.95), (0.4, 1.0), (0.1, 0.9))))
+    lumps = sorted(((u + length * a, v + depth * b, r, t) for a, b, r, t in
+                    ((0.3, 0.25, 50, 44), (0.65, 0.2, 44, 36), (0.2, 0.55, 46, 40), (0.5, 0.5, 62, 58), (0.8, 0.5, 40, 34),
+                     (0.35, 0.8, 42, 32), (0.7, 0.8, 38, 28))), key=lambda lump: lump[0] + lump[1])
+    heaps = []
+    for index, (a, b, radius, tall) in enumerate(lumps):
+        heaps.append(snow_lump(*project(a, b), radius, tall, index))
+        if index in (1, 3, 5):
+            x, y = project(a + 0.6, b + 0.6)
+            heaps.append(buried_rock(x + 10, y - 4, 12 + index, index))
+    x, y = project(u + length * 0.86, v + depth * 0.3, 16)
+    fir = group(trunk(10, 70, BARK.shaded(0.1)),
+                [inked(outline, linear(NEEDLES, start=(0.2, 0.35), end=(0.8, 1)), line(ribs, NEEDLES.edge, 1.3, 0.55),
+                       fill(outline, "#ffffff", 0.35), ink=NEEDLES.edge)
+                 for outline, ribs in (bough(-64, 56, 34, 4), bough(-84, 42, 30, 3), bough(-100, 28, 24, 3))],
+                at=(x, y), rotate=64, scale=0.85)
+    snapped = [plank((u + length * 0.84, v + depth * 0.24, 20), (u + length * 0.84, v + depth * 0.22, 44), 6, BARK)]
+    balls = [inked(shapes.circle(*project(a, b, 5), chance.uniform(5, 8)), rounded(SNOW), ink=SNOW_EDGE, width=1.4)
+             for a, b in ((u + length - 0.4, v + depth * 0.7), (u + length * 0.55, v + depth - 0.2), (u + length - 1.2, v + depth - 0.8))]
+    ice = [inked(shapes.polygon((x - 7, y), (x - 4, y - 9), (x + 5, y - 7), (x + 8, y)), sideways(ICE), width=1.3)
+           for x, y in (project(u + length * 0.95, v + depth * 0.35), project(u + length * 0.25, v + depth * 0.98))]
+    return CELL.place(fill(spread, Ramp("#f4fbff", "#cfe3f2").light, 0.9), line(spread, SNOW_EDGE, 1.4, 0.4),
+                      heaps[:-3], snapped, fir, heaps[-3:], balls, ice,
+                      [plank((a, b, 0), (a + 1.0, b + 0.5, 8), 4, BARK) for a, b in ((u + length * 0.15, v + depth * 0.95),)],
+                      [tuft(project(a, b), 10) for a, b in ((u + length + 0.2, v + 1.0), (u + 0.6, v + depth + 0.2))])
 
 
 # ---- The age-old stump, wider than a cottage, with roots and mushrooms

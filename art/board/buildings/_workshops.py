@@ -6,12 +6,14 @@ Each has ruins as well as its finished look, and those that produce have a loop 
 See _yard for the frame the pictures are drawn in.
 """
 
+import random
+
 from board.buildings._homestead import jagged_wall, puff
 from board.buildings._yard import (Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls,
                                    worn_patch)
 from kit import iso, shapes
-from kit.iso import project
-from kit.paint import fill, glow, highlight, inked, line, rounded, sideways
+from kit.iso import CELL, project
+from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways
 from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
 from kit.plants import flower, foliage, leaf, tuft
 from kit.svg import group
@@ -38,20 +40,150 @@ def plinth(block, height=6):
     return iso.box(base, STONE, joints, joints), base
 
 
-def cottage(block, wall=PAPER, roof=ROOF, height=44, rise=34, left=(), right=(), chimney=None):
+def cottage(block, wall=PAPER, roof=ROOF, height=44, rise=34, left=(), right=(), chimney=None, ruined=None):
     """A house of walls on a plinth with a gable roof whose ridge runs along v; `chimney` is its (u, v)
-    share of the block. Answers the drawing and the chimney's top."""
+    share of the block. Answers the drawing and the chimney's top.
+
+    With a seed for `ruined` it is the same house left to fall down: weathered walls with cracks and ivy, a
+    hole in the roof over bare rafters and a chimney broken off. Its openings come from `window` and `door`
+    with the same flag, so that it keeps the shape of the house it will become."""
+    if ruined is not None:
+        wall, roof = weathered(wall), weathered(roof, 0.22)
+        left = list(left) + wear(block.length, height, ruined)
+        right = list(right) + wear(block.depth, height, ruined + 1)
     base_drawing, base = plinth(block)
     body = base.above(height)
     parts = [base_drawing, walls(body, wall, list(left), list(right)), roof_along_v(body, rise, roof, wall)]
+    if ruined is not None:
+        parts.append(roof_hole(body, rise, seed=ruined))
     top = None
     if chimney:
         stack = iso.Block(block.u + block.length * chimney[0], block.v + block.depth * chimney[1], 0.7, 0.7,
                           rise + 24, body.z + body.height - 4)
-        parts += [iso.box(stack, STONE, iso.courses(stack, 7), iso.courses(stack, 7)),
-                  fill(stack.above(1).face((0.1, 0.1, 1), (0.9, 0.1, 1), (0.9, 0.9, 1), (0.1, 0.9, 1)), INK)]
-        top = project(*stack.point(0.5, 0.5, 1))
+        if ruined is not None:
+            stack = stack._replace(height=rise * 0.55)
+            loose = iso.Block(stack.u + 0.35, stack.v, 0.35, 0.3, 7, stack.z + stack.height)
+            parts += [iso.box(stack, STONE.shaded(0.1), iso.courses(stack, 7), iso.courses(stack, 7)),
+                      iso.box(loose, STONE.shaded(0.15))]
+        else:
+            parts += [iso.box(stack, STONE, iso.courses(stack, 7), iso.courses(stack, 7)),
+                      fill(stack.above(1).face((0.1, 0.1, 1), (0.9, 0.1, 1), (0.9, 0.9, 1), (0.1, 0.9, 1)), INK)]
+            top = project(*stack.point(0.5, 0.5, 1))
+    if ruined is not None:
+        parts.append(ivy(block, height, ruined))
     return parts, top
+
+
+# ---- A house left to fall down: the pieces of `cottage` with `ruined`, for houses drawn in their own way too
+
+DARK = Ramp("#6b4a34", "#2e1d12")
+
+
+def weathered(ramp, share=0.16):
+    """A paint gone dull and grey with the years."""
+    return ramp.toward("#b9ad98", share).shaded(share * 0.6)
+
+
+def window(x, y, width, height, ruined=False):
+    """The kit's window, or its dark empty frame with a shard of glass left and a board nailed across."""
+    if not ruined:
+        return iso.window(x, y, width, height)
+    left, top = x - width / 2, y - height / 2
+    shard = shapes.polygon((left, top), (left + width * 0.5, top), (left + width * 0.15, top + height * 0.45),
+                           (left, top + height * 0.7))
+    return [inked(shapes.rect(left, top, width, height, 2), linear(DARK, end=(1, 1)),
+                  fill(shard, WATER.light, 0.6), width=1.5),
+            inked(shapes.rect(left - 2, top + height, width + 4, 3, 1), WOOD.shaded(0.3), width=1.3),
+            board(left - 4, y + height * 0.3, left + width + 4, y - height * 0.25)]
+
+
+def door(x, width, height, ramp=WOOD, ruined=False):
+    """The kit's door, or its dark doorway with the door hanging from one hinge."""
+    if not ruined:
+        return iso.door(x, width, height, ramp)
+    half = width / 2
+    doorway = (f"M{x - half:g} 0V{half - height:g}A{half:g} {half:g} 0 0 1 {x + half:g} {half - height:g}V0Z")
+    leaf = group(iso.door(0, width * 0.8, height * 0.82, weathered(ramp, 0.3)), at=(x - half + width * 0.4, 1),
+                 rotate=-9)
+    return [inked(doorway, linear(DARK, end=(1, 1)), width=1.5), leaf]
+
+
+def board(x1, y1, x2, y2, width=4.5):
+    """A plank nailed over a flat face from one point to another."""
+    return [line(shapes.polyline((x1, y1), (x2, y2)), INK, width + 2.6),
+            line(shapes.polyline((x1, y1), (x2, y2)), WOOD.shaded(0.15).light, width),
+            fill(shapes.circle(x1 + (x2 - x1) * 0.12, y1 + (y2 - y1) * 0.12, 0.9), INK),
+            fill(shapes.circle(x1 + (x2 - x1) * 0.88, y1 + (y2 - y1) * 0.88, 0.9), INK)]
+
+
+def wear(cells, height, seed):
+    """Cracks and bare bricks where the plaster has fallen, on a wall `cells` long (a flat drawing, see
+    iso.Block.on_left)."""
+    chance = random.Random(seed)
+    reach = cells * CELL / 2
+    drawing = []
+    for _ in range(2):
+        x = chance.uniform(-reach * 0.8, reach * 0.8)
+        y = -height
+        path = [(x, y)]
+        while y < -height * 0.35:
+            x, y = x + chance.uniform(-5, 5), y + chance.uniform(5, 9)
+            path.append((x, y))
+        drawing.append(line(shapes.polyline(*path), INK, 1.3, opacity=0.55))
+    x, y = chance.choice((-reach * 0.85, reach * 0.85 - 20)), -chance.uniform(height * 0.15, height * 0.3)
+    patch = shapes.blob((x, y), (x + 9, y - 5), (x + 20, y - 2), (x + 17, y + 7), (x + 5, y + 8))
+    bricks = "".join(shapes.polyline((x + 1, y + d), (x + 20, y + d)) for d in (-1, 4)) + \
+        "".join(shapes.polyline((x + a, y + d), (x + a, y + d + 5)) for a, d in ((7, -1), (14, -1), (10, 4)))
+    drawing.append([inked(patch, BRICK_BARE, line(bricks, BRICK_BARE.edge, 0.9, opacity=0.7), width=1.1)])
+    return drawing
+
+
+BRICK_BARE = Ramp("#dba487", "#b07458")
+
+
+def roof_hole(walls_block, rise, eaves=0.35, thickness=5, seed=0):
+    """A hole broken through the lit side of `roof_along_v`'s roof, down to bare rafters under the ridge."""
+    _, _, top, _ = iso.roof_blocks(walls_block, rise, eaves, thickness, walls_block.length)
+    chance = random.Random(seed)
+
+    def on_slope(down, across):
+        """A point of the lit slope: `down` from the ridge (0) to the eaves (1), `across` along v."""
+        return project(*top.point(0.5 + down / 2, across, 1 - down))
+
+    start = chance.uniform(0.18, 0.3)
+    end = start + chance.uniform(0.32, 0.42)
+    steps = 5
+    lower = [(chance.uniform(0.45, 0.75), start + (end - start) * i / steps) for i in range(steps + 1)]
+    outline = shapes.polygon(on_slope(0, start), *(on_slope(d, a) for d, a in lower), on_slope(0, end))
+    rafters = [[line(shapes.polyline(on_slope(0, a), on_slope(d + 0.1, a)), INK, 6),
+                line(shapes.polyline(on_slope(0, a), on_slope(d + 0.1, a)), WOOD.shaded(0.2).light, 3.4)]
+               for d, a in lower[1:-1:2]]
+    tiles = [inked(shapes.polygon((x - 6, y), (x - 2, y - 4), (x + 6, y - 2), (x + 3, y + 2)), DARK.light, width=1)
+             for x, y in (on_slope(d + 0.05, a) for d, a in lower[::2])]
+    return [inked(outline, linear(DARK, end=(0, 1)), width=1.6), rafters,
+            line(shapes.polyline(on_slope(0, start - 0.02), on_slope(0, end + 0.02)), INK, 6),
+            line(shapes.polyline(on_slope(0, start - 0.02), on_slope(0, end + 0.02)), WOOD.shaded(0.2).light, 3.4),
+            tiles]
+
+
+def ivy(block, height, seed):
+    """Ivy that climbs the front corner of a house's walls."""
+    chance = random.Random(seed)
+    x, y = project(block.u + block.length, block.v + block.depth, 6)
+    leaves = []
+    for i in range(7):
+        dx, dy = chance.uniform(-7, 7), -i * height / 8
+        leaves.append(leaf((x + dx, y + dy - 4), chance.uniform(7, 10), chance.choice((-60, -30, 30, 60, 120)),
+                           LEAVES.shaded(0.1)))
+    stem = line(shapes.polyline(*((x + (3 if i % 2 else -3), y - i * height / 8) for i in range(7))), LEAVES.dark, 1.4)
+    return [stem, leaves]
+
+
+def fallen_tiles(points, roof, seed=0):
+    """Tiles fallen from a roof into the grass, at (u, v) points."""
+    chance = random.Random(seed)
+    return [group(inked(shapes.polygon((-7, 0), (-2, -5), (7, -3), (3, 2)), weathered(roof, 0.22).light, width=1.2),
+                  at=project(u, v), rotate=chance.uniform(-30, 30)) for u, v in points]
 
 
 def ruins(block, wall=PAPER, seed=0, roof=ROOF):

@@ -94,7 +94,7 @@ building("bl_sushibar", c.SUSHI, c.sushi_bar(), c.sushi_bar_ruins(), c.sushi_blo
 building("bl_jam_maker", c.JAM_HOUSE, c.jam_cottage(), c.jam_cottage_ruins(), c.jam_block(), [0, 140], 69,
          work=with_smoke(None, c.JAM_SMOKE))
 
-cranks = overlays("bl_candy_machine", [c.CANDY_MACHINE.place(c.candy_machine(turn)) for turn in range(2)])
+cranks = overlays("bl_candy_machine", [c.candy_machine(turn) for turn in range(2)])
 sweets = overlays("bl_candy_machine_sweet", [c.falling(c.CANDY_MACHINE, (3.6 + 0.5, 3.6 + 0.5, 18), s, c.ALERT, fall=16)
                                              for s in range(6)])
 building("bl_candy_machine", c.CANDY_MACHINE, c.candy_machine(), c.candy_machine_ruins(), inset(c.CANDY_MACHINE, 0.8),
