@@ -4,7 +4,7 @@ from board.buildings import _obstacles as obstacles
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, linear, rounded, sideways, soft_shadow
-from kit.palette import BARK, CLOUD, GOLD, LEAVES, STONE, WATER, WHITE, WOOD, Ramp
+from kit.palette import BARK, GOLD, LEAVES, STONE, WATER, WHITE, WOOD, Ramp
 from kit.plants import foliage, leaf, tuft
 from kit.svg import group
 

@@ -10,7 +10,7 @@ as well, and what plays while it works.
 """
 
 from board.buildings._workshops import (PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, plinth,
-                                        roof_hole, ruins, wear, weathered, window)
+                                        roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
 from kit.iso import project

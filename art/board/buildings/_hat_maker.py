@@ -1,10 +1,10 @@
 """The tailor's cottage: a half-timbered house under a violet roof, a round sign with a ball of yarn over the
 door, a basket of yarn by the wall and a washing line with a sweater and a scarf hung out to dry; and its
-ruins, the roof gone, the walls broken, the line fallen and the basket overturned.
+ruins, the roof holed, the windows boarded, the line fallen and the basket overturned.
 """
 
-from board.buildings._homestead import jagged_wall
-from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
+from board.buildings._workshops import door, fallen_tiles, ivy, roof_hole, wear, weathered, window
+from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.paint import fill, highlight, inked, line, linear, rounded
 from kit.palette import ALERT, BARK, CONFIRM, GOLD, PAPER, STONE, WATER, WOOD, Ramp
@@ -72,30 +72,27 @@ def washing_line(fallen=False):
     return [posts, cord, sweater, scarf]
 
 
-def cottage():
+def cottage(ruined=False):
     base = body()
     wall = base.above(46)
-    return YARD.place(iso.box(base, STONE), walls(wall, PLASTER, [iso.door(-14, 18, 30), iso.window(14, -22, 14, 12)],
-                                                  [iso.window(0, -24, 14, 12)]),
-                      timbers(wall), roof_along_v(wall, 28, ROOF, PLASTER), sign(wall), basket((3.3, 2.2)),
-                      washing_line(), [tuft(iso.project(u, v), 10) for u, v in ((0.3, 3.8), (3.8, 0.4))])
+    plaster, roof = (weathered(PLASTER), weathered(ROOF, 0.22)) if ruined else (PLASTER, ROOF)
+    front = [door(-14, 18, 30, WOOD, ruined), window(14, -22, 14, 12, ruined)]
+    gable = [window(0, -24, 14, 12, ruined)]
+    if ruined:
+        front += wear(wall.length, 46, 33)
+        gable += wear(wall.depth, 46, 34)
+    house = [iso.box(base, STONE.shaded(0.1) if ruined else STONE), walls(wall, plaster, front, gable), timbers(wall),
+             roof_along_v(wall, 28, roof, plaster)]
+    if ruined:
+        return YARD.place(house, roof_hole(wall, 28, seed=33), ivy(wall, 46, 33), washing_line(fallen=True),
+                          basket((3.3, 2.4), spilled=True), fallen_tiles([(3.4, 0.8), (1.0, 3.4)], ROOF),
+                          [tuft(iso.project(a, b), 11) for a, b in ((3.6, 1.0), (3.4, 3.6), (0.5, 3.7))])
+    return YARD.place(house, sign(wall), basket((3.3, 2.2)), washing_line(),
+                      [tuft(iso.project(u, v), 10) for u, v in ((0.3, 3.8), (3.8, 0.4))])
 
 
 def cottage_ruins():
-    base = body()
-    u, v, length, depth = base.u, base.v, base.length, base.depth
-    z0 = base.z + base.height
-    return YARD.place(
-        iso.box(base, STONE.shaded(0.1)),
-        inked(base.face((0.05, 0.05, 1), (0.95, 0.05, 1), (0.95, 0.95, 1), (0.05, 0.95, 1)), Ramp("#bfa27a", "#8e7049"),
-              width=1),
-        jagged_wall(u + 0.3, v, v + depth, "v", [30, 24, 18, 26, 12], z0, PLASTER.shaded(0.15)),
-        jagged_wall(v + 0.3, u, u + length, "u", [34, 20, 26, 12], z0, PLASTER),
-        rubble([(u + length * 0.5, v + depth * 0.5)], seed=33),
-        jagged_wall(u + length, v, v + depth, "v", [14, 6, 10, 4], z0, PLASTER.shaded(0.15)),
-        jagged_wall(v + depth, u, u + length, "u", [12, 4, 16, 6], z0, PLASTER),
-        washing_line(fallen=True), basket((3.3, 2.4), spilled=True),
-        [tuft(iso.project(a, b), 11) for a, b in ((3.6, 1.0), (3.4, 3.6), (0.5, 3.7))])
+    return cottage(ruined=True)
 
 
 def ground():

@@ -1,10 +1,10 @@
 """The shop: a plastered market house under a red roof, with a striped awning over its counter, a sign with
-a coin above the door and crates of vegetables and sacks of seed set out in front; and its ruins, the roof
-gone, the walls broken and the awning fallen torn over the empty crates.
+a coin above the door and crates of vegetables and sacks of seed set out in front; and its ruins, the
+roof holed, its door hanging, the awning torn and the crates empty.
 """
 
-from board.buildings._homestead import jagged_wall
-from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
+from board.buildings._workshops import door, fallen_tiles, ivy, roof_hole, wear, weathered
+from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.paint import fill, highlight, inked, line, linear, rounded
 from kit.palette import ALERT, BARK, CONFIRM, GOLD, PAPER, STONE, WOOD, Ramp
@@ -73,9 +73,20 @@ def sack(at):
                  at=(x, y))
 
 
-def shop():
+def shop(ruined=False):
     base = body()
     wall = base.above(50)
+    if ruined:
+        plaster, roof = weathered(PLASTER), weathered(ROOF, 0.22)
+        return YARD.place(iso.box(base, STONE.shaded(0.1)),
+                          walls(wall, plaster, wear(wall.length, 50, 22), [door(10, 22, 34, WOOD, True)] + wear(wall.depth, 50, 23)),
+                          roof_along_v(wall, 30, roof, plaster), roof_hole(wall, 30, seed=21), awning(wall, torn=True),
+                          wall.on_left(inked(shapes.rect(-38, -14, 76, 14, 2), linear(WOOD.shaded(0.35), (0, 0), (0, 1)),
+                                             line("M-38-7H38M-10-14L-4 0", WOOD.edge, 1, 0.6), width=1.6)),
+                          ivy(wall, 50, 21), crate((2.1, 4.5), CARROT, empty=True),
+                          group(crate((0, 0), CABBAGE, empty=True), at=iso.project(3.4, 4.4), rotate=24),
+                          plank((0.8, 4.6, 2), (2.0, 4.9, 8), 4), fallen_tiles([(4.2, 1.0), (1.2, 4.4)], ROOF),
+                          [tuft(iso.project(a, b), 11) for a, b in ((4.4, 1.2), (3.9, 4.6), (0.7, 4.7))])
     return YARD.place(iso.box(base, STONE), walls(wall, PLASTER, None, [iso.door(10, 22, 34)]),
                       roof_along_v(wall, 30, ROOF, PLASTER), counter(wall), awning(wall), sign(wall),
                       crate((2.0, 4.4), CARROT), crate((2.9, 4.5), CABBAGE), sack((4.4, 2.6)), sack((4.5, 1.6)),
@@ -83,23 +94,7 @@ def shop():
 
 
 def shop_ruins():
-    base = body()
-    u, v, length, depth = base.u, base.v, base.length, base.depth
-    z0 = base.z + base.height
-    return YARD.place(
-        iso.box(base, STONE.shaded(0.1)),
-        inked(base.face((0.05, 0.05, 1), (0.95, 0.05, 1), (0.95, 0.95, 1), (0.05, 0.95, 1)), Ramp("#bfa27a", "#8e7049"),
-              width=1),
-        jagged_wall(u + 0.3, v, v + depth, "v", [34, 28, 22, 30, 14, 20], z0, PLASTER.shaded(0.15)),
-        jagged_wall(v + 0.3, u, u + length, "u", [38, 24, 30, 16], z0, PLASTER),
-        rubble([(u + length * 0.45, v + depth * 0.5)], seed=21),
-        jagged_wall(u + length, v, v + depth, "v", [16, 8, 12, 4, 10], z0, PLASTER.shaded(0.15)),
-        jagged_wall(v + depth, u, u + length, "u", [14, 6, 18, 4], z0, PLASTER),
-        group(awning(base.above(10), torn=True), at=(6, 30)),
-        crate((2.1, 4.5), CARROT, empty=True), group(crate((0, 0), CABBAGE, empty=True), at=iso.project(3.4, 4.4),
-                                                     rotate=24),
-        plank((0.8, 4.6, 2), (2.0, 4.9, 8), 4),
-        [tuft(iso.project(a, b), 11) for a, b in ((4.4, 1.2), (3.9, 4.6), (0.7, 4.7))])
+    return shop(ruined=True)
 
 
 def ground():

@@ -258,17 +258,24 @@ def workshop_block():
     return iso.Block(u + 0.4, v + 0.6, paint_u - u - 0.8, WORKSHOP.size[1] - v - 1.2, 0)
 
 
-def workshop():
+def workshop(ruined=False):
     block = workshop_block()
-    side = [iso.door(-30, 40, 40, WOOD), line("M-50-2L-10-38M-50-38L-10-2", WOOD.dark, 2.4, opacity=0.7),
-            iso.window(24, -26, 18, 16)]
-    gable = [iso.window(0, -28, 18, 16), line("M-24 0V-44M24 0V-44", WOOD.dark, 3)]
-    drawing, _ = cottage(block, PLANKS, SHINGLE, height=48, rise=40, left=gable, right=side)
+    side = [door(-30, 40, 40, WOOD, ruined), [] if ruined else line("M-50-2L-10-38M-50-38L-10-2", WOOD.dark, 2.4, opacity=0.7),
+            window(24, -26, 18, 16, ruined)]
+    gable = [window(0, -28, 18, 16, ruined), line("M-24 0V-44M24 0V-44", WOOD.dark, 3)]
+    drawing, _ = cottage(block, PLANKS, SHINGLE, height=48, rise=40, left=gable, right=side, ruined=21 if ruined else None)
+    if ruined:
+        u, v, length, depth = block.u, block.v, block.length, block.depth
+        return WORKSHOP.place(drawing, fallen_tiles([(u + length + 0.6, v + depth * 0.3), (u + length * 0.4, v + depth + 0.7),
+                                                     (u + length + 1.0, v + depth * 0.7)], SHINGLE),
+                              plank((u + length * 0.2, v + depth + 0.8, 2), (u + length + 0.8, v + depth * 0.6, 10), 4),
+                              rubble([(u + length + 0.8, v + depth * 0.5)], seed=21),
+                              [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.1), (0.3, 0.95))])
     return WORKSHOP.place(drawing)
 
 
 def workshop_ruins():
-    return WORKSHOP.place(ruins(workshop_block(), PLANKS, seed=21, roof=SHINGLE))
+    return workshop(ruined=True)
 
 
 def paint_pots():
