@@ -9,12 +9,14 @@ Each drawing stands on the front corner of its footprint; see _yard for the fram
 as well, and what plays while it works.
 """
 
+import random
+
 from board.buildings._workshops import (PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, plinth,
                                         roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
 from kit.iso import project
-from kit.paint import fill, glow, highlight, inked, line, rounded, sideways
+from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways
 from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
 from kit.plants import flower, foliage, tuft
 from kit.svg import group
@@ -681,10 +683,28 @@ KILN_SMOKE = KILN.at(3.0, 3.0, 72)
 
 
 def kiln_ruins():
+    """The dome has fallen in at the front: its back shell stands, dark inside, over a heap of its stones, with
+    moss on what is left, its bricks tumbled and its sign in the grass."""
     x, y = project(3.0, 3.0)
-    half = f"M{x - 44} {y}Q{x - 48} {y - 40} {x - 10} {y - 42}L{x + 6} {y - 24}L{x + 22} {y - 30}L{x + 44} {y}Q{x} {y + 16} {x - 44} {y}Z"
-    return KILN.place(inked(half, sideways(OLD_STONE.shaded(0.1))), rubble([(4.4, 3.2), (3.2, 4.6)], seed=50),
-                      fill(shapes.ellipse(x - 24, y - 30, 12, 5), rounded(MOSS), 0.9), tufts([(5.0, 5.0), (1.0, 2.0)]))
+    shell = f"M{x - 44} {y}Q{x - 48} {y - 64} {x} {y - 70}Q{x + 48} {y - 64} {x + 44} {y}Q{x} {y + 16} {x - 44} {y}Z"
+    hole = (f"M{x - 26} {y + 6}L{x - 30} {y - 26}L{x - 16} {y - 40}L{x - 6} {y - 34}L{x + 6} {y - 52}L{x + 18} {y - 44}"
+            f"L{x + 30} {y - 48}L{x + 36} {y - 24}L{x + 40} {y + 4}Q{x + 8} {y + 14} {x - 26} {y + 6}Z")
+    joints = line(f"M{x - 40} {y - 20}Q{x - 32} {y - 16} {x - 28} {y - 16}M{x - 36} {y - 42}Q{x - 26} {y - 36} {x - 18} {y - 38}"
+                  f"M{x - 20} {y - 60}Q{x} {y - 54} {x + 20} {y - 60}", OLD_STONE.edge, 1.4, 0.6)
+    chance = random.Random(50)
+    heap = []
+    for dx, dy, r in ((-20, 8, 10), (0, 12, 12), (20, 10, 11), (36, 6, 9), (-6, 0, 9), (12, -2, 10), (28, -4, 8), (4, -12, 8)):
+        heap.append(inked(shapes.blob((x + dx - r, y + dy), (x + dx - r * 0.7, y + dy - r * 0.8), (x + dx + r * 0.4, y + dy - r),
+                                      (x + dx + r, y + dy - r * 0.2), (x + dx + r * 0.6, y + dy + r * 0.4)),
+                          sideways(OLD_STONE.shaded(chance.uniform(0, 0.15))), width=1.4))
+    moss = [fill(shapes.ellipse(x + dx, y + dy, rx, ry), rounded(MOSS), 0.9) for dx, dy, rx, ry in
+            ((-24, -52, 14, 6), (-38, -18, 6, 9), (10, 0, 8, 3))]
+    bricks = [at(project(0.8 + a, 5.0 + b), iso.box(iso.Block(0, 0, 0.6, 0.4, 6), BRICK.shaded(0.15)), rotate=r)
+              for a, b, r in ((0, 0, 0), (1.0, 0.3, 30), (0.4, 0.8, -20))]
+    return KILN.place(inked(shell, sideways(OLD_STONE.shaded(0.1)), joints), inked(hole, linear(Ramp("#4a3324", "#1e140c")), width=1.6),
+                      fill(f"M{x - 26} {y + 6}Q{x + 8} {y + 14} {x + 40} {y + 4}L{x + 36} {y - 6}Q{x + 6} {y + 2} {x - 24} {y - 4}Z",
+                           "#000000", 0.2),
+                      heap, moss, bricks, fallen_sign(1.2, 4.4, sym_pot()), tufts([(5.0, 5.0), (1.0, 2.0), (4.6, 3.4)]))
 
 
 # ---- The old hearth: a slab of stone on four old columns over a long stone hearth, with jars and herbs

@@ -361,19 +361,46 @@ def iceberg(carved=False):
     parts = []
     base = iso.Block(u + 0.6, v + 0.8, length - 1.2, depth - 1.6, 30)
     if not carved:
+        # A berg of old ice broken into facets, lit on their left and in blue shade on their right, with snow
+        # on its peaks, a pool of meltwater at its foot and floes broken off it.
         x0, y0 = project(u + 1, v + depth - 1)
         x1, y1 = project(u + length - 1, v + 1)
         xm, ym = project(u + length / 2, v + depth / 2)
         peaks = [(x0 + 20, y0 - 40), (xm - 90, ym - 150), (xm - 30, ym - 110), (xm + 10, ym - 190), (xm + 70, ym - 120),
                  (xm + 140, ym - 160), (x1 - 30, y1 - 60)]
-        outline = shapes.blob((x0 - 10, y0 + 6), *peaks, (x1 + 10, y1 + 6), (xm + 40, ym + 50), (xm - 60, ym + 60))
+        foot = [(x0 - 10, y0 + 6), (xm - 120, ym + 40), (xm - 60, ym + 60), (xm + 40, ym + 50), (xm + 120, ym + 30),
+                (x1 + 10, y1 + 6)]
+        pool = shapes.blob(*[(x - 16 * (i < 3) + 16 * (i >= 3), y + 14) for i, (x, y) in enumerate(foot)],
+                           (xm + 60, ym + 10), (xm - 60, ym + 14))
+        parts.append(inked(pool, rounded(Ramp("#bfeefa", "#5fb8e0")), ink=ICE.edge, width=1.6))
+        outline = shapes.polygon(*foot[:1], *peaks, *reversed(foot))
         parts.append(inked(outline, sideways(ICE), width=2.4))
-        cracks = "".join(f"M{x} {y}L{x + chance.uniform(-14, 14)} {y + 40}L{x + chance.uniform(-10, 10)} {y + 80}"
-                         for x, y in peaks[1:-1])
-        cap = fill(shapes.blob(*[(x, y - 6) for x, y in peaks[1:-1]], *[(x + 8, y + 26) for x, y in reversed(peaks[1:-1])]),
-                   rounded(SNOW), 0.9)
-        parts.append(within(outline, line(cracks, ICE.edge, 1.6, 0.6), cap))
-        parts.append(highlight(xm - 60, ym - 110, 18, 8))
+        facets = []
+        bottoms = [foot[0], foot[1], foot[1], foot[2], foot[3], foot[4], foot[5]]
+        for index, ((xa, ya), (xb, yb)) in enumerate(zip(peaks, peaks[1:])):
+            ridge = ((xa + xb) / 2 + chance.uniform(-10, 10), max(ya, yb) + 50 + chance.uniform(0, 20))
+            lit = index % 2 == 0
+            facets.append(fill(shapes.polygon((xa, ya), (xb, yb), ridge), ICE.light if lit else ICE.dark, 0.45 if lit else 0.3))
+            facets.append(fill(shapes.polygon(ridge, bottoms[index + 1], bottoms[index]), Ramp("#cdeefa", "#5aaed6").dark, 0.18))
+            facets.append(line(shapes.polyline((xb, yb), ridge, bottoms[index + 1]), ICE.edge, 1.4, 0.5))
+        cracks = "".join(f"M{x} {y + 20}L{x + chance.uniform(-14, 14)} {y + 60}L{x + chance.uniform(-10, 10)} {y + 100}"
+                         for x, y in peaks[1:-1:2])
+        caps = [shapes.blob((x - 40, y + 40), (x - 12, y - 4), (x, y - 6), (x + 14, y - 2), (x + 44, y + 44), (x + 16, y + 30),
+                            (x, y + 40), (x - 16, y + 28))
+                for x, y in peaks[1:-1]]
+        parts.append(within(outline, facets, line(cracks, ICE.edge, 1.6, 0.6),
+                            [inked(cap, rounded(SNOW), ink=ICE.edge, width=1.4) for cap in caps]))
+        parts.append(line(shapes.polyline(*foot), "#ffffff", 3, 0.7))
+        parts.append(highlight(xm - 70, ym - 100, 18, 8))
+        floes = []
+        for a, b, w in ((u + length - 0.8, v + 3.2, 16), (u + 3.0, v + depth + 0.4, 14), (u + length * 0.6, v + depth - 0.2, 12)):
+            x, y = project(a, b)
+            floes.append([fill(shapes.ellipse(x, y + 3, w + 6, 5), "#5fb8e0", 0.35),
+                          inked(shapes.polygon((x - w, y), (x - w * 0.7, y - w * 0.8), (x + w * 0.2, y - w * 1.1),
+                                               (x + w, y - w * 0.5), (x + w * 0.8, y)), sideways(ICE),
+                                fill(shapes.polygon((x - w * 0.7, y - w * 0.8), (x + w * 0.2, y - w * 1.1), (x + w, y - w * 0.5),
+                                                    (x, y - w * 0.6)), SNOW.light), width=1.6)])
+        parts.append(floes)
     else:
         parts.append(iso.box(base, ICE))
         steps = [iso.box(iso.Block(u + length - 3.2 + i * 0.5, v + depth - 2.6, 0.5, 1.4, 30 - i * 7), ICE.lit(0.1))
@@ -393,8 +420,12 @@ def iceberg(carved=False):
             x, y = project(u + a, v + depth - 2, 56)
             windows.append(inked(shapes.rect(x - 5, y - 10, 10, 16, 5), rounded(Ramp("#ffffff", "#7fc9ef")), width=1.2))
         parts += [towers[:3], wall, windows, towers[3:], steps, highlight(*project(u + 4, v + 2, 120), 10, 4)]
-    drifts = [inked(shapes.ellipse(*project(u + a, v + b), 30, 10), rounded(SNOW), width=1.4)
-              for a, b in ((1, depth - 0.6), (length - 1, 1.2), (length - 2, depth - 1))]
+    drifts = []
+    for a, b in ((1, depth - 0.6), (length - 1, 1.2), (length - 2, depth - 1)):
+        x, y = project(u + a, v + b)
+        drift = shapes.blob((x - 32, y + 4), (x - 26, y - 8), (x - 8, y - 14), (x + 10, y - 10), (x + 30, y - 6), (x + 32, y + 4),
+                            (x, y + 8))
+        drifts.append([inked(drift, rounded(SNOW), ink=ICE.edge, width=1.6), highlight(x - 12, y - 8, 8, 2.5)])
     return CELL.place(parts, drifts)
 
 
