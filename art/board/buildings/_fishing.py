@@ -1,8 +1,10 @@
 """The fishing buildings: the tackle, a boathouse of boards with a rack of rods and a bench on a plank deck
 before it; the farthest cordon, a lookout on stilts with a ladder and a flag; the crab traps, a low shed with
-wicker traps stacked by it and a net hung to dry. Their ruins are broken floors, fallen boards and a torn net.
+wicker traps stacked by it and a net hung to dry. Their ruins are the same
+huts left to the weather: roofs holed, doors gone, a stilt given way and the net torn.
 """
 
+from board.buildings._workshops import DARK, ivy, roof_hole, wear, weathered
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.paint import fill, highlight, inked, line, linear, rounded
@@ -33,9 +35,22 @@ def rod(start, end, ramp=WOOD):
 
 # ---- The tackle
 
-def boathouse():
+def boathouse(ruined=False):
     base = iso.Block(0.4, 0.6, 2.4, 4.8, 6)
     wall = base.above(44)
+    boards, roof = (weathered(BOARDS, 0.3), weathered(ROOF, 0.3)) if ruined else (BOARDS, ROOF)
+    if ruined:
+        # Its door has come off, its porthole is broken, its rods lie in the grass and its roof is holed.
+        door = wall.on_left(inked(shapes.rect(-14, -36, 28, 36, 4), linear(DARK, (0, 0), (0, 1)), width=1.4),
+                            group(inked(shapes.rect(-12, -32, 24, 32, 3), linear(WEATHERED, (0, 0), (0, 1)), width=1.3),
+                                  at=(-8, 2), rotate=-14))
+        porthole = wall.on_right(inked(shapes.circle(0, -26, 7), DARK.dark, width=1.6),
+                                 fill("M-6-28L-1-32L-4-24Z", WATER.light, 0.7))
+        x, y = iso.project(3.6, 3.6)
+        ring = inked(shapes.ellipse(x, y, 10, 5), ALERT.shaded(0.2), fill(shapes.ellipse(x, y, 5, 2.4), WEATHERED.light), width=1.4)
+        rods = [rod((3.2, 4.6 + 0.4 * i, 1), (0.6, 6.0 + 0.3 * i, 3), WOOD) for i in range(2)]
+        return [iso.box(base, BOARDS.shaded(0.35)), walls(wall, boards, wear(wall.length, 44, 61), wear(wall.depth, 44, 62)),
+                door, porthole, roof_along_v(wall, 30, roof, boards), roof_hole(wall, 30, seed=61), ivy(wall, 44, 61), rods, ring]
     rack = [rod((0.5 + 0.45 * i, 5.7, 6), (0.2 + 0.45 * i, 5.5, 92), WOOD) for i in range(4)]
     door = wall.on_left(inked(shapes.rect(-14, -36, 28, 36, 4), linear(WEATHERED, (0, 0), (0, 1)),
                               line("M-5-36V0M5-36V0", WEATHERED.edge, 1, 0.5), width=1.4))
@@ -74,12 +89,8 @@ def tackle_chair():
 
 
 def tackle_ruins():
-    base = iso.Block(0.4, 0.6, 2.4, 4.8, 6)
-    posts = [plank((0.4 + a, 0.6 + b, 6), (0.5 + a, 0.6 + b, 6 + h), 5, WEATHERED) for a, b, h in
-             ((0, 4.8, 30), (2.4, 4.8, 16), (2.4, 0, 24))]
-    return TACKLE.place(iso.box(base, WEATHERED.shaded(0.3)), posts,
-                        rubble([(1.4, 2.4), (5.6, 3.2)], seed=21),
-                        plank((4.4, 1.4, 2), (6.6, 2.0, 5), 4, WEATHERED), plank((5.0, 4.4, 2), (6.4, 5.2, 4), 4, WEATHERED),
+    return TACKLE.place(boathouse(ruined=True), plank((4.4, 1.4, 2), (6.6, 2.0, 5), 4, WEATHERED),
+                        plank((5.0, 4.4, 2), (6.4, 5.2, 4), 4, WEATHERED), rubble([(5.6, 3.2)], seed=21),
                         [tuft(iso.project(u, v), 11) for u, v in ((3.8, 5.6), (6.6, 1.2), (0.3, 5.8))])
 
 
@@ -100,10 +111,25 @@ def stilts(block, ramp):
     return [legs, brace]
 
 
-def lookout():
+def lookout(ruined=False):
     floor = iso.Block(1.2, 1.2, 3.2, 3.2, 6, 46)
     cabin = floor.above(34)
     x, y = iso.project(*cabin.point(0.5, 0.5, 1))
+    if ruined:
+        # A stilt has given way, so the lookout leans; its flag is gone, its ladder has lost its rungs.
+        wall, roof = weathered(WEATHERED, 0.3), weathered(ROOF.shaded(0.1), 0.3)
+        window = cabin.on_left(inked(shapes.rect(-16, -26, 32, 16, 3), linear(DARK, (0, 0), (1, 1)), width=1.4),
+                               line("M-18-14L18-22", WEATHERED.dark, 4))
+        legs = [plank((floor.u, floor.v + floor.depth, 0), (floor.u, floor.v + floor.depth, floor.z), 5, WEATHERED),
+                plank((floor.u + floor.length, floor.v, 0), (floor.u + floor.length, floor.v, floor.z), 5, WEATHERED),
+                plank((floor.u + floor.length + 0.8, floor.v + floor.depth + 0.6, 0),
+                      (floor.u + floor.length, floor.v + floor.depth, floor.z - 10), 5, WEATHERED)]
+        ladder = [plank((4.6, 3.4, 0), (5.6, 3.0, 8), 3, WOOD), plank((4.8, 4.0, 0), (5.8, 3.6, 8), 3, WOOD),
+                  plank((5.0, 3.3, 4), (5.1, 3.85, 5), 2, WOOD)]
+        house = group(iso.box(floor, BOARDS.shaded(0.3)), walls(cabin, wall, wear(cabin.length, 34, 71), wear(cabin.depth, 34, 72)),
+                      window, roof_along_v(cabin, 26, roof, wall), roof_hole(cabin, 26, seed=71),
+                      line(shapes.polyline((x, y - 36), (x + 8, y - 58)), WOOD.dark, 2.4), rotate=4)
+        return [legs, house, ladder]
     flag = [line(shapes.polyline((x, y - 36), (x, y - 74)), WOOD.dark, 2.4),
             inked(f"M{x} {y - 74}L{x + 26} {y - 66}L{x} {y - 58}Z", rounded(GOLD), width=1.2)]
     ladder = [plank((4.4, 3.4, 0), (4.4, 3.0, 52), 3, WOOD), plank((4.4, 4.0, 0), (4.4, 3.6, 52), 3, WOOD)] + [
@@ -119,12 +145,8 @@ def cordon():
 
 
 def cordon_ruins():
-    floor = iso.Block(1.2, 1.2, 3.2, 3.2, 6, 10)
-    return CORDON.place(iso.box(floor, WEATHERED.shaded(0.3)),
-                        [plank((1.2 + a, 1.2 + b, 16), (1.3 + a, 1.2 + b, 16 + h), 5, WEATHERED) for a, b, h in
-                         ((0, 3.2, 28), (3.2, 3.2, 14))],
-                        plank((4.6, 2.0, 2), (5.4, 4.6, 5), 4, WEATHERED), rubble([(2.6, 2.8)], seed=33),
-                        [tuft(iso.project(u, v), 11) for u, v in ((0.6, 5.2), (5.4, 1.0))])
+    return CORDON.place(lookout(ruined=True), rubble([(5.0, 2.0)], seed=33),
+                        [tuft(iso.project(u, v), 11) for u, v in ((0.6, 5.2), (5.4, 1.0), (3.0, 5.2))])
 
 
 def cordon_ground():
@@ -148,10 +170,19 @@ def wicker_trap(u, v, z=0, scale=1.0):
     return [body, mouth]
 
 
-def shed():
+def shed(ruined=False):
     base = iso.Block(0.5, 0.4, 3.2, 2.6, 6)
     wall = base.above(36)
     x0, y0 = iso.project(2.0, 3.4, 0)
+    if ruined:
+        # Its net hangs torn from one nail, its door has gone and its roof is holed.
+        boards, roof = weathered(WEATHERED, 0.3), weathered(ALERT.shaded(0.15), 0.3)
+        net = [line(f"M{x0 - 34} {y0 - 52}Q{x0 - 30} {y0 - 30} {x0 - 24} {y0 - 14}", NET, 1.6),
+               line(f"M{x0 - 32} {y0 - 44}L{x0 - 20} {y0 - 40}M{x0 - 30} {y0 - 34}L{x0 - 22} {y0 - 30}"
+                    f"M{x0 - 28} {y0 - 24}L{x0 - 18} {y0 - 22}", NET, 1.1, 0.8)]
+        door = wall.on_left(inked(shapes.rect(-12, -30, 24, 30, 3), linear(DARK, (0, 0), (0, 1)), width=1.4))
+        return [iso.box(base, BOARDS.shaded(0.35)), walls(wall, boards, wear(wall.length, 36, 81), wear(wall.depth, 36, 82)), door,
+                roof_along_v(wall, 24, roof, boards), roof_hole(wall, 24, seed=81), ivy(wall, 36, 81), net]
     net = [line(f"M{x0 - 34} {y0 - 52}Q{x0} {y0 - 30} {x0 + 34} {y0 - 52}", NET, 1.6),
            line(f"M{x0 - 28} {y0 - 48}L{x0 - 20} {y0 - 28}M{x0 - 10} {y0 - 40}L{x0 - 4} {y0 - 24}"
                 f"M{x0 + 8} {y0 - 40}L{x0 + 4} {y0 - 24}M{x0 + 22} {y0 - 46}L{x0 + 16} {y0 - 28}", NET, 1.1, 0.8)]
@@ -166,12 +197,9 @@ def crab_traps():
 
 
 def crab_traps_ruins():
-    base = iso.Block(0.5, 0.4, 3.2, 2.6, 6)
-    torn = line("M-24-6Q-4 8 22-4", NET, 1.6)
-    return CRABS.place(iso.box(base, WEATHERED.shaded(0.3)),
-                       plank((0.5, 3.0, 6), (0.6, 3.0, 28), 5, WEATHERED), plank((3.7, 0.4, 6), (3.8, 0.4, 18), 5, WEATHERED),
-                       group(torn, at=iso.project(4.6, 2.6, 2)), rubble([(2.0, 1.6)], seed=17),
-                       wicker_trap(5.0, 3.6, 0, 0.8), [tuft(iso.project(u, v), 11) for u, v in ((5.6, 0.8), (0.5, 4.6))])
+    broken = group(wicker_trap(0, 0, 0, 0.9), at=iso.project(4.8, 1.6), rotate=80)
+    return CRABS.place(shed(ruined=True), broken, wicker_trap(5.0, 3.6, 0, 0.8), rubble([(4.6, 2.8)], seed=17),
+                       [tuft(iso.project(u, v), 11) for u, v in ((5.6, 0.8), (0.5, 4.6))])
 
 
 def crab_traps_ground():

@@ -8,7 +8,7 @@ See _yard for the frame the pictures are drawn in.
 
 import random
 
-from board.buildings._homestead import jagged_wall, puff
+from board.buildings._homestead import puff
 from board.buildings._yard import (Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls,
                                    worn_patch)
 from kit import iso, shapes
@@ -16,7 +16,7 @@ from kit.iso import CELL, project
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways
 from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
 from kit.plants import flower, foliage, leaf, tuft
-from kit.svg import group
+from kit.svg import group, within
 
 ROOF = Ramp("#ff8a5e", "#d64a32")
 SHINGLE = Ramp("#9bc3d9", "#5a86a8")
@@ -166,6 +166,24 @@ def roof_hole(walls_block, rise, eaves=0.35, thickness=5, seed=0):
             tiles]
 
 
+def broken_roof(walls_block, rise, ramp, gable, keep=0.5, seed=0, eaves=0.35):
+    """The back part of `roof_along_v`'s roof, broken off `keep` of the way along v, its ridge beam and rafters
+    sticking out of the break."""
+    _, _, top, _ = iso.roof_blocks(walls_block, rise, eaves, 5, walls_block.length)
+    chance = random.Random(seed)
+
+    def on_roof(along, across):
+        return project(*top.point(along, across, 1 - abs(2 * along - 1)))
+
+    cut = [on_roof(a, keep + chance.uniform(-0.08, 0.08)) for a in (-0.3, 0, 0.2, 0.4, 0.5, 0.6, 0.8, 1.0, 1.3)]
+    cut[0], cut[-1] = (cut[0][0], cut[0][1] + 40), (cut[-1][0], cut[-1][1] + 40)
+    back = [(x + 400, y - 200) for x, y in reversed(cut)]
+    kept = within(shapes.polygon(*cut, *back), roof_along_v(walls_block, rise, weathered(ramp, 0.22), weathered(gable), eaves))
+    beams = [plank(top.point(0.5, keep - 0.1, 1), top.point(0.5, keep + 0.18, 1), 4, WOOD.shaded(0.2)),
+             plank(top.point(0.75, keep, 0.5), top.point(0.8, keep + 0.14, 0.4), 3.4, WOOD.shaded(0.2))]
+    return [kept, beams]
+
+
 def ivy(block, height, seed):
     """Ivy that climbs the front corner of a house's walls."""
     chance = random.Random(seed)
@@ -184,28 +202,6 @@ def fallen_tiles(points, roof, seed=0):
     chance = random.Random(seed)
     return [group(inked(shapes.polygon((-7, 0), (-2, -5), (7, -3), (3, 2)), weathered(roof, 0.22).light, width=1.2),
                   at=project(u, v), rotate=chance.uniform(-30, 30)) for u, v in points]
-
-
-def ruins(block, wall=PAPER, seed=0, roof=ROOF):
-    """A cracked plinth with its back walls broken off, rubble inside, low front walls and fallen tiles."""
-    base_drawing, base = plinth(block)
-    u, v, length, depth = base.u, base.v, base.length, base.depth
-    z0 = base.z + base.height
-    paint = wall.shaded(0.12)
-    inside = [(u + length * a, v + depth * b) for a, b in ((0.3, 0.3), (0.65, 0.6), (0.4, 0.75))]
-    tiles = [inked(shapes.polygon((x - 7, y), (x - 2, y - 5), (x + 7, y - 3), (x + 3, y + 2)), roof.shaded(0.1),
-                   width=1.2)
-             for x, y in (project(u + length + 0.8, v + depth * 0.5), project(u + length * 0.5, v + depth + 0.9),
-                          project(u + length + 0.5, v + depth * 0.2))]
-    return [base_drawing,
-            jagged_wall(u + 0.3, v, v + depth, "v", [40, 34, 26, 32, 18, 10, 16], z0, paint.shaded(0.2)),
-            jagged_wall(v + 0.3, u, u + length, "u", [38, 30, 36, 20, 26], z0, paint),
-            rubble(inside, seed=seed),
-            jagged_wall(u + length, v, v + depth, "v", [18, 10, 4, 12, 6, 14], z0, paint.shaded(0.2)),
-            jagged_wall(v + depth, u, u + length, "u", [20, 8, 14, 4, 10], z0, paint),
-            plank((u + length * 0.2, v + depth + 0.7, 2), (u + length + 0.7, v + depth * 0.5, 10), 4),
-            tiles,
-            [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.1), (0.3, 0.9))]]
 
 
 def yard_ground(footprint, seed=0):
@@ -336,19 +332,38 @@ def greenhouse(plants=True):
 
 
 def greenhouse_ruins():
+    """The frame still stands, but its glass has gone dull and cracked, panes are out and lie in shards, and
+    weeds have grown up inside."""
     block = greenhouse_block()
     base_drawing, base = plinth(block, 5)
-    z0 = base.height
+    body = base.above(40)
     u, v, length, depth = base.u, base.v, base.length, base.depth
+    weeds = []
+    for a, b in ((0.3, 0.35), (0.7, 0.4), (0.45, 0.7), (0.75, 0.75), (0.2, 0.75)):
+        x, y = project(*body.point(a, b, 0))
+        weeds.append(foliage([(x - 7, y - 10, 8), (x + 6, y - 12, 7), (x, y - 20, 8)], Ramp("#b8d77a", "#6e9a3c"), seed=int(a * 10)))
+    glass = weathered(Ramp(GLASS.light, GLASS.dark), 0.35)
+
+    def cracked(cells, height, seed):
+        chance = random.Random(seed)
+        reach = cells * iso.CELL / 2
+        holes, cracks = [], ""
+        for i in range(2):
+            x, y = chance.uniform(-reach * 0.7, reach * 0.5), -chance.uniform(height * 0.4, height * 0.8)
+            holes.append(fill(shapes.polygon((x, y), (x + 14, y - 4), (x + 18, y + 8), (x + 6, y + 14), (x - 2, y + 6)), DARK.dark, 0.45))
+            cracks += shapes.polyline((x + 18, y + 8), (x + 26, y + 4), (x + 30, y + 14)) + \
+                shapes.polyline((x - 2, y + 6), (x - 10, y + 12), (x - 12, y + 20))
+        return [glass_wall(cells, height, 4), holes, line(cracks, WHITE, 1.4, 0.9)]
+
+    dull = group(walls(body, glass, cracked(body.depth, 40, 1), cracked(body.length, 40, 2)),
+                 roof_along_v(body, 30, weathered(Ramp("#f1fdff", "#b8e9f5"), 0.35), glass), opacity=0.8)
     shards = [inked(shapes.polygon((x - 6, y), (x, y - 6), (x + 7, y - 1)), GLASS, width=1)
               for x, y in (project(u + length + 0.6, v + 1), project(u + 1.4, v + depth + 0.7),
-                           project(u + length * 0.5, v + depth * 0.5), project(u + length + 0.9, v + depth * 0.7))]
-    frames = [plank((u + 0.3, v + depth * s, z0), (u + 0.3, v + depth * s, z0 + 40 - 12 * s), 4, STONE)
-              for s in (0.1, 0.5, 0.9)]
-    frames += [plank((u + length * s, v + 0.3, z0), (u + length * s, v + 0.3, z0 + 34 - 10 * s), 4, STONE)
-               for s in (0.3, 0.7)]
-    weeds = [tuft(project(u + length * a, v + depth * b, z0), 12) for a, b in ((0.4, 0.4), (0.7, 0.6), (0.3, 0.8))]
-    return GREENHOUSE.place(base_drawing, frames, weeds, shards)
+                           project(u + length + 0.9, v + depth * 0.7), project(u + length * 0.5, v + depth + 0.5))]
+    pane = group(inked(shapes.rect(-10, -24, 20, 24, 2), Ramp(GLASS.light, GLASS.dark), line("M-10-12H10", WHITE, 2.4),
+                       width=1.4), at=project(u + length + 0.5, v + depth * 0.4), rotate=-24)
+    return GREENHOUSE.place(base_drawing, weeds, dull, roof_hole(body, 30, seed=32), pane, shards,
+                            [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.4, 0.2), (0.3, 0.9))])
 
 
 # ---- The summer kitchen: a stove with a chimney and a cooking pot under a roof on posts
@@ -402,16 +417,28 @@ KITCHEN_SMOKE = KITCHEN.at(0.8 + 0.85, 0.8 + 0.85, 5 + 26 + 44)
 
 
 def kitchen_ruins():
+    """Its back posts still hold what is left of the roof; the front ones have snapped, the stove is broken down
+    to its lower courses, its chimney has fallen and the pot lies on its side."""
     block = kitchen_block()
     base_drawing, base = plinth(block, 5)
-    u, v = block.u, block.v
-    stove = iso.Block(u + 0.3, v + 0.3, 1.8, 2.2, 14, base.height)
-    return KITCHEN.place(base_drawing, iso.box(stove, STONE.shaded(0.1), iso.courses(stove, 7)),
-                         plank((u + 0.2, v + 0.2, base.height), (u + 0.3, v + 0.3, 50), 5),
-                         plank((u + block.length, v + 1, 2), (u + 1, v + block.depth + 0.6, 6), 5),
-                         rubble([(u + block.length * 0.6, v + block.depth * 0.6), (u + block.length + 0.5, v + 2)],
-                                seed=5),
-                         [tuft(project(u + a, v + b), 10) for a, b in ((3.5, 1.5), (1.5, 4.1))])
+    u, v, length, depth = block.u, block.v, block.length, block.depth
+    stove = iso.Block(u + 0.3, v + 0.3, 1.8, 2.2, 16, base.height)
+    posts = [iso.Block(u + a, v + b, 0.35, 0.35, h, base.height)
+             for a, b, h in ((0.1, 0.1, 62), (length - 0.45, 0.1, 62), (0.1, depth - 0.45, 22), (length - 0.45, depth - 0.45, 14))]
+    canopy = iso.Block(u - 0.1, v - 0.1, length + 0.2, depth + 0.2, 1, base.height + 61)
+    stack = iso.Block(u + 0.5, v + 0.5, 0.7, 0.7, 10, base.height + 16)
+    pot = group(inked("M-10 0Q-12-12-9-14H9Q12-12 10 0Q0 4-10 0Z", sideways(Ramp("#7b7f8e", "#3e4150").shaded(0.15))),
+                at=project(u + length + 0.4, v + depth * 0.4), rotate=-80)
+    fallen_stack = iso.Block(u + length - 1.4, v + depth + 0.2, 1.6, 0.6, 10)
+    return KITCHEN.place(base_drawing, iso.box(posts[0], weathered(WOOD, 0.3)),
+                         iso.box(stove, STONE.shaded(0.1), iso.courses(stove, 7), iso.courses(stove, 7)),
+                         iso.box(stack, STONE.shaded(0.1)), [iso.box(post, weathered(WOOD, 0.3)) for post in posts[1:]],
+                         broken_roof(canopy, 26, ROOF, PAPER, keep=0.45, seed=5),
+                         plank((u + length, v + 1, 2), (u + 1, v + depth + 0.6, 6), 5),
+                         iso.box(fallen_stack, STONE.shaded(0.15), iso.courses(fallen_stack, 7)), pot,
+                         fallen_tiles([(u + length + 0.6, v + 2.6), (u + 1.4, v + depth + 0.8), (u + length * 0.6, v + depth + 0.5)], ROOF),
+                         rubble([(u + length * 0.6, v + depth * 0.6)], seed=5),
+                         [tuft(project(u + a, v + b), 10) for a, b in ((3.5, 1.5), (1.5, 4.1), (4.4, 4.4))])
 
 
 # ---- The oven: a dome of clay on a stone table, with a wood pile
@@ -496,9 +523,13 @@ def bench(broken=False):
                                                                             3 + i * 4), 5, PLANKS) for i in range(3)]
     parts = [legs[:2], posts[:1]]
     if broken:
+        # The bench's top has split and fallen between its legs; half the awning hangs on its back posts.
         parts += [plank((u + 0.6, v + 1.2, 2), (u + 3.2, v + 2.0, 12), 5, PLANKS),
-                  legs[2:], rubble([(u + 2.5, v + 3.2)], seed=4), plank((u + block.length, v, 0),
-                                                                       (u + block.length - 0.5, v + 1, 30), 5)]
+                  legs[2:], posts[1:2], broken_roof(canopy, 18, ROOF, PAPER, keep=0.45, seed=4),
+                  rubble([(u + 2.5, v + 3.2)], seed=4), plank((u + block.length, v + block.depth, 0),
+                                                               (u + block.length - 0.5, v + block.depth - 1, 26), 5),
+                  plank((u + 0.4, v + block.depth + 0.6, 2), (u + 3.0, v + block.depth + 0.9, 5), 5, weathered(PLANKS, 0.3)),
+                  fallen_tiles([(u + block.length + 0.6, v + 2.0), (u + 1.0, v + block.depth + 1.4)], ROOF)]
     else:
         parts += [iso.box(top, PLANKS), legs[2:], posts[1:], stack,
                   roof_along_v(canopy, 18, ROOF, PAPER)]
