@@ -1,9 +1,10 @@
 """The fair booth of the event station: a wooden stall on a plank floor under a striped tent roof, with a
 counter of prizes, a board for the orders on its shaded wall and a string of flags across its front. While a
 fair is on, paper lanterns hang glowing under the eaves and a banner stands on the ridge. Its ruins are the
-floor with the broken posts, the torn canvas fallen over the counter and planks in the grass.
+same booth left to the weather, its canvas torn, its roof holed and its order board fallen.
 """
 
+from board.buildings._workshops import DARK, roof_hole, wear, weathered
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded
@@ -89,17 +90,20 @@ def booth_with_flags(festive=False):
 
 
 def booth_ruins():
+    """The booth left to the weather: its canvas walls stained and torn, its tent roof holed over bare poles, the
+    counter bare and the order board fallen."""
     base = body()
-    u, v, length, depth = base.u, base.v, base.length, base.depth
-    z0 = base.z + base.height
-    posts = [plank((u + a, v + b, z0), (u + a + 0.1, v + b, z0 + h), 5, BOARDS) for a, b, h in
-             ((0, depth, 34), (length, depth, 18), (length, 0, 26))]
-    torn = inked(f"M{-20} {-10}Q0 4 24 -6L30 8Q6 18 -24 6Z", linear(TENT, (0, 0), (1, 1)),
-                 line("M-14-6Q2 6 20 -2", TENT.light, 2), width=1.4)
-    return YARD.place(iso.box(base, BOARDS.shaded(0.3)), posts,
-                      group(torn, at=iso.project(u + length * 0.5, v + depth * 0.8, z0)),
-                      rubble([(u + length * 0.3, v + depth * 0.4)], seed=7),
-                      plank((0.8, 4.6, 2), (2.2, 4.9, 6), 4, BOARDS), plank((4.4, 1.0, 2), (4.7, 2.4, 4), 4, BOARDS),
+    wall = base.above(48)
+    canvas, tent = weathered(CANVAS, 0.3), weathered(TENT, 0.3)
+    rips = [fill("M-30-40L-20-46L-14-30L-24-20Z", DARK.dark, 0.55), line("M-14-30L-6-24M-24-20L-28-10", "#6b4a2a", 1.2)]
+    bare = inked(shapes.rect(-40, -16, 80, 16, 2), linear(weathered(BOARDS, 0.35), (0, 0), (0, 1)),
+                 line("M-40-8H40M-6-16L2 0", BOARDS.edge, 1, 0.6), width=1.6)
+    fallen = group(inked(shapes.rect(-16, -10, 32, 20, 3), rounded(weathered(BOARDS, 0.3)), width=1.5),
+                   inked(shapes.rect(-6, -6, 10, 12, 1), PAPER.shaded(0.1), width=1),
+                   at=iso.project(4.4, 1.8), scale=(1, 0.6), rotate=-20)
+    return YARD.place(iso.box(base, BOARDS.shaded(0.3)), walls(wall, canvas, [rips, wear(wall.length, 48, 7)], wear(wall.depth, 48, 8)),
+                      roof_along_v(wall, 34, tent, canvas), roof_hole(wall, 34, seed=7), wall.on_left(bare), fallen,
+                      plank((0.8, 4.6, 2), (2.2, 4.9, 6), 4, BOARDS), rubble([(4.4, 3.4)], seed=7),
                       [tuft(iso.project(a, b), 11) for a, b in ((4.4, 1.2), (3.9, 4.6), (0.7, 4.7))])
 
 

@@ -3,10 +3,12 @@
 His house is a snug log house whose boards are painted amber with dark stripes, under a deep red roof, with a
 round window, a paw on the sign by the door and a pumpkin and a basket of carrots waiting by the step. His
 pavilion is an open market stall under a striped amber awning, with shelves of jars and crates behind its
-counter and a big paw coin hanging on a post. Their ruins are the floors with broken posts, the striped boards
-fallen in the grass.
+counter and a big paw coin hanging on a post. Their ruins are the same left to the
+weather: the house faded with its roof holed, the stall with half its roof fallen and its counter down.
 """
 
+from board.buildings._workshops import (DARK, door, fallen_tiles, ivy, roof_hole, wear, weathered,
+                                        window)
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.paint import fill, highlight, inked, line, linear, rounded
@@ -50,15 +52,28 @@ def house_body():
     return iso.Block(0.5, 0.5, 2.8, 2.6, 46)
 
 
-def house():
+def house(ruined=False):
     base = house_body()
-    left = [stripes(86, 46, 6), iso.door(20, 22, 36, WOOD), iso.window(-18, -26, 18, 16),
+    amber, roof = (weathered(AMBER, 0.25), weathered(ROOF, 0.22)) if ruined else (AMBER, ROOF)
+    left = [stripes(86, 46, 6), door(20, 22, 36, WOOD, ruined), window(-18, -26, 18, 16, ruined),
             inked(shapes.rect(-44, -2, 88, 4, 1), BARK, width=1)]
+    porthole = (inked(shapes.circle(-6, -30, 9), DARK.dark, fill("M-12-32L-6-38L-9-28Z", WATER.light, 0.7), width=1.4) if ruined else
+                inked(shapes.circle(-6, -30, 9), linear(WATER, end=(1, 1)), line(shapes.circle(-6, -30, 9), PAPER.light, 2),
+                      width=1.4))
     sign = [inked(shapes.circle(0, -28, 11), rounded(PAPER), width=1.4), paw(0, -29, 16)]
-    right = [stripes(78, 46, 5, seed=1),
-             inked(shapes.circle(-6, -30, 9), linear(WATER, end=(1, 1)), line(shapes.circle(-6, -30, 9), PAPER.light, 2),
-                   width=1.4),
-             group(sign, at=(22, 4))]
+    right = [stripes(78, 46, 5, seed=1), porthole, [] if ruined else group(sign, at=(22, 4))]
+    if ruined:
+        # The paint has faded, the roof is holed, the chimney has lost its top and the pumpkin has rotted.
+        px, py = iso.project(3.7, 3.0)
+        x, y = iso.project(*base.point(0.5, 0.3, 1))
+        stump = inked(shapes.rect(x - 6, y - 40, 12, 12, 2), linear(BOARDS.shaded(0.2), (0, 0), (1, 0)), width=1.4)
+        sign_down = group(inked(shapes.circle(0, 0, 11), rounded(weathered(PAPER, 0.3)), width=1.4), paw(0, -1, 16),
+                          at=iso.project(3.9, 2.0), scale=(1, 0.6), rotate=-14)
+        return HOUSE_YARD.place(walls(base, amber, left + wear(base.length, 46, 91), right + wear(base.depth, 46, 92)),
+                                roof_along_v(base, 40, roof, amber), roof_hole(base, 40, seed=91), stump, ivy(base, 46, 91),
+                                inked(shapes.ellipse(px, py + 2, 9, 5), rounded(weathered(PUMPKIN, 0.5)), width=1.3), sign_down,
+                                fallen_tiles([(3.8, 0.8), (1.0, 3.8)], ROOF),
+                                [tuft(iso.project(u, v), 11) for u, v in ((0.3, 3.7), (3.8, 0.4), (3.4, 3.6))])
     px, py = iso.project(3.7, 3.0)
     porch = [inked(shapes.ellipse(px, py, 9, 7), rounded(PUMPKIN), line(f"M{px} {py - 7}V{py + 6}", PUMPKIN.dark, 1, 0.6),
                    width=1.3),
@@ -82,18 +97,7 @@ def basket(x, y):
 
 
 def house_ruins():
-    base = house_body()
-    u, v, length, depth = base.u, base.v, base.length, base.depth
-    floor = base._replace(height=8)
-    posts = [plank((u + a, v + b, 8), (u + a + 0.05, v + b, 8 + h), 6, AMBER) for a, b, h in
-             ((0, depth, 30), (length, depth, 16), (length, 0, 24), (0, 0, 12))]
-    fallen = [inked(shapes.polygon(*(iso.project(*p) for p in corners)), linear(AMBER, (0, 0), (1, 0)), width=1.3)
-              for corners in (((0.6, 3.6, 2), (2.0, 3.9, 2), (2.0, 4.1, 6), (0.6, 3.8, 6)),
-                              ((3.6, 0.9, 2), (3.9, 2.3, 2), (4.0, 2.3, 6), (3.7, 0.9, 6)))]
-    marks = [fill(shapes.ellipse(*iso.project(1.3 + i * 0.25, 3.9), 2, 4), STRIPE, 0.7) for i in range(3)]
-    return HOUSE_YARD.place(iso.box(floor, BOARDS.shaded(0.3)), posts, fallen, marks,
-                            rubble([(u + length * 0.4, v + depth * 0.5)], seed=11),
-                            [tuft(iso.project(a, b), 11) for a, b in ((3.7, 3.6), (0.4, 3.8), (2.0, 0.3))])
+    return house(ruined=True)
 
 
 def house_ground():
@@ -169,17 +173,24 @@ def pavilion():
 
 
 def pavilion_ruins():
+    """Its posts have snapped and its roof has come down whole onto the floor, holed, with the awning in
+    tatters; its counter has fallen and the coin post leans."""
     floor = pavilion_floor()
+    space = floor.above(52)
+    posts = [plank(space.point(a, b, 0), space.point(a, b, h), 7, weathered(WOOD, 0.3)) for a, b, h in ((0, 1, 0.3), (1, 1, 0.2), (1, 0, 0.45))]
+    down = space._replace(z=space.z + 8, height=1)
     u, v, length, depth = floor.u, floor.v, floor.length, floor.depth
-    z0 = floor.height
-    posts = [plank((u + a, v + b, z0), (u + a, v + b, z0 + h), 6, WOOD) for a, b, h in
-             ((0, depth, 30), (length, depth, 14), (length, 0, 22))]
-    torn = inked("M-26-8Q0 6 28-4L34 8Q6 18-28 6Z", linear(AMBER, (0, 0), (1, 1)),
-                 line("M-18-4Q2 6 24 0", STRIPE, 2.4, 0.7), width=1.4)
+    fallen_counter = inked(shapes.polygon(*(iso.project(*point) for point in
+                                            ((u + 0.4, v + depth + 0.2, 0), (u + length, v + depth + 0.5, 0),
+                                             (u + length, v + depth + 0.5, 10), (u + 0.4, v + depth + 0.2, 18)))),
+                           linear(weathered(BOARDS, 0.3), (0, 0), (0, 1)), width=1.4)
+    cx, cy = iso.project(4.3, 3.4)
+    post = plank((3.9, 3.9, 0), (3.6, 4.2, 58), 6, WOOD)
+    coin = [inked(shapes.ellipse(cx, cy, 12, 7), rounded(weathered(AMBER, 0.3)), width=1.4), paw(cx, cy - 2, 10, PAPER.light)]
     return PAVILION_YARD.place(iso.box(floor, BOARDS.shaded(0.3)), posts,
-                               group(torn, at=iso.project(u + length * 0.5, v + depth * 0.8, z0)),
-                               rubble([(u + length * 0.35, v + depth * 0.4)], seed=17),
-                               plank((0.6, 3.8, 2), (2.0, 4.0, 5), 4, BOARDS),
+                               roof_along_v(down, 30, weathered(AMBER, 0.25), weathered(CANVAS), eaves=0.3),
+                               roof_hole(down, 30, eaves=0.3, seed=17), awning(down.above(1), torn=True),
+                               fallen_counter, rubble([(u + length * 0.35, v + depth * 0.4)], seed=17), post, coin,
                                [tuft(iso.project(a, b), 11) for a, b in ((3.8, 1.0), (3.3, 3.8), (0.5, 3.9))])
 
 
