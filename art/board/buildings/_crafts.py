@@ -745,12 +745,29 @@ def hearth_fire(step):
 
 
 def hearth_ruins():
+    """Its front columns have crumbled, so the slab has broken across: the back half still rests on the back
+    columns over the cold hearth, the front half slopes down into the grass, and a column's drum lies by it."""
     block = hearth_block()
     base_drawing, base = plinth(block, 6)
-    return HEARTH.place(base_drawing, column(1.0, 1.0, broken=True), column(5.4, 1.0), column(1.0, 5.4, broken=True),
-                        rubble([(3.0, 3.0), (4.4, 4.4), (2.2, 5.0)], seed=51),
-                        iso.box(iso.Block(1.6, 5.4, 3.4, 0.8, 8, 0), OLD_STONE.shaded(0.1)),
-                        tufts([(3.5, 2.5), (5.0, 4.0)]))
+    stove = iso.Block(1.4, 1.4, 3.6, 1.4, 16, base.height)
+    back = iso.Block(0.8, 0.8, 5.4, 2.5, 8, 76)
+    slope = [(0.8, 3.3, 84), (6.2, 3.3, 84), (6.2, 6.6, 8), (0.8, 6.6, 8)]
+    top = inked(iso.face(*slope), linear(OLD_STONE.shaded(0.05), (0, 0), (1, 1)),
+                line(shapes.polyline(project(2.4, 4.4, 60), project(3.2, 5.0, 44), project(3.0, 5.8, 26)), OLD_STONE.edge, 1.4, 0.7),
+                width=2)
+    edge = inked(iso.face((0.8, 6.6, 8), (6.2, 6.6, 8), (6.2, 6.6, 0), (0.8, 6.6, 0)), OLD_STONE.shaded(0.2), width=1.6)
+    side = inked(iso.face((6.2, 3.3, 84), (6.2, 6.6, 8), (6.2, 6.6, 0), (6.2, 3.3, 76)), OLD_STONE.shaded(0.3), width=1.6)
+    drum = at(project(6.6, 4.4), inked("M-12-10Q-14 0-12 6H14Q16 0 14-10Z", sideways(OLD_STONE.shaded(0.1)), width=1.6),
+              inked(shapes.ellipse(-12, -2, 4, 8), OLD_STONE.lit(0.2), width=1.4))
+    shards = [at(project(4.6 + a, 3.0 + b, base.height), inked("M-5 0L-4-6L3-4L5 0Z", Ramp("#f0a978", "#b8643c"), width=1))
+              for a, b in ((0, 0), (0.5, 0.4))]
+    moss = [fill(shapes.ellipse(*project(*point), rx, ry), rounded(MOSS), 0.9) for point, rx, ry in
+            (((2.0, 1.6, 84), 18, 6), ((4.0, 5.0, 40), 14, 5))]
+    return HEARTH.place(base_drawing, column(1.0, 1.0), column(5.4, 1.0),
+                        iso.box(stove, OLD_STONE.shaded(0.1), iso.courses(stove, 8), iso.courses(stove, 8)), shards,
+                        iso.box(back, OLD_STONE.shaded(0.05), iso.courses(back, 4), iso.courses(back, 4)),
+                        column(1.0, 5.4, broken=True), side, top, edge, drum, moss,
+                        rubble([(6.8, 2.2), (2.2, 6.8)], seed=51), tufts([(6.5, 0.5), (0.4, 6.8), (6.8, 6.0)]))
 
 
 # ---- The coffee house: a brown-roofed house with a striped awning, a table under a sunshade and a big cup
