@@ -16,7 +16,7 @@ import random
 from board.buildings._yard import Footprint, plank, rubble, stones
 from kit import iso, shapes
 from kit.iso import project
-from kit.paint import fill, highlight, inked, line, rounded, sideways
+from kit.paint import fill, highlight, inked, line, linear, rounded, sideways
 from kit.palette import BARK, GOLD, INK, LEAVES, STONE, WHITE, WOOD, Ramp
 from kit.plants import foliage, tuft
 from kit.svg import group, within
@@ -445,11 +445,24 @@ def cool_place(broken=False):
     parts.append(planks)
     poles = [(u + 0.6, v + 0.6), (u + length - 0.8, v + 0.6), (u + 0.6, v + depth - 0.8), (u + length - 0.8, v + depth - 0.8)]
     if broken:
-        parts += [plank((a, b, 8), (a + 0.3, b + 0.2, 40 - 8 * i), 4, BARK) for i, (a, b) in enumerate(poles[:3])]
-        cloth = iso.face((u + 0.8, v + 1.2, 10), (u + 3.4, v + 0.8, 12), (u + 3.8, v + 3.2, 9), (u + 1.2, v + 3.6, 10))
-        parts.append(inked(cloth, rounded(AWNING.shaded(0.3)), width=1.4))
-        parts.append(rubble([(u + length - 1, v + depth - 1)], seed=71))
-        parts.append([tuft(project(u + a, v + b, 8), 12) for a, b in ((1.5, 2), (3, 3.8), (4, 1.2))])
+        # Two poles still hold the awning's back edge; the front ones have snapped, so the striped cloth slopes
+        # down onto the deck, torn, and the deck has lost boards to the weeds.
+        parts[0] = iso.box(deck, WOOD.shaded(0.25))
+        gaps = [inked(iso.face((u + 0.3 + i * 0.55, v + 0.5, 8), (u + 0.85 + i * 0.55, v + 0.5, 8),
+                               (u + 0.85 + i * 0.55, v + depth - 1.6, 8), (u + 0.3 + i * 0.55, v + depth - 1.6, 8)),
+                      "#5a4030", width=1) for i in (2, 5)]
+        back = [plank((a, b, 8), (a, b, 70), 4, BARK) for a, b in poles[:2]]
+        snapped = [plank((a, b, 8), (a + 0.1, b, 26 - 8 * i), 4, BARK) for i, (a, b) in enumerate(poles[2:])]
+        cloth = iso.face((u + 0.2, v + 0.2, 72), (u + length - 0.2, v + 0.2, 72), (u + length - 0.2, v + depth - 0.4, 12),
+                         (u + length * 0.6, v + depth - 0.9, 16), (u + length * 0.35, v + depth - 0.4, 10), (u + 0.2, v + depth - 0.6, 14))
+        stripes = "".join(shapes.polyline(project(u + 0.2 + (length - 0.4) * t, v + 0.2, 72),
+                                          project(u + 0.2 + (length - 0.4) * t, v + depth - 0.5, 12)) for t in (0.2, 0.4, 0.6, 0.8))
+        seat = Ramp("#fff4d6", "#e8c88a").shaded(0.3)
+        chair = group(iso.box(iso.Block(0, 0, 2.0, 0.9, 10), seat), at=project(u + length + 0.2, v + 1.4), rotate=14)
+        parts += [gaps, [tuft(project(u + 0.3 + i * 0.55 + 0.3, v + 1.4, 8), 14) for i in (2, 5)], back, snapped, chair,
+                  inked(cloth, linear(AWNING.shaded(0.25), (0, 0), (1, 1)), line(stripes, WHITE, 6, 0.7), width=1.6),
+                  rubble([(u + length - 1, v + depth - 1)], seed=71),
+                  [tuft(project(u + length + a, v + b), 12) for a, b in ((0.3, 0.6), (0.6, 3.6))]]
     else:
         uprights = [plank((a, b, 8), (a, b, 70), 4, BARK) for a, b in poles]
         seat = Ramp("#fff4d6", "#e8c88a")
