@@ -1,11 +1,11 @@
 """The forge: a stone smithy under a tiled roof with a tall chimney, its hearth glowing through the open
-front, an anvil on a stump in the yard and a bellows beside the door; and its ruins, the roof fallen in, the
-chimney broken and the anvil tipped over in the grass. The hearth blazes and sparks fly while a tool is made.
+front, an anvil on a stump in the yard and a bellows beside the door; and its ruins, the roof holed, the
+chimney broken, the hearth cold and the anvil tipped over in the grass. The hearth blazes and sparks fly while a tool is made.
 """
 
 import random
 
-from board.buildings._homestead import jagged_wall
+from board.buildings._workshops import door, fallen_tiles, ivy, roof_hole, wear, weathered, window
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.paint import fill, glow, highlight, inked, line, rounded
@@ -98,24 +98,24 @@ def sparks(step, steps=SPARK_FRAMES):
 
 
 def forge_ruins():
+    """The smithy left cold: its roof holed over bare rafters, its chimney broken off, the hearth's arch dark and
+    choked with soot, its window boarded and the anvil tipped over in the grass."""
     base = body()
-    u, v, length, depth = base.u, base.v, base.length, base.depth
-    z0 = base.z + base.height
-    chimney = iso.Block(u + 0.6, v + 0.5, 0.9, 0.9, 34, z0)
-    return YARD.place(
-        iso.box(base, STONE.shaded(0.1), joints(), joints()),
-        inked(base.face((0.05, 0.05, 1), (0.95, 0.05, 1), (0.95, 0.95, 1), (0.05, 0.95, 1)), Ramp("#bfa27a", "#8e7049"),
-              width=1),
-        jagged_wall(u + 0.3, v, v + depth, "v", [40, 36, 28, 34, 20, 12, 18], z0, STONE.shaded(0.15)),
-        jagged_wall(v + 0.3, u, u + length, "u", [44, 30, 36, 22], z0, STONE),
-        iso.box(chimney, BRICK.shaded(0.1), iso.courses(chimney, 8), iso.courses(chimney, 8)),
-        rubble([(u + length * 0.4, v + depth * 0.5), (u + length * 0.7, v + depth * 0.3)], seed=12),
-        jagged_wall(u + length, v, v + depth, "v", [18, 10, 4, 14, 8], z0, STONE.shaded(0.15)),
-        jagged_wall(v + depth, u, u + length, "u", [20, 8, 14, 4], z0, STONE),
-        [inked(shapes.polygon((x - 7, y), (x - 2, y - 5), (x + 7, y - 3), (x + 3, y + 2)), ROOF.shaded(0.1), width=1.2)
-         for x, y in (iso.project(5.1, 2.0), iso.project(3.4, 5.3), iso.project(5.4, 4.1))],
-        anvil((5.0, 3.2), tipped=True), plank((1.2, 5.3, 2), (2.8, 5.6, 10), 4),
-        [tuft(iso.project(a, b), 11) for a, b in ((5.2, 1.2), (4.4, 5.4), (1.0, 5.6))])
+    wall = base.above(44)
+    stone = weathered(STONE.lit(0.15))
+    cold = [inked("M-17 0V-17Q0-30 17-17V0Z", Ramp("#3a2418", "#1d120b")), line("M-20 1V-17Q0-34 20-17V1", STONE.shaded(0.3).dark, 3.5),
+            fill(shapes.ellipse(0, -30, 14, 6), INK, 0.3)]
+    side = [cold, window(40, -26, 14, 14, True)] + wear(wall.depth, 44, 13)
+    gable = [door(0, 24, 36, WOOD, True)] + wear(wall.length, 44, 14)
+    chimney = iso.Block(base.u + 0.6, base.v + 0.5, 0.9, 0.9, 30, 52)
+    return YARD.place(iso.box(base, STONE.shaded(0.1), joints(), joints()), walls(wall, stone, gable, side),
+                      roof_along_v(wall, 34, weathered(ROOF, 0.22), stone), roof_hole(wall, 34, seed=12),
+                      iso.box(chimney, BRICK.shaded(0.1), iso.courses(chimney, 8), iso.courses(chimney, 8)),
+                      iso.box(iso.Block(chimney.u + 0.4, chimney.v, 0.5, 0.4, 8, chimney.z + chimney.height), BRICK.shaded(0.15)),
+                      ivy(wall, 44, 12), fallen_tiles([(5.1, 2.0), (3.4, 5.3), (5.4, 4.1)], ROOF),
+                      iso.box(iso.Block(4.4, 4.6, 1.0, 0.5, 8), BRICK.shaded(0.2), iso.courses(iso.Block(4.4, 4.6, 1.0, 0.5, 8), 4)),
+                      anvil((5.0, 3.2), tipped=True), plank((1.2, 5.3, 2), (2.8, 5.6, 10), 4),
+                      [tuft(iso.project(a, b), 11) for a, b in ((5.2, 1.2), (4.4, 5.4), (1.0, 5.6))])
 
 
 def ground():
