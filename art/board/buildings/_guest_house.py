@@ -1,10 +1,11 @@
 """The three guest houses: tall cottages of two floors on a yard of 13 by 12 cells, each with its roof,
 shutters and door in its own colour, a picket fence along two edges and a round bed of flowers before the
-porch, each where the parts table puts it. Their ruins are the broken walls on the old floor, the fence
+porch, each where the parts table puts it. Their ruins are one faded house left to the weather, the fence
 fallen over and the bed run to weeds.
 """
 
-from board.buildings._homestead import fence, jagged_wall
+from board.buildings._homestead import fence
+from board.buildings._workshops import DARK, door, fallen_tiles, ivy, roof_hole, wear, weathered, window
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.iso import project
@@ -35,59 +36,59 @@ def body_block():
     return iso.Block(u + 0.2, v + 0.3, BODY[1][0] - 0.4, BODY[1][1] - 0.6, 8)
 
 
-def shuttered_window(x, y, shutters):
-    """A window with a shutter on either side, in the house's colour."""
+def shuttered_window(x, y, shutters, ruined=False):
+    """A window with a shutter on either side, in the house's colour; in ruins one shutter hangs by a hinge."""
+    right = inked(shapes.rect(x + 12, y - 11, 7, 22, 2), rounded(shutters), width=1.2)
     return [inked(shapes.rect(x - 19, y - 11, 7, 22, 2), rounded(shutters), width=1.2),
-            inked(shapes.rect(x + 12, y - 11, 7, 22, 2), rounded(shutters), width=1.2),
-            iso.window(x, y, 20, 20)]
+            group(right, at=(x + 12, y - 11), rotate=28) if ruined else right, window(x, y, 20, 20, ruined)]
 
 
 def house(colour):
     roof, shutters, _ = COLOURS[colour]
+    return drawn_house(roof, shutters)
+
+
+def drawn_house(roof, shutters, ruined=False):
     base = body_block()
     ground_floor = base.above(46)
     upper = ground_floor.above(40)
+    paper = weathered(PAPER, 0.25) if ruined else PAPER
     beams = line("M-84 0V-46M84 0V-46", WOOD.dark, 4)
-    front = [beams, iso.door(-44, 26, 38, shutters), glow(-44, -44, 10, 6, GOLD.light, 0.7),
-             shuttered_window(4, -24, shutters), shuttered_window(54, -24, shutters)]
-    gable = [line("M-30 0V-46M30 0V-46", WOOD.dark, 4), shuttered_window(0, -24, shutters)]
-    upstairs_front = [shuttered_window(x, -20, shutters) for x in (-40, 20, 70)]
-    upstairs_gable = [inked(shapes.circle(0, -20, 8), Ramp("#c9f3ff", "#3fa9dc"),
+    front = [beams, door(-44, 26, 38, shutters, ruined), [] if ruined else glow(-44, -44, 10, 6, GOLD.light, 0.7),
+             shuttered_window(4, -24, shutters, ruined), shuttered_window(54, -24, shutters)]
+    gable = [line("M-30 0V-46M30 0V-46", WOOD.dark, 4), shuttered_window(0, -24, shutters, ruined)]
+    upstairs_front = [shuttered_window(x, -20, shutters, ruined and x != 20) for x in (-40, 20, 70)]
+    upstairs_gable = [inked(shapes.circle(0, -20, 8), DARK.dark if ruined else Ramp("#c9f3ff", "#3fa9dc"),
                             line("M-8-20H8M0-28V-12", WHITE, 1.4), width=1.5)]
+    if ruined:
+        front += wear(ground_floor.depth, 46, 11)
+        gable += wear(ground_floor.length, 46, 12)
+        upstairs_front += wear(upper.depth, 40, 13)
     joints = line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-90, 91, 12)), STONE.edge, 1, 0.5)
     porch = iso.Block(base.u + base.length, base.v + base.depth * 0.18, 0.8, 1.4, 5)
-    chimney = iso.Block(base.u + 0.9, base.v + base.depth * 0.7, 0.7, 0.7, 34, upper.z + upper.height + 10)
-    return YARD.place(
-        iso.box(base, STONE, joints, joints), walls(ground_floor, PAPER, gable, front),
-        walls(upper, PAPER.shaded(0.05), upstairs_gable, upstairs_front),
-        line("".join(shapes.polyline(project(*upper.point(0, 1, 0)), project(*upper.point(1, 1, 0)))
-                     + shapes.polyline(project(*upper.point(1, 1, 0)), project(*upper.point(1, 0, 0)))),
-             WOOD.dark, 5),
-        roof_along_v(upper, 50, roof, PAPER),
-        iso.box(chimney, STONE, iso.courses(chimney, 7), iso.courses(chimney, 7)),
-        iso.box(porch, WOOD))
+    chimney = iso.Block(base.u + 0.9, base.v + base.depth * 0.7, 0.7, 0.7, 14 if ruined else 34, upper.z + upper.height + 10)
+    drawing = [iso.box(base, STONE.shaded(0.1) if ruined else STONE, joints, joints), walls(ground_floor, paper, gable, front),
+               walls(upper, paper.shaded(0.05), upstairs_gable, upstairs_front),
+               line("".join(shapes.polyline(project(*upper.point(0, 1, 0)), project(*upper.point(1, 1, 0)))
+                            + shapes.polyline(project(*upper.point(1, 1, 0)), project(*upper.point(1, 0, 0)))),
+                    WOOD.dark, 5),
+               roof_along_v(upper, 50, roof, paper),
+               iso.box(chimney, STONE, iso.courses(chimney, 7), iso.courses(chimney, 7)),
+               iso.box(porch, WOOD.shaded(0.2) if ruined else WOOD)]
+    if ruined:
+        u, v, length, depth = base.u, base.v, base.length, base.depth
+        drawing += [roof_hole(upper, 50, seed=11), ivy(ground_floor, 86, 11),
+                    plank((u + length * 0.1, v + depth + 0.8, 2), (u + length + 0.8, v + depth * 0.7, 10), 5),
+                    fallen_tiles([(u + length + 0.8, v + depth * 0.4), (u + length * 0.4, v + depth + 0.9),
+                                  (u + length + 1.2, v + depth * 0.8)], roof),
+                    [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.15), (0.4, 0.9), (1.2, 0.6))]]
+    return YARD.place(drawing)
 
 
 def house_ruins():
-    """The cracked base with rubble on its floor, the walls of the lower floor broken off at several heights,
-    a fallen beam and the roof's tiles in the grass."""
-    base = body_block()
-    u, v, length, depth = base.u, base.v, base.length, base.depth
-    z0 = base.z + base.height
-    floor = base._replace(z=0).face((0.05, 0.05, 1), (0.95, 0.05, 1), (0.95, 0.95, 1), (0.05, 0.95, 1))
-    inside = [(u + length * a, v + depth * b) for a, b in ((0.3, 0.3), (0.6, 0.55), (0.4, 0.8))]
-    wall = PAPER.shaded(0.14)
-    joints = line("".join(shapes.polyline((x, 0), (x, -8)) for x in range(-90, 91, 12)), STONE.edge, 1, 0.5)
-    return YARD.place(
-        iso.box(base, STONE.shaded(0.1), joints, joints), inked(floor, Ramp("#c9a873", "#9c7a4a"), width=1),
-        jagged_wall(u + 0.3, v, v + depth, "v", [60, 52, 40, 46, 28, 34, 18, 10], z0, wall.shaded(0.2)),
-        jagged_wall(v + 0.3, u, u + length, "u", [58, 44, 50, 30], z0, wall),
-        rubble(inside, seed=11),
-        jagged_wall(u + length, v, v + depth, "v", [24, 14, 20, 6, 12, 26, 8, 30], z0, wall.shaded(0.2)),
-        jagged_wall(v + depth, u, u + length, "u", [28, 12, 20, 8], z0, wall),
-        plank((u + length * 0.1, v + depth + 0.8, 2), (u + length + 0.8, v + depth * 0.7, 10), 5),
-        rubble([(u + length + 0.8, v + depth * 0.4), (u + length * 0.4, v + depth + 0.9)], seed=5),
-        [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.15), (0.4, 0.9), (1.2, 0.6))])
+    """The house left to the weather, its paint faded to the wood, so that it may become any of the three: the
+    roof holed, windows boarded, a shutter hanging, the chimney broken and ivy up its corner."""
+    return drawn_house(weathered(Ramp("#c9a98a", "#8a6a4a"), 0.3), weathered(Ramp("#d9c6a8", "#a08462"), 0.3), ruined=True)
 
 
 def house_ground():
