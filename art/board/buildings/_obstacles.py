@@ -374,18 +374,33 @@ WRAP = Ramp("#ff9aa8", "#c94a62")
 
 
 def huge_gift():
+    """A gift box as big as a cottage, in dotted paper, tied with a golden ribbon under a bow of two loops and two
+    tails, with a paper tag and a soft shadow."""
     u, v, length, depth = rect(*GIFT_BODY)
     box = iso.Block(u + 0.4, v + 0.4, length - 0.8, depth - 0.8, 70)
-    ribbon = line("M0 0V-70", GOLD.dark, 10)
     lid = iso.Block(box.u - 0.15, box.v - 0.15, box.length + 0.3, box.depth + 0.3, 12, 70)
+
+    def dots(cells, height):
+        reach = cells * iso.CELL / 2
+        return [fill(shapes.circle(x, -y, 3.4), WHITE, 0.45) for x in range(int(-reach) + 10, int(reach) - 6, 16)
+                for y in range(12, height - 4, 16) if abs(x) > 10]
+
+    def band(height):
+        return [line(f"M0 0V-{height}", GOLD.dark, 12), line(f"M0 0V-{height}", GOLD.light, 7), line(f"M-2 0V-{height}", WHITE, 1.6, 0.6)]
+
     x, y = project(*lid.point(0.5, 0.5, 1))
-    bow = [inked(f"M{x} {y}Q{x - 30} {y - 30} {x - 24} {y - 6}Z", rounded(GOLD), width=1.6),
-           inked(f"M{x} {y}Q{x + 30} {y - 30} {x + 24} {y - 6}Z", rounded(GOLD), width=1.6),
-           inked(shapes.circle(x, y - 2, 5), GOLD, width=1.4)]
-    tag = group(inked(shapes.rect(-8, 0, 16, 12, 2), rounded(Ramp("#fff4d6", "#f0d6a0")), width=1.2),
-                at=project(*box.point(1, 0.7, 0.5)))
-    return CELL.place(iso.box(box, WRAP, ribbon, ribbon), iso.box(lid, WRAP.lit(0.15), line("M0 0V-12", GOLD.dark, 10),
-                                                                 line("M0 0V-12", GOLD.dark, 10)),
-                      line(shapes.polyline(project(*lid.point(0.5, 0, 1)), project(*lid.point(0.5, 1, 1))), GOLD.dark, 8),
-                      line(shapes.polyline(project(*lid.point(0, 0.5, 1)), project(*lid.point(1, 0.5, 1))), GOLD.dark, 8),
-                      bow, tag, [tuft(project(u + a, v + b), 10) for a, b in ((length, 1), (1, depth))])
+    loops = [inked(f"M{x} {y}C{x - 10 * k} {y - 40} {x - 46 * k} {y - 36} {x - 34 * k} {y - 8}C{x - 28 * k} {y + 4} {x - 10 * k} {y + 2} {x} {y}Z",
+                   rounded(GOLD), line(f"M{x - 8 * k} {y - 6}Q{x - 26 * k} {y - 28} {x - 32 * k} {y - 12}", WHITE, 2.4, 0.55), width=2)
+             for k in (1, -1)]
+    tails = [inked(f"M{x} {y}L{x - 18 * k} {y + 26}L{x - 10 * k} {y + 22}L{x - 6 * k} {y + 30}Z", rounded(GOLD.shaded(0.1)), width=1.6)
+             for k in (1, -1)]
+    tag = group(line("M-4-6Q0-12 6-14", INK, 1.2), inked("M-8 0L8-4L12 10L-4 14Z", rounded(Ramp("#fff4d6", "#f0d6a0")), width=1.3),
+                fill(shapes.circle(-3, 3, 1.6), INK), at=project(*box.point(1, 0.7, 0.6)), rotate=-10)
+    cross = [[line(shapes.polyline(a, b), GOLD.dark, 12), line(shapes.polyline(a, b), GOLD.light, 7)]
+             for a, b in ((project(*lid.point(0.5, 0, 1)), project(*lid.point(0.5, 1, 1))),
+                          (project(*lid.point(0, 0.5, 1)), project(*lid.point(1, 0.5, 1))))]
+    return CELL.place(iso.box(box, WRAP, [dots(box.length, 70), band(70)], [dots(box.depth, 70), band(70)]),
+                      iso.box(lid, WRAP.lit(0.15), band(12), band(12)), cross, tails, loops,
+                      inked(shapes.ellipse(x, y - 2, 8, 6), rounded(GOLD), width=1.6), tag,
+                      highlight(*project(*box.point(0.2, 1, 0.8)), 10, 4),
+                      [tuft(project(u + a, v + b), 10) for a, b in ((length, 1), (1, depth))])
