@@ -21,6 +21,7 @@ FENCE = ((1, 7), (2, 3))
 TROLLEY = ((0, 0), (4, 4))
 ROCK = Ramp("#e2cfae", "#9a7b5c")
 EARTH = Ramp("#8f6a49", "#5d4129")
+RUST = "#8f4a2e"
 COPPER = Ramp("#f6a46a", "#c0582d")
 COAL = Ramp("#676a7c", "#2a2a36")
 IRON = Ramp("#cfdeea", "#6f879d")
@@ -169,10 +170,17 @@ def fence():
 
 
 def fence_ruins():
+    """The same fence rotted: one post leaning, its top rail down in the grass, the lower one hanging from the
+    last post, and the pick gone to a rusty head by a tuft."""
     u, v = YARD.rect(*FENCE)
-    return YARD.place(plank((u + 1, v + 0.3, 0), (u + 1, v + 0.3, 22), 5, WOOD),
-                      plank((u + 1.2, v + 0.6, 2), (u + 1.6, v + 2.6, 6), 4, WOOD),
-                      plank((u + 1, v + 2.7, 0), (u + 1.1, v + 2.7, 12), 5, WOOD))
+    grey = WOOD.toward("#a89a88", 0.45)
+    posts = [plank((u + 1, v + 0.3, 0), (u + 1, v + 0.3, 24), 5, grey), plank((u + 1, v + 1.5, 0), (u + 1.3, v + 1.7, 20), 5, grey),
+             plank((u + 1, v + 2.7, 0), (u + 1, v + 2.7, 16), 5, grey)]
+    rails = [plank((u + 1, v + 0.3, 9), (u + 1.25, v + 1.7, 4), 4, grey), plank((u + 1.5, v + 0.2, 1), (u + 1.9, v + 2.6, 2), 4, grey)]
+    head = line(shapes.curve(iso.project(u + 1.9, v + 2.1, 2), iso.project(u + 1.9, v + 2.5, 6), iso.project(u + 1.9, v + 2.9, 1)),
+                RUST, 4)
+    return YARD.place(posts[:1], rails[:1], posts[1:], rails[1:], head,
+                      [tuft(iso.project(u + 1.4, v + b), 10) for b in (0.9, 2.3)])
 
 
 # ---- The trolley, from its own front corner, which is the yard's
