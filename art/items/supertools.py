@@ -1,6 +1,5 @@
 """The supertools, which finish a whole job in one go and are used up by it: the hedgehog's own, made large."""
 
-from hedgehog._puppet import cultivator
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, linear, rounded, sideways
@@ -52,4 +51,17 @@ def chainsaw():
 
 save_icon("ra_chainsaw", group(chainsaw(), at=(0, 6), rotate=-18, scale=0.92))
 save_icon("ra_jackhammer", group(jackhammer(), at=(0, -2)))
-save_icon("ra_cultivator", group(cultivator(), at=(0, -28), scale=5.2))
+
+
+def cultivator():
+    """A hand cultivator: a wooden handle with a red grip, a steel collar and three curved tines in loose earth."""
+    handle = [stalk("M0-58V-6", Ramp("#e8b877", "#a9692f").light, 12), solid(shapes.rect(-8, -60, 16, 20, 6), sideways(Ramp("#ff8a6b", "#d6382c")), width=2.2),
+              line("M-3-56V-44", WHITE, 2.4, opacity=0.6)]
+    collar = solid(shapes.rect(-10, -8, 20, 10, 3), sideways(STEEL), width=2.2)
+    tines = [stalk(path, STEEL.light, 6) for path in ("M-6 2Q-24 10-22 34Q-21 42-16 44", "M0 2V46", "M6 2Q24 10 22 34Q21 42 16 44")]
+    earth = solid("M-50 58Q-44 44-24 46Q-10 40 0 46Q14 40 26 46Q46 44 50 58Z", sideways(Ramp("#b07a4a", "#6e4224")), width=2.2)
+    clods = [solid(shapes.circle(x, y, r), rounded(Ramp("#b07a4a", "#6e4224")), width=1.8) for x, y, r in ((-34, 40, 4), (36, 38, 5), (-12, 36, 3))]
+    return [earth, tines, collar, handle, clods, highlight(-2, -20, 2, 8, rotate=0)]
+
+
+save_icon("ra_cultivator", cultivator())
