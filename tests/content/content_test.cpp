@@ -160,6 +160,29 @@ TEST_F(ContentTest, FindsBuildingsThatLeaveTheirAreaShutAndReplacementsWithoutSt
         EXPECT_THAT(fault, testing::Not(testing::HasSubstr("row 1 (92)")));
 }
 
+TEST_F(ContentTest, FindsAnOpenerWithoutItsLevelAndABuildingThatItsLevelCannotWalkTo) {
+    // It would open its area with the game.
+    PlantRow("buildings", R"({"kind": "bl_gate_planted", "canBuy": true})");
+    PlantRow("expansions", R"({"id": 90, "building": "bl_gate_planted"})");
+    // The age-old stump, offered at level 9, back inside the land behind the bridge, which opens at 11.
+    std::string valley = m_Shipped.Read("content/levels/valley.json");
+    const std::size_t stump = valley.find(R"("id": "age_old_stump")");
+    ASSERT_NE(stump, std::string::npos);
+    const std::size_t pos = valley.find(R"("pos": [)", stump);
+    valley.replace(pos, valley.find(']', pos) + 1 - pos, R"("pos": [245, 171])");
+    m_Shipped.Put("content/levels/valley.json", valley);
+
+    const Faults faults = Check(Read());
+    EXPECT_THAT(faults,
+                testing::IsSupersetOf(
+                    {EndsWith("(bl_gate_planted), member requirements: it opens area 90 and names no level"),
+                     EndsWith("(bl_age_old_stump), member requirements: opens at level 9, but it stands "
+                              "in area 9, which opens at level 11")}));
+    for (const std::string& fault : faults)
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("(bl_rope_bridge)")))
+            << "it stands where it opens";
+}
+
 TEST_F(ContentTest, FindsToolTypesWithoutTheirFirstLevel) {
     Json rows = Json::Parse(m_Shipped.Read(Data::TableFile("tools")));
     std::erase_if(rows.AsArray(), [](const Json& row) { return row["kind"].AsText() == "axe"; });

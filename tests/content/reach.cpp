@@ -130,6 +130,11 @@ int Reach::Area(int id) const {
     return found == m_Areas.end() ? kNever : found->second;
 }
 
+std::span<const int> Reach::PlacedIn(std::string_view kind) const {
+    const auto found = m_Placed.find(kind);
+    return found == m_Placed.end() ? std::span<const int>() : std::span<const int>(found->second);
+}
+
 int Reach::Quest(std::string_view name) const {
     const auto found = m_Quests.find(name);
     return found == m_Quests.end() ? kNever : found->second;

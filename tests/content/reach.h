@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/values/requirement.h"
 
@@ -35,6 +37,8 @@ public:
     int Steady(std::string_view kind) const;
     int Building(std::string_view kind) const;
     int Area(int id) const;
+    /// The areas in which the new valley places the kind, none for a kind that it does not place.
+    std::span<const int> PlacedIn(std::string_view kind) const;
     int Research(std::string_view kind) const;
     /// When the requirements are first met.
     int Opens(const Requirements& requirements) const;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -170,6 +172,39 @@ void AreaBuildingsThatGoOpenTheirArea(const Content&, Faults& faults) {
                                          RowPlace(Data::Expansions::kName, row, std::to_string(area.id)),
                                          area.building));
         }
+    }
+}
+
+// The workshop mends a building where the new valley places it, so the area under it must be open by the
+// building's own level: else the workshop offers at that level what the player cannot walk to. An area's
+// opener names its level, or its area opens with the game.
+void BuildingsStandWhereTheirLevelReaches(const Content&, Faults& faults) {
+    const Reach reach;
+    std::map<std::string, int, std::less<>> opens;
+    for (const Data::ExpansionItem& area : DataRegistry::Expansions().Items()) {
+        if (!IsBlank(area.building)) opens.emplace(area.building, area.id);
+    }
+    const auto isLevel = [](const Requirement& requirement) {
+        return requirement.type == Requirement::Type::Level;
+    };
+    int row = 0;
+    for (const Data::BuildingItem& building : DataRegistry::WorkshopItems().Items()) {
+        ++row;
+        if (IsOfTimedEvent(building)) continue;
+        const std::string place =
+            RowPlace(Data::Buildings::kName, row, building.kind) + ", member requirements";
+        const auto opener = opens.find(building.kind);
+        if (opener != opens.end() && std::ranges::none_of(building.requirements, isLevel))
+            faults.push_back(fmt::format("{}: it opens area {} and names no level", place, opener->second));
+        const std::span<const int> areas = reach.PlacedIn(building.kind);
+        if (areas.empty()) continue;
+        const int area = *std::ranges::min_element(areas, {}, [&](int id) { return reach.Area(id); });
+        const int level = reach.Opens(building.requirements);
+        const int walk = reach.Area(area);
+        if (walk <= level) continue;
+        faults.push_back(
+            fmt::format("{}: opens at level {}, but it stands in area {}, which {}", place, level, area,
+                        walk >= Reach::kNever ? "never opens" : fmt::format("opens at level {}", walk)));
     }
 }
 
@@ -876,6 +911,7 @@ constexpr std::array kRules = {
     LanguagesAgree,
     SoundsResolve,
     AreaBuildingsThatGoOpenTheirArea,
+    BuildingsStandWhereTheirLevelReaches,
     ReplacementsComeAfterSteps,
     ToolTypesBeginAtLevelZero,
     NoGoldWhereNothingLogsIt,

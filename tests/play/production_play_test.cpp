@@ -86,6 +86,10 @@ TEST_F(ProductionPlayTest, TakingDownTheOldFenceOpensTheLandBehindIt) {
     Driver& driver = Boot();
     const int area = Building::GetExpansionItem("bl_old_fence")->id;
     ASSERT_FALSE(Valley().Grid().IsAreaUnlocked(area));
+    // The workshop takes it down from the third level on.
+    Player::Instance()->AddResources(NKind{"Exp", 400});
+    CloseLevelUp();
+    CloseLevelUp();
 
     RepairThroughTheWorkshop(driver, "old_fence", "bl_old_fence");
     WorkOn(driver, "old_fence", [area] { return Valley().Grid().IsAreaUnlocked(area); });

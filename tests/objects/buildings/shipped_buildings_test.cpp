@@ -2,11 +2,16 @@
 
 #include "board/grid/isometric.h"
 #include "board/grid/z_keeper.h"
+#include "board/ground/valley_land.h"
+#include "core/level/shipped_level.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/hit_shapes.h"
 #include "engine/graphics/sprite_drawable.h"
 #include "engine/runtime/screen.h"
+#include "engine/runtime/service.h"
+#include "objects/buildings/building_parts.h"
 #include "tests/objects/buildings/building_fixture.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/screen_shot.h"
 
 namespace quoffles {
@@ -85,6 +90,34 @@ TEST_F(ShippedBuildingsTest, EachStateOfTheirLivesShowsItsArtPartsAndScaffolds) 
     EXPECT_TRUE(house.CollisionLayer()->Require<HitShape>().Touches(Vec2(house.GetNode().WorldPosition()) +
                                                                     Vec2(0.8f, 1.9f)));
     Shoot("finished");
+}
+
+class ShippedLandTest : public EngineTest {};
+
+TEST_F(ShippedLandTest, TheStoneBridgeSpansTheRiverSquare) {
+    const ShippedLevel& valley = Service<ShippedLevel>();
+    const auto& objects = valley.DefaultLevel().Data().objects;
+    const auto bridge = std::ranges::find(objects, std::string("stone_bridge"), &LevelObject::id);
+    ASSERT_NE(bridge, objects.end());
+    const auto ruins = BuildingPartsDictionary::Find("bl_stone_bridge_ruins");
+    ASSERT_FALSE(ruins.empty());
+    const BuildingPartDescriptor& body = ruins.front();
+    const CellRect footprint = CellRect::Footprint(bridge->pos - body.offset, body.size);
+
+    // Along its whole depth the same columns are water, with dry banks under both of its ends.
+    const ValleyLand land = ValleyLand::Shipped(ShippedLevel::kValley);
+    std::vector<int> first;
+    for (int y = footprint.min.y; y <= footprint.max.y; ++y) {
+        std::vector<int> wet;
+        for (int x = footprint.min.x; x <= footprint.max.x; ++x) {
+            if (land.IsWater(Vec2(x, y) + 0.5f)) wet.push_back(x);
+        }
+        ASSERT_FALSE(wet.empty()) << "no water under row " << y;
+        EXPECT_GE(wet.front() - footprint.min.x, 2) << y;
+        EXPECT_GE(footprint.max.x - wet.back(), 2) << y;
+        if (first.empty()) first = wet;
+        EXPECT_EQ(wet, first) << "the river slants under row " << y;
+    }
 }
 
 }  // namespace
