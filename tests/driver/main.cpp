@@ -6,6 +6,7 @@
 #include "engine/host/command_line.h"
 #include "engine/platform/app_links.h"
 #include "engine/runtime/service.h"
+#include "play/camera/area_manager.h"
 #include "tests/driver/object_taps.h"
 #include "tests/driver/script.h"
 
@@ -31,6 +32,10 @@ int Main(int argc, char** argv) {
     ScriptRunner runner(std::cout);
     runner.Add("tap-object KIND",
                [](Driver& driver, const Arguments& args) { TapObject(driver, args.Text(0)); });
+    runner.Add("look-at ID", [](Driver& driver, const Arguments& args) {
+        AreaManager::Instance()->ShowTarget(FindObjectById(args.Text(0)).CursorPoint(), true);
+        driver.RunFrames(2);
+    });
     runner.Add("link URL", [](Driver& driver, const Arguments& args) {
         if (!Service<AppLinks>().Activate(args.Text(0)))
             throw DriveError("the link is refused: " + args.Text(0));

@@ -11,6 +11,7 @@
 #include "board/grid/isometric.h"
 #include "board/ground/ground_layers.h"
 #include "engine/assets/assets.h"
+#include "engine/base/port.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 
@@ -250,6 +251,7 @@ int LandPainter::AreaOf(Vec2i cell) const {
 }
 
 void LandPainter::Start() {
+    Port<GroundWater>::Provide(*this);
     int order = 0;
     for (Mesh& mesh : MakeLandMeshes(m_Land)) {
         auto& drawable = GetNode().AddChild("Land").Add<MeshDrawable>();

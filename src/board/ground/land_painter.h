@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/ground/valley_land.h"
+#include "board/path/walk_ports.h"
 #include "engine/graphics/mesh_drawable.h"
 #include "engine/scene/component.h"
 
@@ -18,7 +19,7 @@ std::vector<Mesh> MakeLandMeshes(const ValleyLand& land);
 /// Paints a ValleyLand over the grass, and scatters flowers, tufts and pebbles over the open meadow in
 /// `cells` (the board's cells from `first`, `size` of them), the same on every launch. Where the land's
 /// dressings hold a cell of an area, their own things are scattered there instead.
-class LandPainter final : public Component {
+class LandPainter final : public Component, public GroundWater {
 public:
     /// The little pictures strewn over the grass, and one for how many cells.
     static constexpr int kScatterEvery = 23;
@@ -28,6 +29,8 @@ public:
     explicit LandPainter(ValleyLand land, Vec2i first, Vec2i size);
 
     const ValleyLand& Land() const { return m_Land; }
+    /// Whether the middle of the cell lies in a lake or a river. It serves GroundWater from its start.
+    bool IsWater(Cell cell) const override { return m_Land.IsWater(Vec2(cell) + 0.5f); }
     /// The area of each cell of the span, row by row along x; without them no dressing is laid. Set before
     /// the painter starts.
     void SetAreas(std::vector<std::uint8_t> areas);

@@ -163,7 +163,9 @@ Cell NearestFree(const GameGrid& grid, Cell center, Free free) {
 }
 
 bool IsFreeToStand(const Board& board, Cell cell) {
-    return !board.CellOccupiedByObject(cell) && board.Grid().IsAreaUnlocked(cell);
+    if (board.CellOccupiedByObject(cell) || !board.Grid().IsAreaUnlocked(cell)) return false;
+    const auto& water = Port<GroundWater>::Get();
+    return !water || !water->IsWater(cell);
 }
 
 /// Before the middle of a footprint, where the search for a place beside it starts.

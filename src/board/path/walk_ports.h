@@ -23,6 +23,16 @@ protected:
     ~CellVisibility() = default;
 };
 
+/// Where the ground is water, which nobody stands in to wait or to work at an object. A Port; without a
+/// provider the whole board is dry.
+class GroundWater {
+public:
+    virtual bool IsWater(Cell cell) const = 0;
+
+protected:
+    ~GroundWater() = default;
+};
+
 /// A board object that is a building, as far as where one stands to work at it goes. Buildings
 /// implement it.
 class BuildingSite {

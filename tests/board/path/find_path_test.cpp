@@ -17,14 +17,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The level on screen, and which of its cells a tall object hides.
-class Valley final : public Object, public LoadedBoard, public CellVisibility {
+/// The level on screen, which of its cells a tall object hides, and where its water lies.
+class Valley final : public Object, public LoadedBoard, public CellVisibility, public GroundWater {
 public:
     Board* GetLoadedBoard() override { return board; }
     bool IsCellVisible(Cell cell) override { return !hidden.Contains(cell); }
+    bool IsWater(Cell cell) const override { return water.Contains(cell); }
 
     Board* board = nullptr;
     CellRect hidden{{1, 1}, {0, 0}};
+    CellRect water{{1, 1}, {0, 0}};
 };
 
 /// A building that says how far it has come.
@@ -59,6 +61,7 @@ protected:
         m_Valley.board = &m_Level.board;
         Port<LoadedBoard>::Provide(m_Valley);
         Port<CellVisibility>::Provide(m_Valley);
+        Port<GroundWater>::Provide(m_Valley);
     }
 
     FindPath& Finder(std::string_view name = "Hedgehog") {
@@ -270,6 +273,21 @@ TEST_F(FindPathTest, WorkPlacesOfObjects) {
     Mill& hut = m_Level.Make<Mill>("bl_hut", {28, 20}, {2, 2});
     hut.building = false;
     EXPECT_EQ(finder.GetWorkPlace(hut), Cell(27, 21));
+}
+
+TEST_F(FindPathTest, NobodyStandsInWaterToWork) {
+    FindPath& finder = Finder();
+    // A bridge over a stream that runs along y through the middle of its footprint, from x 17 to 21.
+    m_Valley.water = {{17, 0}, {21, 40}};
+    Mill& bridge = m_Level.Make<Mill>("bl_bridge", {24, 20}, {12, 4});
+    EXPECT_EQ(finder.GetWorkPlace(bridge), Cell(22, 25)) << "under way: the nearest dry bank";
+    bridge.building = false;
+    EXPECT_EQ(finder.GetWorkPlace(bridge), Cell(16, 21)) << "beside it, on the other bank";
+    EXPECT_EQ(finder.GetFreePlace(19, 30, false), Cell(22, 32));
+
+    // A dry board is as before.
+    m_Valley.water = {{1, 1}, {0, 0}};
+    EXPECT_EQ(finder.GetWorkPlace(bridge), Cell(18, 22));
 }
 
 }  // namespace
