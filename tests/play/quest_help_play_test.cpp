@@ -8,9 +8,13 @@
 #include "core/values/kinds.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
+#include "engine/text/label.h"
+#include "engine/widgets/controls/button.h"
 #include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
+#include "features/travel_map/travel_scene.h"
 #include "objects/garbage/garbage.h"
+#include "play/camera/board_taps.h"
 #include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "play/taps/action_manager.h"
@@ -19,7 +23,10 @@
 #include "sdk/lang/lang.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
+#include "tests/play/travel_map_taps.h"
+#include "tests/quests/help/reported_actions.h"
 #include "ui/dialogs/message_dialog.h"
+#include "ui/scenes/scene_director.h"
 
 namespace quoffles {
 namespace {
@@ -51,7 +58,7 @@ protected:
         return shop;
     }
 
-    static void CloseAll(Driver& driver) {
+    void CloseAll(Driver& driver) {
         for (int i = 0; i < 5 && DialogManager::Instance()->HasOpenedDialogs(); ++i) {
             driver.Back();
             driver.Wait(0.5);
@@ -68,6 +75,48 @@ protected:
         GetDriver().Wait(0.5);
     }
 };
+
+// In a new game, help with every deed that the quests hear leads somewhere: the view to an object, a dialog,
+// or a message with a button that goes on. Nothing ends in silence or in a message with nothing to do.
+TEST_F(QuestHelpPlayTest, EveryReportedActionLeadsWhereThePlayerCanActInANewGame) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    const std::string ok = Lang::GetString("bt_cool");
+    for (const auto& [action, kind] : ReportedActions()) {
+        SCOPED_TRACE(action + " " + kind);
+        if (const auto& taps = Port<BoardTaps>::Get()) taps->SelectObject(nullptr, true);
+        // The arrows of the one before go; that of the opening quest stays.
+        driver.Wait(QuestHelp::kHelpArrowSeconds + 0.5);
+        const std::size_t arrows = QuestHelp::Instance()->LearnArrowCount();
+        QuestHelp::Instance()->RunHelp(HelpTarget{
+            .action = action, .kinds = kind.empty() ? std::vector<std::string>{} : std::vector{kind}});
+        // An object in a land yet to open is pointed at, though it cannot be selected.
+        const auto led = [arrows] {
+            return Selected() != nullptr || QuestHelp::Instance()->LearnArrowCount() > arrows ||
+                   DialogManager::Instance()->HasOpenedDialogs() || SceneDirector::Instance()->IsSwitching();
+        };
+        for (int frame = 0; frame < 120 && !led(); ++frame) driver.RunFrames();
+        EXPECT_TRUE(led()) << "nothing happened";
+        if (SceneDirector::Instance()->IsSwitching() || TravelScene::HasInstance()) {
+            TravelMapTaps::WaitForTheMap(driver);
+            TravelMapTaps::TapHome(driver);
+            WaitForTheValley();
+            continue;
+        }
+        if (const auto* message =
+                dynamic_cast<MessageDialog*>(DialogManager::Instance()->TopDialog().Get())) {
+            std::vector<std::string> captions;
+            for (const Handle<Button>& button : message->Buttons()) {
+                const Label* label = button->GetNode().FindInChildren<Label>(Search::All);
+                if (label) captions.push_back(label->Text());
+            }
+            EXPECT_THAT(captions, testing::Contains(testing::Ne(ok))) << message->Message();
+            driver.Wait(0.5);
+            Shot(action + (kind.empty() ? "" : "-" + kind));
+        }
+        CloseAll(driver);
+    }
+}
 
 TEST_F(QuestHelpPlayTest, ADecorationThatTheShopSellsIsBoughtThereAndPlacingItStraightAwayCounts) {
     options.launch.size = {540, 960};

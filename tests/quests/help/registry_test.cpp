@@ -3,6 +3,7 @@
 #include "core/data/production/crafts.h"
 #include "quests/engine/quest.h"
 #include "tests/quests/help/help_fixture.h"
+#include "tests/quests/help/reported_actions.h"
 
 namespace quoffles {
 namespace {
@@ -17,14 +18,18 @@ protected:
             {"kind": "ra_soup", "type": "Cook"}, {"kind": "ra_rope", "type": "Craft"},
             {"kind": "ra_copper", "type": "Mine"}, {"kind": "ra_map", "type": "Travel"},
             {"kind": "ra_carp", "type": "Fish"}, {"kind": "ra_claw", "type": "Crab"},
-            {"kind": "ra_star", "type": "Special"}, {"kind": "ra_log", "type": "Wood"}
+            {"kind": "ra_star", "type": "Special"}, {"kind": "ra_log", "type": "Wood"},
+            {"kind": "ra_pancakes", "type": "Cook"}, {"kind": "ra_crystal", "type": "Travel"}
         ])");
         UseTable<Data::ShopTreasures>(R"([
-            {"kind": "st_hat", "type": "ShopTreasure", "origin": "ct_hat", "meta": "ct_hat 1", "canBuy": true}
+            {"kind": "st_hat", "type": "ShopTreasure", "origin": "ct_hat", "meta": "ct_hat 1", "canBuy": true},
+            {"kind": "st_common_hat", "type": "ShopTreasure", "origin": "gb_hat", "meta": "ct_common_hat 1",
+             "canBuy": true}
         ])");
         UseTable<Data::Crafts>(R"([
             {"kind": "ra_rope", "building": "bl_summer_kitchen", "steps": 2},
-            {"kind": "ra_soup", "building": "bl_summer_kitchen", "steps": 2}
+            {"kind": "ra_soup", "building": "bl_summer_kitchen", "steps": 2},
+            {"kind": "ra_pancakes", "building": "bl_oven", "steps": 2}
         ])");
     }
 };
@@ -97,9 +102,8 @@ TEST_F(RegistryTest, EveryActionWithHelpHasItsCaptionAndTheOthersShowTheFirstCap
     EXPECT_THAT(Asked(), IsEmpty());
 }
 
-// Every deed that the game tells the quests, and one kind that a quest might name with it. In a valley
-// that holds nothing, help must still lead to where the player can act: a dialog, a pointer, the travel
-// map, or a message whose button leads on. Only a message that explains why nothing can be done ends there.
+// In a valley that holds nothing, help with every deed that the quests hear still leads to where the player
+// can act: a dialog, a pointer, the travel map, or a message whose button leads on.
 TEST_F(RegistryTest, EveryReportedActionLeadsWhereThePlayerCanAct) {
     struct Map final : Object, TravelMap {
         Map() { Port<TravelMap>::Provide(*this); }
@@ -107,110 +111,14 @@ TEST_F(RegistryTest, EveryReportedActionLeadsWhereThePlayerCanAct) {
         int JourneyKcal() const override { return 0; }
         int switches = 0;
     } map;
-    const std::vector<std::pair<std::string, std::string>> reported{
-        {"ac_kick_tree", ""},
-        {"ac_cut_tree", ""},
-        {"ac_kick_bush", ""},
-        {"ac_cut_bush", ""},
-        {"ac_kick_stone", ""},
-        {"ac_cut_stone", ""},
-        {"ac_kick_stump", ""},
-        {"ac_cut_stump", ""},
-        {"ac_kick_grass", ""},
-        {"ac_cut_grass", ""},
-        {"ac_kick_brushwood", ""},
-        {"ac_cut_brushwood", ""},
-        {"ac_kick_weed", ""},
-        {"ac_cut_weed", ""},
-        {"ac_cut_garbage", ""},
-        {"ac_plant_plant", "pl_carrot"},
-        {"ac_harvest_plant", ""},
-        {"ac_harvest_plant", "pl_carrot"},
-        {"ac_water_frtree", "te_apple"},
-        {"ac_harvest_frtree", "te_apple"},
-        {"ac_kick_flbed", "fl_tulips"},
-        {"ac_harvest_flbed", ""},
-        {"ac_speedup_flbed", ""},
-        {"ac_use_fertilizer", ""},
-        {"ac_send_trolley", ""},
-        {"ac_finish_send_trolley", "bl_copper_mine"},
-        {"ac_kick_trolley", ""},
-        {"ac_cut_trolley", ""},
-        {"ac_speedup_trolley", ""},
-        {"ac_kick_gift", "ct_hat"},
-        {"ac_kick_festival_gift", ""},
-        {"ac_open_event_gift", ""},
-        {"ac_buy_building", "bl_mill"},
-        {"ac_finish_build", "bl_mill"},
-        {"ac_upgrade_bee_garden", "bl_bee_garden"},
-        {"ac_make_rare", "ra_rope"},
-        {"ac_make_rare", ""},
-        {"ac_finish_craft", "bl_summer_kitchen"},
-        {"ac_finish_craft", ""},
-        {"ac_start_science", "rs_mill"},
-        {"ac_finish_science", ""},
-        {"ac_buy_decor", "dc_bench"},
-        {"ac_buy_event_treasures", ""},
-        {"ac_buy_event_gift", ""},
-        {"ac_buy_seedbed", ""},
-        {"ac_buy_frtree", "te_apple"},
-        {"ac_buy_flbed", ""},
-        {"ac_place_decor", "dc_bench"},
-        {"ac_place_tile", "tl_path"},
-        {"ac_sell_fruit", "fr_carrot"},
-        {"ac_sell_rare", "ra_rope"},
-        {"ac_go_travel", ""},
-        {"ac_visit_travel_friend", ""},
-        {"ac_help_any_friend", ""},
-        {"ac_help_travel_friend", ""},
-        {"ac_ask_any_gift", ""},
-        {"ac_ask_en_gift", ""},
-        {"ac_receive_rare_gift", ""},
-        {"ac_receive_tile_gift", ""},
-        {"ac_receive_decor_gift", ""},
-        {"ac_receive_any_gift", ""},
-        {"ac_upgrade_backpack_cap", ""},
-        {"ac_upgrade_backpack_energy", ""},
-        {"ac_make_kcal", ""},
-        {"ac_extract_cook", "ra_soup"},
-        {"ac_feed_bees", ""},
-        {"ac_send_bees_to_travel", ""},
-        {"ac_get_bee_travel_reward", ""},
-        {"ac_recieve_any_bee_reward", ""},
-        {"ac_have_bee_coins", ""},
-        {"ac_open_tailors_gift", ""},
-        {"ac_earn_knit", ""},
-        {"ac_start_festival", ""},
-        {"ac_do_order", "bl_event_station"},
-        {"ac_succeed_celebration", ""},
-        {"ac_speedup_order_cd", ""},
-        {"ac_get_event_level", "3"},
-        {"ac_kick_fish", "bl_fishing_tackle"},
-        {"ac_catch_fish", "bl_fishing_tackle"},
-        {"ac_catch_fish_weight", "ft_river"},
-        {"ac_use_lure", "lu_worm"},
-        {"ac_speedup_fish_spot", "bl_fishing_tackle"},
-        {"ac_catch_crab", ""},
-        {"ac_get_crab_energy", ""},
-        {"ac_set_trap", ""},
-        {"ac_speedup_crab_spot", ""},
-        {"ac_make_tiger_exchange", ""},
-        {"ac_earn_tiger_coins", ""},
-        {"ac_invite_guest", ""},
-        {"ac_get_rare", "ra_rope"},
-        {"ac_get_rare", "ra_map"},
-        {"ac_get_fruit", "fr_carrot"},
-        {"ac_get_clothes", "ct_hat"},
-        {"ac_have_coins", ""},
-        {"ac_have_comfort_points", ""},
-        {"ac_have_fruit", "fr_carrot"},
-        {"ac_have_fruit_send", "fr_carrot"},
-        {"ac_have_rare", "ra_soup"},
-        {"ac_have_rare_send", "ra_rope"},
-        {"ac_have_prepared_seedbed", ""},
-    };
+    struct UnbuiltHouses final : Object, GuestHouses {
+        UnbuiltHouses() { Port<GuestHouses>::Provide(*this); }
+        std::vector<GuestHouseState> Houses() const override { return {{"bl_violet_guest_house", 0, 3}}; }
+        std::optional<int> HouseLevel(std::string_view) const override { return 0; }
+        void Upgrade(std::string_view) override {}
+    } houses;
     const auto ledOn = [&] { return !Asked().empty() || help->LearnArrowCount() > 0 || map.switches > 0; };
-    for (const auto& [action, kind] : reported) {
+    for (const auto& [action, kind] : ReportedActions()) {
         SCOPED_TRACE(action + " " + kind);
         map.switches = 0;
         help->RunHelp(action, kind);
