@@ -471,9 +471,11 @@ def garden_pond():
 
 
 def camping_tent():
-    """A ridge tent along u: its lit side faces the viewer's left, its door the right."""
+    """A ridge tent along u in green canvas with a yellow stripe: its lit side faces the viewer's left, its door
+    the right, tied back to show a rolled blanket inside; poles, a pennant, guy ropes and pegs."""
     height, back, front, ridge = 38, 0.3, 1.5, 0.9
     near, far = 0.3, 1.45
+    tent = Ramp("#a8e07a", "#4f9a3a")
 
     def p(u, v, z=0):
         x, y = at(BIG, u, v)
@@ -484,14 +486,24 @@ def camping_tent():
     end = shapes.polygon(p(far, back), p(far, front), p(far, ridge, height))
     door = shapes.polygon(p(far, ridge, height - 5), p(far, ridge - 0.3), p(far, ridge + 0.3))
     flap = shapes.polygon(p(far, ridge, height - 5), p(far, ridge + 0.3), p(far + 0.25, ridge + 0.45, 1))
+    stripe = shapes.polygon(p(near, ridge + 0.36, height * 0.6), p(far, ridge + 0.36, height * 0.6),
+                            p(far, ridge + 0.44, height * 0.51), p(near, ridge + 0.44, height * 0.51))
     seams = line(shapes.polyline(p(near + 0.38, ridge, height), p(near + 0.38, front)) +
-                 shapes.polyline(p(near + 0.76, ridge, height), p(near + 0.76, front)), CANVAS.edge, 1, opacity=0.35)
+                 shapes.polyline(p(near + 0.76, ridge, height), p(near + 0.76, front)), tent.edge, 1, opacity=0.4)
     ropes = line(shapes.polyline(p(far, ridge, height), p(1.95, ridge + 0.1)) +
-                 shapes.polyline(p(near, front), p(near - 0.2, front + 0.35, 0)), BARK.dark, 1)
-    return [shadow(BIG, 34, 0.8), inked(far_slope, linear(CANVAS.shaded(0.2))),
-            inked(near_slope, linear(CANVAS.lit(0.1), (0, 0), (0, 1)), seams), inked(end, linear(CANVAS.shaded(0.12))),
-            fill(door, linear(Ramp("#6a4a2a", "#2a1a0a"))), inked(flap, linear(CANVAS.shaded(0.02)), width=1.2),
-            ropes, line(shapes.polyline(p(near, ridge, height), p(far, ridge, height)), CANVAS.edge, 2.4),
+                 shapes.polyline(p(near, ridge, height), p(near - 0.35, ridge - 0.1)) +
+                 shapes.polyline(p(near + 0.6, front), p(near + 0.6, front + 0.35)), BARK.dark, 1)
+    pegs = [line(shapes.polyline(p(u, v), p(u, v, 4)), BARK.dark, 2) for u, v in ((1.95, ridge + 0.1), (near - 0.35, ridge - 0.1),
+                                                                              (near + 0.6, front + 0.35))]
+    blanket = inked(shapes.ellipse(*p(far, ridge + 0.05, 5), 4, 3), rounded(Ramp("#ff8a6b", "#d6382c")), width=0.8)
+    poles = [line(shapes.polyline(p(u, ridge), p(u, ridge, height + 8)), BARK.dark, 2) for u in (near, far)]
+    x, y = p(far, ridge, height + 8)
+    pennant = inked(f"M{x} {y}L{x + 10} {y + 3}L{x} {y + 6}Z", rounded(GOLD), width=0.8)
+    return [shadow(BIG, 34, 0.8), poles[:1], inked(far_slope, linear(tent.shaded(0.25))),
+            inked(near_slope, linear(tent.lit(0.1), (0, 0), (0, 1)), seams, fill(stripe, GOLD.light, 0.9)),
+            inked(end, linear(tent.shaded(0.15))), fill(door, linear(Ramp("#6a4a2a", "#2a1a0a"))), blanket,
+            inked(flap, linear(tent.lit(0.2)), width=1.2), poles[1:], pennant, ropes, pegs,
+            line(shapes.polyline(p(near, ridge, height), p(far, ridge, height)), tent.edge, 2.4),
             highlight(*p(0.6, 1.2, 20), 4, 2, rotate=25)]
 
 

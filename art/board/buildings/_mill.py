@@ -7,7 +7,7 @@ from board.buildings._yard import (Footprint, ground_shadow, main_clip, plank, r
                                    write_clips)
 from kit import iso, shapes
 from kit.paint import glow, highlight, inked, line, rounded, sideways
-from kit.palette import BARK, GOLD, INK, PAPER, STONE, WHITE, WOOD, Ramp
+from kit.palette import BARK, GOLD, INK, LEAVES, PAPER, STONE, WHITE, WOOD, Ramp
 from kit.plants import tuft
 from kit.svg import group, save
 
@@ -80,10 +80,23 @@ def mill():
 
 
 def mill_ruins():
+    """The tower broken off halfway, dark inside its jagged rim, its red cap fallen on its side in the grass, one
+    sail down and one leaning on the wall, its door boarded and ivy up its side."""
     x, y = FOOT
     fallen = group(sail(0), at=(x - 46, y + 30), rotate=-100)
     leaning = group(sail(0, broken=True), at=(x + 40, y + 18), rotate=38)
-    return [plinth(), tower(58, broken=True), fallen, leaning,
+    inside = inked(f"M{x - 30} {y - 50}L{x - 14} {y - 62}L{x - 4} {y - 48}L{x + 6} {y - 58}L{x + 16} {y - 44}L{x + 30} {y - 52}"
+                   f"Q{x} {y - 40} {x - 30} {y - 50}Z", Ramp("#5a3e2a", "#2a1a0e"), width=1.4)
+    cap = group(inked("M-31 2Q-18-34 0-42Q18-34 31 2Q0 10-31 2Z", sideways(ROOF.shaded(0.2)),
+                      line("M-20-10Q0-4 20-10", ROOF.edge, 1.4, 0.5), width=2),
+                inked(shapes.ellipse(0, 2, 31, 8), Ramp("#5a3e2a", "#2a1a0e"), width=1.6),
+                at=(x + 56, y + 12), rotate=-72, scale=0.8)
+    board = line(f"M{x + 6} {y - 14}L{x + 26} {y - 20}", WOOD.shaded(0.2).light, 4.5)
+    ivy = [line(f"M{x - 30} {y}Q{x - 34} {y - 20} {x - 26} {y - 40}", LEAVES.dark, 1.4),
+           [group(inked("M0 0Q4-6 8-2Q4 2 0 0Z", LEAVES, width=0.8), at=(x - 32 + (i % 2) * 6, y - 6 - i * 8), rotate=(-40, 30)[i % 2])
+            for i in range(5)]]
+    return [plinth(), tower(58, broken=True), inside, line(f"M{x + 6} {y - 14}L{x + 26} {y - 20}", INK, 7), board, ivy,
+            fallen, leaning, cap,
             YARD.place(rubble([(4.6, 4.4), (1.7, 4.8), (4.9, 2.6)], seed=11),
                        plank((0.8, 3.6, 1), (2.2, 5.2, 3), 4), [tuft(iso.project(u, v), 10)
                                                                for u, v in ((1.2, 2.1), (5.0, 5.0), (3.3, 5.4))])]
