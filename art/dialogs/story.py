@@ -29,14 +29,28 @@ save("tutorial_finger", group(hand, scale=1.6), pivot=(-4.8, -78), outline=[])
 save("tutorial_tap", line(shapes.circle(40, 40, 32), WHITE, 7, opacity=0.9), line(shapes.circle(40, 40, 32), GOLD.dark, 3),
      size=(80, 80), outline=[])
 
-# The meadow of the clips: grass with a path across it, seen from above.
+# The meadow of the clips: grass with a path across it, seen from above, mottled with darker grass, with
+# tufts, daisies and pebbles kept to its edges, where the clips play nothing.
 MEADOW = (1000, 600)
 meadow = shapes.rect(8, 8, MEADOW[0] - 16, MEADOW[1] - 16, 60)
 path = "M-20 470Q300 380 520 420Q760 470 1020 360V450Q760 560 520 510Q300 470-20 560Z"
-tufts = [line(shapes.curve((x, y), (x + 4, y - 12), (x + 8, y)), GRASS.dark, 3, 0.7)
-         for x, y in ((120, 140), (260, 90), (420, 200), (640, 120), (820, 220), (900, 90), (180, 300), (720, 320))]
-save("tutorial_meadow", inked(meadow, linear(GRASS), fill(path, PATH.light, opacity=0.9), tufts, width=4),
+verge = "M-20 470Q300 380 520 420Q760 470 1020 360M-20 560Q300 470 520 510Q760 560 1020 450"
+mottles = [fill(shapes.ellipse(x, y, rx, ry), GRASS.dark, 0.22) for x, y, rx, ry in
+           ((160, 120, 90, 34), (820, 150, 110, 40), (480, 70, 70, 24), (110, 330, 60, 24), (900, 300, 70, 26),
+            (300, 560, 80, 20), (760, 560, 90, 22))]
+tufts = [line(shapes.curve((x, y), (x + 4, y - 12), (x + 8, y)) + shapes.curve((x + 6, y), (x + 12, y - 10), (x + 16, y + 2)),
+              GRASS.dark, 3, 0.7)
+         for x, y in ((120, 140), (260, 90), (420, 60), (640, 70), (860, 220), (900, 90), (70, 300), (940, 320), (200, 560),
+                      (640, 570))]
+daisies = [group(fill("".join(shapes.circle(*shapes.polar(5, a), 3.4) for a in range(0, 360, 72)), WHITE),
+                 fill(shapes.circle(0, 0, 2.6), GOLD.dark), at=at)
+           for at in ((90, 90), (330, 130), (700, 110), (930, 160), (60, 380), (960, 250), (380, 575), (860, 575))]
+pebbles = [inked(shapes.ellipse(x, y, 7, 4), rounded(Ramp("#e8e4dc", "#a9a49a")), width=1.4)
+           for x, y in ((60, 452), (240, 420), (840, 395), (980, 372), (150, 530), (900, 470))]
+save("tutorial_meadow", inked(meadow, linear(GRASS), mottles, fill(path, PATH.light, opacity=0.9),
+                              line(verge, PATH.dark, 2.5, 0.45), pebbles, tufts, daisies, width=4),
      size=MEADOW, outline=[])
+
 
 # The help button of the clip: a cream disc on which the picture of what it does is laid.
 save("tutorial_help_button", inked(shapes.circle(60, 60, 54), rounded(Ramp("#fffaf0", "#f3dfb4")), width=4),
