@@ -10,9 +10,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/button.h"
+#include "features/mailbox/mailbox_dialog.h"
+#include "features/mailbox/mailbox_service.h"
 #include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
 #include "features/travel_map/travel_scene.h"
+#include "objects/buildings/building.h"
 #include "objects/garbage/garbage.h"
 #include "play/camera/board_taps.h"
 #include "play/level/import_level.h"
@@ -21,6 +24,7 @@
 #include "quests/engine/quest_engine.h"
 #include "quests/help/quest_help.h"
 #include "sdk/lang/lang.h"
+#include "tests/driver/game_waits.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/travel_map_taps.h"
@@ -292,6 +296,43 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     Help(driver, "ac_cut_stone");
     EXPECT_EQ(Selected()->Kind(), "ga_stone");
     Shot("side");
+}
+
+TEST_F(QuestHelpPlayTest, AskingForAGiftIsLedThroughTheMailboxToAFriendAndNoFurther) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    auto& mailbox = dynamic_cast<Building&>(Object("mailbox"));
+    mailbox.ChangeState(Building::State::FINISHED);
+    driver.Wait(0.5);
+
+    Help(driver, "ac_ask_any_gift");
+    ASSERT_EQ(Selected(), &mailbox);
+    TapObject(driver, mailbox);
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<MailboxDialog>(); }, 5);
+    // Three taps, each where the arrow stands: the wishlist, an entry of it, a friend.
+    std::vector<std::string> led;
+    for (int step = 0; step < 3; ++step) {
+        driver.Wait(1);
+        Node* pointed = HelpPointedInDialog();
+        ASSERT_NE(pointed, nullptr) << "after " << testing::PrintToString(led);
+        led.push_back(pointed->Name());
+        Shot("ask-" + std::to_string(step));
+        driver.TapAt(pointed->Require<Box>().WorldRect().Center());
+    }
+    driver.Wait(1);
+    EXPECT_EQ(led[1], "Ask");
+    const auto asked = std::ranges::count_if(MailboxService::Instance()->GetRequestingGifts(),
+                                             [](const auto& entry) { return entry.isRequested(); });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(DialogManager::GetDialog<MailboxDialog>()->AskHelpTarget(), nullptr) << "asked: the way ends";
+
+    // The mailbox opened without help shows no arrow.
+    driver.Back();
+    driver.WaitUntil([] { return !DialogManager::Instance()->HasOpenedDialogs(); }, 5);
+    TapObject(driver, mailbox);
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<MailboxDialog>(); }, 5);
+    driver.Wait(1);
+    EXPECT_EQ(DialogManager::GetDialog<MailboxDialog>()->AskHelpTarget(), nullptr);
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ void BuildDialogsScene(Node& root) {
         [](ResearchesDialog& dialog, const PresetResearches& preset) {
             dialog.SetOpenKind(preset.openKind);
         });
+    dialogs.Route<PresetMailboxAsk, MailboxDialog>(
+        [](MailboxDialog& dialog, const PresetMailboxAsk& preset) { dialog.SetAskHelp(preset.kind); });
     dialogs.Route<PresetPlantShop, ShopDialog>([](ShopDialog& dialog, const PresetPlantShop& preset) {
         dialog.SetOpenTab(preset.tab);
         dialog.SetHelpKind(preset.helpKind);

@@ -232,7 +232,7 @@ void MailboxDialog::BuildCard(ui::Card& card) {
                               .Hidden();
     card.Title("mailbox_title")
         .Body(Tabs(tabs).Named("Tabs").Bind(m_Tabs).Wide(), Layers(gifts, requests, news).Fill(), admin,
-              AdminFastForwardPanel::Build());
+              AdminFastForwardPanel::Build(), ui::LearnArrow().Bind(m_LearnArrow));
     m_Tabs->evSelected.Connect(*this, [this](int index) { OnSwitchPanelButtonClick(index); });
     // A decoration or tile bought from the news goes onto the board, which the mailbox must not cover.
     m_NewsPanel->SetOnWillPlaceOnBoard([self = Handle<MailboxDialog>(*this)] {
@@ -261,6 +261,8 @@ void MailboxDialog::DialogWillShow() {
 }
 
 void MailboxDialog::DialogDidClose(bool dismissed) {
+    m_AskHelp.reset();
+    m_LearnArrow->Hide();
     m_MailboxChanged.Disconnect();
     m_RequestsExpired.Disconnect();
     EndSlide();
@@ -273,6 +275,8 @@ void MailboxDialog::DialogDidClose(bool dismissed) {
 }
 
 void MailboxDialog::UpdateContext() {
+    // The ask help starts where the wishlist is.
+    if (m_AskHelp) m_PanelType = MailboxTab::GIFTS;
     EndSlide();
     m_List->SetCellSize(kLineSize.For(IsVerticalOrientation()));
     m_Wishlist->CloseGiftsPanel(false);
@@ -408,6 +412,47 @@ bool MailboxDialog::IsFriendlistShown() const {
     return m_Friendlist->GetNode().IsActiveSelf();
 }
 
+// ---- The ask help
+
+Node* MailboxDialog::NextAskStep() const {
+    if (!m_AskHelp || !m_Panels[0]->IsActiveSelf() || m_Slide.IsAlive()) return nullptr;
+    if (IsFriendlistShown()) {
+        for (const Handle<UserInfoView>& view : m_Friendlist->Views()) {
+            if (view && view->GetNode().IsActive()) return &view->GetNode();
+        }
+        return nullptr;
+    }
+    if (!m_Wishlist->IsGiftsPanelOpened()) {
+        Node* open = m_Wishlist->m_OpenGiftsPanelButton.Get();
+        return open && open->IsActive() ? open : nullptr;
+    }
+    Node* any = nullptr;
+    for (const Handle<RequestingGiftView>& view : m_Wishlist->Views()) {
+        Node* ask = view ? view->m_ButtonAsk.Get() : nullptr;
+        if (!ask || !ask->IsActive()) continue;
+        if (view->gift().kind() == *m_AskHelp) return ask;
+        if (!any && m_AskHelp->empty()) any = ask;
+    }
+    return any;
+}
+
+Node* MailboxDialog::AskHelpTarget() const {
+    return m_LearnArrow->IsShown() ? m_LearnArrow->Target() : nullptr;
+}
+
+void MailboxDialog::LateUpdate() {
+    if (!m_LearnArrow) return;
+    Node* step = NextAskStep();
+    if (!step) {
+        if (m_LearnArrow->IsShown()) m_LearnArrow->Hide();
+        return;
+    }
+    if (m_LearnArrow->IsShown() && m_LearnArrow->Target() == step) return;
+    const Box* box = step->Get<Box>();
+    const float away = (box ? box->LocalRect().Size().x / 2 : 0) + ui::kLearnArrowSize / 2 + kSmallGap;
+    m_LearnArrow->Show(*step, {-away, 0});
+}
+
 // ---- Accepting
 
 void MailboxDialog::OnAcceptGiftButtonClick(MailboxDialog_GiftsElement& element) {
@@ -483,6 +528,8 @@ void MailboxDialog::OnFriendViewSelected(UserInfoView& view) {
     const UserInfo user = view.userInfo();
     const std::string kind = m_SelectedGift->kind();
     mailbox->SendGiftRequest(user, kind);
+    // Asked: the help has led all the way.
+    m_AskHelp.reset();
     if (const auto& fade = FadeAway::Instance()) {
         fade->Message(Lang::GetReplaceString("request_send_info",
                                              {{"__GIFT__", Lang::GetString(m_SelectedGift->contents().kind)},

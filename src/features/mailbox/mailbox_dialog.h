@@ -26,6 +26,7 @@ class RequestingGiftView;
 class UserInfoView;
 namespace ui {
 class BadgeView;
+class LearnArrowView;
 class TabsView;
 }  // namespace ui
 namespace Views {
@@ -90,6 +91,11 @@ public:
     void OnFriendlistBackButtonClick() { HideFriendlist(); }
     void HideFriendlist();
     void OnAcceptGiftButtonClick(MailboxDialog_GiftsElement& element);
+    /// Until the next ask, an arrow leads through it when the dialog opens next: to the wishlist, to the
+    /// entry of that kind (any that may be asked for when empty), and to a friend to ask.
+    void SetAskHelp(std::string kind) { m_AskHelp = std::move(kind); }
+    /// What the arrow of the ask help points at, or null.
+    Node* AskHelpTarget() const;
 
     MailboxTab PanelType() const { return m_PanelType; }
     /// Whether the NEWS tab may be chosen; the game scene reads it before it opens the news by itself.
@@ -118,7 +124,10 @@ private:
     bool IsRefreshOnOrientationChanged() const override { return true; }
     void DialogWillShow() override;
     void DialogDidClose(bool dismissed) override;
+    void LateUpdate() override;
 
+    /// The next tap of the ask that help leads through; null when there is none to make.
+    Node* NextAskStep() const;
     void SyncSwitchPanelButtons();
     void ShowGiftsTab();
     void UpdateItems(std::vector<Mailbox::ReceivedGiftsRecord> records);
@@ -134,11 +143,14 @@ private:
     MailboxTab m_PanelType = MailboxTab::GIFTS;
     std::string m_Param;
     std::optional<Mailbox::RequestingGift> m_SelectedGift;
+    /// The kind that the ask help leads to; empty for any, none without the help.
+    std::optional<std::string> m_AskHelp;
     int m_VisualUpdates = 0;
     std::optional<std::vector<Mailbox::ReceivedGiftsRecord>> m_PendingRecords;
 
     Handle<ui::TabsView> m_Tabs;
     Handle<ui::BadgeView> m_GiftsBadge;
+    Handle<ui::LearnArrowView> m_LearnArrow;
     std::array<Handle<Node>, 3> m_Panels;
     Handle<List> m_List;
     Handle<Node> m_ScrollView;

@@ -1,4 +1,5 @@
 #include "core/data/data_registry.h"
+#include "core/values/kinds.h"
 #include "objects/buildings/building.h"
 #include "quests/help/quest_help.h"
 
@@ -86,7 +87,8 @@ void QuestHelp::FillRegistry() {
     Add({"ac_buy_flbed", "ac_buy_frtree", "ac_buy_seedbed"}, 4, [this](K kind) { ToWorkshop(kind, true); });
     Add({"ac_receive_decor_gift", "ac_receive_rare_gift", "ac_receive_tile_gift", "ac_receive_any_gift"}, 23,
         [this](K) { MailBoxHelp(); });
-    Add({"ac_ask_en_gift", "ac_ask_any_gift"}, [](K) { return GetAskIndex(); }, [this](K) { MailBoxHelp(); });
+    Add({"ac_ask_any_gift"}, [](K) { return GetAskIndex(); }, [this](K kind) { AskGiftHelp(kind); });
+    Add({"ac_ask_en_gift"}, [](K) { return GetAskIndex(); }, [this](K) { AskGiftHelp(Kinds::kEnergy); });
     Add({"ac_start_science", "ac_finish_science"}, 32, [this](K kind) { ScienceHelp(kind); });
     Add({"ac_do_order", "ac_succeed_celebration", "ac_start_festival"}, 29,
         [this](K kind) { FestivalHelp(kind); });

@@ -30,6 +30,11 @@ struct PresetResearches {
     std::string openKind;
 };
 
+/// The mailbox leads through asking friends for the gift of that kind, any when empty, when it opens next.
+struct PresetMailboxAsk {
+    std::string kind;
+};
+
 /// The shop that a seedbed opens for planting opens on this tab, pointing at the seed.
 struct PresetPlantShop {
     ShopTab tab;

@@ -225,6 +225,11 @@ void QuestHelp::BeeHelp(BeeTab tab) {
     ToBuild("bl_bee_garden");
 }
 
+void QuestHelp::AskGiftHelp(std::string_view kind) {
+    DialogManager::Preset(PresetMailboxAsk{std::string(kind)});
+    MailBoxHelp();
+}
+
 void QuestHelp::ScienceHelp(std::string_view kind) {
     DialogManager::Preset(PresetResearches{std::string(kind)});
     ToBuild("bl_science_machine");

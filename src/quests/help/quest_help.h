@@ -160,6 +160,8 @@ public:
     /// The message `key` that names the building of that kind, or a plain one for a kind without a name.
     static std::string NoBuildingText(std::string_view key, std::string_view kind);
     void MailBoxHelp() { ToBuild("bl_mailbox"); }
+    /// The mailbox, which then leads through asking friends for that kind of gift, any when empty.
+    void AskGiftHelp(std::string_view kind);
     void BeeHelp(BeeTab tab);
     void ScienceHelp(std::string_view kind);
     void ForgeHelp(std::string_view toolKind);
