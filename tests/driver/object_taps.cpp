@@ -36,20 +36,28 @@ bool Selects(Cell cell, const BoardObject& obj) {
     return false;
 }
 
-/// The cell nearest the middle of the footprint whose tap selects `obj`.
+/// The cell nearest the middle of the footprint whose tap selects `obj`. An object that stands on parts
+/// away from its front corner, as a thicket along a slope does, is looked for around each of them too.
 std::optional<Cell> SpotOf(const BoardObject& obj) {
-    const CellRect footprint = obj.Footprint();
-    const Vec2 middle = (Vec2(footprint.min) + Vec2(footprint.max)) / 2.0f;
+    std::vector<CellRect> rects{obj.Footprint()};
+    if (const auto& parts = obj.SubObjects()) {
+        for (const BoardObject::SubObject& part : *parts)
+            rects.push_back(CellRect::Footprint(obj.Position() - part.offset, part.size));
+    }
     std::optional<Cell> best;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    for (int y = footprint.min.y - kPictureReach; y <= footprint.max.y + 1; ++y) {
-        for (int x = footprint.min.x - kPictureReach; x <= footprint.max.x + 1; ++x) {
-            const Cell cell(x, y);
-            const float distance = glm::distance(Vec2(cell), middle);
-            if (distance >= bestDistance || !Selects(cell, obj)) continue;
-            best = cell;
-            bestDistance = distance;
+    for (const CellRect& footprint : rects) {
+        const Vec2 middle = (Vec2(footprint.min) + Vec2(footprint.max)) / 2.0f;
+        float bestDistance = std::numeric_limits<float>::infinity();
+        for (int y = footprint.min.y - kPictureReach; y <= footprint.max.y + 1; ++y) {
+            for (int x = footprint.min.x - kPictureReach; x <= footprint.max.x + 1; ++x) {
+                const Cell cell(x, y);
+                const float distance = glm::distance(Vec2(cell), middle);
+                if (distance >= bestDistance || !Selects(cell, obj)) continue;
+                best = cell;
+                bestDistance = distance;
+            }
         }
+        if (best) return best;
     }
     return best;
 }
