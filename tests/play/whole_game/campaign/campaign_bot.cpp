@@ -535,10 +535,15 @@ void CampaignBot::TakeRewards() {
         const auto held = [] { return DialogManager::Instance()->HasOpenedDialogs(); };
         Await("the hedgehog to rest", [&] { return held() || HedgehogAtRest(); }, 60);
         if (held()) continue;
-        Await("the reward", [&] { return driver.Sees("GetReward") || driver.Sees(name); }, 5);
+        WaitAtMost([&] { return driver.Sees("GetReward") || driver.Sees(name); }, 5);
         if (!driver.Sees("GetReward")) {
-            // A quest without a bubble keeps its reward in the book.
-            driver.Tap(name);
+            // A quest without a bubble keeps its reward in the book; one that the column has no room for
+            // is reached through the list of all quests.
+            if (driver.Sees(name)) {
+                driver.Tap(name);
+            } else {
+                DialogManager::Open(ShowQuestBookDialog{name});
+            }
             Await("the reward in the book", [&] { return driver.Sees("GetReward"); }, 5);
         }
         driver.Tap("GetReward");
@@ -546,7 +551,9 @@ void CampaignBot::TakeRewards() {
         if (!Engine().IsRewardAwaiting(name)) ++m_QuestsSinceLaunch;
         ClearTheWay();
     }
-    ASSERT_TRUE(Engine().RewardAwaitingQuests().empty()) << "a reward cannot be taken";
+    ASSERT_TRUE(Engine().RewardAwaitingQuests().empty())
+        << "a reward cannot be taken: "
+        << fmt::format("{}", fmt::join(Engine().RewardAwaitingQuests(), ", "));
 }
 
 // ---- Acting on help
@@ -586,10 +593,15 @@ void CampaignBot::ActOnHelp() {
         }
         if (Node* target = PointedInDialog()) {
             faults.LookAtTheScreen(m_Working);
+            // What the dialog leads to may be the object tapped before, now for another of its offers, as
+            // a bench that makes the rope which its crate lacks.
+            tapped = nullptr;
             TapWhenSettled(*target);
-            // What the tap leads to comes in, and its arrow with it; it may be another scene.
+            // What the tap leads to comes in, and its arrow with it; it may be another scene, or the view
+            // gliding to a far object, which it selects on arrival.
             driver.Wait(1.5);
             AwaitTheScene();
+            WaitAtMost([] { return DialogManager::Instance()->HasOpenedDialogs() || Selected(); }, 5);
             continue;
         }
         if (Carried()) {
