@@ -69,6 +69,7 @@ public:
     void UpdateControls();
     void OpenGiftsPanel();
     void CloseGiftsPanel(bool animated);
+    bool IsGiftsPanelOpened() const { return m_GiftsPanelOpened; }
     const std::vector<Handle<RequestingGiftView>>& Views() const { return m_RequestingGiftViews; }
 
     Handle<Node> m_OpenGiftsPanelButton;
