@@ -335,6 +335,11 @@ const std::map<std::type_index, RouteSample>& RouteSamples() {
              DialogManager::Preset(PresetResearches{"rs_millstone"});
              return DialogManager::Open(ShowResearches{});
          }},
+        {typeid(PresetMailboxAsk),
+         [] {
+             DialogManager::Preset(PresetMailboxAsk{"ra_wood"});
+             return DialogManager::Open(ShowMailbox{});
+         }},
         {typeid(PresetPlantShop),
          [] {
              DialogManager::Preset(PresetPlantShop{ShopTabs::Plants::ALL, "pl_carrot"});
