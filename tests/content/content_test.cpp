@@ -370,6 +370,13 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
     PlantRow("quests", R"({"name": "plantedAfter", "level": 2, "prev": ["plantedLate"],
         "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_emerald", "count": 1}]})");
 
+    // The fishing tackle fishes, which is a timed event; a deck of the same group by the water does not.
+    PlantRow("buildings",
+             R"({"kind": "bl_planted_deck", "group": "fishing", "canBuy": true, "startPrice": "20C"})");
+    PlantRow("quests", R"({"name": "plantedFishing", "level": 2, "targets": [
+        {"name": "q_openGiftBox_t1", "action": "ac_finish_build", "kind": "bl_fishing_tackle", "count": 1},
+        {"name": "q_wearHat_t1", "action": "ac_finish_build", "kind": "bl_planted_deck", "count": 1}]})");
+
     using testing::HasSubstr;
     using testing::MatchesRegex;
     const Faults faults = Check(Read());
@@ -385,13 +392,17 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
                          "ra_crystal comes at level [0-9]+"),
             MatchesRegex(".*tools.json, row 1 \\(axe_planted\\), member price: opens at level 3, but "
                          "ra_emerald comes at level [0-9]+"),
-            MatchesRegex(".*quests.json, row 3 \\(plantedEarly\\), member targets\\[0\\]: opens at level "
-                         "2, but ra_emerald comes at level [0-9]+")}));
+            MatchesRegex(".*quests.json, row 4 \\(plantedEarly\\), member targets\\[0\\]: opens at level "
+                         "2, but ra_emerald comes at level [0-9]+"),
+            EndsWith(
+                "(plantedFishing), member targets[0]: opens at level 2, but bl_fishing_tackle cannot be had "
+                "outside timed events")}));
     for (const std::string& fault : faults) {
         EXPECT_THAT(fault, testing::Not(HasSubstr("plantedAfter"))) << fault;
         EXPECT_THAT(fault, testing::Not(HasSubstr("but ra_wood"))) << fault;
         EXPECT_THAT(fault, testing::Not(HasSubstr("but ra_leaf"))) << fault;
         EXPECT_THAT(fault, testing::Not(HasSubstr("(bl_planted), member startPrice"))) << fault;
+        EXPECT_THAT(fault, testing::Not(HasSubstr("but bl_planted_deck"))) << fault;
     }
 }
 

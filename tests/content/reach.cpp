@@ -10,6 +10,7 @@
 #include "core/data/data_registry.h"
 #include "core/data/items/clothes.h"
 #include "core/data/items/decorations.h"
+#include "core/data/items/fishing.h"
 #include "core/data/items/goods.h"
 #include "core/data/items/shop_entries.h"
 #include "core/data/items/supplies.h"
@@ -42,8 +43,13 @@ bool SoldForCoins(const Item& item) {
 }  // namespace
 
 bool IsOfTimedEvent(const Data::BuildingItem& building) {
-    static const std::set<std::string_view> kGroups = {"bee",        "event_station", "fishing",
-                                                       "crab_traps", "guest",         "tiger"};
+    static const std::set<std::string_view> kGroups = {"bee", "event_station", "crab_traps", "guest",
+                                                       "tiger"};
+    if (building.group == "fishing") {
+        // A place by the water that has no row of fishing, and so no spots, is repaired like any other.
+        const auto* fishing = DataRegistry::Find<Data::FishingBuildings>();
+        return fishing && fishing->FindItem(building.kind);
+    }
     return kGroups.contains(building.group);
 }
 

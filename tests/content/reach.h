@@ -15,7 +15,7 @@ struct BuildingItem;
 struct CraftItem;
 }  // namespace Data
 
-/// A building of a timed event: fishing, the tiger, the bees, the guest houses and the event station.
+/// A building of a timed event: one that fishes, the tiger, the bees, the guest houses and the event station.
 bool IsOfTimedEvent(const Data::BuildingItem& building);
 
 /// The lowest player level from which each thing can be had in the ordinary game, that is without a timed
