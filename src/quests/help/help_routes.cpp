@@ -396,9 +396,16 @@ void QuestHelp::HaveRareHelp(std::string_view kind) {
         case Special:
             ShowInfo(Lang::GetPatternString("q_help_special_rare", "__NAME__", kind, true));
             break;
-        case Bee:
+        case Bee: {
+            // Flowerbeds drop honey in any season; the bees give it only in theirs.
+            const auto beds = SearchDropKind("ac_harvest_flbed", kind, false, std::vector<std::string>());
+            if (!beds || !beds->empty()) {
+                HarvestFlowerbedHelp(beds ? std::string_view(beds->front()) : std::string_view());
+                break;
+            }
             BeeHelp(BeeTab::Orders);
             break;
+        }
         default:
             break;
     }

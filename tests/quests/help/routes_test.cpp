@@ -2,6 +2,7 @@
 
 #include "core/data/items/decorations.h"
 #include "core/data/production/crafts.h"
+#include "core/data/rewards/drops.h"
 #include "economy/shops/shop_locator.h"
 #include "sdk/lang/lang.h"
 #include "tests/objects/buildings/building_fixture.h"
@@ -11,6 +12,7 @@
 namespace quoffles {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -138,6 +140,21 @@ TEST_F(RoutesTest, RequirementHelpExplainsAndLeadsToWhatMeetsIt) {
     Answer(MessageDialog::Retval::RT_YES);
     EXPECT_THAT(Asked(), ElementsAre("preset researches rs_millstone"));
     EXPECT_THAT(TakeMessage(), HasSubstr(Lang::GetString("bl_science_machine")));
+}
+
+TEST_F(RoutesTest, HoneyThatFlowerbedsDropIsSoughtAtTheBedsRatherThanTheBees) {
+    UseTable<Data::RareItems>(
+        R"([{"kind": "ra_honey", "type": "Bee"}, {"kind": "ra_pollen", "type": "Bee"}])");
+    UseTable<Data::Drops>(R"([{"action": "ac_harvest_flbed", "dropReserve": ["ra_honey 1 1 25"]}])");
+    // With no bed in the valley, the greenhouse that sells them.
+    help->HaveRareHelp("ra_honey");
+    RunFrames();
+    EXPECT_THAT(Asked(), IsEmpty());
+    EXPECT_EQ(TakeMessage(), Lang::GetString("q_help_flowerbed_harvest"));
+    // What no bed drops is the bees' alone.
+    help->HaveRareHelp("ra_pollen");
+    RunFrames();
+    EXPECT_THAT(Asked(), Contains(HasSubstr("preset bees")));
 }
 
 TEST_F(RoutesTest, SellHelpCarriesTheTargetIntoItsLaterButton) {
