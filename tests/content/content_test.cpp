@@ -237,6 +237,9 @@ TEST_F(ContentTest, FindsRecipesWithMoreIngredientsThanTheCraftDialogShows) {
 }
 
 TEST_F(ContentTest, FindsQuestsThatCanNeverOpenOrAdvance) {
+    // One switched off behind a locked one is no fault: it waits to be switched on.
+    PlantRow("quests", R"({"name": "plantedOff", "disabled": true, "prev": ["plantedLocked"],
+                           "targets": [{"name": "q_openGiftBox_t1", "action": "ac_cut_weed", "count": 1}]})");
     PlantRow("quests", R"({"name": "plantedLocked", "prev": ["plantedNothing"],
                            "targets": [{"name": "q_openGiftBox_t1", "action": "ac_cut_weed", "count": 1}]})");
     PlantRow("quests", R"({"name": "plantedDeaf", "story": ["bubble story_arrival_ 5", "left hedgehog_joy",

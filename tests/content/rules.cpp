@@ -487,7 +487,8 @@ void EveryQuestIsReachable(const Content&, Faults& faults) {
                         fmt::format("{}: no quest '{}'", QuestPlace(row, quest.name, "prev"), name));
             }
         }
-        if (!reachable.contains(quest.name))
+        // A quest switched off waits for what comes before it, and opens nothing meanwhile.
+        if (!reachable.contains(quest.name) && !quest.disabled)
             faults.push_back(
                 fmt::format("{}: the quest can never open", RowPlace(Data::Quests::kName, row, quest.name)));
         if (std::ranges::find(kQuestsOfOldSaves, quest.name) != kQuestsOfOldSaves.end())
