@@ -10,6 +10,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/button.h"
+#include "features/hints/board_hint.h"
 #include "features/mailbox/mailbox_dialog.h"
 #include "features/mailbox/mailbox_service.h"
 #include "features/shop/shop_dialog.h"
@@ -220,6 +221,23 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
     EXPECT_EQ(Selected()->Kind(), "bl_mailbox");
     Help(driver, "ac_cut_weed");
     EXPECT_EQ(dynamic_cast<Seedbed*>(Selected())->GetStatus(), Seedbed::Status::Weeds);
+    {
+        // The bed's info panel stands above help's arrow, which would hide what it says, and comes down to
+        // the bed once the arrow has gone.
+        driver.Wait(0.5);
+        const auto* hint = dynamic_cast<const Hint*>(Port<BoardHintPanel>::Get().Get());
+        const Node* arrow = help->LearnArrowOf(*Selected());
+        ASSERT_TRUE(hint && arrow && hint->IsPanelActive());
+        const auto panelBottom = [hint] {
+            return hint->GetNode().Find("Shown/Panel")->Require<Box>().WorldRect().min.y;
+        };
+        const float arrowTop = arrow->Find("Arrow")->Require<Box>().WorldRect().max.y;
+        EXPECT_GE(panelBottom(), arrowTop);
+        Shot("weedy_bed");
+        driver.Wait(QuestHelp::kHelpArrowSeconds);
+        ASSERT_EQ(help->LearnArrowOf(*Selected()), nullptr);
+        EXPECT_LT(panelBottom(), arrowTop - 0.5f);
+    }
 
     // What a price lacks: the wood of the nearest tree, bush, stump or brushwood, and the copper mine's coal.
     help->CostHelp("ra_wood", false);

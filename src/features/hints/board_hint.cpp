@@ -1,5 +1,7 @@
 #include "features/hints/board_hint.h"
 
+#include <algorithm>
+
 #include "economy/tools/hand_tool.h"
 #include "engine/animation/motion.h"
 #include "engine/base/port.h"
@@ -12,6 +14,8 @@
 #include "objects/active/active_object.h"
 #include "play/camera/area_manager.h"
 #include "play/modes/mode_manager.h"
+#include "quests/help/board_learn_arrow.h"
+#include "quests/help/quest_help.h"
 #include "ui/effects/shake.h"
 #include "ui/hints/hint_text.h"
 #include "ui/layout/screen_cover.h"
@@ -83,8 +87,29 @@ void Hint::UpdateHintPanelPosition() {
     if (!shown || !m_Panel) return;
     const Vec2 icon = shown->IconPosition();
     const Vec3 at = shown->GetNode().WorldPosition();
-    const Vec2 above(at.x + icon.x, at.y + icon.y + kAboveIcon);
+    Vec2 above(at.x + icon.x, at.y + icon.y + kAboveIcon);
+    // Help's arrow hangs over the same point: the panel stands above the top of its bob, or the arrow
+    // would hide what the panel says.
+    const Node* arrow = ArrowOver(*shown);
+    m_AboveArrow = arrow != nullptr;
+    if (arrow) {
+        const float top = arrow->WorldPosition().y +
+                          (BoardLearnArrow::kSize + BoardLearnArrow::kBob) * BoardLearnArrow::kScale;
+        above.y = std::max(above.y, top + kAboveArrow);
+    }
     m_Panel->SetWorldPosition({above + OntoTheScreen(above), kDepth});
+}
+
+const Node* Hint::ArrowOver(const ActiveObject& obj) {
+    if (!QuestHelp::HasInstance()) return nullptr;
+    const Node* arrow = QuestHelp::Instance()->LearnArrowOf(obj);
+    return arrow && arrow->IsActive() ? arrow : nullptr;
+}
+
+void Hint::LateUpdate() {
+    // The arrow comes and goes by itself: the panel follows it down when it has gone.
+    const ActiveObject* shown = m_Active.Get();
+    if (shown && IsPanelActive() && (ArrowOver(*shown) != nullptr) != m_AboveArrow) UpdateHintPanelPosition();
 }
 
 Vec2 Hint::OntoTheScreen(Vec2 position) const {

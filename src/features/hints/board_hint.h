@@ -27,6 +27,8 @@ public:
     static constexpr float kFadeInSeconds = 0.2f;
     /// The panel stands this much above the object's icon point, in world units.
     static constexpr float kAboveIcon = 0.25f;
+    /// World units between the top of help's arrow and the panel, when an arrow hangs over the object.
+    static constexpr float kAboveArrow = 0.05f;
     /// Room kept between the panel and the screen's edge (or the HUD's strip at the top, ScreenCover), in
     /// the panel's units. An object near the edge has its panel moved in, so that it is read whole.
     static constexpr float kScreenMargin = 12;
@@ -48,6 +50,9 @@ public:
 
 private:
     void Wake() override;
+    void LateUpdate() override;
+    /// Help's arrow over the object while it shows, or null.
+    static const Node* ArrowOver(const ActiveObject& obj);
 
     void UpdatePanel();
     void OnHintDirty(ActiveObject& obj);
@@ -64,6 +69,8 @@ private:
     std::deque<Handle<ActiveObject>> m_NextHintObjects;  ///< An empty entry hides the panel.
     Handle<ActiveObject> m_LastHintObject;
     Handle<ActiveObject> m_Active;
+    /// The panel was last placed above help's arrow.
+    bool m_AboveArrow = false;
     Connection m_HintDirty;
     Tween m_Fade;
     Tween m_Punch;

@@ -107,6 +107,7 @@ void CostPanel::Show(std::span<const NKind> cost, std::span<const int> available
     for (std::size_t i = m_InUse; i < m_Widgets.size(); ++i) {
         if (m_Widgets[i]) m_Widgets[i]->GetNode().SetActive(false);
     }
+    if (Node* free = GetNode().Find("Free")) free->SetActive(cost.empty());
 }
 
 Views::NKindAvailabilityView& CostPanel::Widget(std::size_t index) {
@@ -195,9 +196,13 @@ void OfferCardView::SetLocked(bool locked, std::string_view requirementText) con
 
 Element OfferCard(std::function<void(Views::NKindAvailabilityView&)> onUnavailableClick) {
     const Element costs =
-        Row().Named("Costs").Gap(kSmallGap).Align(Spot::kLeft).Wide().Then([onUnavailableClick](Node& node) {
-            node.Add<CostPanel>(onUnavailableClick);
-        });
+        // An offer that costs nothing says so, rather than leaving a gap beside its button.
+        Row(Text("label_free", kNameText).Named("Free").Hidden())
+            .Named("Costs")
+            .Gap(kSmallGap)
+            .Align(Spot::kLeft)
+            .Wide()
+            .Then([onUnavailableClick](Node& node) { node.Add<CostPanel>(onUnavailableClick); });
     return Tile(Row(Slot(kSlotSize).Named("Icon"),
                     Column(Row(Text(kNameText).Named("Name"), Text(kNameText).Named("PackCount").Hidden()),
                            Text(kNoteText.Left()).Named("Description").Wide(),

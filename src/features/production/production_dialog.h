@@ -104,7 +104,7 @@ T& AdminTargetElement(const Node* target, std::string_view prefix, std::string_v
 
 /// The cost of one offer as widgets of what the player has against what is needed, one for each entry,
 /// made once and reused in order. Each widget of a shortfall shows a button that reports it, for the
-/// gold-shop fallback or for help.
+/// gold-shop fallback or for help. A child named "Free" shows while the cost is empty.
 class CostPanel final : public Component {
 public:
     /// `onUnavailableClick` hears a press of a short widget's button; none leaves the buttons hidden.

@@ -150,6 +150,11 @@ bool Npc::MayOfferGift() {
     return !manager || !manager->IsGiftOnShow();
 }
 
+bool Npc::AnotherAnimalTalks() const {
+    const auto& manager = NpcManager::Instance();
+    return manager && manager->IsBubbleOnShow(this);
+}
+
 void Npc::SetIsGift(bool value) {
     if (m_IsGift) m_State = StateType::Go;
     m_IsGift = value;
@@ -169,7 +174,8 @@ void Npc::Update() {
             }
             break;
         case StateType::Stand:
-            if (MayOfferGift() || m_IsQuestTalk) {
+            // Two animals side by side would talk over each other: one waits for the other's bubble to go.
+            if ((MayOfferGift() || m_IsQuestTalk) && !AnotherAnimalTalks()) {
                 m_State = StateType::Talk;
             } else if (m_CanMove) {
                 m_IdleTimer = static_cast<float>(Service<Random>().Range(kWalkPauseMin, kWalkPauseMax));

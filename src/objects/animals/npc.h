@@ -105,6 +105,7 @@ private:
     /// A gift that is due is offered while no other animal's gift bubble is on show, so that the valley
     /// never holds out two at once; it waits meanwhile.
     bool MayOfferGift();
+    bool AnotherAnimalTalks() const;
     void ShowGiftBubble();
     void ShowTextBubble();
     void CollectGift(const NKind& reward);

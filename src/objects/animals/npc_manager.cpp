@@ -159,6 +159,12 @@ bool NpcManager::IsGiftOnShow() const {
                                [](const Handle<Npc>* npc) { return *npc && (*npc)->OffersGift(); });
 }
 
+bool NpcManager::IsBubbleOnShow(const Npc* except) const {
+    return std::ranges::any_of(
+        std::array{&sheep, &tiger, &beaver, &rabbit, &raccoon},
+        [except](const Handle<Npc>* npc) { return *npc && npc->Get() != except && (*npc)->Bubble(); });
+}
+
 Npc* NpcManager::Find(std::string_view name) const {
     const auto found = m_Map.find(name);
     return found == m_Map.end() ? nullptr : found->second.Get();

@@ -40,6 +40,8 @@ public:
     Npc* Find(std::string_view name) const;
     /// Whether one of the animals holds out its gift now.
     bool IsGiftOnShow() const;
+    /// An animal other than `except` has a bubble up, a gift's or a word's.
+    bool IsBubbleOnShow(const Npc* except) const;
 
     /// The five, any of which may be missing.
     Handle<Npc> sheep, tiger, beaver, rabbit, raccoon;

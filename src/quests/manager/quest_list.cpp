@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -255,7 +256,21 @@ void QuestList::UpdatePosition() {
         const auto n = static_cast<float>(std::ranges::count_if(
             m_Elements, [](const Handle<QuestListElement>& e) { return e->GetNode().IsActiveSelf(); }));
         base = step * 0.5f * (n + (isAllQuestsElementVisible ? 1.0f : 0.0f) - 1) + 50;
+        // On its side the column is centred, so a new element would shift a reward's bubble as well: the
+        // element that carries it stays where it was, and the column grows downwards until it is taken.
+        if (m_LaidOnItsSide) {
+            int index = 0;
+            for (const Handle<QuestListElement>& element : m_Elements) {
+                if (!element->GetNode().IsActiveSelf()) continue;
+                if (element->GetBubbleRT()) {
+                    base = element->LinePosition + step * static_cast<float>(index);
+                    break;
+                }
+                ++index;
+            }
+        }
     }
+    m_LaidOnItsSide = horizontal;
     int i = 0;
     for (const Handle<QuestListElement>& element : m_Elements) {
         if (!element->GetNode().IsActiveSelf()) continue;
@@ -311,7 +326,7 @@ QuestListElement& QuestList::Add(Quests::Quest& quest, bool loaded, bool moveup)
     element.AssingTask(quest);
     element.GetNode().Require<Box>().SetAnchoredX(element.hidePosition);
     element.Show(quest.Started() ? 2 : QuestListElement::kForever, nullptr);
-    m_Elements.emplace_front(element);
+    m_Elements.insert(FirstFreeSlot(), element);
     UpdateElementsVisibility();
     UpdatePosition();
     // A new element comes in at its slot rather than sliding down the column to it.
@@ -321,8 +336,19 @@ QuestListElement& QuestList::Add(Quests::Quest& quest, bool loaded, bool moveup)
     return element;
 }
 
+std::list<Handle<QuestListElement>>::iterator QuestList::FirstFreeSlot() {
+    // A reward's bubble keeps its place: what comes in goes below the last one, rather than pushing its
+    // "Take" down the column from under the player's finger.
+    auto slot = m_Elements.begin();
+    for (auto it = m_Elements.begin(); it != m_Elements.end(); ++it)
+        if ((*it)->GetBubbleRT()) slot = std::next(it);
+    return slot;
+}
+
 void QuestList::MoveElementUp(std::list<Handle<QuestListElement>>::iterator node) {
-    m_Elements.splice(m_Elements.begin(), m_Elements, node);
+    const auto slot = FirstFreeSlot();
+    if (slot != node && std::distance(m_Elements.begin(), node) > std::distance(m_Elements.begin(), slot))
+        m_Elements.splice(slot, m_Elements, node);
     UpdateElementsVisibility();
     UpdatePosition();
 }

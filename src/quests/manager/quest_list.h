@@ -124,6 +124,8 @@ private:
     void UpdateElementsVisibility();
     void UpdateAllQuestsElement();
     void MoveElementUp(std::list<Handle<QuestListElement>>::iterator node);
+    /// Where a new or lifted element goes: the top, or below the last one that carries a reward's bubble.
+    std::list<Handle<QuestListElement>>::iterator FirstFreeSlot();
     void SlideTo(float x);
     /// Drops the handles of elements destroyed from outside.
     void Prune();
@@ -133,6 +135,8 @@ private:
     Handle<Label> m_AllQuestsCount;
     std::list<Handle<QuestListElement>> m_Elements;
     int m_HideCounter = 0;
+    /// The last layout was on its side.
+    bool m_LaidOnItsSide = false;
     Tween m_Slide;
     Tween m_AllQuestsSlide;
 };

@@ -266,6 +266,12 @@ void QuestManager::GetReward(Quests::Quest& quest) {
 void QuestManager::OnQuestStarted(Quests::Quest& quest) {
     if (quest.AllTargetsComplete()) {
         m_QuestList->Add(quest, true, false);
+        // Done before it opened, as a building repaired ahead of the quest that asks for it: its story
+        // carries the animal's tale on all the same.
+        if (!quest.Story().empty() && !IsBubbleStory(quest)) {
+            Quests::Quest* q = &quest;
+            m_Queue.Enqueue([this, q] { QueueStory(*q); }, kStoryDelay);
+        }
         return;
     }
     ShowNPC(quest.NPC());

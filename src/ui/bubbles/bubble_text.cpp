@@ -1,5 +1,7 @@
 #include "ui/bubbles/bubble_text.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/base/port.h"
 #include "engine/graphics/camera.h"
@@ -23,6 +25,8 @@ constexpr float kWidestText = 400;
 constexpr float kArrowOverlap = 7;
 /// Screen pixels kept between a bubble and the HUD's strip above it.
 constexpr float kCoverGap = 8;
+/// Screen pixels kept between a bubble and the left or right edge of the screen.
+constexpr float kSideGap = 8;
 
 struct ArrowPlace {
     float rotation;
@@ -189,30 +193,49 @@ void BubbleText::KeepClearOfTheCover() {
     Node& node = GetNode();
     // Among widgets it moves with its parent.
     if (options & IN_INTERFACE) return;
-    ArrowMode shown = m_ArrowMode;
-    float pixels = 0;
-    const auto& cover = Port<ScreenCover>::Get();
     const Camera* camera = Camera::Main();
-    if (const float covered = cover && camera ? cover->CoveredTop() : 0; covered > 0) {
-        node.SetWorldPosition(m_Placed);
-        const Rect world = node.Require<Box>().WorldRect();
-        float top = camera->WorldToScreen(world.max).y, bottom = camera->WorldToScreen(world.min).y;
-        const float limit = static_cast<float>(Service<Screen>().Size().y) - covered - kCoverGap;
-        if (m_ArrowMode == ArrowMode::BOTTOM) {
-            // Standing on its point it would reach under the strip: it hangs from the point instead.
-            const float point = camera->WorldToScreen(Vec2(m_Placed)).y, height = top - bottom;
-            const bool hangs = point + height > limit;
-            shown = hangs ? ArrowMode::TOP : ArrowMode::BOTTOM;
-            top = hangs ? point : point + height;
-            bottom = top - height;
+    if (!camera) return;
+    ArrowMode shown = m_ArrowMode;
+    const Vec2 screen(Service<Screen>().Size());
+    const auto& cover = Port<ScreenCover>::Get();
+    const float covered = cover ? cover->CoveredTop() : 0;
+    node.SetWorldPosition(m_Placed);
+    const Rect world = node.Require<Box>().WorldRect();
+    const Vec2 low = camera->WorldToScreen(world.min), high = camera->WorldToScreen(world.max);
+    float top = high.y, bottom = low.y;
+    const float limit = screen.y - covered - kCoverGap;
+    if (covered > 0 && m_ArrowMode == ArrowMode::BOTTOM) {
+        // Standing on its point it would reach under the strip: it hangs from the point instead.
+        const float point = camera->WorldToScreen(Vec2(m_Placed)).y, height = top - bottom;
+        const bool hangs = point + height > limit;
+        shown = hangs ? ArrowMode::TOP : ArrowMode::BOTTOM;
+        top = hangs ? point : point + height;
+        bottom = top - height;
+    }
+    // What still lies under it goes down, but never out at the bottom of the screen.
+    const float down = covered > 0 ? std::max(0.0f, std::min(top - limit, bottom)) : 0.0f;
+    // Nor does it reach out at a side: one that points up or down moves in, and its arrow moves back along
+    // the edge to point at the owner still, as far as the frame reaches.
+    float sideways = 0;
+    const bool upright = shown != ArrowMode::LEFT && shown != ArrowMode::RIGHT;
+    if (const float width = high.x - low.x; upright && width <= screen.x - 2 * kSideGap) {
+        if (low.x < kSideGap) {
+            sideways = kSideGap - low.x;
+        } else if (high.x > screen.x - kSideGap) {
+            sideways = screen.x - kSideGap - high.x;
         }
-        // What still lies under it goes down, but never out at the bottom of the screen.
-        pixels = std::max(0.0f, std::min(top - limit, bottom));
     }
     if (shown != m_ShownArrow) ShowArrow(shown);
-    const float worldPerPixel =
-        camera ? camera->ScreenToWorld(Vec2(0, 1)).y - camera->ScreenToWorld(Vec2(0, 0)).y : 0;
-    node.SetWorldPosition(m_Placed - Vec3(0, pixels * worldPerPixel, 0));
+    if (shown == ArrowMode::TOP || shown == ArrowMode::BOTTOM) {
+        const Box& box = node.Require<Box>();
+        const float width = high.x - low.x;
+        const float perPixel = width > 0 ? box.LocalRect().Size().x / width : 0;
+        const float reach = std::max(0.0f, box.LocalRect().Size().x * 0.5f - m_Arrow->GetBox().Height());
+        const float x = std::clamp(-sideways * perPixel, -reach, reach);
+        m_Arrow->GetBox().SetAnchoredPosition(PlaceOf(shown).inward * kArrowOverlap + Vec2(x, 0));
+    }
+    const Vec2 worldPerPixel = camera->ScreenToWorld(Vec2(1, 1)) - camera->ScreenToWorld(Vec2(0, 0));
+    node.SetWorldPosition(m_Placed + Vec3(sideways * worldPerPixel.x, -down * worldPerPixel.y, 0));
 }
 
 // Waits a frame, or the tap that opened the bubble would close it again.

@@ -19,8 +19,8 @@ class WidgetGroup;
 
 /// A speech bubble over the board, made by BubbleTextManager::CreateBubble. It shows a text or a content
 /// block, points at its owner, fades in and out, and ends by destroying itself: it is never shown twice. It
-/// keeps below the HUD's strip at the top of the screen, so that it is read whole: one that would stand on
-/// its point up under the strip hangs from it.
+/// keeps below the HUD's strip at the top of the screen and inside its sides, so that it is read whole: one
+/// that would stand on its point up under the strip hangs from it.
 ///
 ///     BubbleText& bubble = BubbleTextManager::Instance()->CreateBubble();
 ///     bubble.SetText(Lang::GetString("carrots_ready"));
@@ -99,7 +99,8 @@ private:
 
     void Place(Vec3 position);
     /// Keeps it below the part of the screen's top that the HUD covers (ScreenCover): one that stands on its
-    /// point hangs from it instead, and what still lies under the strip goes down.
+    /// point hangs from it instead, and what still lies under the strip goes down. One that points up or
+    /// down also keeps inside the screen's sides.
     void KeepClearOfTheCover();
     void ShowArrow(ArrowMode mode);
     Routine ListenToBoardTaps();

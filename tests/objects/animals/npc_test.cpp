@@ -199,6 +199,25 @@ TEST_F(NpcTest, OnlyOneAnimalHoldsOutAGiftAtATimeAndTheNextWaitsForItsCollection
     EXPECT_THAT(runWatching(40), testing::ElementsAre(other));
 }
 
+TEST_F(NpcTest, AnAnimalWithAWordToSayWaitsWhileAnotherHoldsOutItsGift) {
+    m_Level.Make("bl_shop", {15, 15}, {4, 4});
+    m_Level.Make("bl_workshop", {18, 15}, {4, 4});
+    NpcManager& manager = Manager();
+    GiftClock::Stamp("un_beaver");
+    Npc& sheep = *manager.sheep;
+    Npc& beaver = *manager.beaver;
+    ASSERT_TRUE(RunUntil(sheep, Npc::StateType::Talking));
+    ASSERT_TRUE(sheep.OffersGift());
+    // Side by side their bubbles would cover each other.
+    beaver.m_CanMove = false;
+    beaver.m_IsQuestTalk = true;
+    RunSeconds(10);
+    EXPECT_EQ(beaver.Bubble(), nullptr);
+    sheep.Action();
+    ASSERT_TRUE(RunUntil(beaver, Npc::StateType::Talking, 10));
+    EXPECT_NE(beaver.Bubble(), nullptr);
+}
+
 TEST_F(NpcTest, AnAnimalWhoseHomeLiesInALockedAreaWaitsThereAndNeverOffersAGift) {
     m_Level.board.Grid().SetAreaUnlocked(1, false, false);
     Npc& sheep = Sheep();

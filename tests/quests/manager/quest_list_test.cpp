@@ -203,6 +203,39 @@ TEST_F(QuestListTest, TheRewardBubbleTakesTheRewardOnceAndIsPushedOffWithTheColu
     EXPECT_EQ(element.GetBubbleRT(), nullptr);
 }
 
+TEST_F(QuestListTest, QuestsThatOpenWhileARewardWaitsComeInBelowItSoThatItsTakeStaysPut) {
+    for (const Vec2& size : {Vec2(1080, 1920), Vec2(1920, 1080)}) {
+        Turn(size);
+        Quests::Quest& quest = OneTarget("done");
+        quest.Targets().front().SetComplete(true);
+        list->Add(quest, true, false);
+        list->Add(OneTarget("above"), true, false);
+        list->WaitForReward(quest, [](Quests::Quest&) {});
+        RunSeconds(1);
+        QuestListElement& element = *list->Find(quest);
+        const Rect before = element.GetBubbleRT()->GetNode().Require<Box>().WorldRect();
+
+        // Three open at once, as when a finished quest opens the next ones.
+        list->Add(OneTarget("new1"), true, false);
+        list->Add(OneTarget("new2"), true, false);
+        list->Add(OneTarget("new3"), true, false);
+        RunSeconds(1);
+        const Rect after = element.GetBubbleRT()->GetNode().Require<Box>().WorldRect();
+        EXPECT_NEAR(after.min.y, before.min.y, 0.5f) << size.x;
+        EXPECT_NEAR(after.min.x, before.min.x, 0.5f) << size.x;
+        std::vector<std::string> order;
+        for (const auto& e : list->Elements()) order.push_back(e->GetNode().Name());
+        EXPECT_THAT(order, testing::ElementsAre("above", "done", "new3", "new2", "new1")) << size.x;
+
+        // Once it is taken, the rest closes up as before.
+        list->Remove(quest);
+        for (const auto& e : std::vector(list->Elements().begin(), list->Elements().end()))
+            list->Remove(e->quest());
+        RunSeconds(1);
+    }
+    EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
 /// The newcomers' bonuses, running or not.
 class Bonuses final : public Component, public NewcomerBonuses {
 public:

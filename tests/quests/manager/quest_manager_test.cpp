@@ -79,6 +79,22 @@ TEST_F(QuestManagerTest, ATutorialQuestsBubbleComesOnlyAfterItsStoryAndThenAfter
     EXPECT_FALSE(manager->Queue().IsLocked());
 }
 
+TEST_F(QuestManagerTest, AQuestDoneBeforeItOpensStillTellsItsStoryAndItsRewardWaits) {
+    // As a building repaired ahead of the quest that asks for it: the quest is complete as it starts.
+    Quests::Quest& quest = Quest("plantTomato");
+    quest.Targets().front().SetProgress(3);
+    engine->ActivateQuest(quest);
+    engine->StartQuest(quest);
+    ASSERT_TRUE(engine->IsQuestComplete("plantTomato"));
+    RunSeconds(1);
+    ASSERT_TRUE(DialogManager::IsDialogOpen<StoryDialog>());
+    DialogManager::GetDialog<StoryDialog>()->Close();
+    RunSeconds(2);
+    EXPECT_EQ(manager->QuestWithReward(), "plantTomato");
+    EXPECT_EQ(manager->BubbleDisplayingQuest(), nullptr) << "no bubble asks for what is done";
+    EXPECT_FALSE(manager->Queue().IsLocked());
+}
+
 TEST_F(QuestManagerTest, ABubbleStepThatComesAfterTheRewardWasTakenAddsNothing) {
     Quests::Quest& quest = Quest("harvestTomato");
     engine->ActivateQuest(quest);

@@ -247,6 +247,35 @@ TEST_F(BubbleTextTest, HidingAllBubblesTwiceLosesNone) {
     EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
 }
 
+TEST_F(BubbleTextTest, ABubbleOverAnOwnerAtASideOfTheScreenMovesInAndItsArrowLeansBackToTheOwner) {
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&camera](const Node& node) {
+        const Rect world = node.Require<Box>().WorldRect();
+        return Rect{camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+    };
+    const Vec2 screen(Service<Screen>().Size());
+    for (const float x : {2.0f, screen.x * 0.5f, screen.x - 2}) {
+        BubbleText& bubble = Bubble("A gift for you: a whole basket of ripe red apples");
+        bubble.SetArrowMode(BubbleText::ArrowMode::BOTTOM);
+        const Vec2 owner(x, screen.y * 0.3f);
+        bubble.Show(Vec3(camera.ScreenToWorld(owner), 0));
+        RunSeconds(0.5);
+        const Rect frame = onScreen(bubble.GetNode());
+        const Rect arrow = onScreen(*bubble.GetNode().Find("Arrow"));
+        EXPECT_GE(frame.min.x, 0) << x;
+        EXPECT_LE(frame.max.x, screen.x) << x;
+        EXPECT_GE(arrow.min.x, frame.min.x) << x;
+        EXPECT_LE(arrow.max.x, frame.max.x) << x;
+        if (x == screen.x * 0.5f) {
+            EXPECT_NEAR(frame.Center().x, x, 1) << "in the middle it stays on its point";
+            EXPECT_NEAR(arrow.Center().x, x, 1);
+        } else {
+            EXPECT_LT(std::abs(arrow.Center().x - x), std::abs(frame.Center().x - x) * 0.5f) << x;
+        }
+        bubble.Hide(false, true);
+    }
+}
+
 TEST_F(BubbleTextTest, TheLayerFollowsTheScreensShapeAndTheFishingMode) {
     const auto worldSize = [this] {
         return m_Manager.GetNode().Require<Box>().Size() * m_Manager.GetNode().Scale();
