@@ -138,6 +138,12 @@ TEST_F(WorkshopDialogTest, CardsFollowTheirOrderWithThoseComingSoonLastAndTheBoa
                                            "bl_oven build_repair1 ra_wood 2; Coins 30",
                                            "bl_fence build_repair2", "bl_gate build_repair1 ra_stone 1",
                                            "bl_bee_garden build_repair0", "bl_kiosk build_repair0"));
+    // A card that costs nothing says so where the costs would stand.
+    const auto saysFree = [&dialog](std::string_view kind) {
+        return ui::Element::Below(Card(dialog, kind).GetNode(), "Free").IsActiveSelf();
+    };
+    EXPECT_TRUE(saysFree("bl_kitchen"));
+    EXPECT_FALSE(saysFree("bl_bench"));
     EXPECT_THAT(Faults(), IsEmpty());
     Shot("upright");
     Turn({1280, 720});
