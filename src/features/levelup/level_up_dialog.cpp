@@ -1,10 +1,13 @@
 #include "features/levelup/level_up_dialog.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout/grid_layout.h"
 #include "engine/widgets/widget_group.h"
 #include "sdk/lang/lang.h"
 #include "ui/effects/fireworks.h"
@@ -18,6 +21,8 @@ namespace {
 using namespace ui;
 
 constexpr float kCardWidth = 250;
+/// The narrowest a card gets before the cards scroll instead, which still fits a name of two lines.
+constexpr float kNarrowestCard = 190;
 constexpr float kCardsHeight = 300;
 constexpr float kBadgeSize = 300;
 
@@ -33,7 +38,7 @@ Element Bonus(std::string_view kind, Handle<Label>& label) {
         .Named(std::string(kind));
 }
 
-/// The cards in a row that scrolls sideways when it is wider than the card.
+/// The cards in one or two rows that scroll sideways when they are wider than the card.
 Element CardsRow(Handle<ScrollView>& scroll, Handle<Node>& cards) {
     return Element("Cards",
                    [&scroll, &cards](Node& node) {
@@ -41,7 +46,7 @@ Element CardsRow(Handle<ScrollView>& scroll, Handle<Node>& cards) {
                        Box& content = view.AddContent();
                        content.FitContent(kHorizontal);
                        content.GetNode()
-                           .Add<StackLayout>(kHorizontal, kGap)
+                           .Add<GridLayout>(Vec2(kCardWidth, kCardsHeight), Vec2(kGap, kGap))
                            .SetPadding(Padding::Symmetric(kSmallGap, 0));
                        scroll = view;
                        cards = content.GetNode();
@@ -208,6 +213,21 @@ void LevelUpDialog::FillCards() {
 void LevelUpDialog::AlignCards() {
     LevelUpDialogView& v = *curView;
     if (!v.unlocks->IsActiveSelf()) return;
+    GetNode().Require<Box>().RebuildLayout();
+    // One row while the cards fit it, narrowed as far as a name allows, else two rows: so that no card is
+    // cut off at the edge while all of them could be shown, and only a long list scrolls.
+    const int count = static_cast<int>(ShownCards().size());
+    const float room = v.scrollRect->Viewport().Size().x - 2 * kSmallGap;
+    const auto widthFor = [room](int columns) {
+        return (room - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    };
+    const int rows = count > 1 && widthFor(count) < kNarrowestCard ? 2 : 1;
+    const int columns = std::max(1, (count + rows - 1) / rows);
+    GridLayout& grid = v.cards->Require<GridLayout>();
+    grid.SetCellSize({std::clamp(widthFor(columns), kNarrowestCard, kCardWidth), kCardsHeight});
+    grid.SetLines(kVertical, rows);
+    v.scrollRect->GetNode().Require<Box>().SetHeight(kCardsHeight * static_cast<float>(rows) +
+                                                     kGap * static_cast<float>(rows - 1));
     GetNode().Require<Box>().RebuildLayout();
     Box& row = v.cards->Require<Box>();
     const bool scrolls = row.Size().x > v.scrollRect->Viewport().Size().x;

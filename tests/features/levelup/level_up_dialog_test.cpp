@@ -1,5 +1,7 @@
 #include "features/levelup/level_up_dialog.h"
 
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -75,13 +77,52 @@ TEST_F(LevelUpDialogTest, ShowsTheLevelAndItsBonusesAndGoesOnlyAtTheEndOfItsHide
     EXPECT_EQ(BoardLock::HeldCount(), 0);
 }
 
-TEST_F(LevelUpDialogTest, ManyCardsScrollFromTheLeftAndFewAreCentredAndNoneHideTheRow) {
-    dialog->Open(Level(9, {"pl_carrot", "pl_tomato", "fr_apple", "pl_carrot", "pl_tomato", "fr_apple"}));
+TEST_F(LevelUpDialogTest, CardsThatCanAllBeShownAreShownWholeAndOnlyALongListScrollsFromTheLeft) {
+    const std::vector<std::string> kinds{"pl_carrot", "pl_tomato", "fr_apple"};
+    const auto cards = [&kinds](std::size_t count) {
+        std::vector<std::string> list;
+        for (std::size_t i = 0; i < count; ++i) list.push_back(kinds[i % kinds.size()]);
+        return list;
+    };
+    // Whether each card lies wholly inside the row's view, and how many rows they take.
+    const auto whole = [this] {
+        const Rect view = View().scrollRect->Viewport().WorldRect();
+        for (const Node* card : View().cards->Children()) {
+            if (!card->IsActiveSelf()) continue;
+            const Rect rect = card->Require<Box>().WorldRect();
+            if (rect.min.x < view.min.x - 0.5f || rect.max.x > view.max.x + 0.5f) return false;
+        }
+        return true;
+    };
+    const auto rows = [this] {
+        std::set<int> tops;
+        for (const Node* card : View().cards->Children())
+            if (card->IsActiveSelf()) tops.insert(static_cast<int>(card->Require<Box>().WorldRect().max.y));
+        return tops.size();
+    };
+    int level = 5;
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(960, 540)}) {
+        Turn(size);
+        for (const auto& [count, rowsShown] : {std::pair{4u, 1u}, {6u, 2u}}) {
+            dialog->Open(Level(level++, cards(count)));
+            RunSeconds(1);
+            EXPECT_EQ(dialog->ShownCards().size(), count);
+            EXPECT_TRUE(whole()) << count << " at " << size.x;
+            if (size.x < size.y) EXPECT_EQ(rows(), rowsShown) << count;
+            EXPECT_EQ(CardsPivotX(), 0.5f) << count << " at " << size.x;
+            Shot(fmt::format("{}-{}", count, size.x));
+            View().OnOkButtonClick();
+            RunSeconds(1);
+            ASSERT_FALSE(dialog->IsOpen());
+        }
+    }
+    Turn({540, 960});
+    dialog->Open(Level(9, cards(12)));
     RunSeconds(1);
-    EXPECT_EQ(dialog->ShownCards().size(), 6u);
+    EXPECT_EQ(rows(), 2u);
     EXPECT_EQ(CardsPivotX(), 0) << "left-aligned, to scroll";
     EXPECT_THAT(Faults(), IsEmpty());
-    Shot("six");
+    Shot("twelve");
     View().OnOkButtonClick();
     RunSeconds(1);
     ASSERT_FALSE(dialog->IsOpen());
