@@ -173,7 +173,6 @@ void CraftDialog::BuildCard(ui::Card& card) {
                    .Wide(),
                EmptyNote("craft_nothing").Bind(m_EmptyNote).Hidden())
             .Wide(),
-        Spacer(),
         Row(IconButton("glyph_minus")
                 .Named("Less")
                 .Bind(m_DecButton)

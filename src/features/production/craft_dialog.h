@@ -110,6 +110,8 @@ private:
         int count = 1;
     };
 
+    /// As high as the recipes, their ingredients and the buttons: no empty sheet under them.
+    ui::CardSize Size() const override { return ui::CardSize::Medium; }
     void BuildCard(ui::Card& card) override;
     void RefreshOffers() override { UpdateIngredients(); }
 

@@ -333,7 +333,18 @@ QuestListElement& QuestList::Add(Quests::Quest& quest, bool loaded, bool moveup)
     element.GetNode().Require<Box>().SetAnchoredY(element.LinePosition);
     UpdateAllQuestsElement();
     if (loaded) element.icon->SetAlpha(1);
+    RaiseRewardBubbles();
     return element;
+}
+
+void QuestList::RaiseRewardBubbles() {
+    // The bubble is taller than a line of the column: it is drawn over the elements beside it, and takes
+    // the taps there, or one that slides out to show its progress would cover its "Take".
+    for (const Handle<QuestListElement>& element : m_Elements) {
+        if (!element || !element->GetBubbleRT()) continue;
+        Node& node = element->GetNode();
+        if (Node* parent = node.Parent()) node.SetSiblingIndex(parent->ChildCount());
+    }
 }
 
 std::list<Handle<QuestListElement>>::iterator QuestList::FirstFreeSlot() {
@@ -401,6 +412,7 @@ void QuestList::WaitForReward(Quests::Quest& quest, std::function<void(Quests::Q
     bubble.GetNode().SetParent(element->GetNode());
     bubble.GetNode().Require<Box>().SetIgnoresLayout(true);
     element->SetBubbleText(&bubble);
+    RaiseRewardBubbles();
 
     Handle<BubbleText> shown = bubble;
     panel.getRewardButton->evClicked.Connect(bubble, [shown, &quest, onRewardClick] {

@@ -126,6 +126,8 @@ private:
     void MoveElementUp(std::list<Handle<QuestListElement>>::iterator node);
     /// Where a new or lifted element goes: the top, or below the last one that carries a reward's bubble.
     std::list<Handle<QuestListElement>>::iterator FirstFreeSlot();
+    /// Puts the elements that carry a reward's bubble last among their siblings.
+    void RaiseRewardBubbles();
     void SlideTo(float x);
     /// Drops the handles of elements destroyed from outside.
     void Prune();

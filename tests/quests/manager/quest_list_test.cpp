@@ -227,6 +227,17 @@ TEST_F(QuestListTest, QuestsThatOpenWhileARewardWaitsComeInBelowItSoThatItsTakeS
         for (const auto& e : list->Elements()) order.push_back(e->GetNode().Name());
         EXPECT_THAT(order, testing::ElementsAre("above", "done", "new3", "new2", "new1")) << size.x;
 
+        // One that slides out beside it to show its progress passes under the bubble: "Take" still takes.
+        QuestListElement& below = *list->Find(*quests.back());
+        below.Show(2, nullptr);
+        RunSeconds(0.5);
+        int taken = 0;
+        Node& take = *ui::Element::FindBelow(element.GetBubbleRT()->GetNode(), "GetReward");
+        take.Require<Button>().evClicked.Connect(take, [&taken] { ++taken; });
+        TapOn(take);
+        RunFrames(2);
+        EXPECT_EQ(taken, 1) << size.x;
+
         // Once it is taken, the rest closes up as before.
         list->Remove(quest);
         for (const auto& e : std::vector(list->Elements().begin(), list->Elements().end()))
