@@ -25,12 +25,14 @@ protected:
     static int Stored(std::string_view kind) { return Player::Instance()->GetStorage().GetValue(kind); }
 
     /// Taps the first tappable object of `kind` `times` times, and waits until the one tapped has gone.
-    void WorkOff(std::string_view kind, int times) {
+    void WorkOff(std::string_view kind, int times) { WorkOff(FindTappableObject(kind), times); }
+    void WorkOff(BoardObject& object, int times) {
         Driver& driver = GetDriver();
-        const std::string id = FindTappableObject(kind).Id();
+        const std::string id = object.Id();
         for (int tap = 0; tap < times; ++tap) {
-            ASSERT_EQ(FindTappableObject(kind).Id(), id);
-            TapObject(driver, kind);
+            BoardObject* target = ById(id);
+            ASSERT_NE(target, nullptr) << id << " went after " << tap << " of " << times << " taps";
+            TapObject(driver, *target);
             driver.Wait(0.2);
         }
         driver.WaitUntil([&] { return ById(id) == nullptr; }, 60);
@@ -79,12 +81,12 @@ TEST_F(ClearingTest, ABushChoppedDownIsGoneWithWhatItDroppedAfterARelaunch) {
 TEST_F(ClearingTest, AGiftBoxKickedOpenLeavesAHatThatTheHedgehogWearsAfterARelaunchToo) {
     options.launch.size = {1280, 720};
     Driver& driver = Boot();
-    auto& box = dynamic_cast<GiftBox&>(FindTappableObject("gb_gift_box"));
-    ASSERT_EQ(box.Gift(), "ct_common_hat") << "the box nearest the house holds the hat";
+    auto& box = dynamic_cast<GiftBox&>(FindObjectById("gift_with_hat"));
+    ASSERT_EQ(box.Gift(), "ct_common_hat");
     const std::string id = box.Id();
     const Cell cell = box.Position();
 
-    WorkOff("gb_gift_box", box.ActionsTotal());
+    WorkOff(box, box.ActionsTotal());
     ASSERT_EQ(ById(id), nullptr);
     auto* hat = dynamic_cast<Clothes*>(TheBoard().GetBoardObject(cell));
     ASSERT_NE(hat, nullptr) << "the hat lies where the box stood";

@@ -13,6 +13,7 @@
 #include "objects/crops/seedbed.h"
 #include "play/level/import_level.h"
 #include "tests/driver/object_taps.h"
+#include "tests/play/animals_fixture.h"
 #include "tests/play/boot_test.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -83,6 +84,8 @@ TEST_F(ProductionPlayTest, TheSummerKitchenIsRepairedAndCooksCarrotSoup) {
 }
 
 TEST_F(ProductionPlayTest, TakingDownTheOldFenceOpensTheLandBehindIt) {
+    // A gift bubble over the fence would take the tap meant for it.
+    options.prepare = AnimalsHaveJustGiven;
     Driver& driver = Boot();
     const int area = Building::GetExpansionItem("bl_old_fence")->id;
     ASSERT_FALSE(Valley().Grid().IsAreaUnlocked(area));

@@ -90,7 +90,8 @@ TEST_F(ForgeDialogTest, TheNextToolOfEachTypeIsOfferedWithTheLockedOnesLastAndPr
     // A card that shows one price entry after one of two hides the second widget.
     pickaxe.AssignData(DataRegistry::Tools().FindItem("axe_1"));
     EXPECT_EQ(pickaxe.PriceViews().size(), 1u);
-    EXPECT_EQ(OfferCardView::Of(pickaxe.GetNode()).costs->GetNode().Children()[1]->IsActiveSelf(), false);
+    // The costs row holds the free note first, then one widget per price.
+    EXPECT_EQ(OfferCardView::Of(pickaxe.GetNode()).costs->GetNode().Children()[2]->IsActiveSelf(), false);
     EXPECT_THAT(Faults(), IsEmpty());
     Shot("forge");
 
