@@ -57,7 +57,14 @@ def with_bee(*target):
 
 
 def grass():
-    return with_bee([tuft((x, 36), 30) for x in (-30, -6, 18)])
+    """A clump of meadow grass gone to seed, with clover at its foot."""
+    stems = line("M-26 40Q-30 12-40-6M2 40Q4 4 6-18M18 40Q22 18 28 2", LEAVES.edge, 2.4)
+    heads = [group(solid(shapes.ellipse(0, 0, 4, 9), rounded(Ramp("#f4e3a1", "#c9a962")), width=1.6),
+                   at=(x, y), rotate=turn) for x, y, turn in ((-40, -12, -24), (6, -26, 0), (28, -4, 22))]
+    clumps = [tuft((x, 42), height) for x, height in ((-30, 30), (12, 34), (-10, 42), (28, 26), (-40, 22))]
+    clover = [group(solid(shapes.circle(0, -5, 5), rounded(LEAVES), width=1.4), at=(-20, 46), rotate=turn)
+              for turn in (-60, 60, 180)]
+    return with_bee(stems, heads, clumps, clover, flower((20, 42), 6, WHITE))
 
 
 def bush():
@@ -75,12 +82,30 @@ def stump():
                           line(shapes.ellipse(0, -4, 14, 5), WOOD.light, 2)))
 
 
+def fir():
+    return with_bee(group(trees.fir(), at=(-4, 48), scale=0.62))
+
+
 def stone():
-    return with_bee(solid("M-34 24Q-40 0-18-16Q6-28 28-10Q40 8 30 24Z", rounded(STONE), highlight(-12, -6, 8, 4)))
+    """A field stone, low and flat, with a pebble beside it."""
+    return with_bee(solid("M-36 34Q-40 14-20 8Q2 0 22 8Q38 16 32 34Z", rounded(STONE), highlight(-16, 14, 7, 3),
+                          line("M2 10L6 20L2 26", STONE.edge, 1.8, opacity=0.6)),
+                    solid(shapes.ellipse(38, 32, 9, 6), rounded(STONE), width=2))
+
+
+def boulder():
+    """A great boulder, as tall as wide, cracked and with moss on its crown."""
+    rock = "M-40 36Q-48 4-30-22Q-10-44 16-38Q42-28 42 4Q44 30 34 38Q0 46-40 36Z"
+    moss = shapes.blob((-30, -20), (-10, -40), (18, -38), (34, -22), (10, -24), (-14, -14))
+    return with_bee(solid(rock, rounded(STONE.shaded(0.1)), fill(moss, rounded(LEAVES), opacity=0.95),
+                          line("M-6-12L-12 6L-4 18M20 4L28 22", STONE.edge, 2, opacity=0.7),
+                          highlight(-26, -2, 8, 4)),
+                    [solid(shapes.ellipse(x, 40, r, r * 0.6), rounded(STONE), width=1.6) for x, r in ((-46, 5), (46, 6))],
+                    tuft((-30, 42), 12), tuft((26, 44), 10))
 
 
 for kind, draw in (("bee_travel1", travel_long), ("bee_travel2", travel_orchard), ("bee_travel3", travel_linden),
-                   ("bee_ga_grass", grass), ("bee_ga_bush", bush), ("bee_ga_tree", tree), ("bee_ga_fir", tree),
-                   ("bee_ga_stump", stump), ("bee_ga_stone", stone), ("bee_ga_boulder", stone)):
+                   ("bee_ga_grass", grass), ("bee_ga_bush", bush), ("bee_ga_tree", tree), ("bee_ga_fir", fir),
+                   ("bee_ga_stump", stump), ("bee_ga_stone", stone), ("bee_ga_boulder", boulder)):
     save_icon(kind, draw())
 save_icon("fr_linden", travel_linden()[0], travel_linden()[1])
