@@ -74,7 +74,7 @@ def sail_cloth():
 def herbal_tea():
     """A cup of tea with a leaf and a flower floating in it, and steam."""
     cup = "M-38-14H30Q30 28 0 36Q-36 30-38-14Z"
-    steam = "M-14-26Q-22-40-12-50Q-4-60-12-70M8-26Q0-40 10-50Q18-60 10-68"
+    steam = "M-14-24Q-22-36-12-44Q-4-52-10-58M8-24Q0-36 10-44Q18-52 12-58"
     return [line(steam, WHITE, 4, opacity=0.9), line(steam, CUP.dark, 1.5, opacity=0.6),
             stalk("M28-4Q50-6 44 12Q40 22 22 18", CUP.dark, 5),
             solid(cup, sideways(CUP), fill(shapes.ellipse(-4, -14, 34, 8), TEA)),
@@ -102,22 +102,36 @@ for kind, draw in (("rs_compost", compost), ("rs_weather_lore", weather_lore), (
 
 
 def sugar_work():
-    """A pan of golden caramel with a spoon drawing a thread from it."""
-    caramel = Ramp("#f3b05c", "#b8641e")
-    return [solid("M-52 10Q-48 40 0 42Q48 40 52 10Z", sideways(STONE)), solid(shapes.ellipse(0, 10, 52, 14), STONE.lit(0.2)),
-            fill(shapes.ellipse(0, 10, 44, 10), rounded(caramel)), stalk("M52 10H66", WOOD.dark, 6),
-            stalk("M-6-30Q-16-10 4 4", caramel.dark, 3), group(solid(shapes.ellipse(0, 0, 9, 6), rounded(STONE)),
-                                                            stalk("M0-4L16-24", WOOD.light, 4), at=(-8, -32)),
-            highlight(-30, 28, 8, 3)]
+    """A copper saucepan of golden caramel, a wooden spoon lifting a long drip out of it, and sugar cubes."""
+    caramel = Ramp("#ffc766", "#c0641e")
+    copper = Ramp("#f4a77a", "#b0552c")
+    pan = [stalk("M38 8L60-2", WOOD.dark, 8),
+           solid("M-46 4Q-44 42 -4 44Q38 42 40 4Z", sideways(copper), highlight(-30, 22, 4, 9, rotate=10)),
+           solid(shapes.ellipse(-3, 4, 43, 11), copper.lit(0.25)),
+           fill(shapes.ellipse(-3, 5, 36, 8), rounded(caramel)),
+           line("M-22 6Q-10 2 4 6", "#ffffff", 2.4, 0.6)]
+    spoon = group(stalk("M0 0L26-38", WOOD.light, 6), solid(shapes.ellipse(0, 2, 9, 7), rounded(WOOD), width=2.6),
+                  at=(-6, -16))
+    drip = solid("M-10-12Q-6 2-8 4Q-4 8-2 4Q-4-4-4-12Z", rounded(caramel), width=2)
+    cubes = [group(solid(shapes.rect(-8, -8, 16, 16, 3), rounded(Ramp("#ffffff", "#e6dccb")), width=2.4),
+                   at=(x, y), rotate=r) for x, y, r in ((-44, 44, -12), (-28, 50, 10))]
+    return group(pan, drip, spoon, cubes, at=(2, 4), scale=0.86)
 
 
 def glazing():
-    """A tile half glazed, with a brush of blue glaze over it."""
-    tile = Ramp("#8fd0ff", "#2f6fc0")
+    """A clay jug dipped in glaze: the lower part glossy blue with drips running down, the neck still bare clay,
+    and a brush wet with the same blue."""
+    glaze = Ramp("#8fd0ff", "#2f6fc0")
     clay = Ramp("#f0a978", "#b8643c")
-    return [solid("M0-30L52 4L0 38L-52 4Z", rounded(clay)), fill("M0-30L52 4L26 21L-26-13Z", rounded(tile)),
-            line("M-26-13L26 21", WHITE, 3, 0.7), group(stalk("M0 0L22-28", WOOD.dark, 6),
-                                                       solid(shapes.rect(-8, -4, 16, 16, 4), rounded(tile)), at=(14, -18))]
+    jug = "M-14-44H14V-34Q14-24 24-14Q36 0 34 20Q30 44 0 46Q-30 44-34 20Q-36 0-24-14Q-14-24-14-34Z"
+    glazed = "M-40-2Q-22 4-14 0Q-10 10-6 2Q8 6 14 0Q18 12 22 2Q32 4 40-2V60H-40Z"
+    handle = stalk("M22-26Q46-26 40 2Q38 10 32 12", clay.dark, 7)
+    brush = group(stalk("M0 0L-26 30", WOOD.light, 6), solid(shapes.rect(-4, -10, 8, 12, 2), sideways(STONE), width=2),
+                  solid("M-5-10Q0-26 5-10Z", rounded(glaze), width=2), at=(-36, -10), rotate=-20)
+    return [handle,
+            solid(jug, sideways(clay), fill(glazed, linear(glaze, (0, 0), (1, 1))),
+                  line("M-22 10Q-24 24-16 36", "#ffffff", 3, 0.6), line("M-14-40H14", clay.dark, 2, 0.7)),
+            highlight(-10, -30, 2.5, 6, rotate=0), brush]
 
 
 def setting():
