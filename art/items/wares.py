@@ -109,11 +109,15 @@ def shaving(length, ramp):
 
 
 dust = Ramp("#fbe2b0", "#dcae6a")
-save_icon("ra_sawdust", solid("M-52 44Q-50 10-20 0Q0-10 20 0Q50 10 52 44Z", rounded(dust)),
-          [fill(shapes.circle(x, y, 2.2), PLANK.dark, 0.7)
-           for x, y in ((-34, 30), (-20, 16), (-6, 34), (6, 12), (22, 26), (36, 36), (-10, 22), (30, 14))],
-          group(shaving(44, PLANK), at=(-40, -10), rotate=-10), group(shaving(36, PLANK.lit(0.2)), at=(-4, -30), rotate=8),
-          group(shaving(30, PLANK.shaded()), at=(18, -6), rotate=-24))
+burlap = Ramp("#e9cf9a", "#b08a52")
+save_icon("ra_sawdust",
+          solid("M-40 44Q-50 14-34-14Q-40-22-34-26Q0-34 34-26Q40-22 34-14Q50 14 40 44Q0 52-40 44Z", sideways(burlap),
+                line("M-30 0Q0 8 30 0M-34 24Q0 32 34 24", burlap.edge, 1.6, 0.45)),
+          solid("M-32-20Q-16-36 0-34Q18-38 32-20Q0-10-32-20Z", rounded(dust)),
+          group(shaving(30, PLANK), at=(-26, -36), rotate=-16), group(shaving(26, PLANK.lit(0.2)), at=(2, -44), rotate=10),
+          solid("M-4 50Q8 30 30 34Q52 36 58 50Z", rounded(dust), width=2.4),
+          [fill(shapes.circle(x, y, 2), PLANK.dark, 0.7) for x, y in ((-20, -24), (8, -26), (22, -22), (14, 44), (34, 40), (46, 46))],
+          group(shaving(22, PLANK.shaded()), at=(22, 26), rotate=-20), highlight(-30, 6, 4, 9, rotate=10))
 crate_top = "M0-44L46-22L0 0L-46-22Z"
 save_icon("ra_crate", solid("M-46-22L0 0V48L-46 26Z", PLANK, line("M-46-6L0 16M-46 10L0 32", PLANK.edge, 2)),
           solid("M46-22L0 0V48L46 26Z", PLANK.shaded(), line("M46-6L0 16M46 10L0 32", PLANK.edge, 2)),
@@ -151,10 +155,12 @@ save_icon("ra_dried_apples", stalk("M-50-40Q0-20 50-40", BARK.dark, 3),
           [group(solid(shapes.circle(0, 0, 15), rounded(CREAM), fill(shapes.circle(0, 0, 6), CREAM.dark),
                        line(shapes.circle(0, 0, 15), TOMATO.dark, 3)), at=(x, y))
            for x, y in ((-34, -22), (0, -8), (34, -22), (-17, 16), (17, 16))])
-save_icon("ra_dried_herbs", [group(solid("M0 0Q-8-24 0-50Q8-24 0 0Z", Ramp("#c9d98a", "#7d9a3c"), width=2), at=(0, 20),
-                                   rotate=a) for a in (-28, -12, 4, 20, 34)],
-          stalk("M-4 20L-8 56M4 20L8 56M0 20V56", Ramp("#c9d98a", "#7d9a3c").dark, 2.4),
-          solid(shapes.rect(-12, 14, 24, 10, 3), ALERT))
+HERB = Ramp("#d4e09a", "#7d9a3c")
+save_icon("ra_dried_herbs", stalk("M0-58V-40", BARK.dark, 2.4),
+          group([group(stalk("M0 0V-80", HERB.dark, 2.6),
+                       [leaf((0, -dy), 18, side * 55, HERB) for dy, side in ((30, -1), (42, 1), (54, -1), (66, 1), (78, -1))],
+                       rotate=turn) for turn in (-20, 20, 0)], at=(0, -36), rotate=180),
+          solid(shapes.rect(-10, -44, 20, 12, 3), rounded(ALERT)), line("M-8-38H8", WHITE, 1.6, 0.6))
 def sunflower_seed(x, y, r):
     return group(solid("M0-12Q9-4 5 10Q0 14-5 10Q-9-4 0-12Z", rounded(Ramp("#5a4a42", "#241a16")), width=2,
                        *[line(f"M{dx}-8Q{dx * 1.4} 0 {dx}  8", "#e9e2d4", 1.4, 0.9) for dx in (-2.5, 2.5)]),
@@ -237,14 +243,21 @@ save_icon("ra_paint", solid("M-36-20V36Q0 50 36 36V-20Z", sideways(STONE)), soli
           fill(shapes.ellipse(0, -20, 30, 8), rounded(TOMATO)), solid("M-30-16V10Q-24 18-20 8V-12Z", rounded(TOMATO), width=2),
           group(stalk("M0 0L26-40", WOOD.dark, 6), solid(shapes.rect(-6, -2, 12, 14, 3), rounded(TOMATO), width=2),
                 at=(18, -8)))
-save_icon("ra_dye", solid("M-50 40Q-30 10-6 24Q14 36 40 20L48 44Q20 58-6 48Q-30 40-50 56Z", rounded(ORANGE),
-                          line("M-40 44Q-20 30 0 38Q20 46 40 34", ORANGE.edge, 2, 0.5)),
-          solid("M-12-52H12V-40Q10 16 0 18Q-10 16-12-40Z", GLASS), fill("M-9-24H9Q8 12 0 14Q-8 12-9-24Z", rounded(ORANGE)),
-          solid(shapes.rect(-15, -60, 30, 12, 4), rounded(BARK)), line("M-6-36V6", WHITE, 3, 0.6))
-save_icon("ra_varnish", solid("M-34-28V40H34V-28Z", sideways(Ramp("#e6c07a", "#a86e2a"))),
-          solid(shapes.ellipse(0, -28, 34, 10), Ramp("#f3d9a0", "#c9954a")), stalk("M-20-34Q0-64 20-34", INK, 3),
-          solid(shapes.rect(-22, -4, 44, 28, 4), CREAM), group(solid("M-10 8Q-14-4 0-8Q14-4 10 8Z", rounded(WOOD), width=2),
-                                                                  at=(0, 10)))
+cloth = [group(solid(shapes.rect(-40, -7, 80, 14, 5), sideways(ramp), line("M-30 0H30", ramp.edge, 1.6, 0.5)), at=(0, y))
+         for y, ramp in ((44, SKY), (30, LEAVES), (16, ORANGE))]
+save_icon("ra_dye", group(cloth, at=(-14, 0)),
+          group(bottle(ORANGE), at=(28, -10), scale=0.85),
+          group(solid("M0-8Q6 0 6 4Q6 10 0 10Q-6 10-6 4Q-6 0 0-8Z", rounded(ORANGE), width=2), at=(-30, -12)))
+varnished = Ramp("#f7b860", "#a8561c")
+save_icon("ra_varnish",
+          group(solid("M-20-16V16Q0 24 20 16V-16Z", sideways(Ramp("#d8dce4", "#7c8594")),
+                      solid(shapes.rect(-20, -6, 40, 14, 2), CREAM, fill(shapes.circle(0, 1, 4), AMBER))),
+                solid(shapes.ellipse(0, -16, 20, 6), rounded(AMBER)), at=(-28, -24)),
+          solid("M-52 26L12 -8L56 14L-8 48Z", PLANK, line("M-34 26L18 0M-20 34L32 8", PLANK.edge, 1.4, 0.5),
+                fill("M4-4L12-8L56 14L-8 48L-16 44Z", varnished, 0.9),
+                line("M14 4L40 18M4 16L30 30", WHITE, 3, 0.6)),
+          group(stalk("M0 0L40-30", WOOD.light, 6), solid(shapes.rect(-8, -6, 12, 12, 3), sideways(STONE), width=2),
+                solid("M-8-6Q-22 0-8 6Z", rounded(varnished), width=2), at=(-2, 18), rotate=0))
 
 # ---- The toy house
 
@@ -261,8 +274,14 @@ save_icon("ra_kite", stalk("M0 40Q-20 50-10 60Q10 56-6 48", INK, 2), solid("M0-5
 
 # ---- The smeltery
 
-save_icon("ra_iron_bar", solid("M-52 24L-34-14H34L52 24Z", sideways(IRON)), solid("M-34-14L-22-26H46L34-14Z", IRON.lit(0.3)),
-          solid("M34-14L46-26L62 10L52 24Z", IRON.shaded(0.2)), highlight(-18, -4, 12, 3, rotate=0))
+def ingot(x, y):
+    """A steel bar seen from above its near corner: a sloping top, a lit front and a shaded end."""
+    return group(solid("M-40 10L-30-10H30L40 10Z", IRON.lit(0.35)), solid("M-40 10H40V24H-40Z", sideways(IRON)),
+                 solid("M30-10L40 10V24L32 6Z", IRON.shaded(0.25)),
+                 line("M-12 2L-8-4H8L12 2", IRON.edge, 1.6, 0.6), highlight(-22, 16, 10, 2, rotate=0), at=(x, y))
+
+
+save_icon("ra_iron_bar", ingot(-10, 22), ingot(14, 20), ingot(2, -4))
 save_icon("ra_nails", [group(stalk("M0-40V30", IRON.dark, 5), solid(shapes.ellipse(0, -42, 12, 4), rounded(IRON), width=2),
                              solid("M-3 30L0 42L3 30Z", IRON.dark, width=1.4), at=(x, 0), rotate=r)
                        for x, r in ((-26, -20), (0, 0), (26, 24))])
