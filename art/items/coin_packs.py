@@ -62,5 +62,6 @@ def chest():
             flat_coin(-40, 52, 18), standing_coin(46, 40, 16, rotate=20)]
 
 
-for kind, draw in (("st_coins_small", stack), ("st_coins_medium", pouch), ("st_coins_large", chest)):
-    save_icon(kind, draw())
+save_icon("st_coins_small", stack())
+save_icon("st_coins_medium", group(pouch(), at=(0, -4), scale=0.92))
+save_icon("st_coins_large", group(chest(), at=(-3, -3), scale=0.86))

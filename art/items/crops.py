@@ -218,8 +218,8 @@ def watermelon():
             line("M-56-10H56", INK, EDGE)]
 
 
-for name, picture, color in (("potato", potato(), Ramp("#c9a2f2", "#8a5cc9")), ("onion", onion(), LEAVES),
-                             ("cabbage", cabbage(), GOLD), ("beet", beet(), LEAVES), ("pea", pea(), ALERT),
+for name, picture, color in (("potato", potato(), Ramp("#c9a2f2", "#8a5cc9")), ("onion", group(onion(), at=(0, 4), scale=0.9), LEAVES),
+                             ("cabbage", cabbage(), GOLD), ("beet", group(beet(), at=(0, 9), scale=0.82), LEAVES), ("pea", pea(), ALERT),
                              ("pepper", bell_pepper(), WATER), ("eggplant", eggplant(), GOLD),
                              ("sunflower", sunflower(), WATER), ("watermelon", watermelon(), GOLD)):
     save_icon(f"fr_{name}", picture)
@@ -294,8 +294,8 @@ def lavender():
 
 
 save_icon("fr_pear", pear())
-save_icon("fr_cherry", cherries())
-save_icon("fr_plum", plums())
+save_icon("fr_cherry", group(cherries(), at=(0, 6), scale=0.9))
+save_icon("fr_plum", group(plums(), at=(0, 4), scale=0.92))
 save_icon("fr_rose", roses())
 save_icon("fr_daisy", daisies())
-save_icon("fr_lavender", lavender())
+save_icon("fr_lavender", group(lavender(), at=(0, 5), scale=0.9))

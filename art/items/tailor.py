@@ -123,4 +123,5 @@ def promo_tailor():
 for kind, draw in (("Yarn", yarn), ("order1", mittens), ("order2", sweater), ("order3", fur_hat),
                    ("order4", scarf), ("order5", socks), ("order6", blanket), ("tailor_chest", tailor_chest),
                    ("tailor_gift", tailor_gift), ("promo_tailor", promo_tailor)):
-    save_icon(kind, draw())
+    # The chest and the gift carry a ball of yarn above them, so they are drawn a little smaller to keep it in.
+    save_icon(kind, group(draw(), at=(0, 6), scale=0.9) if kind in ("tailor_chest", "tailor_gift") else draw())

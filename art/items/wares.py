@@ -126,11 +126,11 @@ save_icon("ra_crate", solid("M-46-22L0 0V48L-46 26Z", PLANK, line("M-46-6L0 16M-
 
 # ---- The cider press
 
-save_icon("ra_apple_juice", glass_of(AMBER), group(solid("M0 0A16 16 0 0 1 16 0Z", CREAM, width=2.4), at=(14, -34)),
-          apple(-4, -48, 10))
-save_icon("ra_carrot_juice", bottle(ORANGE, CREAM),
+save_icon("ra_apple_juice", group(glass_of(AMBER), group(solid("M0 0A16 16 0 0 1 16 0Z", CREAM, width=2.4), at=(14, -34)),
+          apple(-4, -48, 10), at=(0, 8), scale=0.86))
+save_icon("ra_carrot_juice", group(bottle(ORANGE, CREAM),
           group([solid("M0 0Q-10-12-6-22Q2-14 0 0Z", LEAVES, width=2), solid("M0 0Q10-12 6-22Q-2-14 0 0Z", LEAVES, width=2)],
-                at=(0, -44)))
+                at=(0, -44)), at=(0, 6), scale=0.86))
 save_icon("ra_berry_smoothie", stalk("M8-20L22-56", ALERT.light, 5), glass_of(BERRY, 80), strawberry(-16, -44, 0.7),
           fill(shapes.ellipse(0, -22, 18, 5), CREAM.light, 0.9))
 
@@ -179,15 +179,15 @@ save_icon("ra_roasted_seeds", solid("M-36-22Q0-32 36-22L6 54Q0 60-6 54Z", sidewa
 save_icon("ra_stool", solid(shapes.ellipse(0, -20, 40, 14), rounded(PLANK.lit(0.2))),
           stalk("M-28-14L-38 46M28-14L38 46M0-8V52", PLANK.dark, 7), stalk("M-32 20H32", PLANK.dark, 4),
           solid("M-40-20V-12Q0 6 40-12V-20Q0-4-40-20Z", PLANK))
-save_icon("ra_cupboard", solid(shapes.rect(-38, -56, 76, 108, 6), sideways(WOOD)),
+save_icon("ra_cupboard", group(solid(shapes.rect(-38, -56, 76, 108, 6), sideways(WOOD)),
           solid(shapes.rect(-30, -48, 28, 50, 3), GLASS), solid(shapes.rect(2, -48, 28, 50, 3), GLASS),
           [solid(shapes.rect(x, 10, 28, 32, 3), WOOD.lit(0.2)) for x in (-30, 2)],
           [fill(shapes.circle(x, -14, 5), rounded(c)) for x, c in ((-16, ALERT), (16, SKY))],
-          [solid(shapes.circle(x, 26, 3), GOLD, width=1.4) for x in (-6, 6)], solid(shapes.rect(-44, -62, 88, 10, 3), WOOD.lit(0.3)))
-save_icon("ra_rocking_chair", stalk("M-50 44Q0 64 50 44", WOOD.dark, 6),
+          [solid(shapes.circle(x, 26, 3), GOLD, width=1.4) for x in (-6, 6)], solid(shapes.rect(-44, -62, 88, 10, 3), WOOD.lit(0.3)), at=(0, 4), scale=0.88))
+save_icon("ra_rocking_chair", group(stalk("M-50 44Q0 64 50 44", WOOD.dark, 6),
           stalk("M-30 50L-24 0M26 50L22 0M-24-56L-24 0", WOOD.dark, 6),
           solid("M-34-60H-14V4H-34Z", WOOD.lit(0.2), line("M-24-50V-6", WOOD.edge, 2)),
-          solid("M-32 0H32L28 10H-30Z", rounded(WOOD)), solid(shapes.rect(-24, -10, 50, 10, 4), rounded(ALERT)))
+          solid("M-32 0H32L28 10H-30Z", rounded(WOOD)), solid(shapes.rect(-24, -10, 50, 10, 4), rounded(ALERT)), at=(0, 3), scale=0.92))
 
 # ---- The jam cottage
 
@@ -209,10 +209,10 @@ save_icon("ra_wreath", line(shapes.circle(0, 0, 38), LEAVES.dark, 18), line(shap
           [leaf(shapes.polar(38, a), 16, a + 90) for a in range(0, 360, 30)],
           [flower(shapes.polar(38, a), 7, c) for a, c in ((200, TOMATO.light), (250, GOLD.light), (300, BERRY.light))],
           solid("M-10 36L0 44L10 36L4 58H-4Z", ALERT, width=2))
-save_icon("ra_flower_basket", stalk("M-36 0Q0-70 36 0", BASKET.dark, 6),
+save_icon("ra_flower_basket", group(stalk("M-36 0Q0-70 36 0", BASKET.dark, 6),
           [tulip(x, 4, c, l) for x, c, l in ((-20, TOMATO, -6), (0, GOLD, 0), (20, BERRY, 6))],
           solid("M-44 0H44L34 44H-34Z", sideways(BASKET), line("M-40 14H40M-37 28H37M-20 0V44M0 0V44M20 0V44",
-                                                               BASKET.edge, 2)))
+                                                               BASKET.edge, 2)), at=(0, 8), scale=0.86))
 
 # ---- The manor kitchen
 
@@ -268,9 +268,9 @@ save_icon("ra_wooden_horse", stalk("M-48 40Q0 58 48 40", TOMATO.dark, 6),
           stalk("M-28 40L-20 8M26 40L18 8", WOOD.dark, 5),
           solid("M-34 10Q-38-10-20-12H12L22-40Q28-50 40-44L46-30Q40-24 32-28L26-8Q24 12 14 12Z", rounded(PAPER)),
           stalk("M14-40Q4-34 8-20", TOMATO, 5), fill(shapes.circle(36, -38, 2.6), INK), stalk("M-34-4Q-50 0-46 18", BARK, 4))
-save_icon("ra_kite", stalk("M0 40Q-20 50-10 60Q10 56-6 48", INK, 2), solid("M0-58L36-6L0 40L-36-6Z", rounded(TOMATO)),
+save_icon("ra_kite", group(stalk("M0 40Q-20 50-10 60Q10 56-6 48", INK, 2), solid("M0-58L36-6L0 40L-36-6Z", rounded(TOMATO)),
           solid("M0-58L36-6H-36Z", rounded(GOLD)), line("M0-58V40M-36-6H36", WOOD.dark, 3),
-          [group(solid("M-6 0L0-6L6 0L0 6Z", rounded(c), width=1.6), at=(x, y)) for x, y, c in ((-12, 50, SKY), (-2, 56, LEAVES))])
+          [group(solid("M-6 0L0-6L6 0L0 6Z", rounded(c), width=1.6), at=(x, y)) for x, y, c in ((-12, 50, SKY), (-2, 56, LEAVES))], at=(0, -4), scale=0.88))
 
 # ---- The smeltery
 
@@ -317,15 +317,15 @@ save_icon("ra_honey_bun", solid("M-48 28Q-52-20 0-26Q52-20 48 28Q0 40-48 28Z", r
 
 # ---- The sweet machine
 
-save_icon("ra_lollipop", stalk("M0 10V60", WHITE, 6), solid(shapes.circle(0, -14, 34), rounded(BERRY)),
+save_icon("ra_lollipop", group(stalk("M0 10V60", WHITE, 6), solid(shapes.circle(0, -14, 34), rounded(BERRY)),
           line("M0-14m-22 0a22 22 0 1 1 22 22a15 15 0 1 1-15-15a8 8 0 1 1 8 8", WHITE, 5, 0.8),
-          highlight(-18, -30, 8, 4))
+          highlight(-18, -30, 8, 4), at=(0, -6), scale=0.88))
 save_icon("ra_toffee", solid("M-52-20L-30 0L-52 20Z", rounded(GOLD)), solid("M52-20L30 0L52 20Z", rounded(GOLD)),
           solid(shapes.rect(-32, -20, 64, 40, 12), rounded(Ramp("#e8a65c", "#a65a22"))),
           line("M-20-10Q0-4 20-10", WHITE, 3, 0.6), stalk("M-30-14V14M30-14V14", GOLD.dark, 3))
-save_icon("ra_caramel_apple", stalk("M0-10V-56", WOOD.light, 6), apple(0, 14, 30),
+save_icon("ra_caramel_apple", group(stalk("M0-10V-56", WOOD.light, 6), apple(0, 14, 30),
           solid("M-30 10Q-30-14 0-16Q30-14 30 10Q24 18 18 8Q10 20 2 8Q-8 20-14 8Q-22 18-30 10Z",
-                rounded(Ramp("#f3b05c", "#b8641e"))))
+                rounded(Ramp("#f3b05c", "#b8641e"))), at=(0, 6), scale=0.88))
 
 # ---- The old kiln
 
@@ -398,8 +398,8 @@ save_icon("ra_healing_balm", solid("M-40-10V32Q0 44 40 32V-10Z", sideways(CLAY))
 
 save_icon("ra_ring", line(shapes.ellipse(0, 16, 36, 28), INK, 16), line(shapes.ellipse(0, 16, 36, 28), IRON.light, 10),
           crystal(0, -20, 2.2))
-save_icon("ra_necklace", stalk("M-44-44Q-50 20 0 34Q50 20 44-44", GOLD.dark, 3),
-          [crystal(x, y, 1.2) for x, y in ((-32, 6), (-16, 24), (16, 24), (32, 6))], crystal(0, 42, 1.8, PLUM))
+save_icon("ra_necklace", group(stalk("M-44-44Q-50 20 0 34Q50 20 44-44", GOLD.dark, 3),
+          [crystal(x, y, 1.2) for x, y in ((-32, 6), (-16, 24), (16, 24), (32, 6))], crystal(0, 42, 1.8, PLUM), at=(0, -4), scale=0.88))
 save_icon("ra_brooch", solid(shapes.ellipse(0, 0, 50, 38), rounded(IRON)), solid(shapes.ellipse(0, 0, 40, 28), rounded(TILE)),
           flower((0, 0), 10, WHITE), crystal(0, 0, 1.3, PLUM), highlight(-22, -14, 8, 4))
 
