@@ -84,10 +84,19 @@ def jacket():
 
 
 def waistcoat():
-    swirls = line("M-30 30Q-20 10-30-6M-18 40Q-8 20-18 4M30 30Q20 10 30-6M18 40Q8 20 18 4", GOLD.light, 3, opacity=0.9)
-    buttons = [solid(shapes.circle(0, y, 4), GOLD, width=2) for y in (-4, 14, 32)]
-    return [solid(BODY, linear(puppet.PURPLE, (0, 0), (1, 1)), swirls, line("M0-18V52", puppet.PURPLE.edge, 3)),
-            buttons, highlight(-26, -22, 8, 4)]
+    """A festive waistcoat, not a plain vest: a deep V over a white shirt and a bow tie, a hem cut to two points,
+    gold buttons, welt pockets and a watch chain."""
+    body = ("M-20-46L0-4L20-46Q38-42 42-20Q36 0 40 30L36 50L6 38L0 42L-6 38L-36 50L-40 30Q-36 0-42-20Q-38-42-20-46Z")
+    shirt = solid("M-22-46H22L0-2Z", linear(Ramp("#ffffff", "#dfe6ee")), width=2.6)
+    bow = [solid("M0-38L-16-46V-30Z", rounded(ALERT), width=2.2), solid("M0-38L16-46V-30Z", rounded(ALERT), width=2.2),
+           solid(shapes.circle(0, -38, 4.5), ALERT.shaded(0.1), width=2)]
+    trim = line("M-20-46L0-4L20-46M-36 50L-6 38L0 42L6 38L36 50", GOLD.light, 3, opacity=0.9)
+    pockets = line("M-32 12L-14 10M14 10L32 12", puppet.PURPLE.edge, 3)
+    buttons = [solid(shapes.circle(0, y, 4), GOLD, width=2) for y in (6, 20, 32)]
+    chain = [line("M-22 12Q-12 24 0 20", GOLD.dark, 2.4), solid(shapes.circle(-24, 14, 5), rounded(GOLD), width=2)]
+    return [shirt, solid(body, linear(puppet.PURPLE, (0, 0), (1, 1)), trim, pockets,
+                         line("M0-4V38", puppet.PURPLE.edge, 2.4)),
+            bow, chain, buttons, highlight(-28, -24, 7, 4)]
 
 
 save_icon("ct_knit_cap", worn_hat(puppet.HATS["ct_knit_cap"]))
