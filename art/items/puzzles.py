@@ -7,7 +7,7 @@ from kit.faces import cheek, eye
 from kit.icons import save_icon, solid
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded
 from kit.palette import ALERT, BARK, GOLD, GRASS, INK, WHITE, Ramp
-from kit.svg import group, save
+from kit.svg import group, save, within
 
 # A picture is two pieces wide and three high.
 PIECE = 160
@@ -86,12 +86,21 @@ def orchard():
             flowers(((30, 450), (60, 420), (280, 440), (300, 470)), WHITE)]
 
 
+PIECE_SHAPE = ("M-34-34H-8C-10-46 10-46 8-34H34V-8C46-10 46 10 34 8V34H8C10 22-10 22-8 34H-34V8"
+               "C-22 10-22-10-34-8Z")
+
+
 def promo_puzzle():
-    """A piece of a puzzle, with its knobs, in gold."""
-    piece = ("M-34-34H-8C-10-46 10-46 8-34H34V-8C46-10 46 10 34 8V34H8C10 22-10 22-8 34H-34V8"
-             "C-22 10-22-10-34-8Z")
-    return [solid(piece, GOLD, width=4), fill(shapes.rect(-22, -22, 44, 44, 6), SKY.light, opacity=0.6),
-            highlight(-20, -24, 8, 3, opacity=0.8)]
+    """Two pieces of a puzzle about to fit together, each showing its share of the orchard's picture, with a
+    gleam where they meet."""
+    picture = orchard()
+
+    def piece(shift, at, rotate):
+        return group(solid(PIECE_SHAPE, GOLD, within(PIECE_SHAPE, group(picture, at=shift, scale=0.32)), width=4),
+                     at=at, rotate=rotate)
+
+    return group(piece((-26, -60), (-28, 22), -8), piece((-78, -62), (30, -26), 12),
+                 solid(shapes.star(46, 42, 13, 5, 4), GOLD, width=2.4), highlight(-50, 0, 7, 3, opacity=0.8), scale=0.8)
 
 
 for kind, draw in (("pz_out_of_energy", meadow), ("pz_orchard", orchard)):
