@@ -42,15 +42,22 @@ def mint_tea():
 
 
 def berry_pie():
-    """A round pie with a lattice top and a slice of filling showing."""
-    dish = shapes.ellipse(0, 16, 54, 24)
-    top = shapes.ellipse(0, 4, 48, 22)
-    lattice = "".join(f"M{x}-14L{x + 14}24" for x in (-34, -14, 6, 26)) + "".join(
-        f"M{x}24L{x + 14}-14" for x in (-44, -24, -4, 16))
-    return [solid(dish, CRUST.shaded(0.1)), solid(top, rounded(BRAMBLE)),
-            group(line(lattice, CRUST.light, 7), line(lattice, CRUST.dark, 1.4, opacity=0.4)),
-            line(top, CRUST.light, 8), line(top, CRUST.dark, 2, opacity=0.5),
-            highlight(-26, -4, 8, 3)]
+    """A deep round pie in its dish, woven over with a lattice of crust through which the dark filling shows, and
+    blackberries on top."""
+    dish = shapes.ellipse(0, 18, 56, 24)
+    top = shapes.ellipse(0, 6, 48, 22)
+    lattice = "".join(f"M{x} -20L{x + 22} 32" for x in range(-58, 50, 20)) + "".join(
+        f"M{x} 32L{x + 22} -20" for x in range(-68, 40, 20))
+    side = "M-48 6Q-48 34 0 34Q48 34 48 6Z"
+    berries = [group(solid(shapes.circle(0, 0, 7), rounded(BRAMBLE), width=2),
+                     fill("".join(shapes.circle(dx, dy, 2.6) for dx, dy in ((-3, -3), (3, -2), (0, 3))), BRAMBLE.light, 0.5),
+                     at=(x, y)) for x, y in ((-8, -6), (6, -8), (-1, 2))]
+    return group(solid(dish, linear(Ramp("#e6e3de", "#9b9898"), (0, 0), (1, 0))),
+                 solid(side, linear(CRUST, (0, 0), (1, 0)), line("M-40 22Q0 34 40 22", CRUST.dark, 2, 0.5)),
+                 solid(top, rounded(BRAMBLE),
+                       group(line(lattice, CRUST.dark, 8), line(lattice, CRUST.light, 5.4))),
+                 line(top, CRUST.light, 7), line(top, CRUST.dark, 1.6, opacity=0.5),
+                 berries, fill(shapes.ellipse(-8, -16, 6, 4), LEAVES.dark), highlight(-30, -2, 8, 3), at=(0, 2))
 
 
 def honey_cake():
