@@ -76,7 +76,7 @@ def giftbox():
 def giftbox_lid():
     """The lid, which pops up as the box is tapped: a deep rim over the box's top, with a bow of two loops, a knot
     and two tails."""
-    loops = [solid(f"M0-12C{-14 * k}-62 {-80 * k}-58 {-56 * k}-18C{-44 * k}0 {-18 * k}0 0-12Z", rounded(GOLD),
+    loops = [solid(f"M0-12C{-14 * k}-62 {-80 * k}-58 {-56 * k}-18C{-44 * k} 0 {-18 * k} 0 0-12Z", rounded(GOLD),
                    line(f"M{-10 * k}-20Q{-40 * k}-50 {-54 * k}-24", "#ffffff", 4, 0.5), width=4) for k in (1, -1)]
     tails = [solid(f"M0-6L{-26 * k} 40L{-14 * k} 34L{-8 * k} 46Z", rounded(GOLD.shaded(0.1)), width=3.4) for k in (1, -1)]
     top = solid("M-102-14L-84-30H118L102-14Z", linear(VIOLET.lit(0.35), (0, 0), (0, 1)), fill("M-17-14L-4-30H30L17-14Z", GOLD.light))

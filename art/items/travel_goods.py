@@ -153,7 +153,7 @@ CANVAS = Ramp("#8fc7a0", "#3f8a5c")
 
 def basket():
     """A wicker basket heaped with the trader's goods."""
-    weave = "".join(f"M{x}-2Q{x + 6} 18 {x}38" for x in range(-38, 42, 12)) + "M-46 10H46M-42 26H42"
+    weave = "".join(f"M{x} -2Q{x + 6} 18 {x} 38" for x in range(-38, 42, 12)) + "M-46 10H46M-42 26H42"
     return [stalk("M-34-4Q0-62 34-4", WICKER.dark, 7),
             solid(shapes.circle(-18, -10, 14), rounded(ALERT), highlight(-22, -15, 4, 2)),
             solid(shapes.circle(16, -12, 15), rounded(GOLD), highlight(11, -17, 4, 2)),
