@@ -42,7 +42,7 @@ for kind, bounds, drawing in (
         ("dc_fireflies_jar", (-15, 15, -67, -1), [garden.fireflies_jar(), garden.fireflies(0)]),
         ("dc_bird_bath", (-19, 19, -51, -3), [garden.bird_bath()]),
         ("dc_street_clock", (-13, 13, -107, -5), [garden.street_clock()]),
-        ("dc_swing", (-30, 12, -86, -4), garden.swing()),
+        ("dc_swing", (-36, 20, -94, 4), garden.swing()),
         ("dc_hammock", (-30, 12, -64, -4), garden.hammock()),
         ("dc_flower_arch", (-30, 12, -92, -4), garden.flower_arch()),
         ("dc_flower_bicycle", (-30, 12, -70, -4), garden.flower_bicycle()),
@@ -50,7 +50,7 @@ for kind, bounds, drawing in (
         ("dc_picnic_table", (-40, 40, -54, 0), garden.picnic_table()),
         ("dc_fountain", (-36, 36, -78, 0), [garden.fountain(), garden.fountain_spray(0)]),
         ("dc_garden_pond", (-34, 34, -62, -16), [garden.garden_pond()]),
-        ("dc_camping_tent", (-40, 24, -62, 0), [garden.camping_tent(), garden.campfire(), garden.campfire_flame(1)]),
+        ("dc_camping_tent", (-42, 34, -78, 8), [garden.camping_tent(), garden.campfire(), garden.campfire_flame(1)]),
         ("dc_gazebo", (-42, 42, -131, -10), garden.gazebo()),
         ("dc_balloon", (-46, 46, -168, 0), [garden.balloon_basket(), garden.balloon(0)])):
     save_icon(kind, fitted(*bounds, *drawing))
