@@ -25,5 +25,7 @@ PORTRAIT = ["front_ear_far", "front_head", "front_eyes", "front_ear_near"]
 for sp in SPECIES:
     table = parts(sp)
     names = ["front_ear_near", "front_ear_far", "front_head", "front_eyes"] if sp.ears == "long" else PORTRAIT
-    head = group([table[name][1]() for name in names], at=(-7 * 2, 62 * 2 - 10), scale=2)
+    # Long ears reach higher, so such a head is drawn a little smaller and lower to keep them in.
+    scale, drop = (1.75, 6) if sp.ears == "long" else (2, 0)
+    head = group([table[name][1]() for name in names], at=(-7 * scale, 62 * scale - 10 + drop), scale=scale)
     save_icon(f"un_{sp.name}", head)

@@ -47,7 +47,7 @@ def crate():
 
 def cart():
     return [solid("M-50-10H44L34 22H-40Z", linear(WOOD, (0, 0), (0, 1))),
-            stalk("M44-10L58-30", WOOD.dark, 6),
+            stalk("M44-10L54-28", WOOD.dark, 6),
             [solid(shapes.circle(x, -20, 12), rounded(r)) for x, r in ((-28, LANTERN), (-4, ALERT), (20, GREEN))],
             [solid(shapes.circle(x, 28, 14), rounded(WOOD.shaded(0.3)), fill(shapes.circle(x, 28, 4), WOOD.dark))
              for x in (-26, 22)]]

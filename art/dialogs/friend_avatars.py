@@ -42,8 +42,8 @@ WING = Ramp("#ffffff", "#cfeefc")
 
 
 def bee_queen():
-    wings = [inked(shapes.ellipse(100 + side * 52, 92, 34, 22), rounded(WING), width=1.6) for side in (-1, 1)]
-    wing_veins = line("M62 92Q48 88 40 84M138 92Q152 88 160 84", "#9cc9e0", 1.4)
+    wings = [inked(shapes.ellipse(100 + side * 48, 92, 30, 21), rounded(WING), width=1.6) for side in (-1, 1)]
+    wing_veins = line("M66 92Q54 88 46 84M134 92Q146 88 154 84", "#9cc9e0", 1.4)
     body = inked(shapes.ellipse(100, 172, 50, 40), rounded(BODY), width=2.2)
     stripes = [fill(shapes.rect(54, 160 + i * 22, 92, 10, 5), STRIPE, opacity=0.85) for i in range(2)]
     head = inked(shapes.circle(100, 108, 46), rounded(BODY), highlight(78, 88, 10, 6), width=2.2)

@@ -103,7 +103,7 @@ def toy():
     return [solid(shapes.rect(-42, -6, 84, 32, 8), linear(SKY, (0, 0), (1, 1))),
             solid(shapes.rect(-18, -34, 36, 30, 6), rounded(GOLD)),
             solid(shapes.rect(-10, -28, 20, 14, 3), rounded(SKY.lit(0.5))), wheels,
-            stalk("M42 10Q56 4 60-8", "#6b4a2a", 3)]
+            stalk("M42 10Q52 4 54-6", "#6b4a2a", 3)]
 
 
 def prize(ramp, ribbon, badge):

@@ -18,7 +18,7 @@ def backpack(*badge):
                  highlight(-22, -12, 9, 5))
     straps = stalk("M-24-26Q-28-56 0-58Q28-56 24-26", WOOD.dark, 7)
     blanket = solid(shapes.rect(-46, -50, 92, 28, 14), sideways(ALERT), line("M-24-50V-22M24-50V-22", ALERT.edge, 3))
-    return [straps, pack, blanket, badge]
+    return group(straps, pack, blanket, badge, at=(0, 4), scale=0.92)
 
 
 save_icon("tm_backpack", backpack(solid(shapes.circle(0, 27, 9), rounded(GOLD))))

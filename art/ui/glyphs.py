@@ -40,7 +40,7 @@ for name, degrees in (("up", 0), ("right", 90), ("down", 180), ("left", 270)):
 glyph("glyph_check", stroked(shapes.polyline((13, 33), (27, 47), (52, 18)), CONFIRM.dark))
 glyph("glyph_info", inked(shapes.circle(C, C, 27), WATER, width=3),
       fill(shapes.circle(C, 19, 5), WHITE), fill(shapes.rect(C - 4.5, 27, 9, 23, 4.5), WHITE))
-glyph("glyph_lock", line(shapes.rect(19, 8, 26, 34, 13), INK, 14), line(shapes.rect(19, 8, 26, 34, 13), "#c9c3b8", 7),
+glyph("glyph_lock", line(shapes.rect(19, 12, 26, 30, 13), INK, 14), line(shapes.rect(19, 12, 26, 30, 13), "#c9c3b8", 7),
       inked(shapes.rect(11, 27, 42, 31, 8), Ramp("#fff2b0", "#e8b43a"), width=3),
       fill(shapes.circle(C, 39, 4.5), INK), fill(shapes.rect(C - 2, 40, 4, 9, 2), INK))
 glyph("glyph_clock", inked(shapes.circle(C, C, 26), Ramp("#ffffff", "#f1ead9"), width=3.5),

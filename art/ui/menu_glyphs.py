@@ -27,7 +27,7 @@ save("glyph_festival", inked(TENT, GOLD, width=4),
      [fill(shapes.polygon((32, 12), (x0, 52), (x1, 52)), ALERT.light, opacity=0.95)
       for x0, x1 in ((14, 22), (30, 34), (42, 50))],
      line(TENT, INK, 4), inked("M26 52L32 38L38 52Z", Ramp("#6b4b36", "#3c281a"), width=3),
-     line("M32 12V4", INK, 3), inked("M32 4H42L38 7L42 10H32Z", Ramp("#72c4f7", "#2f7fd0"), width=2.5),
+     line("M32 12V7", INK, 3), inked("M32 7H42L38 10L42 13H32Z", Ramp("#72c4f7", "#2f7fd0"), width=2.5),
      size=(SIZE, SIZE))
 
 # A price tag with a star punched in it: a sale is on.
