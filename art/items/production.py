@@ -1,11 +1,12 @@
 """What the kitchen, the oven and the bench make, and the pictures of their buildings and of the workshop,
 the greenhouse, the old fence and the bridge, made small."""
 
-from board.buildings._workshops import bench, bridge, greenhouse, kitchen, old_fence, oven, workshop
+from board.buildings._workshops import bench, bridge, greenhouse, kitchen, oven, workshop
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, rounded, sideways
-from kit.palette import GOLD, LEAVES, PAPER, Ramp
+from kit.palette import GOLD, INK, LEAVES, PAPER, Ramp
+from kit.plants import tuft
 from kit.svg import group
 
 BOWL = Ramp("#fdf3de", "#e2b98a")
@@ -92,5 +93,22 @@ save_icon("bl_greenhouse", group(greenhouse(), at=(0, 50), scale=0.5))
 save_icon("bl_summer_kitchen", group(kitchen(), at=(0, 54), scale=0.52))
 save_icon("bl_oven", group(oven(), at=(0, 44), scale=0.62))
 save_icon("bl_bench", group(bench(), at=(0, 62), scale=0.4))
-save_icon("bl_old_fence", group(old_fence(), at=(-52, 40), scale=0.13))
+
+
+def old_fence_stretch():
+    """A few yards of the old fence brought close: grey pointed boards, leaning and of uneven height, one gone,
+    nailed to two rails, with grass at their feet; too long to show whole at the size of a picture."""
+    weathered = Ramp("#c9bba5", "#8c7d68")
+    posts = [(-44 + i * 18, 30 - i * 9, height, lean)
+             for i, height, lean in ((0, 50, -4), (1, 58, 2), (2, 44, 0), (4, 56, -3), (5, 48, 4))]
+    boards = [group(solid(f"M-7 0L{-6 + lean} {-height}L{lean} {-height - 8}L{6 + lean} {-height}L7 0Z",
+                          sideways(weathered), line(f"M0 -6L{lean * 0.6} {-height + 8}", weathered.edge, 1.4, 0.5),
+                          width=2.6), at=(x, y)) for x, y, height, lean in posts]
+    rails = [stalk(f"M-54 {y}L52 {y - 53}", "#b3a690", 4) for y in (22, 2)]
+    nails = [fill(shapes.circle(x, y - drop, 1.8), INK) for x, y, _, _ in posts for drop in (12, 32)]
+    grass = [tuft((x + 8, y + 4), 14) for x, y, _, _ in posts[::2]] + [tuft((10, 8), 18)]
+    return group(boards, rails, nails, grass, at=(0, 22))
+
+
+save_icon("bl_old_fence", old_fence_stretch())
 save_icon("bl_bridge", group(bridge(), at=(-16, -28), scale=0.34))
