@@ -74,7 +74,6 @@ save_icon("bl_avalanche", group(obstacles.avalanche(), at=(4, -4), scale=0.4))
 save_icon("bl_huge_log", group(obstacles.fallen_tree(), at=(47, 16), scale=0.4))
 save_icon("bl_age_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0.55))
 save_icon("bl_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
-save_icon("bl_blackthorn_thicket", group(obstacles.thicket(), at=(40, 56), scale=0.17))
 save_icon("bl_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))
 
 # The valley's old works, mended; the gates brought close enough that their pillars and leaves show.

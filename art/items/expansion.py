@@ -169,6 +169,8 @@ def glacier():
 save_icon("ex_old_stump", old_stump())
 save_icon("ex_glacier", glacier())
 save_icon("ex_thicket", thicket())
+# The thicket itself is far too long to show whole at this size, so its picture is the same bushes close up.
+save_icon("bl_blackthorn_thicket", thicket())
 save_icon("ex_huge_gift", huge_gift())
 
 
