@@ -1,7 +1,7 @@
 """What the kitchen, the oven and the bench make, and the pictures of their buildings and of the workshop,
 the greenhouse, the old fence and the bridge, made small."""
 
-from board.buildings._workshops import bench, bridge, greenhouse, kitchen, oven, workshop
+from board.buildings._workshops import bench, greenhouse, kitchen, oven, workshop
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, rounded, sideways
@@ -111,4 +111,21 @@ def old_fence_stretch():
 
 
 save_icon("bl_old_fence", old_fence_stretch())
-save_icon("bl_bridge", group(bridge(), at=(-16, -28), scale=0.34))
+
+
+def mended_bridge():
+    """The bridge close up, whole again: a deck of planks on piers across the river, with a rail on posts."""
+    water = Ramp("#7fdcf0", "#3fa9dc")
+    stone = Ramp("#dcdad6", "#9b9898")
+    river = solid("M-64 14Q-20 6 0 14T64 14Q70 34 60 50H-60Q-70 34-64 14Z", sideways(water),
+                  line("M-44 34Q-34 30-24 34M14 40Q24 36 34 40M-10 46Q0 42 10 46", "#ffffff", 2.5, 0.8), width=2.4)
+    piers = [solid(shapes.rect(x - 7, 6, 14, 30, 3), sideways(stone), width=2.4) for x in (-34, 0, 34)]
+    deck = solid("M-60 6L-56-8H56L60 6Z", PLANK.lit(0.15),
+                 line("".join(f"M{x} -8L{x * 1.07:.1f} 6" for x in range(-44, 56, 12)), PLANK.edge, 1.6, 0.6))
+    edge = solid(shapes.rect(-60, 6, 120, 8, 2), sideways(PLANK), width=2.4)
+    posts = [stalk(f"M{x} 6V-30", PLANK.dark, 5) for x in (-52, -18, 18, 52)]
+    rail = stalk("M-54-26H54", PLANK.light, 5)
+    return group(river, piers, posts[:2], deck, edge, posts[2:], rail, at=(0, 6), scale=0.84)
+
+
+save_icon("bl_bridge", mended_bridge())
