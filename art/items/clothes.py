@@ -59,8 +59,20 @@ def worn_hat(draw, scale=3.6):
     return group(draw((0, 0)), at=(0, 18), scale=scale)
 
 
-def worn_boots(draw, scale=4.2):
-    return [group(draw((-2, 6), 5), at=(-16, -6), scale=scale), group(draw((-2, 6), 5), at=(8, 8), scale=scale)]
+def worn_boots(draw, details=(), scale=4.2):
+    """A pair of the puppet's boots, enlarged, with `details` that only show at this size, in the boot's units."""
+    return [group(draw((-2, 6), 5), details, at=(x, y), scale=scale) for x, y in ((-16, -6), (8, 8))]
+
+
+# At the size of a picture each kind of boot shows what it is for: rubber boots a deep tread and a shine off their
+# wet rubber, snow boots a fluffy cuff, laces and a tread for ice, dancing shoes a shine on their patent.
+RUBBER_DETAILS = [line("M-5 8.2L-3.5 9.4L-2 8.2L-0.5 9.4L1 8.2L2.5 9.4L4 8.2L5.5 9.4", INK, 0.9),
+                  line("M-2.6-1V5", "#ffffff", 1.1, opacity=0.75)]
+SNOW_DETAILS = [solid(shapes.scalloped((-7.5, -2), (-4.5, -4.2), (-1, -4.2), (2.5, -2), (-1, 0.4), (-4.5, 0.4), bulge=0.6),
+                      rounded(puppet.FUR_TRIM), width=0.6),
+                line("M-3 0L1 1.5M-3 1.5L1 0M-3 3L1 4.5M-3 4.5L1 3", "#fff6dc", 0.7),
+                line("M-5 9L-4 8.2M-2 9L-1 8.2M1 9L2 8.2M4 9L5 8.2", "#ffffff", 0.6)]
+DANCE_DETAILS = [line("M-3.6 4.6Q0 3.6 5 6", "#ffffff", 0.8, opacity=0.7)]
 
 
 def wreath():
@@ -105,5 +117,6 @@ save_icon("ct_flower_wreath", wreath())
 save_icon("ct_gardener_apron", group(puppet.gardener_apron(), at=(-14, 66), scale=3.4))
 save_icon("ct_warm_jacket", jacket())
 save_icon("ct_festive_waistcoat", waistcoat())
-for kind in ("ct_rubber_boots", "ct_snow_boots", "ct_festive_shoes"):
-    save_icon(kind, worn_boots(puppet.BOOTS_BY_KIND[kind]))
+for kind, details in (("ct_rubber_boots", RUBBER_DETAILS), ("ct_snow_boots", SNOW_DETAILS),
+                      ("ct_festive_shoes", DANCE_DETAILS)):
+    save_icon(kind, worn_boots(puppet.BOOTS_BY_KIND[kind], details))
