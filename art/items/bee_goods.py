@@ -25,4 +25,4 @@ def honey():
 
 
 save_icon("ra_honey", honey())
-save_icon("bl_bee_garden", group(garden(2), at=(0, 34), scale=0.62))
+save_icon("bl_bee_garden", group(garden(2), at=(-4, 40), scale=0.56))

@@ -30,7 +30,7 @@ save_icon("bl_cooking_festival", group(festival_grounds("cooking"), at=(4, 102),
 save_icon("bl_crafting_festival", group(festival_grounds("crafting"), at=(4, 102), scale=0.38))
 save_icon("bl_hat_maker", group(cottage(), at=(-2, 44), scale=0.5))
 for colour in ("violet", "green", "yellow"):
-    save_icon(f"bl_{colour}_guest_house", group(guest_house(colour), at=(-20, 30), scale=0.3))
+    save_icon(f"bl_{colour}_guest_house", group(guest_house(colour), at=(-14, 44), scale=0.3))
 save_icon("bl_tiger", group(tiger_house(), at=(-2, 44), scale=0.42))
 save_icon("bl_fair_pavillion", group(tiger_pavilion(), at=(-2, 44), scale=0.42))
 
@@ -71,7 +71,7 @@ save_icon("bl_green_fence", group(obstacles.green_fence(), at=(-147, 91), scale=
 save_icon("bl_rope_bridge", group(obstacles.rope_bridge(), at=(48, 22), scale=0.28))
 save_icon("bl_huge_green_stone", group(obstacles.huge_stone(), at=(-18, 35), scale=0.5))
 save_icon("bl_avalanche", group(obstacles.avalanche(), at=(4, -4), scale=0.4))
-save_icon("bl_huge_log", group(obstacles.fallen_tree(), at=(47, 16), scale=0.4))
+save_icon("bl_huge_log", group(obstacles.fallen_tree(), at=(38, 20), scale=0.36))
 save_icon("bl_age_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0.55))
 save_icon("bl_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
 save_icon("bl_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))

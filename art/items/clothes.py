@@ -114,7 +114,7 @@ def waistcoat():
 save_icon("ct_knit_cap", worn_hat(puppet.HATS["ct_knit_cap"]))
 save_icon("ct_miner_helmet", group(worn_hat(puppet.HATS["ct_miner_helmet"]), at=(-8, 0)))
 save_icon("ct_flower_wreath", wreath())
-save_icon("ct_gardener_apron", group(puppet.gardener_apron(), at=(-14, 66), scale=3.4))
+save_icon("ct_gardener_apron", group(puppet.gardener_apron(), at=(-12, 66), scale=3.1))
 save_icon("ct_warm_jacket", jacket())
 save_icon("ct_festive_waistcoat", waistcoat())
 for kind, details in (("ct_rubber_boots", RUBBER_DETAILS), ("ct_snow_boots", SNOW_DETAILS),

@@ -84,7 +84,7 @@ def old_mill():
     sails = [group(stalk("M0 0V-58", WOOD.at(0.4), 5), line("M-8-20H8M-8-38H8M-8-54H8", WOOD.dark, 2.4),
                    at=(0, -30), rotate=angle) for angle in (20, 110, 200, 290)]
     hub = solid(shapes.circle(0, -30, 6), rounded(STONE), width=2)
-    return group(soft_shadow(46, at=(0, 54)), body, roof, sails, hub, at=(0, 8), scale=0.82)
+    return group(soft_shadow(46, at=(0, 54)), body, roof, sails, hub, at=(0, 10), scale=0.76)
 
 
 for kind, draw in (("ex_bridge", bridge), ("ex_fallen_tree", fallen_tree), ("ex_rockfall", rockfall),

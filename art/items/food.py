@@ -63,12 +63,12 @@ def berry_pie():
 def honey_cake():
     """Layers of cake and honey, with a drop running down."""
     layer = shapes.rect(-44, -8, 88, 18, 6)
-    return [solid(shapes.ellipse(0, 40, 54, 10), PAPER, width=2.6),
+    return group(solid(shapes.ellipse(0, 40, 54, 10), PAPER, width=2.6),
             [group(solid(layer, linear(CRUST, (0, 0), (0, 1)), width=2.8), at=(0, y)) for y in (26, 6, -14)],
             solid("M-46-24Q-46-36 0-36Q46-36 46-24Q46-16 34-16Q30 2 24-16H-20Q-26-6-30-16Q-46-16-46-24Z",
                   rounded(HONEY), highlight(-22, -30, 9, 3)),
             solid(shapes.circle(0, -42, 9), ALERT, highlight(-3, -45, 3, 2), width=2.4),
-            stalk("M0-50Q4-58 10-60", LEAVES.at(0.5), 3)]
+            stalk("M0-50Q4-58 10-60", LEAVES.at(0.5), 3), at=(0, 6), scale=0.9)
 
 
 for kind, draw in (("en_blackberry", blackberry), ("en_mint_tea", mint_tea), ("en_berry_pie", berry_pie),

@@ -77,7 +77,7 @@ def rope():
     twist = line("".join(f"M{x} -4L{x + 6} 4" for x in range(-44, 44, 8)), ROPE.edge, 1.6, opacity=0.5)
     end = stalk("M40 8Q56 30 44 52", ROPE.dark, 7)
     return group(end, solid(shapes.ellipse(0, 0, 52, 32), rounded(ROPE), line(coil, ROPE.dark, 5), twist),
-                 highlight(-24, -14, 10, 3), at=(0, 4))
+                 highlight(-24, -14, 10, 3), at=(0, -2), scale=0.92)
 
 
 save_icon("en_carrot_soup", carrot_soup())
@@ -88,7 +88,7 @@ save_icon("ra_plank", plank())
 save_icon("ra_rope", rope())
 
 # Each drawing stands on its footprint's front corner; these bring it into the icon's frame.
-save_icon("bl_workshop", group(workshop(), at=(-6, 58), scale=0.36))
+save_icon("bl_workshop", group(workshop(), at=(6, 52), scale=0.4))
 save_icon("bl_greenhouse", group(greenhouse(), at=(0, 50), scale=0.5))
 save_icon("bl_summer_kitchen", group(kitchen(), at=(0, 54), scale=0.52))
 save_icon("bl_oven", group(oven(), at=(0, 44), scale=0.62))

@@ -62,10 +62,10 @@ def sweater():
 
 
 def fur_hat():
-    return [solid("M-36 4Q-38-44 0-46Q38-44 36 4Z", linear(BERRY), knit_rows(-30, -36, 60, 36, BERRY.edge)),
+    return group(solid("M-36 4Q-38-44 0-46Q38-44 36 4Z", linear(BERRY), knit_rows(-30, -36, 60, 36, BERRY.edge)),
             solid(shapes.rect(-46, 0, 92, 26, 13), rounded(FUR),
                   line("M-34 8q4 8 0 12M-16 8q4 8 0 12M2 8q4 8 0 12M20 8q4 8 0 12", FUR.edge, 2, 0.6)),
-            solid(shapes.circle(0, -48, 13), rounded(WOOL)), highlight(-16, -30, 8, 3)]
+            solid(shapes.circle(0, -48, 13), rounded(WOOL)), highlight(-16, -30, 8, 3), at=(0, 8), scale=0.9)
 
 
 def scarf():

@@ -79,9 +79,10 @@ def dry_grass():
     """A sheaf of dry stalks tied round the middle."""
     blades = "".join(f"M{x * 0.3} 8Q{x * 0.8}-20 {x}-54" for x in range(-36, 40, 9))
     bottom = "".join(f"M{x * 0.3} 8Q{x * 0.6} 30 {x * 0.8} 54" for x in range(-36, 40, 9))
-    return [line(blades + bottom, width=9), line(blades + bottom, STRAW.dark, 5), line(blades, STRAW.light, 2.4),
-            solid(shapes.rect(-18, 0, 36, 14, 5), linear(WOOD, (0, 0), (0, 1))),
-            [solid(shapes.ellipse(x, -56 + abs(x) * 0.2, 5, 10), STRAW, width=2) for x in (-36, -18, 0, 18, 36)]]
+    return group(line(blades + bottom, width=9), line(blades + bottom, STRAW.dark, 5), line(blades, STRAW.light, 2.4),
+                 solid(shapes.rect(-18, 0, 36, 14, 5), linear(WOOD, (0, 0), (0, 1))),
+                 [solid(shapes.ellipse(x, -56 + abs(x) * 0.2, 5, 10), STRAW, width=2) for x in (-36, -18, 0, 18, 36)],
+                 at=(0, 4), scale=0.88)
 
 
 def root():

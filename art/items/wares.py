@@ -142,12 +142,12 @@ save_icon("ra_corn_chowder", steam((-10, 14), -14),
           bowl(CREAM.toward("#ffe27a", 0.5), [fill(shapes.circle(x, y, 3.4), rounded(CORN)) for x, y in
                                                ((-24, 0), (-12, 3), (0, -2), (10, 2), (22, -1), (-4, 4))]))
 pot = "M-44-10Q-46 36 0 40Q46 36 44-10Z"
-save_icon("ra_tomato_soup", steam((-10, 12), -22),
+save_icon("ra_tomato_soup", group(steam((-10, 12), -22),
           solid(pot, sideways(Ramp("#8a8f9e", "#4a4e5c"))),
           stalk("M-44 0H-56M44 0H56", Ramp("#8a8f9e", "#4a4e5c").dark, 5),
           solid(shapes.ellipse(0, -10, 44, 11), Ramp("#8a8f9e", "#4a4e5c").lit(0.3)),
           fill(shapes.ellipse(0, -10, 38, 8), rounded(TOMATO)),
-          [leaf((x, -10), 9, r, LEAVES) for x, r in ((-12, -30), (8, 40))], highlight(-30, 8, 6, 10, rotate=0))
+          [leaf((x, -10), 9, r, LEAVES) for x, r in ((-12, -30), (8, 40))], highlight(-30, 8, 6, 10, rotate=0), at=(0, 6), scale=0.9))
 
 # ---- The drying racks
 
@@ -303,10 +303,10 @@ save_icon("ra_corn_fritter", solid(shapes.ellipse(0, 34, 52, 14), STONE.lit(0.3)
 # ---- The coffee house
 
 cup = "M-38-20H26V10Q26 40-6 40Q-38 40-38 10Z"
-save_icon("ra_acorn_coffee", steam((-18, -2), -26), solid(cup, rounded(PAPER)), fill(shapes.ellipse(-6, -20, 30, 6), COFFEE),
+save_icon("ra_acorn_coffee", group(steam((-18, -2), -26), solid(cup, rounded(PAPER)), fill(shapes.ellipse(-6, -20, 30, 6), COFFEE),
           stalk("M26-10Q46-10 44 8Q42 22 22 20", PAPER.dark, 5),
           group(solid(shapes.ellipse(0, 6, 10, 12), rounded(WOOD)), solid("M-12 -2Q0-16 12-2Z", rounded(BARK)),
-                at=(34, 34)))
+                at=(34, 34)), at=(0, 6), scale=0.9))
 save_icon("ra_herbal_tea", solid("M-40 36Q-50 0-30-20H30Q50 0 40 36Z", rounded(Ramp("#bfe9b0", "#5fa85a"))),
           stalk("M40 0Q58-4 56-24", Ramp("#bfe9b0", "#5fa85a").dark, 6), solid("M-40 10Q-58 8-60-8Q-50-6-42 0Z", rounded(Ramp("#bfe9b0", "#5fa85a"))),
           solid(shapes.ellipse(0, -20, 30, 8), Ramp("#bfe9b0", "#5fa85a").lit(0.3)),
