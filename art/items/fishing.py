@@ -91,10 +91,20 @@ def worm():
 
 
 def spinner():
-    blade = solid("M-6-30Q20-20 10 14Q-14 6-6-30Z", linear(SILVER, (0, 0), (1, 1)), highlight(2, -14, 5, 2))
-    return [line("M0-52V-34", "#4a2f1b", 2.4), solid(shapes.circle(0, -34, 5), GOLD.light),
-            group(blade, rotate=10), solid("M-4 18L4 18L0 40Z", ALERT.dark),
-            line("M0 40L-8 50M0 40L8 50M0 40V52", "#4a2f1b", 2.4)]
+    """A spinner lure on the slant: a swivel and a wire shaft with red beads, a broad silver spoon turning on it
+    beside a painted body, and a treble hook with a red tuft."""
+    wire = "#6a7280"
+    blade = solid("M0-18Q22-14 20 10Q14 26 2 22Q-10 10 0-18Z", linear(SILVER, (0, 0), (1, 1)),
+                  line("M4-10Q14-6 14 8", "#ffffff", 2.6, 0.8), width=2.6)
+    body = solid("M-6-4Q-8 12-4 22H4Q8 12 6-4Q0-10-6-4Z", linear(GOLD, (0, 0), (1, 0)),
+                 line("M-6 6H6M-5 14H5", ALERT.dark, 2.4), width=2.4)
+    hook = [line("M0 30V40M0 40Q-10 48-14 40M0 40Q10 48 14 40M0 40Q0 50 6 52", wire, 3.4),
+            solid("M-6 24L6 24L4 34Q0 38-4 34Z", rounded(ALERT), width=2)]
+    return group(line("M0-56V30", wire, 2.6),
+                 line(shapes.ellipse(0, -52, 4, 6), wire, 2.4), line(shapes.circle(0, -42, 3), wire, 2),
+                 group(blade, at=(4, -24), rotate=14),
+                 [solid(shapes.circle(0, y, 4), rounded(ALERT), width=1.8) for y in (-32, -6)],
+                 body, hook, at=(2, 4), rotate=-24, scale=1.0)
 
 
 def fly():
