@@ -88,10 +88,15 @@ def socks():
 
 
 def blanket():
-    square = shapes.polygon((-44, -30), (40, -40), (46, 34), (-40, 42))
-    checks = line("M-16-34L-12 40M14-38L18 38M-42-4L44-10M-40 20L45 14", ROSE.dark, 7, 0.7)
-    return [solid(square, linear(WOOL), checks, line("M-44-30L40-40", ROSE.edge, 3)),
-            solid("M26 12L46 34L40 42L18 30Z", linear(ROSE)), highlight(-26, -22, 9, 3)]
+    """A knitted blanket spread out a little askew: cream wool in stocking stitch with broad rose checks, one
+    corner turned back to show its rose side, and a fringe of tassels along its foot."""
+    square = shapes.polygon((-44, -36), (40, -44), (46, 28), (-40, 36))
+    checks = [line("M-18-40L-14 34M14-42L18 31", ROSE, 9, 0.75), line("M-44-12L42-20M-42 12L44 4", ROSE, 9, 0.6)]
+    fringe = [stalk(f"M{x} {34 - (x + 40) * 0.094}l{-1} 12", ROSE.dark, 2.6) for x in range(-36, 46, 10)]
+    corner = solid("M24 29.5L46 28L44 8Z", linear(ROSE.lit(0.1), (0, 0), (1, 1)), width=3)
+    return group(fringe, solid(square, linear(WOOL), knit_rows(-40, -40, 82, 72, WOOL.dark), checks,
+                               line("M-44-36L40-44", ROSE.edge, 3), width=3.4),
+                 corner, highlight(-28, -26, 9, 3), at=(0, -4))
 
 
 def tailor_chest():
