@@ -16,11 +16,13 @@ save("glyph_go_home", inked(shapes.rect(14, 28, 36, 28, 4), PAPER, width=4),
      inked(shapes.polygon((6, 32), (32, 8), (58, 32)), ALERT, width=4),
      inked(shapes.rect(27, 38, 11, 18, 3), WOOD, width=3), size=(SIZE, SIZE))
 
-# A path that winds over a hill to a tree beyond it: the next valley.
-HILL = "M4 52Q32 18 60 52Z"
-PATH = "M20 54Q30 44 28 38Q26 32 36 28"
-save("glyph_next_valley", inked(HILL, LEAVES, width=4), line(PATH, INK, 8), line(PATH, "#eed9a0", 4),
-     inked(shapes.circle(44, 18, 10), LEAVES, width=3.5), inked(shapes.rect(42, 26, 4, 8, 1), WOOD, width=2.5),
+# A path that winds away over a hill, and a signpost beside it pointing on: the next valley.
+HILL = "M2 56Q20 26 40 30Q54 32 62 56Z"
+PATH = "M26 55Q30 48 34 44Q38 38 48 34"
+save("glyph_next_valley", inked(HILL, LEAVES, width=4),
+     line(PATH, INK, 9), line(PATH, "#eed9a0", 5),
+     line("M16 48V20", INK, 7), line("M16 48V20", WOOD.light, 3.4),
+     inked("M8 14H34L42 21L34 28H8Z", WOOD, line("M12 21H32", INK, 2.4, opacity=0.6), width=3.4),
      size=(SIZE, SIZE))
 
 # A heart: the owner of this valley lives in one of the guest houses.
