@@ -854,9 +854,51 @@ def drying_racks(sway=0):
 
 
 def drying_racks_ruins():
-    return DRYER.place(plank((0.8, 0.8, 0), (0.8, 0.8, 40), 3.4), plank((6.2, 5.2, 0), (6.2, 5.2, 30), 3.4),
-                       plank((1.0, 2.0, 0), (5.8, 2.6, 10), 2.6), plank((1.4, 4.0, 0), (6.0, 3.6, 6), 2.6),
-                       rubble([(3.6, 3.0)], seed=53), tufts([(2.0, 3.0), (5.0, 4.8), (4.0, 1.4)]))
+    # A storm has brought the racks down: one post still stands with its bar hanging off it, the other lies
+    # in the grass, and the strings of peppers, garlic and herbs lie where they fell, gone grey and brown.
+    faded_pepper, faded_garlic = weathered(ALERT, 0.35), weathered(CREAM, 0.3)
+    wicker = weathered(Ramp("#efd9a6", "#b8924f"), 0.25)
+
+    def string_on_ground(start, end, kind, seed):
+        a, b = project(*start), project(*end)
+        chance = random.Random(seed)
+        beads = []
+        for step in range(5):
+            share = step / 4
+            x, y = a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share - chance.uniform(0, 1.5)
+            if kind == "pepper":
+                beads.append(at((x, y), inked(shapes.ellipse(0, 0, 4.2, 2.4), rounded(faded_pepper), width=0.9),
+                                rotate=chance.uniform(-30, 30)))
+            else:
+                beads.append(inked(shapes.circle(x, y - 1.5, 3.4), rounded(faded_garlic),
+                                   fill(shapes.circle(x, y - 1.5, 1.2), GOLD.dark, 0.6), width=0.9))
+        return [line(shapes.polyline(a, b), INK, 1), beads]
+
+    snapped = project(6.2, 0.8, 24)
+    splinters = inked(shapes.polygon((snapped[0] - 2.6, snapped[1] + 2), (snapped[0] - 1.6, snapped[1] - 5),
+                                     (snapped[0], snapped[1] - 1), (snapped[0] + 1.2, snapped[1] - 6),
+                                     (snapped[0] + 2.6, snapped[1] + 2)), WOOD.light, width=1)
+    hanging = project(0.8, 0.8, 40)
+    rag = inked(f"M{hanging[0] + 2} {hanging[1] + 1}l14 6l-2 14l-5-4l-3 6l-6-9Z", weathered(CREAM, 0.25),
+                line(f"M{hanging[0] + 6} {hanging[1] + 5}l2 10", CREAM.edge, 0.8, 0.6), width=1.1)
+    herbs = [at(project(u, v), foliage([(0, -3, 4.5), (-3, 0, 3.6), (3, 0, 3.6)], weathered(LEAVES, 0.45), seed=seed))
+             for u, v, seed in ((2.4, 3.2, 3), (4.8, 4.4, 5), (3.4, 1.6, 7))]
+    tipped = at(project(1.8, 5.2), inked("M-10-14L10-11V-1L-10 2Z", linear(wicker),
+                                         line("M-3-13V1M4-12V-1", wicker.edge, 1), width=1.2),
+                inked(shapes.ellipse(-10, -6, 4, 8), rounded(wicker.shaded(0.45)), width=1.2))
+    spilled = [inked(shapes.circle(x, y - 3, 3.2), rounded(faded_pepper), width=0.9) for x, y in
+               (project(2.4, 5.6), project(2.7, 5.2), project(3.1, 5.7))]
+    basket = at(project(3.2, 5.8), inked("M-10 0L-12-10H12L10 0Z", sideways(wicker),
+                                         line("M-11-5H11", wicker.edge, 1), width=1.2))
+    return DRYER.place(
+        plank((0.8, 0.8, 0), (0.8, 0.8, 40), 3.4), plank((0.8, 0.8, 38), (3.6, 2.0, 0), 2.6), rag,
+        plank((6.2, 0.8, 0), (6.2, 0.8, 24), 3.4), splinters,
+        plank((6.2, 5.2, 0), (6.0, 3.6, 10), 3.4),
+        string_on_ground((1.6, 2.6), (3.8, 3.0), "pepper", 11), string_on_ground((4.2, 3.2), (5.8, 2.6), "garlic", 12),
+        string_on_ground((2.6, 4.2), (4.4, 4.8), "garlic", 13), herbs,
+        plank((1.2, 4.0, 0), (5.6, 4.0, 2), 2.6), string_on_ground((5.0, 5.0), (6.0, 4.6), "pepper", 14),
+        tipped, spilled, basket, rubble([(4.6, 1.6)], seed=53),
+        fallen_sign(5.4, 5.2, sym_rings()), tufts([(2.0, 3.6), (5.0, 5.4), (4.0, 1.2), (0.4, 2.8), (6.5, 2.2)]))
 
 
 # ---- The jeweller's: a violet house with a tower window and a long table of stones before it
