@@ -364,12 +364,39 @@ SOUP_SMOKE = SOUP.at(3.0, 3.0, 40)
 
 
 def soup_pot_ruins():
+    # The little roof has come down on its broken posts and lies slantwise over the cold fire; the cauldron
+    # has rolled out on its side, its last soup gone dark in the grass, and the bench has lost a leg.
     x, y = cauldron_at()
-    tipped = at((x + 8, y - 4), inked("M-24-18Q-28 6 0 8Q28 6 24-18Z", sideways(COPPER.shaded(0.2))),
-                inked(shapes.ellipse(0, -18, 24, 7), COPPER.shaded(0.3), width=1.4), rotate=70)
-    return SOUP.place(stones([(2.0, 3.4), (2.6, 4.0), (4.0, 3.4)], seed=8), tipped,
-                      plank((0.8, 0.8, 0), (0.8, 0.8, 54), 4), plank((1.2, 5.4, 2), (4.4, 5.0, 8), 4),
-                      rubble([(4.6, 1.6)], seed=18), tufts([(3.4, 4.6), (1.6, 2.0)]))
+    tarnish = weathered(COPPER, 0.3)
+    tipped = at((x - 26, y + 10), inked("M-24-18Q-28 6 0 8Q28 6 24-18Z", sideways(tarnish),
+                                        line("M-20-4Q0 2 20-4", tarnish.edge, 1.1, 0.5)),
+                inked(shapes.ellipse(0, -18, 24, 7), rounded(tarnish.shaded(0.35)), width=1.4),
+                fill(shapes.ellipse(0, -18, 19, 4.5), Ramp("#5a3b22", "#3b2614")),
+                highlight(-14, -8, 5, 2.5, opacity=0.35), rotate=-70)
+    spill = at(project(3.2, 4.6), fill(shapes.blob((-22, 0), (-8, -7), (10, -5), (22, 1), (6, 7), (-12, 6)),
+                                       Ramp("#a0703a", "#7a5028"), opacity=0.55))
+    ashes = [at((x, y + 2), fill(shapes.ellipse(0, 0, 16, 6), Ramp("#8a8580", "#5b5650"), opacity=0.8),
+                [line(f"M{dx - 5} {dy}L{dx + 5} {dy - 2}", INK, 3.4) for dx, dy in ((-6, -1), (4, 1))],
+                [line(f"M{dx - 5} {dy}L{dx + 5} {dy - 2}", BARK.dark, 2) for dx, dy in ((-6, -1), (4, 1))])]
+    ring = stones([(2.0, 3.4), (2.6, 4.0), (3.5, 4.1), (4.0, 3.4), (3.7, 2.2)], seed=8)
+    # The roof rests on the two hind posts, snapped to stubs, and its front edge on the ground.
+    sag = iso.Block(1.6, 0.2, 3.8, 3.2, 1, 12)
+    roof = group(broken_roof_pieces(sag), at=(4, 4), rotate=-6)
+    stubs = [plank((0.8, 0.8, 0), (0.8, 0.8, 46), 4), plank((5.2, 0.8, 0), (5.2, 0.8, 22), 4)]
+    fallen_post = plank((1.0, 5.4, 1), (4.6, 5.8, 3), 4)
+    bench = [plank((0.9, 5.2, 0), (0.9, 5.2, 9), 3), iso.box(iso.Block(0.6, 5.0, 2.4, 0.5, 3, 4), weathered(WOOD, 0.25)),
+             plank((2.7, 5.6, 0), (2.9, 5.9, 1), 3)]
+    ladle = [line(f"M{x + 30} {y + 20}L{x + 58} {y + 8}", INK, 5), line(f"M{x + 30} {y + 20}L{x + 58} {y + 8}", WOOD.light, 3),
+             inked(shapes.ellipse(x + 27, y + 21, 6, 3.5), tarnish, width=1.2)]
+    return SOUP.place(stubs[:1], roof, stubs[1:], ashes, ring, spill, tipped, fallen_post, bench, ladle,
+                      rubble([(4.8, 1.6)], seed=18), fallen_tiles([(4.6, 4.6), (5.6, 3.4)], Ramp("#ffb35c", "#d9682b")),
+                      fallen_sign(5.4, 4.4, sym_ladle()), tufts([(3.4, 4.6), (1.6, 2.0), (5.8, 5.6), (0.3, 4.0)]))
+
+
+def broken_roof_pieces(canopy):
+    """The soup pot's roof, faded, with a hole through it where it struck a post."""
+    orange = weathered(Ramp("#ffb35c", "#d9682b"), 0.22)
+    return [roof_along_v(canopy, 26, orange, weathered(PAPER, 0.2)), roof_hole(canopy, 26, seed=4)]
 
 
 # ---- The toy house: a tall blue house with a pinwheel on its roof, a ball and a rocking horse in its yard
