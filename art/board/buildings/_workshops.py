@@ -455,29 +455,66 @@ def oven_fire(step):
     return OVEN.place(group(flame(step), at=(top[0] + 19, top[1] + 3), scale=0.75))
 
 
+def split_logs(u, v, rows, seed=0, ramp=Ramp("#ffe9b8", "#e9bc78")):
+    """A stack of split logs, their cut ends towards the viewer, at (u, v)."""
+    chance = random.Random(seed)
+    logs = []
+    for row, count in enumerate(rows):
+        for i in range(count):
+            x, y = project(u + i * 0.55 + row * 0.27, v, 0)
+            y -= row * 8.5
+            logs.append(group(inked(shapes.circle(0, 0, 5), rounded(ramp), line(shapes.circle(0, 0, 2.2), ramp.edge, 0.8, 0.6),
+                                    width=1.3), at=(x + chance.uniform(-1, 1), y - 5)))
+    return logs
+
+
 def oven(broken=False):
     table = OVEN_TABLE
     top = project(*table.point(0.5, 0.5, 1))
-    dome_height = 22 if broken else 48
-    dome = (f"M{top[0] - 40} {top[1]}Q{top[0] - 42} {top[1] - dome_height} {top[0]} {top[1] - dome_height - 6}"
-            f"Q{top[0] + 42} {top[1] - dome_height} {top[0] + 40} {top[1]}Q{top[0]} {top[1] + 12} {top[0] - 40} "
-            f"{top[1]}Z")
-    mouth = (f"M{top[0] + 6} {top[1] + 4}Q{top[0] + 6} {top[1] - 22} {top[0] + 20} {top[1] - 22}"
-             f"Q{top[0] + 32} {top[1] - 20} {top[0] + 32} {top[1] + 2}Q{top[0] + 19} {top[1] + 8} {top[0] + 6} "
-             f"{top[1] + 4}Z")
-    pile = [group(inked(shapes.circle(0, 0, 5), rounded(Ramp("#ffe9b8", "#e9bc78")), width=1.3),
-                  at=project(0.6 + a, 4.2 + b, 5 * c)) for a, b, c in ((0, 0, 0), (0.6, 0.2, 0), (0.3, 0.1, 1.6))]
-    parts = [iso.box(table, STONE, iso.courses(table, 7), iso.courses(table, 7)),
-             inked(dome, sideways(CLAY), line(f"M{top[0] - 30} {top[1] - 12}Q{top[0]} {top[1] - 4} {top[0] + 30} "
-                                              f"{top[1] - 12}", CLAY.edge, 1.2, 0.5))]
+    x, y = top
+    dome = (f"M{x - 40} {y}Q{x - 42} {y - 48} {x} {y - 54}Q{x + 42} {y - 48} {x + 40} {y}Q{x} {y + 12} {x - 40} {y}Z")
+    mouth = (f"M{x + 6} {y + 4}Q{x + 6} {y - 22} {x + 20} {y - 22}Q{x + 32} {y - 20} {x + 32} {y + 2}"
+             f"Q{x + 19} {y + 8} {x + 6} {y + 4}Z")
+    arch = (f"M{x + 1} {y + 5}Q{x} {y - 29} {x + 20} {y - 29}Q{x + 38} {y - 27} {x + 37} {y + 3}"
+            f"L{x + 32} {y + 2}Q{x + 32} {y - 20} {x + 20} {y - 22}Q{x + 6} {y - 22} {x + 6} {y + 4}Z")
+    bricks = "".join(f"M{x + 20 + 15 * a} {y - 10 - 13 * b}L{x + 20 + 19 * a} {y - 11 - 17 * b}"
+                     for a, b in ((-0.93, 0.2), (-0.7, 0.75), (0, 1), (0.7, 0.8), (0.95, 0.2)))
+    table_parts = iso.box(table, STONE, iso.courses(table, 7), iso.courses(table, 7))
+    # The baker's peel: its blade on the ground and its handle up, drawn from the blade's foot.
+    peel = [line("M0-16L-10-62", INK, 5.4), line("M0-16L-10-62", WOOD.light, 3),
+            inked("M-4-18Q-8-2 0 2Q10 0 8-16Z", sideways(WOOD), width=1.4)]
     if broken:
-        parts += [rubble([(3.8, 1.8), (2.0, 4.2)], seed=9),
-                  [inked(shapes.polygon((px - 7, py), (px - 2, py - 6), (px + 7, py - 2)), CLAY, width=1.2)
-                   for px, py in (project(4.4, 2.8), project(3.0, 4.6))]]
+        # The dome has fallen in: only its lower wall stands, cracked, round a heap of its own clay.
+        rim = (f"M{x - 40} {y}Q{x - 41} {y - 26} {x - 30} {y - 34}L{x - 22} {y - 26}L{x - 14} {y - 38}L{x - 4} {y - 24}"
+               f"L{x + 8} {y - 30}L{x + 16} {y - 18}L{x + 26} {y - 28}L{x + 34} {y - 16}Q{x + 41} {y - 12} {x + 40} {y}"
+               f"Q{x} {y + 12} {x - 40} {y}Z")
+        inside = (f"M{x - 34} {y - 10}Q{x} {y - 30} {x + 34} {y - 12}Q{x} {y - 2} {x - 34} {y - 10}Z")
+        cracked = weathered(CLAY, 0.22)
+        shards = [group(inked(shapes.polygon((-8, 0), (-3, -7), (8, -4), (5, 2)), cracked.light, width=1.2),
+                        at=project(u, v), rotate=r) for u, v, r in ((4.4, 2.8, 10), (3.0, 4.6, -20), (4.6, 4.2, 30),
+                                                                     (1.0, 3.6, -5))]
+        heap = [inked(shapes.ellipse(x + dx, y + dy, r, r * 0.6), rounded(cracked), width=1.2)
+                for dx, dy, r in ((-12, -14, 9), (6, -16, 10), (-2, -10, 8), (16, -10, 7))]
+        parts = [table_parts, fill(rim, INK), inked(rim, sideways(cracked),
+                 line(f"M{x - 22} {y - 26}L{x - 18} {y - 12}L{x - 22} {y - 4}M{x + 16} {y - 18}L{x + 20} {y - 6}",
+                      INK, 1.2, 0.6)),
+                 inked(inside, linear(DARK), width=1.2), heap,
+                 leaf((x - 8, y - 30), 10, -30, LEAVES.shaded(0.1)), leaf((x + 2, y - 32), 9, 25, LEAVES.shaded(0.1)),
+                 rubble([(3.8, 1.8)], seed=9), shards,
+                 split_logs(0.4, 4.4, (2,), seed=3, ramp=weathered(Ramp("#ffe9b8", "#e9bc78"), 0.35)),
+                 group(peel, at=project(4.2, 4.9), rotate=-75)]
     else:
-        parts += [inked(mouth, INK, width=1.4), highlight(top[0] - 18, top[1] - dome_height + 6, 8, 4)]
-    parts.append(pile)
-    return OVEN.place(parts, tuft(project(4.6, 0.8), 9))
+        loaves = [group(inked("M-8 0Q-9-9 0-9Q9-9 8 0Z", rounded(Ramp("#f7c76f", "#c7812f")),
+                              line("M-4-7L-2-3M1-8L3-4", Ramp("#f7c76f", "#c7812f").edge, 1), width=1.2),
+                        at=project(*point)) for point in ((3.9, 1.4, 14), (3.9, 2.1, 14))]
+        parts = [table_parts,
+                 inked(dome, sideways(CLAY), line(f"M{x - 30} {y - 12}Q{x} {y - 4} {x + 30} {y - 12}", CLAY.edge, 1.2, 0.5),
+                       line(f"M{x - 34} {y - 30}Q{x - 8} {y - 20} {x + 8} {y - 24}", CLAY.edge, 1, 0.35)),
+                 inked(arch, linear(BRICK_BARE), line(bricks, BRICK_BARE.edge, 1.2), width=1.4),
+                 inked(mouth, linear(DARK), width=1.4), inked(shapes.ellipse(x - 2, y - 53, 5, 2.2), DARK.dark, width=1.2),
+                 highlight(x - 18, y - 36, 8, 4), loaves, group(peel, at=project(4.3, 1.0), rotate=14)]
+    parts.append(split_logs(0.3, 4.3, (3, 2, 1) if not broken else (), seed=2))
+    return OVEN.place(parts, tuft(project(4.6, 0.8), 9), tuft(project(4.7, 4.4), 10))
 
 
 #: Where the oven's smoke leaves the top of its dome, from the front corner.
