@@ -15,7 +15,7 @@ from kit import iso, shapes
 from kit.iso import project
 from kit.paint import fill, highlight, inked, line, linear, rounded, sideways
 from kit.palette import BARK, GOLD, INK, LEAVES, NEEDLES, STONE, WATER, WHITE, WOOD, Ramp
-from kit.plants import foliage, trunk, tuft
+from kit.plants import flower, foliage, trunk, tuft
 from kit.trees import bough
 from kit.svg import group, within
 
@@ -349,21 +349,50 @@ def rope_bridge(broken=False):
 THICKET = (((18, 10), (11, 6)), ((0, 0), (6, 5)), ((6, 3), (6, 5)), ((12, 6), (6, 5)), ((29, 15), (6, 5)),
            ((35, 16), (6, 5)), ((41, 17), (6, 5)))
 THORN = Ramp("#6f9a5a", "#2f5a3a")
+STEM = Ramp("#7a5a5e", "#3b2630")
+SLOE = Ramp("#8a8fd6", "#2f2f6e")
+
+
+def thorny_stem(base, tip, bend, chance):
+    """An arching black stem with its thorns, from the ground at `base` out to `tip`."""
+    control = ((base[0] + tip[0]) / 2 + bend, min(base[1], tip[1]) - 12)
+    path = shapes.curve(base, control, tip)
+    thorns = ""
+    for share in (0.3, 0.5, 0.7, 0.88):
+        a = (1 - share) ** 2
+        b = 2 * share * (1 - share)
+        c = share ** 2
+        x, y = (a * base[0] + b * control[0] + c * tip[0], a * base[1] + b * control[1] + c * tip[1])
+        side = chance.choice((-1, 1))
+        thorns += f"M{x:.1f} {y:.1f}l{side * 4:.1f} {-3 - chance.random() * 2:.1f}"
+    return [line(path, INK, 5), line(path, sideways(STEM), 2.6), line(thorns, STEM.dark, 1.4)]
+
+
+def blackthorn(x, y, size, seed):
+    """One bush: black thorny stems arching out of a dark, small-leaved mass in white blossom, a few sloes."""
+    chance = random.Random(seed)
+    stems = [thorny_stem((x + chance.uniform(-4, 4), y - 2), (x + dx * size, y - dy * size), bend * size, chance)
+             for dx, dy, bend in ((-36, 30, -14), (35, 33, 12), (-12, 52, -10), (15, 50, 8))]
+    puffs = sorted(((x + dx * size, y - dy * size, r * size) for dx, dy, r in
+                    ((-12, 16, 13), (12, 18, 12), (0, 30, 14), (-18, 8, 9), (18, 9, 9), (2, 12, 12))),
+                   key=lambda puff: puff[1])
+    mass = foliage(puffs, ramp=THORN, seed=seed)
+    blossoms = [flower((x + chance.uniform(-22, 22) * size, y - chance.uniform(8, 38) * size), chance.uniform(3, 4.2),
+                       "#fffaf6") for _ in range(6)]
+    sloes = [inked(shapes.circle(x + dx * size, y - dy * size, 2.6), rounded(SLOE), width=0.9)
+             for dx, dy in ((-8, 8), (-4, 6), (16, 12))[:chance.randint(1, 3)]]
+    return [stems, mass, blossoms, sloes, tuft((x - 18 * size, y + 2), 9), tuft((x + 20 * size, y + 1), 8)]
 
 
 def thicket():
     clumps = []
     for index, (offset, size) in enumerate(sorted(THICKET, key=lambda part: -(part[0][0] + part[0][1]))):
         u, v, length, depth = rect(offset, size)
-        for number, (a, b) in enumerate(sorted(points(u, v, length, depth, max(4, int(length * depth / 3)), 40 + index, 0.8),
-                                                    key=sum)):
+        spots = points(u, v, length, depth, max(4, int(length * depth / 3)), 40 + index, 0.8)
+        for number, (a, b) in enumerate(sorted(spots, key=sum)):
             x, y = project(a, b)
-            bush = foliage([(x - 13, y - 16, 15), (x + 13, y - 18, 14), (x, y - 32, 16)], ramp=THORN, seed=index * 10 + number)
-            thorns = line("".join(f"M{x + dx} {y - dy}l{3 * (1 if dx > 0 else -1)}-4" for dx, dy in ((-14, 10), (12, 14), (-4, 30))),
-                          INK, 1.4)
-            blossom = [fill(shapes.circle(x + dx, y - dy, 2.2), WHITE) for dx, dy in ((-8, 20), (6, 28), (12, 12))]
-            clumps.append([bush, thorns, blossom])
-    clumps.sort(key=lambda clump: 0)
+            chance = random.Random(index * 31 + number)
+            clumps.append(blackthorn(x, y, chance.uniform(0.85, 1.15), index * 10 + number))
     return CELL.place(clumps)
 
 
