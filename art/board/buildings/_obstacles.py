@@ -15,7 +15,7 @@ from kit import iso, shapes
 from kit.iso import project
 from kit.paint import fill, highlight, inked, line, linear, rounded, sideways
 from kit.palette import BARK, GOLD, INK, LEAVES, NEEDLES, STONE, WATER, WHITE, WOOD, Ramp
-from kit.plants import flower, foliage, trunk, tuft
+from kit.plants import flower, foliage, leaf, trunk, tuft
 from kit.trees import bough
 from kit.svg import group, within
 
@@ -138,15 +138,37 @@ BOULDER_BODY = ((-4, -2), (7, 7))
 def huge_stone():
     u, v, length, depth = rect(*BOULDER_BODY)
     x, y = project(u + length / 2, v + depth / 2)
-    body = (f"M{x - 70} {y + 10}Q{x - 80} {y - 70} {x - 20} {y - 110}Q{x + 40} {y - 130} {x + 70} {y - 70}"
-            f"Q{x + 90} {y - 20} {x + 60} {y + 20}Q{x} {y + 44} {x - 70} {y + 10}Z")
-    cracks = line(f"M{x - 30} {y - 90}L{x - 18} {y - 60}L{x - 26} {y - 30}M{x + 30} {y - 50}L{x + 44} {y - 20}",
-                  BOULDER.edge, 1.6, 0.6)
-    moss = [fill(shapes.ellipse(x + dx, y + dy, rx, ry), rounded(MOSS), 0.95)
-            for dx, dy, rx, ry in ((-24, -100, 34, 14), (20, -106, 22, 9), (-58, -30, 12, 20))]
-    return CELL.place(inked(body, sideways(BOULDER), cracks), moss, highlight(x - 40, y - 80, 14, 6),
-                      stones([(u + 0.6, v + depth - 0.4), (u + length - 0.2, v + 1.0), (u + length - 0.6, v + depth - 0.8)],
-                             seed=4), [tuft(project(u + a, v + b), 12) for a, b in ((length, 3), (2, depth))])
+    # A great knobbly boulder with a smaller one fallen against its right side.
+    body = shapes.blob((x - 72, y + 8), (x - 78, y - 46), (x - 52, y - 96), (x - 14, y - 118), (x + 30, y - 114),
+                       (x + 58, y - 84), (x + 64, y - 40), (x + 40, y + 18), (x - 16, y + 32))
+    flank = shapes.blob((x + 6, y - 116), (x + 34, y - 110), (x + 60, y - 82), (x + 64, y - 40), (x + 40, y + 18),
+                        (x + 18, y + 24), (x + 26, y - 40), (x + 20, y - 90))
+    cracks = line(f"M{x - 30} {y - 96}L{x - 18} {y - 66}L{x - 26} {y - 36}L{x - 16} {y - 8}"
+                  f"M{x - 18} {y - 66}L{x - 4} {y - 58}M{x + 14} {y - 104}L{x + 24} {y - 70}", BOULDER.edge, 1.8, 0.7)
+    small = shapes.blob((x + 30, y + 26), (x + 34, y - 6), (x + 58, y - 24), (x + 84, y - 12), (x + 92, y + 14),
+                        (x + 70, y + 34))
+    moss_patch = shapes.blob((x - 70, y - 40), (x - 60, y - 84), (x - 24, y - 112), (x + 10, y - 114), (x + 6, y - 98),
+                             (x - 14, y - 92), (x - 30, y - 70), (x - 44, y - 64), (x - 52, y - 44), (x - 62, y - 30))
+    moss_low = shapes.blob((x - 30, y + 20), (x - 12, y + 8), (x + 12, y + 14), (x + 4, y + 28), (x - 20, y + 30))
+    moss_small = shapes.blob((x + 44, y - 16), (x + 60, y - 24), (x + 80, y - 14), (x + 68, y - 6), (x + 50, y - 6))
+    specks = [fill(shapes.circle(x + dx, y + dy, 1.8), MOSS.dark, 0.6)
+              for dx, dy in ((-50, -70), (-36, -96), (-20, -104), (-58, -52), (-40, -82), (-6, -106), (-16, 18))]
+    lichen = [fill(shapes.circle(x + dx, y + dy, r), "#e9e38a", 0.85) for dx, dy, r in
+              ((-44, -16, 4), (-38, -10, 2.4), (36, -60, 3.2), (2, -30, 2.6))]
+    fern = [leaf((x + dx, y + dy), length, angle, LEAVES.shaded(0.05), slimness=3.4)
+            for dx, dy, length, angle in ((-70, 12, 26, -58), (-66, 14, 30, -22), (-60, 16, 24, 12),
+                                          (88, 22, 24, 40), (84, 26, 28, 8))]
+    sprout = [leaf((x - 20, y - 114), 12, -30, LEAVES), leaf((x - 18, y - 114), 10, 28, LEAVES)]
+    return CELL.place(inked(body, sideways(BOULDER), fill(flank, BOULDER.shaded(0.2).dark, 0.45), cracks, lichen,
+                            inked(moss_patch, rounded(MOSS), specks[:6], ink=MOSS.edge, width=1.4),
+                            inked(moss_low, rounded(MOSS.shaded(0.1)), specks[6:], ink=MOSS.edge, width=1.2)),
+                      highlight(x - 46, y - 30, 12, 5, opacity=0.45),
+                      inked(small, sideways(BOULDER.shaded(0.06)), line(f"M{x + 60} {y - 20}L{x + 66} {y + 6}", BOULDER.edge, 1.4, 0.6),
+                            inked(moss_small, rounded(MOSS), ink=MOSS.edge, width=1.2)),
+                      highlight(x + 46, y - 6, 6, 3, opacity=0.45), sprout, fern,
+                      stones([(u + 0.6, v + depth - 0.4), (u + length - 0.2, v + 1.0), (u + length - 0.6, v + depth - 0.8),
+                              (u + 1.6, v + depth + 0.2)], seed=4),
+                      [tuft(project(u + a, v + b), 12) for a, b in ((length, 3), (2, depth), (length - 1, depth - 0.5))])
 
 
 # ---- The slide of snow and stones across the pass
