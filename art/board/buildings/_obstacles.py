@@ -17,7 +17,7 @@ from kit.paint import fill, highlight, inked, line, linear, rounded, sideways
 from kit.palette import BARK, GOLD, INK, LEAVES, NEEDLES, STONE, WATER, WHITE, WOOD, Ramp
 from kit.plants import flower, foliage, leaf, trunk, tuft
 from kit.trees import bough
-from kit.svg import group, within
+from kit.svg import Element, group, within
 
 CELL = Footprint((1, 1))
 ICE = Ramp("#eefcff", "#8fd3ee")
@@ -240,25 +240,55 @@ def avalanche():
 STUMP_BODY = ((-2, 0), (4, 7))
 
 
+SHELF = Ramp("#f6dca0", "#c98f4a")
+
+
 def old_stump():
     u, v, length, depth = rect(*STUMP_BODY)
     x, y = project(u + length / 2, v + depth / 2)
     rx, ry, tall = 52, 26, 46
-    body = f"M{x - rx} {y - tall}V{y}A{rx} {ry} 0 0 0 {x + rx} {y}V{y - tall}Z"
-    grooves = line("".join(f"M{x + dx} {y - tall + ry * 0.9}V{y + ry * 0.8 - abs(dx) * 0.3}" for dx in (-36, -18, 0, 18, 36)),
-                   BARK.edge, 1.6, 0.5)
-    rings = [line(shapes.ellipse(x, y - tall, r, r * 0.5), RINGS.edge, 1.4, 0.7) for r in (12, 26, 40)]
-    roots = [plank((a, b, 6), (a + da, b + db, 0), 10, BARK) for a, b, da, db in
-             ((u + length - 0.4, v + 1.4, 1.4, -0.4), (u + length - 0.6, v + depth - 1.2, 1.2, 0.9),
-              (u + 1.2, v + depth - 0.6, -0.5, 1.3))]
+    # The rim is broken, higher at the back where the trunk tore as it fell.
+    body = (f"M{x - rx} {y - tall}L{x - rx + 6} {y - tall - 10}L{x - 30} {y - tall - 6}L{x - 20} {y - tall - 22}"
+            f"L{x - 8} {y - tall - 14}L{x + 6} {y - tall - 30}L{x + 14} {y - tall - 16}L{x + 30} {y - tall - 20}"
+            f"L{x + rx - 4} {y - tall - 6}L{x + rx} {y - tall}V{y}A{rx} {ry} 0 0 1 {x - rx} {y}Z")
+    plates = line("".join(f"M{x + dx} {y - tall + ry * 0.9 + 4 * (i % 2)}Q{x + dx + 3} {y - tall / 2} {x + dx - 1} "
+                          f"{y + ry * 0.8 - abs(dx) * 0.3}" for i, dx in enumerate((-40, -26, -12, 2, 16, 30, 42))),
+                  BARK.edge, 1.6, 0.5)
+    rings = [line(shapes.ellipse(x, y - tall, r, r * 0.5), RINGS.edge, 1.4, 0.7) for r in (10, 22, 34, 44)]
+    crack = line(f"M{x - 4} {y - tall - 4}L{x + 10} {y - tall + 6}L{x + 22} {y - tall + 4}", BARK.edge, 1.6, 0.8)
+    hollow = inked(f"M{x - 10} {y + 14}Q{x - 12} {y - 14} {x} {y - 18}Q{x + 12} {y - 14} {x + 10} {y + 16}Z",
+                   linear(Ramp("#5a3a22", "#2a1a0e")), width=1.6)
+
+    def root(angle, reach, width):
+        """A root flaring out of the stump's foot at `angle` round it (0 to the right, 90 towards the viewer)."""
+        c, n = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        foot = (x + rx * c * 0.8, y + ry * n * 0.8 - 14)
+        tip = (x + (rx + reach) * c, y + (ry + reach * 0.5) * n + 4)
+        bend = (foot[0] + (tip[0] - foot[0]) * 0.3, tip[1] - 2)
+        path = shapes.curve(foot, bend, tip)
+        rounded_stroke = {"fill": "none", "stroke_linecap": "round"}
+        return [Element("path", d=path, stroke=INK, stroke_width=width + 4, **rounded_stroke),
+                Element("path", d=path, stroke=BARK.at(0.35 + 0.3 * c), stroke_width=width, **rounded_stroke),
+                Element("path", d=shapes.curve(foot, bend, tip), stroke=BARK.edge, stroke_width=1.2, stroke_opacity=0.5,
+                        **rounded_stroke)]
+
+    roots = [root(-20, 22, 12), root(200, 20, 11), root(25, 26, 14), root(150, 24, 14), root(118, 14, 11)]
+    shelves = [inked(f"M{x + dx - 12} {y + dy}Q{x + dx} {y + dy - 8} {x + dx + 12} {y + dy}Q{x + dx} {y + dy + 4} "
+                     f"{x + dx - 12} {y + dy}Z", linear(SHELF), line(f"M{x + dx - 8} {y + dy}Q{x + dx} {y + dy - 4} {x + dx + 8} {y + dy}",
+                                                                  SHELF.edge, 0.9, 0.6), width=1.3)
+               for dx, dy in ((30, -26), (36, -14), (-34, -20))]
     mushrooms = [group(inked("M-3 0V-8H3V0Z", rounded(Ramp("#fff6e8", "#e8d4b8")), width=1),
                        inked("M-8-7Q0-18 8-7Z", rounded(Ramp("#ff8a6b", "#d6382c")), width=1.2),
                        fill(shapes.circle(-2, -11, 1.4), WHITE), at=project(u + length + 0.4, v + b))
                  for b in (2.6, 3.8)]
-    return CELL.place(roots[:1], inked(body, sideways(BARK), grooves),
-                      inked(shapes.ellipse(x, y - tall, rx, ry), rounded(RINGS), rings, width=2.2), roots[1:], mushrooms,
-                      fill(shapes.ellipse(x - 24, y - tall + 4, 14, 6), rounded(MOSS), 0.9),
-                      [tuft(project(u + a, v + b), 12) for a, b in ((0.2, depth - 0.5), (length, 0.6))])
+    sapling = [line(f"M{x - 20} {y - tall - 2}L{x - 22} {y - tall - 18}", LEAVES.dark, 1.6),
+               leaf((x - 22, y - tall - 16), 10, -50, LEAVES), leaf((x - 22, y - tall - 18), 11, 30, LEAVES)]
+    top_moss = fill(shapes.blob((x - 44, y - tall - 2), (x - 30, y - tall - 10), (x - 14, y - tall - 4),
+                                (x - 22, y - tall + 8), (x - 40, y - tall + 8)), rounded(MOSS), 0.95)
+    return CELL.place(roots[:2], inked(body, sideways(BARK), plates, hollow, shelves),
+                      inked(shapes.ellipse(x, y - tall, rx - 6, ry - 4), rounded(RINGS), rings, crack, width=2.2),
+                      top_moss, sapling, roots[2:], mushrooms,
+                      [tuft(project(u + a, v + b), 12) for a, b in ((0.2, depth - 0.5), (length, 0.6), (length + 1, depth))])
 
 
 # ---- The fallen giant: a trunk across the way, its crown of dry branches at one end
