@@ -351,21 +351,54 @@ GATE = Footprint((52, 2))
 
 
 def raccoon_gate():
+    chance = random.Random(52)
+    gate = (27, 36)
     logs = []
     for i in range(52):
+        if gate[0] <= i < gate[1]:
+            continue
         x, y = project(i + 0.5, 1.0)
-        tall = 44 + (i * 7) % 10
-        logs.append(group(inked(f"M-7 0V-{tall}Q0-{tall + 8} 7-{tall}V0Z", sideways(LOG), width=1.4),
-                          inked(shapes.ellipse(0, -tall, 7, 3), rounded(RINGS), width=1), at=(x, y)))
-    gate_left, gate_right = project(27, 1.0), project(36, 1.0)
-    bars = [line(shapes.polyline((gate_left[0], gate_left[1] - z), (gate_right[0], gate_right[1] - z)), INK, 9)
-            for z in (14, 38)]
-    bars += [line(shapes.polyline((gate_left[0], gate_left[1] - z), (gate_right[0], gate_right[1] - z)), WOOD.light, 5)
-             for z in (14, 38)]
-    px, py = project(31.5, 1.0, 30)
-    paw = [fill(shapes.ellipse(px, py, 8, 6), INK, 0.75)] + [fill(shapes.circle(px + dx, py + dy, 2.6), INK, 0.75)
-                                                               for dx, dy in ((-8, -8), (-3, -11), (3, -11), (8, -8))]
-    return GATE.place(logs, bars, paw, [tuft(project(i + 0.5, 2.0), 10) for i in range(2, 52, 6)])
+        tall = 40 + (i * 7) % 10 + chance.uniform(0, 6)
+        lean = chance.uniform(-1.5, 1.5)
+        logs.append(group(inked(f"M-7 0V-{tall}L{lean} -{tall + 12}L7-{tall}V0Z", sideways(LOG), width=1.4),
+                          line(f"M-2-{tall * 0.2}V-{tall * 0.7}", LOG.edge, 1, 0.5),
+                          inked(f"M-7-{tall}L{lean} -{tall + 12}L-1-{tall - 2}Z", RINGS, width=0.8),
+                          at=(x, y)))
+    # Two rails of rope bind the logs together on either side of the gate.
+    binding = []
+    for a, b in ((0, gate[0]), (gate[1], 52)):
+        for z in (12, 32):
+            start, end = project(a + 0.3, 1.3, z), project(b - 0.3, 1.3, z)
+            binding += [line(shapes.polyline(start, end), INK, 4), line(shapes.polyline(start, end), "#e6cf98", 2.2)]
+    # The gate: two tall posts under a lintel with a little roof, and barred leaves of split logs.
+    posts = [plank((u, 1.0, 0), (u, 1.0, 74), 9, LOG) for u in (gate[0] - 0.1, gate[1] + 0.1)]
+    lintel = [plank((gate[0] - 0.8, 1.0, 74), (gate[1] + 0.8, 1.0, 74), 8, LOG)]
+    leaves = []
+    for i in range(gate[0], gate[1]):
+        x, y = project(i + 0.5, 1.0)
+        leaves.append(group(inked("M-6 0V-50Q0-54 6-50V0Z", sideways(LOG.shaded(0.1)), width=1.2), at=(x, y)))
+    gate_left, gate_right = project(gate[0], 1.0), project(gate[1], 1.0)
+    bars = []
+    for z in (14, 38):
+        bar = shapes.polyline((gate_left[0], gate_left[1] - z), (gate_right[0], gate_right[1] - z))
+        bars += [line(bar, INK, 9), line(bar, WOOD.light, 5)]
+    brace = shapes.polyline((gate_left[0] + 8, gate_left[1] - 16), (gate_right[0] - 8, gate_right[1] - 36))
+    bars += [line(brace, INK, 8), line(brace, WOOD.light, 4.4)]
+    px, py = project(31.5, 1.0, 22)
+    board = inked(f"M{px - 20} {py - 30}L{px + 20} {py - 10}V{py + 12}L{px - 20} {py - 8}Z", sideways(Ramp("#f3e2bd", "#cfae72")),
+                  width=1.4)
+    paw = [fill(shapes.ellipse(px - 2, py - 8, 7, 5), INK, 0.8)] + [fill(shapes.circle(px + dx, py + dy, 2.4), INK, 0.8)
+                                                                     for dx, dy in ((-10, -12), (-5, -17), (2, -19), (7, -17))]
+    lx, ly = project(gate[1] + 0.1, 1.0, 60)
+    lantern = [line(f"M{lx} {ly}h10v6", INK, 1.6),
+               inked(shapes.rect(lx + 5, ly + 6, 10, 13, 2), rounded(GOLD), width=1.2)]
+    pile = [group(inked(shapes.circle(0, 0, 6), rounded(RINGS), line(shapes.circle(0, 0, 2.6), RINGS.edge, 0.8, 0.6),
+                        width=1.3), at=(x, y - 6)) for x, y in
+            (project(38.5, 2.0), project(39.3, 2.0), project(38.9, 2.0, 10), project(40.1, 2.0))]
+    acorns = [inked(shapes.ellipse(x, y - 3, 3, 3.6), rounded(Ramp("#d9a35a", "#8a5a28")), width=0.9)
+              for x, y in (project(24.6, 2.1), project(25.0, 2.2), project(24.8, 1.9))]
+    return GATE.place(logs, binding, posts[:1], leaves, bars, board, paw, posts[1:], lintel, lantern, pile, acorns,
+                      [tuft(project(i + 0.5, 2.0), 10) for i in range(2, 52, 6)])
 
 
 # ---- The bridge that stays: planks hung on ropes over the stream
