@@ -293,8 +293,22 @@ def reed(x, height, turn, head):
 def reeds(step):
     chance = random.Random(101 + step)
     if step == 1:
-        return [reed(chance.uniform(-18, 18), chance.uniform(26, 36), chance.uniform(-14, 14), index % 2 == 0)
-                for index in range(8)]
+        # A wet hollow thick with reeds: tall dark blades at the back, paler ones in front, and cattails on
+        # their own stalks among them.
+        hollow = [fill(shapes.ellipse(0, 1, 22, 7), Ramp("#9fe3f2", "#4fb1d8"), 0.75),
+                  line(f"M-12 0Q-6-2 0 0", WHITE, 1.2, 0.8)]
+        back = [group(inked(leaf_shape(chance.uniform(30, 40), 2.8), linear(REED.shaded(0.12)), ink=REED.edge, width=0.8),
+                      at=(chance.uniform(-16, 16), -1), rotate=chance.uniform(-22, 22)) for _ in range(8)]
+        cattails = []
+        for x, height, turn in ((-10, 42, -6), (4, 48, 4), (13, 38, 10), (-3, 36, -2)):
+            stalk = shapes.curve((x, 0), (x + turn * 0.2, -height * 0.5), (x + turn * 0.5, -height))
+            tip = (x + turn * 0.5, -height)
+            cattails.append([line(stalk, REED.edge, 2.6), line(stalk, REED.dark, 1.4),
+                             inked(shapes.rect(tip[0] - 3, tip[1] - 1, 6, 13, 3), sideways(CATTAIL), ink=CATTAIL.edge,
+                                   width=0.9),
+                             line(f"M{tip[0]} {tip[1] - 1}v-5", CATTAIL.edge, 1)])
+        front = [reed(chance.uniform(-20, 20), chance.uniform(16, 26), chance.uniform(-18, 18), False) for _ in range(7)]
+        return [hollow, back, cattails, front, tuft((-18, 3), 9), tuft((19, 4), 8)]
     return [inked(shapes.ellipse(0, 2, 18, 7), linear(SOIL), width=1.1),
             [reed(chance.uniform(-14, 14), chance.uniform(8, 12), chance.uniform(-20, 20), False) for _ in range(5)]]
 
