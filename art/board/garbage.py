@@ -16,7 +16,7 @@ from pathlib import Path
 from kit import iso, shapes
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways, soft_shadow
 from kit.palette import BARK, INK, LEAVES, NEEDLES, PATH, SHADOW, STONE, WOOD, Ramp
-from kit.plants import flower, foliage, leaf, trunk, tuft
+from kit.plants import flower, foliage, leaf, leaf_shape, trunk, tuft
 from kit.svg import group, save, within
 from kit.trees import bough
 
@@ -246,11 +246,24 @@ def glass_pile(step):
 
 def grass(step):
     chance = random.Random(12 + step)
-    height = 20 if step == 1 else 9
-    blades = [tuft((chance.uniform(-18, 18), chance.uniform(-3, 4)), height * chance.uniform(0.8, 1.2),
-                   LEAVES if step == 1 else DRY) for _ in range(7)]
-    blossoms = [flower((x, y), 3.5, "#fff2a8") for x, y in ((-9, -17), (10, -20), (1, -14))] if step == 1 else []
-    return [dug(18, 7) if step > 1 else None, blades, blossoms]
+    if step > 1:
+        blades = [tuft((chance.uniform(-18, 18), chance.uniform(-3, 4)), 9 * chance.uniform(0.8, 1.2), DRY)
+                  for _ in range(7)]
+        return [dug(18, 7), blades]
+    # A thick, overgrown clump: long blades at the back bending over, shorter ones in front, seed heads on
+    # stalks and a few buttercups.
+    back = [group(inked(leaf_shape(chance.uniform(24, 32), 3.4), linear(LEAVES.shaded(0.1)), ink=LEAVES.edge, width=0.9),
+                  at=(chance.uniform(-16, 16), 0), rotate=chance.uniform(-40, 40)) for _ in range(9)]
+    heads = []
+    for x, height, turn in ((-8, 34, -8), (6, 38, 6), (15, 30, 12)):
+        stalk = shapes.curve((x, 0), (x + turn * 0.3, -height * 0.6), (x + turn, -height))
+        spikelets = [group(inked(shapes.ellipse(0, -2.6, 1.5, 3), DRY.lit(0.25).light, ink=DRY.edge, width=0.6),
+                           at=(x + turn + dx, -height + dy), rotate=angle)
+                     for dx, dy, angle in ((0, 0, turn * 2), (-2, 4, -40), (2, 5, 40), (-2, 9, -50), (2, 10, 50))]
+        heads.append([line(stalk, LEAVES.edge, 1.4), spikelets])
+    front = [tuft((chance.uniform(-20, 20), chance.uniform(0, 5)), 16 * chance.uniform(0.8, 1.2)) for _ in range(6)]
+    blossoms = [flower((x, y), 3.8, "#fff2a8") for x, y in ((-12, -16), (10, -20), (0, -12), (18, -8))]
+    return [back, heads, front, blossoms]
 
 
 def stick(start, end, thickness=4.5):
