@@ -146,7 +146,40 @@ def lavender():
     return spikes
 
 
-for name, drawing in (("reeds", reeds), ("cattails", cattails), ("fern", fern), ("mushrooms", mushrooms),
+def snow_drift():
+    """A long drift blown against nothing, bluer where it curls over."""
+    return [inked("M-26 0Q-24-9-12-10Q-4-17 6-13Q18-15 24-6Q27-1 25 0Z", linear(SNOW),
+                  fill("M-12-10Q-4-17 6-13Q0-9-6-8Z", FROST.dark, 0.35), width=1.2),
+            highlight(-10, -9, 5, 1.6), fill(shapes.circle(14, -10, 1), WHITE), fill(shapes.circle(-18, -5, 0.9), WHITE)]
+
+
+def leaf_litter():
+    """Fallen leaves, brown and gold, about a cone on the woods' floor."""
+    chance = random.Random(8)
+    colors = (Ramp("#f0c25a", "#b8741e"), Ramp("#d9884a", "#8a4a22"), Ramp("#c9b25a", "#7a6a2a"))
+    litter = [leaf((chance.uniform(-16, 16), chance.uniform(-3, 2)), chance.uniform(6, 8),
+                   chance.uniform(40, 140) * chance.choice((-1, 1)), colors[i % 3]) for i in range(7)]
+    return [litter, group(cones(), at=(4, 1))]
+
+
+def scree():
+    """A little heap of broken stone where the quarry's face has shed it."""
+    chance = random.Random(13)
+    stones = [inked(shapes.polygon((x - r, y), (x - r * 0.5, y - r * 0.9), (x + r * 0.6, y - r * 0.7), (x + r, y)),
+                    rounded(STONE.shaded(chance.uniform(0, 0.25))), width=0.9)
+              for x, y, r in ((-10, 1, 5), (6, 2, 4.5), (-2, -1, 6.5), (10, 0, 3.5), (-14, 2, 3), (2, -6, 4))]
+    return [stones, gravel()]
+
+
+def flower_patch():
+    """A patch of mixed wildflowers, taller than a single tuft."""
+    return [tuft((-8, 1), 10), tuft((6, 2), 11), tuft((0, 0), 9), flower((-10, -9), 3.4, "#ff5a4a"),
+            flower((-2, -13), 3.2, WHITE), flower((6, -10), 3.2, "#6a9aff", 7), flower((12, -6), 2.8, "#fff2a8"),
+            flower((-5, -5), 2.6, "#ffb0d0")]
+
+
+for name, drawing in (("snow_drift", snow_drift), ("leaf_litter", leaf_litter), ("scree", scree),
+                      ("flower_patch", flower_patch), ("reeds", reeds), ("cattails", cattails), ("fern", fern), ("mushrooms", mushrooms),
                       ("cones", cones), ("twigs", twigs), ("moss", moss), ("gravel", gravel), ("rock", rock),
                       ("slate", slate), ("snow_lump", snow_lump), ("frost_tuft", frost_tuft), ("ice_shard", ice_shard),
                       ("apples", apples), ("clover", clover), ("daisies", daisies), ("poppies", poppies),
