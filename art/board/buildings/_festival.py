@@ -178,17 +178,42 @@ def long_table(style, ruined=False):
     legs = [plank((top.u + a, top.v + b, 0), (top.u + a, top.v + b, 20), 3, BOARDS)
             for a in (0.3, top.length - 0.3) for b in (0.3, top.depth - 0.3)]
     if ruined:
-        # Its far legs have given way, so its top slopes to the grass, where its dishes lie broken.
+        # Its far legs have given way, so its top slopes to the grass; its cloth has slid half off and lies torn,
+        # a snapped leg lies before it, and what stood on it is broken and strewn about.
         slab = iso.face((top.u, top.v, 20), (top.u, top.v + top.depth, 20), (top.u + top.length, top.v + top.depth, 2),
                         (top.u + top.length, top.v, 2))
         side = iso.face((top.u, top.v + top.depth, 20), (top.u + top.length, top.v + top.depth, 2),
                         (top.u + top.length, top.v + top.depth, -2), (top.u, top.v + top.depth, 16))
-        bits = [inked(shapes.polygon((x - 6, y), (x - 2, y - 4), (x + 5, y - 2), (x + 2, y + 2)),
-                      (GOLD.toward("#c9772f", 0.3) if style == "cooking" else STYLES[style]["trim"]).light, width=1)
-                for x, y in (iso.project(top.u + top.length + 0.4, top.v + 0.8), iso.project(top.u + top.length - 1.2, top.v + top.depth + 0.6))]
+        ware = (GOLD.toward("#c9772f", 0.3) if style == "cooking" else STYLES[style]["trim"]).light
+        bits = [group(inked(shapes.polygon((-6, 0), (-2, -4), (5, -2), (2, 2)), ware, width=1), at=iso.project(top.u + a, top.v + b),
+                      rotate=r) for a, b, r in ((top.length + 0.4, 0.8, 0), (top.length - 1.2, top.depth + 0.6, 30),
+                                                (top.length * 0.4, top.depth + 0.9, -20), (top.length * 0.7, top.depth + 1.2, 50))]
+        # The cloth: over the top's upper half and hanging down its front in a torn hem.
+        cloth_ramp = (CLOTH if style == "cooking" else STYLES[style]["tent"].toward("#fffaf0", 0.5)).shaded(0.12)
+        a0, a1 = top.u + 0.2, top.u + top.length * 0.55
+        hem = [iso.project(a0 + (a1 - a0) * i / 6, top.v + top.depth, 20 - 18 * (a0 + (a1 - a0) * i / 6 - top.u) / top.length
+                           - (8 if i % 2 else 3)) for i in range(7)]
+        cloth = inked(shapes.polygon(iso.project(a0, top.v + 0.1, 20 - 18 * (a0 - top.u) / top.length + 1),
+                                     iso.project(a1, top.v + 0.1, 20 - 18 * (a1 - top.u) / top.length + 1),
+                                     *reversed(hem)), linear(cloth_ramp, (0, 0), (1, 1)),
+                      line(shapes.polyline(iso.project(a0 + 0.8, top.v + 0.2, 19), iso.project(a0 + 0.8, top.v + top.depth, 8)),
+                           cloth_ramp.edge, 1, 0.5), width=1.3)
+        snapped = plank((top.u + top.length * 0.5, top.v + top.depth + 0.8, 1), (top.u + top.length * 0.8, top.v + top.depth + 0.6, 2),
+                        3, BOARDS.shaded(0.2))
+        if style == "cooking":
+            spill = [group(inked("M-7 0Q-9-9-4-12H4Q9-9 7 0Z", rounded(PAPER.shaded(0.1)), width=1.1),
+                           inked(shapes.ellipse(0, -12, 4, 1.6), PAPER.shaded(0.25), width=0.8),
+                           at=iso.project(top.u + top.length + 0.5, top.v + top.depth + 0.1), rotate=80),
+                     fill(shapes.ellipse(*iso.project(top.u + top.length + 1.2, top.v + top.depth + 0.3), 12, 4), "#f6d27a", 0.6)]
+        else:
+            spill = [group(inked(shapes.rect(-6, -9, 12, 9, 2), rounded(STYLES[style]["trim"].shaded(0.15)), width=1),
+                           at=iso.project(top.u + top.length + 0.6, top.v + top.depth), rotate=25),
+                     line(shapes.polyline(iso.project(top.u + 1.0, top.v + top.depth + 1.0),
+                                          iso.project(top.u + 2.2, top.v + top.depth + 0.7)), "#8a8f99", 3.4)]
         return [legs[:2], inked(side, BOARDS.shaded(0.3), width=1.4),
-                inked(slab, linear((CLOTH if style == "cooking" else BOARDS).shaded(0.15), (0, 0), (1, 1)), width=1.6),
-                bits, tuft(iso.project(top.u + top.length + 0.6, top.v + 1.2), 10)]
+                inked(slab, linear(BOARDS.shaded(0.15), (0, 0), (1, 1)), width=1.6), cloth,
+                bits, snapped, spill, tuft(iso.project(top.u + top.length + 0.6, top.v + 1.2), 10),
+                tuft(iso.project(top.u - 0.2, top.v + top.depth + 0.4), 9)]
     dishes = []
     for i in range(5):
         x, y = iso.project(top.u + 0.8 + i * (top.length - 1.6) / 4, top.v + top.depth / 2, 24)
