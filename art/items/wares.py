@@ -3,7 +3,7 @@ jams, flowers, feasts, paints, toys, iron, rolls, coffee, sweets, bricks, shoes,
 
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
-from kit.paint import fill, highlight, line, rounded, sideways
+from kit.paint import fill, highlight, line, linear, rounded, sideways
 from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
 from kit.plants import flower, leaf
 from kit.svg import group
@@ -386,10 +386,16 @@ save_icon("ra_candle", solid(shapes.ellipse(0, 46, 40, 10), rounded(CLAY)),
           solid("M-18-18V40Q0 46 18 40V-18Z", sideways(WAX)), solid(shapes.ellipse(0, -18, 18, 5), WAX.lit(0.3)),
           stalk("M0-18V-28", INK, 2), solid("M0-58Q12-40 6-32Q0-26-6-32Q-12-40 0-58Z", rounded(Ramp("#ffe27a", "#ff7a2e")),
                                             width=2))
-save_icon("ra_soap", solid("M-46-8L0 14L46-8V16L0 38L-46 16Z", rounded(Ramp("#d6f3c4", "#8fcf7a"))),
-          solid("M-46-8L0-30L46-8L0 14Z", Ramp("#e8fadc", "#b0e09a"), [fill(shapes.circle(x, y, 2.2), LEAVES.dark) for x, y in
-                                                                      ((-14, -10), (6, -16), (16, -4), (-2, 0))]),
-          [solid(shapes.circle(x, y, r), GLASS, width=1.6) for x, y, r in ((-30, -40, 8), (-12, -52, 6), (30, -34, 10))])
+SOAP = Ramp("#d6f3c4", "#7fbf6a")
+save_icon("ra_soap",
+          solid("M-48 4Q-50-10-36-16L-4-30Q6-34 18-28L44-14Q52-8 50 4V16Q50 24 42 28L6 44Q-2 48-10 44L-42 28Q-48 24-48 16Z",
+                sideways(SOAP.shaded(0.1))),
+          solid("M-44 2Q-46-8-34-14L-4-27Q6-31 16-26L42-13Q48-8 44 0L8 16Q0 20-8 16Z", linear(SOAP.lit(0.25), (0, 0), (1, 1)),
+                group(leaf((0, 0), 22, 0, SOAP, 2.4), at=(0, 4), rotate=-60),
+                line("M-32-8Q-10-20 6-24", "#ffffff", 3, 0.7)),
+          solid("M-18 44Q-30 38-22 32Q-12 28-4 36Q6 30 12 38Q16 48 2 48Z", rounded(Ramp("#ffffff", "#dff0f6")), width=2),
+          [solid(shapes.circle(x, y, r), GLASS, highlight(x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.2), width=1.6)
+           for x, y, r in ((-30, -40, 9), (-10, -52, 6), (30, -38, 11), (44, -56, 5))])
 save_icon("ra_healing_balm", solid("M-40-10V32Q0 44 40 32V-10Z", sideways(CLAY)), solid(shapes.ellipse(0, -10, 40, 12), CREAM),
           fill(shapes.ellipse(0, -10, 32, 8), rounded(Ramp("#e0f7c8", "#9ad47a"))),
           [leaf((x, -14), 18, r) for x, r in ((-8, -50), (8, 40))], solid("M-6 8H6V14H12V24H6V30H-6V24H-12V14H-6Z", WHITE, width=2))
