@@ -68,7 +68,6 @@ save_icon("bl_emerald_mine", group(emerald.body(), emerald.mine.works(30, 0.5), 
 # What stands in the way of new land, made small: each drawn from its own cell, which these bring into the frame.
 save_icon("bl_raccoon_gate", group(obstacles.raccoon_gate(), at=(119, 74), scale=0.34))
 save_icon("bl_green_fence", group(obstacles.green_fence(), at=(-147, 91), scale=0.36))
-save_icon("bl_rope_bridge", group(obstacles.rope_bridge(), at=(48, 22), scale=0.28))
 save_icon("bl_huge_green_stone", group(obstacles.huge_stone(), at=(-18, 35), scale=0.5))
 save_icon("bl_avalanche", group(obstacles.avalanche(), at=(4, -4), scale=0.4))
 save_icon("bl_huge_log", group(obstacles.fallen_tree(), at=(38, 20), scale=0.36))

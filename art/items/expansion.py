@@ -208,14 +208,16 @@ def rich_gates():
     return [soft_shadow(58, at=(0, 54)), bars, rails, pillars, caps]
 
 
-def rope_bridge():
-    """Planks hung on ropes over a stream, half of them fallen in."""
+def rope_bridge(mended=False):
+    """Planks hung on ropes over a stream: half of them fallen in, or all in place once it is mended."""
     stream = solid("M-60 30Q-20 18 0 30T60 30V50H-60Z", linear(WATER), line("M-40 40Q-30 36-20 40M10 42Q20 38 30 42",
                                                                             WHITE, 2.5, opacity=0.8), width=2.4)
     posts = [stalk(f"M{x}-40V14", BARK.at(0.5), 7) for x in (-50, 50)]
     ropes = [stalk("M-50-36Q0-4 50-36", ROPE, 3), stalk("M-50-12Q0 14 50-12", ROPE, 3)]
     planks = [solid(shapes.rect(x, -14 + (1 - (x / 50) ** 2) * 20, 10, 12, 2), linear(WOOD, (0, 0), (0, 1)), width=2.4)
-              for x in (-46, -34, -22, 18, 30)]
+              for x in ((-46, -34, -22, -10, 2, 14, 26, 38) if mended else (-46, -34, -22, 18, 30))]
+    if mended:
+        return [stream, posts, ropes, planks]
     fallen = solid(shapes.rect(-6, 28, 16, 8, 2), linear(WOOD), width=2.2)
     return [stream, fallen, posts, ropes, planks]
 
@@ -224,3 +226,5 @@ for kind, draw in (("ex_raccoon_gate", palisade), ("ex_green_fence", green_palin
                    ("ex_rope_bridge", rope_bridge)):
     save_icon(kind, group(draw(), scale=0.88))
 save_icon("ex_mossy_boulder", mossy_boulder())
+# The rope bridge mended: too long to show whole at this size, so it is the same span close up, every plank back.
+save_icon("bl_rope_bridge", group(rope_bridge(mended=True), scale=0.88))
