@@ -136,8 +136,17 @@ save_icon("ra_berry_smoothie", stalk("M8-20L22-56", ALERT.light, 5), glass_of(BE
 
 # ---- The soup pot
 
-save_icon("ra_pumpkin_soup", steam((-16, 4, 22), -14), bowl(ORANGE, [fill(shapes.ellipse(-8, -2, 10, 3), CREAM.light, 0.9),
-                                                                    solid(shapes.circle(14, -1, 4), LEAVES, width=1.4)]))
+PUMPKIN = Ramp("#ffb04a", "#d9641c")
+# Served in a hollowed pumpkin, its lid leaning beside it, so that it is not one more bowl among the soups.
+save_icon("ra_pumpkin_soup", group(steam((-20, 0, 20), -20),
+          solid("M-46-6Q-54 30-30 42Q0 52 30 42Q54 30 46-6Z", sideways(PUMPKIN),
+                line("M-24-4Q-30 22-18 44M0-2V48M24-4Q30 22 18 44", PUMPKIN.edge, 2.4, 0.55)),
+          solid(shapes.ellipse(0, -6, 46, 12), PUMPKIN.lit(0.3)),
+          fill(shapes.ellipse(0, -5, 40, 9), rounded(ORANGE.lit(0.2))),
+          fill(shapes.ellipse(-10, -7, 11, 3), CREAM.light, 0.9), solid(shapes.circle(12, -6, 3.6), LEAVES, width=1.4),
+          group(solid("M-16 0Q-18-12 0-14Q18-12 16 0Q0 6-16 0Z", rounded(PUMPKIN)), stalk("M0-13Q2-22 8-24", BARK.dark, 4),
+                at=(40, 40), rotate=30, scale=0.8),
+          highlight(-32, 14, 4, 9, rotate=10), at=(-6, 2), scale=0.92))
 save_icon("ra_corn_chowder", steam((-10, 14), -14),
           bowl(CREAM.toward("#ffe27a", 0.5), [fill(shapes.circle(x, y, 3.4), rounded(CORN)) for x, y in
                                                ((-24, 0), (-12, 3), (0, -2), (10, 2), (22, -1), (-4, 4))]))
@@ -296,9 +305,16 @@ save_icon("ra_veggie_roll", [group(solid(shapes.circle(0, 0, 22), rounded(Ramp("
                                    at=(x, y)) for x, y in ((-24, 14), (24, 14), (0, -20))])
 save_icon("ra_tomato_skewer", stalk("M-54 44L54-44", WOOD.light, 4),
           [solid(shapes.circle(x, -x * 0.8, 14), rounded(TOMATO), highlight(x - 5, -x * 0.8 - 5, 3, 2)) for x in (-28, 0, 28)])
-save_icon("ra_corn_fritter", solid(shapes.ellipse(0, 34, 52, 14), STONE.lit(0.3)),
-          [group(solid(shapes.ellipse(0, 0, 40, 12), rounded(CRUST)), at=(0, y)) for y in (24, 10, -4)],
-          [fill(shapes.circle(x, y, 3.2), CORN.light) for x, y in ((-16, -6), (0, -2), (14, -8), (-4, -10))])
+# The sushi bar's: one large crisp fritter on a leaf, with its dipping sauce and chopsticks, unlike the oven's
+# stack of small ones.
+save_icon("ra_corn_fritter", solid(shapes.ellipse(-4, 30, 54, 20), rounded(LEAVES), line("M-54 30H46", LEAVES.edge, 2, 0.6)),
+          solid(shapes.blob((-40, 10), (-30, -16), (0, -22), (30, -14), (38, 12), (10, 30), (-24, 30)), rounded(CRUST),
+                [fill(shapes.circle(x, y, 3.6), rounded(CORN)) for x, y in
+                 ((-22, -4), (-6, -10), (12, -6), (24, 6), (-14, 12), (4, 6), (16, 18), (-28, 12))],
+                highlight(-16, -10, 8, 3)),
+          group(solid("M-14 0Q-14 12 0 12Q14 12 14 0Z", sideways(STONE)), solid(shapes.ellipse(0, 0, 14, 5), STONE.lit(0.3)),
+                fill(shapes.ellipse(0, 0, 11, 3.5), Ramp("#a0552a", "#5e2c12")), at=(40, 40)),
+          stalk("M-50-30L20-50", WOOD.light, 4), stalk("M-50-22L22-40", WOOD.light, 4))
 
 # ---- The coffee house
 
