@@ -36,4 +36,4 @@ def hedgehog():
 
 # Drawn on a canvas of 240, and framed close so that each fills its portrait.
 save("avatar_happy_beaver", group(beaver(), at=(-36, -36)), size=(168, 168))
-save("avatar_sad_hedgehog", group(hedgehog(), at=(-18, -26)), size=(204, 204))
+save("avatar_sad_hedgehog", group(hedgehog(), at=(-4, -14), scale=0.9), size=(204, 204))

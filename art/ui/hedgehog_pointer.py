@@ -14,4 +14,4 @@ def hedgehog():
     return [faces.hedgehog_head(QUILLS, FUR), faces.hedgehog_eyes(), smile]
 
 
-save("pointer_hedgehog", group(hedgehog(), at=(-18, -26)), size=(204, 204))
+save("pointer_hedgehog", group(hedgehog(), at=(-4, -14), scale=0.9), size=(204, 204))

@@ -20,7 +20,7 @@ def gear():
 save("glyph_settings", gear(), size=(SIZE, SIZE))
 
 # A bolt inside a loop that closes on itself: energy without end.
-LOOP = "M32 32C22 16 6 18 6 32C6 46 22 48 32 32C42 16 58 18 58 32C58 46 42 48 32 32Z"
+LOOP = "M32 32C23 17 9 19 9 32C9 45 23 47 32 32C41 17 55 19 55 32C55 45 41 47 32 32Z"
 BOLT = shapes.polygon((30, 8), (42, 8), (35, 24), (44, 24), (26, 56), (30, 36), (21, 36))
 save("hud_energy_infinite", line(LOOP, INK, 13), line(LOOP, GOLD.light, 7), line(LOOP, GOLD.dark, 3, opacity=0.5),
      inked(BOLT, Ramp("#a5ecff", "#2b8be0"), width=3.5), size=(SIZE, SIZE))
