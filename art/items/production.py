@@ -31,7 +31,12 @@ def bowl(contents, broth=None):
 def carrot_soup():
     pieces = [solid(shapes.circle(x, y, 6), SOUP.lit(0.2), width=2) for x, y in ((-18, 2), (4, 6), (20, 1))]
     steam = [line(f"M{x} -12Q{x - 6} -24 {x} -34Q{x + 6} -44 {x} -54", PAPER.dark, 3.4, opacity=0.8) for x in (-16, 4, 22)]
-    return group(steam, bowl(pieces, SOUP), at=(0, 10))
+    # A carrot leans on the bowl's far side, so that this soup is told from the others by more than its colour.
+    carrot = group(solid("M0-30Q9-30 8-18L2 24Q0 29-2 24L-8-18Q-9-30 0-30Z", sideways(SOUP),
+                         line("M-6-14L-1-12M4-2L0 0M-4 10L0 12", SOUP.edge, 1.6, 0.6), width=2.6),
+                   [group(solid("M0 0Q-6-12 0-22Q6-12 0 0Z", LEAVES, width=2), at=(0, -30), rotate=r) for r in (-24, 0, 24)],
+                   at=(30, -4), rotate=28, scale=0.85)
+    return group(carrot, steam, bowl(pieces, SOUP), at=(-4, 12))
 
 
 def tomato_salad():

@@ -147,9 +147,15 @@ save_icon("ra_pumpkin_soup", group(steam((-20, 0, 20), -20),
           group(solid("M-16 0Q-18-12 0-14Q18-12 16 0Q0 6-16 0Z", rounded(PUMPKIN)), stalk("M0-13Q2-22 8-24", BARK.dark, 4),
                 at=(40, 40), rotate=30, scale=0.8),
           highlight(-32, 14, 4, 9, rotate=10), at=(-6, 2), scale=0.92))
-save_icon("ra_corn_chowder", steam((-10, 14), -14),
-          bowl(CREAM.toward("#ffe27a", 0.5), [fill(shapes.circle(x, y, 3.4), rounded(CORN)) for x, y in
-                                               ((-24, 0), (-12, 3), (0, -2), (10, 2), (22, -1), (-4, 4))]))
+# A cob leans on the bowl, so that the chowder is told from the other soups by more than its colour.
+cob = group(solid(shapes.ellipse(0, 0, 11, 30), linear(CORN, (0, 0), (1, 0)),
+                  line("M-11-16H11M-11-6H11M-11 4H11M-11 14H11M-4-30V30M4-30V30", CORN.edge, 1.2, 0.5), width=2.6),
+            solid("M-4 30Q-22 10-16-20Q-6 4 2 30Z", LEAVES, width=2.2), solid("M4 30Q22 10 16-18Q6 4-2 30Z", LEAVES, width=2.2),
+            at=(34, -16), rotate=24)
+save_icon("ra_corn_chowder", group(cob, steam((-10, 14), -14),
+                                   bowl(CREAM.toward("#ffe27a", 0.5), [fill(shapes.circle(x, y, 3.4), rounded(CORN)) for x, y in
+                                                                        ((-24, 0), (-12, 3), (0, -2), (10, 2), (22, -1), (-4, 4))]),
+                                   at=(-4, 8)))
 pot = "M-44-10Q-46 36 0 40Q46 36 44-10Z"
 save_icon("ra_tomato_soup", group(steam((-10, 12), -22),
           solid(pot, sideways(Ramp("#8a8f9e", "#4a4e5c"))),
