@@ -3,7 +3,7 @@ orders, and their prizes."""
 
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
-from kit.paint import fill, glow, highlight, line, linear, rounded
+from kit.paint import fill, glow, highlight, line, linear, rounded, sideways
 from kit.palette import ALERT, GOLD, PAPER, WATER, WOOD, Ramp
 from kit.svg import group
 
@@ -43,16 +43,34 @@ def pie():
 
 
 def soup():
-    return [solid("M-46-6H46Q44 34 0 36Q-44 34-46-6Z", linear(TOMATO.shaded(0.1), (0, 0), (0, 1))),
-            solid(shapes.ellipse(0, -6, 46, 12), rounded(TOMATO.lit(0.3))),
-            stalk("M22-10L44-44", WOOD.light, 6), stalk("M-14-24q-6-12 2-22M6-26q-6-12 2-22", "#ffffff", 3)]
+    """A round tureen of tomato soup for the long table, its lid tipped back on one side, a ladle in it, steam."""
+    body = "M-46-6Q-50 30-20 38H20Q50 30 46-6Z"
+    return [stalk("M-14-26q-6-12 2-22M6-28q-6-12 2-22", "#ffffff", 3),
+            stalk("M18-12L40-46", WOOD.light, 6), solid(shapes.ellipse(42, -48, 7, 5), rounded(STEEL), width=2.2),
+            solid(body, linear(CREAM, (0, 0), (1, 1)), line("M-40 10Q0 22 40 10", TOMATO, 4, 0.8)),
+            [stalk(f"M{x * 46} 2Q{x * 60} 4 {x * 56} 16", CREAM.dark, 5) for x in (-1, 1)],
+            solid(shapes.ellipse(0, -6, 46, 12), CREAM.lit(0.2)), fill(shapes.ellipse(0, -6, 40, 9), rounded(TOMATO.lit(0.2))),
+            fill(shapes.ellipse(-12, -8, 9, 2.6), "#ffffff", 0.8), fill(shapes.circle(10, -6, 3), LEAF.dark),
+            solid(shapes.rect(-16, 38, 32, 8, 3), rounded(CREAM.shaded(0.1)), width=2.4),
+            group(solid("M-44 0Q-40-18 0-20Q40-18 44 0Z", linear(CREAM, (0, 0), (0, 1)),
+                        line("M-30-4Q0-12 30-4", TOMATO, 3, 0.7)),
+                  solid(shapes.circle(0, -22, 6), rounded(TOMATO), width=2.2), at=(-30, -8), rotate=-28, scale=0.62),
+            highlight(-32, 10, 4, 9, rotate=10)]
 
 
 def salad():
-    return [solid("M-50-4H50Q46 34 0 36Q-46 34-50-4Z", linear(SKY.lit(0.3), (0, 0), (0, 1))),
-            [solid(shapes.circle(x, y, r), rounded(ramp)) for x, y, r, ramp in
-             ((-26, -10, 14, LEAF), (0, -16, 16, LEAF), (24, -10, 13, LEAF), (-8, -6, 8, TOMATO), (14, -4, 7, TOMATO))],
-            solid(shapes.ellipse(0, -4, 50, 8), rounded(SKY.lit(0.5)))]
+    """A glass bowl heaped with a garden salad: frilled lettuce, tomato wedges, cucumber rounds and a sprig on top."""
+    lettuce = [group(solid(shapes.scalloped((-16, 8), (-18, -8), (-6, -18), (8, -16), (18, -4), (14, 10), bulge=0.5),
+                           rounded(LEAF), line("M-10 6Q0-2 8-12", LEAF.dark, 2, 0.6), width=2.6), at=(x, y), rotate=r)
+               for x, y, r in ((-26, -12, -20), (22, -14, 20), (0, -22, 0))]
+    wedges = [group(solid("M-10 4Q0-14 10 4Z", rounded(TOMATO), line("M-6 2Q0-6 6 2", TOMATO.lit(0.5).light, 1.6),
+                          width=2.2), at=(x, y), rotate=r) for x, y, r in ((-14, -6, -16), (18, -4, 14))]
+    cucumbers = [solid(shapes.ellipse(x, y, 8, 6), rounded(Ramp("#eaffd0", "#9fd66a")),
+                       line(shapes.ellipse(x, y, 8, 6), LEAF.dark, 2.4), width=1.8) for x, y in ((-32, -2), (2, 0), (34, -2))]
+    return [solid(shapes.ellipse(0, -2, 52, 8), rounded(SKY.lit(0.6))), lettuce,
+            solid("M-52-2H52Q48 36 0 38Q-48 36-52-2Z", linear(SKY.lit(0.45), (0, 0), (0, 1)),
+                  line("M-40 14Q0 26 40 14", "#ffffff", 3, 0.5)),
+            wedges, cucumbers, highlight(-34, 10, 4, 9, rotate=10)]
 
 
 def jam():
@@ -91,10 +109,16 @@ def kite():
 
 
 def chair():
-    return [stalk("M-22 44V-40M22 44V-4M-22-4H22", WOOD.dark, 7),
-            solid(shapes.rect(-28, -8, 56, 12, 3), rounded(WOOD)),
-            solid(shapes.rect(-26, -46, 12, 44, 3), rounded(WOOD.shaded(0.1))),
-            solid(shapes.rect(-24, -44, 8, 8, 2), rounded(TOMATO))]
+    """A wooden chair for the fair seen from one corner: a back of two slats, a red cushion and four turned legs."""
+    legs = [stalk(path, WOOD.dark, 6) for path in ("M-30 4V46", "M26 14V52", "M-6-4V34", "M40 0V38")]
+    seat = solid("M-38 4L-8-8L46 0L18 16Z", linear(WOOD.lit(0.2), (0, 0), (1, 1)), width=3)
+    edge = solid("M-38 4L18 16V24L-38 12Z", sideways(WOOD), width=3)
+    side = solid("M18 16L46 0V8L18 24Z", WOOD.shaded(0.2), width=3)
+    cushion = solid("M-28 2L-6-6L36 0L14 10Z", rounded(TOMATO), line("M-16 0L22 4", TOMATO.dark, 1.6, 0.5), width=2.4)
+    back = [stalk("M-34 4V-52", WOOD.dark, 7), stalk("M-4-8V-58", WOOD.dark, 7),
+            solid("M-36-46L-2-56V-42L-36-32Z", linear(WOOD, (0, 0), (1, 0)), width=2.6),
+            solid("M-36-24L-2-34V-22L-36-12Z", linear(WOOD, (0, 0), (1, 0)), width=2.6)]
+    return group(legs[2:3], back, legs[3:], seat, edge, side, cushion, legs[:2], at=(-4, 4), scale=0.95)
 
 
 def toy():
@@ -117,7 +141,7 @@ def prize(ramp, ribbon, badge):
 save_icon("CookingCoins", spoon_token())
 save_icon("CraftingCoins", spool_token())
 save_icon("festival_order_pie", pie())
-save_icon("festival_order_soup", soup())
+save_icon("festival_order_soup", group(soup(), at=(0, 4), scale=0.86))
 save_icon("festival_order_salad", salad())
 save_icon("festival_order_jam", jam())
 save_icon("festival_order_cake", cake())
