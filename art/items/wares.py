@@ -305,10 +305,23 @@ save_icon("ra_chain", [group(line(shapes.ellipse(0, 0, 20, 11), INK, 12), line(s
 
 # ---- The roll bar
 
-save_icon("ra_veggie_roll", [group(solid(shapes.circle(0, 0, 22), rounded(Ramp("#6fb56a", "#2f6e3a"))),
-                                   fill(shapes.circle(0, 0, 16), CREAM.light),
-                                   fill(shapes.circle(-5, -3, 5), ORANGE.dark), fill(shapes.circle(6, 3, 4.4), CORN.dark),
-                                   at=(x, y)) for x, y in ((-24, 14), (24, 14), (0, -20))])
+NORI = Ramp("#4f8a5a", "#1f4a32")
+
+
+def roll(x, y):
+    """A slice of a vegetable roll standing on its end: dark nori round the side, rice and vegetables on top."""
+    return group(solid("M-20 0V16Q0 26 20 16V0Z", sideways(NORI)),
+                 solid(shapes.ellipse(0, 0, 20, 10), NORI.lit(0.2), fill(shapes.ellipse(0, 0, 16, 7.5), CREAM.light),
+                       fill(shapes.ellipse(-5, -1, 5, 3), ORANGE.dark), fill(shapes.ellipse(5, 1, 4, 2.6), MOSS.dark),
+                       fill(shapes.ellipse(1, -3, 3, 2), CORN.dark)), at=(x, y))
+
+
+save_icon("ra_veggie_roll",
+          solid("M-54 20L-10-4L54 14L10 40Z", linear(PLANK, (0, 0), (1, 1)),
+                line("M-36 18L20 34M-20 10L36 24", PLANK.edge, 1.4, 0.5)),
+          solid("M-54 20L10 40V46L-54 26Z", sideways(PLANK.shaded(0.1))), solid("M10 40L54 14V20L10 46Z", PLANK.shaded(0.3)),
+          roll(-8, -18), roll(-28, 0), roll(20, -6), roll(2, 10),
+          group(solid("M0 0Q10-10 18-2Q10 8 0 0Z", rounded(Ramp("#ffc4b8", "#f08a7a")), width=1.8), at=(34, 20)))
 save_icon("ra_tomato_skewer", stalk("M-54 44L54-44", WOOD.light, 4),
           [solid(shapes.circle(x, -x * 0.8, 14), rounded(TOMATO), highlight(x - 5, -x * 0.8 - 5, 3, 2)) for x in (-28, 0, 28)])
 # The sushi bar's: one large crisp fritter on a leaf, with its dipping sauce and chopsticks, unlike the oven's
