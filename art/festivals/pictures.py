@@ -102,10 +102,15 @@ def garland():
 
 
 def kite():
-    body = shapes.polygon((0, -54), (34, -10), (0, 30), (-34, -10))
-    return [solid(body, linear(TOMATO, (0, 0), (1, 1)), line("M0-54V30M-34-10H34", TOMATO.dark, 2.5, 0.6)),
-            stalk("M0 30Q-18 42-6 54", "#6b4a2a", 3),
-            [solid(shapes.polygon((x - 6, y), (x + 6, y), (x, y + 8)), rounded(GOLD)) for x, y in ((-10, 40), (-4, 50))]]
+    """A box kite for the fair, unlike the toy house's flat diamond: two bands of sky-blue cloth on a frame of
+    sticks, tilted in the wind, with a tail of gold bows."""
+    cells = [solid(shapes.polygon((-22, y), (22, y - 14), (22, y + 6), (-22, y + 20)), linear(SKY, (0, 0), (1, 1)),
+                   line(f"M0 {y - 7}V{y + 13}", SKY.dark, 2, 0.6), width=3) for y in (-40, 4)]
+    sticks = line("M-22-40V24M22-54V10M0-47V17", WOOD.dark, 3.4)
+    tail = stalk("M-22 24Q-32 36-22 44Q-14 50-22 56", "#6b4a2a", 2.6)
+    bows = [group(solid("M0 0L-7-5V5ZM0 0L7-5V5Z", rounded(GOLD), width=1.8), at=(x, y)) for x, y in ((-29, 38), (-19, 52))]
+    return group(sticks, cells, line("M-22-20L22-34M-22 4L22-10", SKY.edge, 2, 0.6), tail, bows,
+                 at=(14, -4), rotate=-12, scale=0.88)
 
 
 def chair():
