@@ -38,12 +38,15 @@ def chest_shut():
 
 
 def chest_open():
-    lid = [solid("M-104-16L-96-96Q0-132 96-96L104-16Z", linear(AMBER.shaded(0.25), (0, 0), (1, 1)),
-                 line("M-90-40Q0-70 90-40", STRIPE, 6, 0.6))]
-    treasure = [glow(0, -24, 110, 60, GOLD.light, 0.7),
-                [solid(shapes.circle(x, -22 + dy, 18), rounded(COIN), paw(x, -23 + dy, 18, AMBER.dark))
-                 for x, dy in ((-52, 6), (-16, -6), (22, -2), (58, 8))]]
-    return group(lid, treasure, box(), at=(150, 170))
+    """The lid thrown back shows its dark lining inside a striped rim; coins heap over the front and spill out."""
+    lid = [solid("M-104-16L-96-96Q0-132 96-96L104-16Z", linear(AMBER.shaded(0.25), (0, 0), (1, 1)), bands(-110, -18)),
+           fill("M-86-24L-80-86Q0-114 80-86L86-24Z", linear(Ramp("#a0522a", "#5a2c14"), (0, 0), (0, 1)), 0.9)]
+    coin = lambda x, y, r: solid(shapes.circle(x, y, r), rounded(COIN), paw(x, y - 1, r, AMBER.dark), width=3)
+    treasure = [glow(0, -24, 120, 66, GOLD.light, 0.75),
+                [coin(x, -22 + dy, 18) for x, dy in ((-52, 6), (-16, -6), (22, -2), (58, 8), (-34, -16), (40, -14))]]
+    spilled = [coin(x, y, r) for x, y, r in ((-112, 84, 14), (110, 80, 16), (84, 96, 12))]
+    sparkles = [group(fill(shapes.star(0, 0, 10, 3, 4), "#ffffff", 0.9), at=(x, y)) for x, y in ((-70, -60), (64, -70), (0, -50))]
+    return group(lid, treasure, box(), spilled, sparkles, at=(150, 170))
 
 
 save("tiger_chest", chest_shut(), size=FRAME)
