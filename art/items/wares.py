@@ -3,7 +3,7 @@ jams, flowers, feasts, paints, toys, iron, rolls, coffee, sweets, bricks, shoes,
 
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
-from kit.paint import fill, highlight, line, linear, rounded, sideways
+from kit.paint import fill, glow, highlight, line, linear, rounded, sideways
 from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
 from kit.plants import flower, leaf
 from kit.svg import group
@@ -417,10 +417,16 @@ save_icon("ra_slippers", pair(slipper))
 
 # ---- The old hearth
 
-save_icon("ra_candle", solid(shapes.ellipse(0, 46, 40, 10), rounded(CLAY)),
-          solid("M-18-18V40Q0 46 18 40V-18Z", sideways(WAX)), solid(shapes.ellipse(0, -18, 18, 5), WAX.lit(0.3)),
-          stalk("M0-18V-28", INK, 2), solid("M0-58Q12-40 6-32Q0-26-6-32Q-12-40 0-58Z", rounded(Ramp("#ffe27a", "#ff7a2e")),
-                                            width=2))
+BRASS = Ramp("#ffd98a", "#c98a2a")
+save_icon("ra_candle", glow(0, -36, 34, 30, "#ffe9a0", 0.6),
+          stalk("M30 34Q50 34 48 20Q46 10 36 14", BRASS.dark, 5),
+          solid("M-40 36Q-40 46 0 48Q40 46 40 36Q40 28 0 26Q-40 28-40 36Z", rounded(BRASS)),
+          solid(shapes.ellipse(0, 34, 22, 6), BRASS.shaded(0.2)),
+          solid("M-16-14V34Q0 40 16 34V-14Z", sideways(WAX), line("M-8-6V28", "#ffffff", 3, 0.6)),
+          solid("M-16-14Q-16-20 0-20Q16-20 16-14Q16-6 12-6Q10 6 7-6Q0-2-6-4Q-8 10-11-4Q-16-6-16-14Z", WAX.lit(0.3)),
+          stalk("M0-18V-26", INK, 2),
+          solid("M0-58Q12-40 6-32Q0-26-6-32Q-12-40 0-58Z", rounded(Ramp("#ffe27a", "#ff7a2e")), width=2),
+          fill("M0-48Q5-38 2-34Q0-32-2-34Q-5-38 0-48Z", "#fff6c8", 0.9))
 SOAP = Ramp("#d6f3c4", "#7fbf6a")
 save_icon("ra_soap",
           solid("M-48 4Q-50-10-36-16L-4-30Q6-34 18-28L44-14Q52-8 50 4V16Q50 24 42 28L6 44Q-2 48-10 44L-42 28Q-48 24-48 16Z",
