@@ -31,15 +31,21 @@ def promo_infinite_energy():
 
 
 def promo_items_pack():
-    """A gift box with its lid lifted and a bow: a pack of things."""
-    box = shapes.rect(-44, -6, 88, 56, 8)
-    lid = shapes.rect(-50, -24, 100, 22, 7)
-    ribbon = fill(shapes.rect(-8, -6, 16, 56), GOLD.light)
-    bow = "M0-26C-12-52-40-44-24-26ZM0-26C12-52 40-44 24-26Z"
-    return [solid(box, linear(ALERT, (0, 0), (0, 1)), ribbon, line("M-36 6H36", WHITE, 3, opacity=0.4)),
-            solid(lid, rounded(ALERT), fill(shapes.rect(-8, -24, 16, 22), GOLD.light)),
-            solid(bow, GOLD, width=3), solid(shapes.circle(0, -26, 7), GOLD.dark, width=3),
-            highlight(-36, -18, 7, 2.5, opacity=0.8)]
+    """A gift box with its lid lifted off and tipped aside, and the pack's things heaping out of it: a gold bar, an
+    apple, planks and a coin, with a sparkle."""
+    box = shapes.rect(-44, 0, 88, 50, 8)
+    ribbon = fill(shapes.rect(-8, 0, 16, 50), GOLD.light)
+    plank = Ramp("#f0c58a", "#c48645")
+    goods = [group(solid(shapes.rect(-26, -7, 52, 14, 3), linear(plank, (0, 0), (0, 1)), width=3), at=(-14, -14), rotate=-24),
+             group(solid("M-18 8L-12-6H14L20 8Z", linear(GOLD, (0, 0), (1, 1)), width=3), at=(18, -12), rotate=10),
+             solid(shapes.circle(-2, -20, 13), rounded(ALERT), highlight(-7, -24, 4, 2.4), width=3),
+             solid(shapes.circle(24, -28, 10), rounded(GOLD), line(shapes.circle(24, -28, 6), GOLD.dark, 2), width=3)]
+    lid = group(solid(shapes.rect(-50, -11, 100, 22, 7), rounded(ALERT), fill(shapes.rect(-8, -11, 16, 22), GOLD.light)),
+                solid("M0-12C-12-38-40-30-24-12ZM0-12C12-38 40-30 24-12Z", GOLD, width=3),
+                solid(shapes.circle(0, -12, 7), GOLD.dark, width=3), at=(-26, -30), rotate=-30, scale=0.66)
+    return group(goods, solid(box, linear(ALERT, (0, 0), (0, 1)), ribbon, line("M-36 12H36", WHITE, 3, opacity=0.4)),
+                 lid, fill(shapes.star(40, -44, 10, 3, 4), WHITE, 0.95), highlight(-34, 8, 7, 2.5, opacity=0.8),
+                 at=(4, 8), scale=0.94)
 
 
 def offer_card_plain():
