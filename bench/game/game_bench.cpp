@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "app/quoffles_game.h"
-#include "engine/graphics/halving.h"
 #include "engine/graphics/renderer.h"
 #include "engine/runtime/service.h"
 #include "tests/driver/game_waits.h"
@@ -69,38 +68,7 @@ std::size_t ResidentBytes() {
 }
 
 void ResidentTextures::Note() {
-    for (const DrawList::Batch& batch : Service<Renderer>().Frame().Batches()) {
-        if (batch.texture) m_Seen.try_emplace(batch.texture.get(), batch.texture);
-    }
-    std::erase_if(m_Seen, [](const auto& entry) { return entry.second.expired(); });
-}
-
-std::size_t ResidentTextures::Bytes() const {
-    std::size_t bytes = 0;
-    for (const auto& [address, texture] : m_Seen) {
-        const TexturePtr live = texture.lock();
-        if (!live) continue;
-        Vec2i size = live->Size();
-        for (int level = 0; level <= kMaxHalvings; ++level) {
-            bytes += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
-            size = glm::max((size + 1) / 2, Vec2i(1));
-        }
-    }
-    return bytes;
-}
-
-std::size_t ResidentTextures::Count() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(m_Seen, [](const auto& entry) { return !entry.second.expired(); }));
-}
-
-std::vector<Vec2i> ResidentTextures::Sizes() const {
-    std::vector<Vec2i> sizes;
-    for (const auto& [address, texture] : m_Seen) {
-        if (const TexturePtr live = texture.lock()) sizes.push_back(live->Size());
-    }
-    std::ranges::sort(sizes, std::ranges::greater{}, [](Vec2i size) { return size.x * size.y; });
-    return sizes;
+    m_Card.Note(Service<Renderer>().Frame());
 }
 
 double TimedFrame(Driver& driver, ResidentTextures* textures) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "engine/assets/texture.h"
 #include "engine/base/geometry.h"
+#include "engine/graphics/card_sizes.h"
 #include "tests/driver/driver.h"
 #include "tests/support/temp_folder.h"
 
@@ -54,18 +54,18 @@ std::size_t HeapBytes();
 std::size_t ResidentBytes();
 
 /// The textures that a window would keep on the graphics card: each one that a frame has drawn, for as
-/// long as it lives, at its full size and every halving.
+/// long as it lives, with the sizes of it that the window's painter keeps.
 class ResidentTextures {
 public:
     /// Notes the textures of the frame that was drawn last.
     void Note();
-    std::size_t Bytes() const;
-    std::size_t Count() const;
+    std::size_t Bytes() const { return m_Card.Bytes(); }
+    std::size_t Count() const { return m_Card.Count(); }
     /// Each one's size in texels, largest first.
-    std::vector<Vec2i> Sizes() const;
+    std::vector<Vec2i> Sizes() const { return m_Card.Sizes(); }
 
 private:
-    std::map<const Texture*, std::weak_ptr<Texture>> m_Seen;
+    CardSizes m_Card;
 };
 
 /// Runs one frame and gives its milliseconds, with the frame's textures noted.

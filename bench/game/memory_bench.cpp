@@ -94,10 +94,21 @@ void LookAround(Driver& driver, ResidentTextures& textures) {
     for (int frame = 0; frame < 30; ++frame) TimedFrame(driver, &textures);
 }
 
+/// Zooms in as far as the wheel goes, over the house.
+void CloseUp(Driver& driver, ResidentTextures& textures) {
+    AreaManager& area = *AreaManager::Instance();
+    for (int notch = 0; notch < 40 && area.Zoom() > area.MinZoom() + 0.01f; ++notch) driver.Wheel(1);
+    for (int frame = 0; frame < 30; ++frame) TimedFrame(driver, &textures);
+}
+
 void HeapAndTextures(benchmark::State& state) {
     for (auto _ : state) {
         BenchGame game;
         Driver& driver = game.GetDriver();
+        ResidentTextures usual;
+        for (int frame = 0; frame < 30; ++frame) TimedFrame(driver, &usual);
+        state.counters["textures_high_usual_mib"] = static_cast<double>(usual.Bytes()) / kMiB;
+
         ResidentTextures textures;
         LookAround(driver, textures);
         state.counters["heap_high_mib"] = static_cast<double>(HeapBytes()) / kMiB;
@@ -115,7 +126,14 @@ void HeapAndTextures(benchmark::State& state) {
         LookAround(driver, low);
         state.counters["heap_low_mib"] = static_cast<double>(HeapBytes()) / kMiB;
         state.counters["textures_low_mib"] = static_cast<double>(low.Bytes()) / kMiB;
+
+        // Close up, the full sizes of all that shows come back.
+        CloseUp(driver, low);
+        state.counters["textures_low_closest_mib"] = static_cast<double>(low.Bytes()) / kMiB;
         Player::Instance()->SetQualityLevel(1);
+        driver.Wait(1);
+        CloseUp(driver, textures);
+        state.counters["textures_high_closest_mib"] = static_cast<double>(textures.Bytes()) / kMiB;
     }
 }
 BENCHMARK(HeapAndTextures)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,13 +9,16 @@ namespace quoffles {
 
 TexturePtr AtlasPage::GetTexture() {
     TexturePtr texture = m_Texture.lock();
-    if (!texture) m_Texture = texture = std::make_shared<Texture>(m_Page.For(m_Quality).size, Decoder());
+    if (!texture)
+        m_Texture = texture =
+            std::make_shared<Texture>(m_Page.For(m_Quality).size, Decoder(), Texture::SourceThread::Any);
     return texture;
 }
 
 void AtlasPage::SetQuality(Quality quality) {
     if (std::exchange(m_Quality, quality) == quality) return;
-    if (const TexturePtr texture = m_Texture.lock()) texture->Replace(m_Page.For(quality).size, Decoder());
+    if (const TexturePtr texture = m_Texture.lock())
+        texture->Replace(m_Page.For(quality).size, Decoder(), Texture::SourceThread::Any);
 }
 
 Routine AtlasPage::Prepare() {

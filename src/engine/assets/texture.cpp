@@ -19,8 +19,8 @@ PixelRect Around(const PixelRect& a, const PixelRect& b) {
 
 Texture::Texture(Bitmap pixels) : m_Size(pixels.Size()), m_Pixels(std::move(pixels)), m_Changed{{}, m_Size} {}
 
-Texture::Texture(Vec2i size, Source source)
-    : m_Size(size), m_Source(std::move(source)), m_Changed{{}, size} {}
+Texture::Texture(Vec2i size, Source source, SourceThread thread)
+    : m_Size(size), m_Source(std::move(source)), m_SourceThread(thread), m_Changed{{}, size} {}
 
 const Bitmap& Texture::Pixels() {
     if (HasPixels() || !m_Source) return m_Pixels;
@@ -58,10 +58,11 @@ void Texture::Write(Vec2i corner, const Bitmap& block) {
     ++m_Version;
 }
 
-void Texture::Replace(Vec2i size, Source source) {
+void Texture::Replace(Vec2i size, Source source, SourceThread thread) {
     m_Size = size;
     m_Pixels = {};
     m_Source = std::move(source);
+    m_SourceThread = thread;
     m_Changed = {{}, size};
     ++m_Version;
 }

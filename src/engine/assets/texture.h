@@ -29,11 +29,18 @@ class Texture final : public Object {
 public:
     /// Makes the pixels whenever they are wanted and not in memory.
     using Source = std::function<Bitmap()>;
+    /// Where a source may run.
+    enum class SourceThread {
+        Main,
+        /// Any thread, as a decoder of a shipped file may, so that the pixels can be made again without
+        /// holding up a frame.
+        Any,
+    };
 
     /// Keeps its pixels, which may be written to.
     explicit Texture(Bitmap pixels);
     /// Stays undecoded until somebody asks for its pixels, so a run that rasterises nothing pays nothing.
-    Texture(Vec2i size, Source source);
+    Texture(Vec2i size, Source source, SourceThread thread = SourceThread::Main);
 
     Vec2i Size() const { return m_Size; }
     /// Never 0, and different after every change of the pixels or the size.
@@ -44,6 +51,10 @@ public:
     bool HasPixels() const { return !m_Pixels.IsEmpty(); }
     /// Frees the pixels if the source can make them again.
     void DropPixels();
+    /// Whether WorkerSource() can make the pixels again.
+    bool RemakesOnWorker() const { return m_Source && m_SourceThread == SourceThread::Any; }
+    /// The source, to run on a worker thread; empty unless RemakesOnWorker().
+    Source WorkerSource() const { return RemakesOnWorker() ? m_Source : Source(); }
 
     /// Whether painting it would have to run the source first.
     bool AwaitsPixels() const { return !HasPixels() && !m_Changed.IsEmpty(); }
@@ -53,7 +64,7 @@ public:
     /// Copies `block` in, and keeps the pixels from then on. Throws unless it fits.
     void Write(Vec2i corner, const Bitmap& block);
     /// Swaps the whole picture, as for another quality. Texture coordinates are fractions and still hold.
-    void Replace(Vec2i size, Source source);
+    void Replace(Vec2i size, Source source, SourceThread thread = SourceThread::Main);
 
     /// The smallest block around all that changed since the last call; at first the whole texture.
     PixelRect TakeChanged();
@@ -62,6 +73,7 @@ private:
     Vec2i m_Size;
     Bitmap m_Pixels;
     Source m_Source;
+    SourceThread m_SourceThread = SourceThread::Main;
     PixelRect m_Changed;
     std::uint32_t m_Version = 1;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -9,8 +11,11 @@
 #include <SDL_render.h>
 
 #include "engine/base/log.h"
+#include "engine/graphics/card_sizes.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/halving.h"
+#include "engine/tasks/background.h"
+#include "engine/tasks/task.h"
 
 namespace quoffles {
 namespace {
@@ -58,25 +63,38 @@ public:
 
     void Paint(const DrawList& frame) {
         std::erase_if(m_Copies, [](const auto& entry) { return !entry.second.original; });
+        m_Sizes.Note(frame);
 
         const Pixel background = frame.Background();
         SDL_RenderSetClipRect(m_Renderer.get(), nullptr);
         SDL_SetRenderDrawColor(m_Renderer.get(), background.r, background.g, background.b, 255);
         SDL_RenderClear(m_Renderer.get());
         for (const DrawList::Batch& batch : frame.Batches()) PaintBatch(frame, batch);
+        for (auto& [address, copy] : m_Copies) {
+            const Texture* texture = copy.original.Get();
+            if (copy.levels[0] && texture && !m_Sizes.KeepsFullSize(*texture)) copy.levels[0].reset();
+        }
     }
 
     void Present() { SDL_RenderPresent(m_Renderer.get()); }
-    void ForgetTextures() { m_Copies.clear(); }
+    void ForgetTextures() {
+        m_Copies.clear();
+        m_Sizes.Clear();
+    }
 
 private:
-    /// A texture on the card, at full size and halved.
+    /// A texture on the card, halved and, as CardSizes says, at full size.
     struct Copy {
         Handle<Texture> original;
         std::uint32_t version = 0;
+        /// Tells this copy from one made later for the same texture, or for another at the same address.
+        std::uint64_t serial = 0;
         Vec2i size;
         std::array<CardTexture, kMaxHalvings + 1> levels;
         bool halvesAreStale = false;
+        /// Makes the full size again on a worker.
+        Routine fetching;
+        bool fetchFailed = false;
     };
 
     void PaintBatch(const DrawList& frame, const DrawList::Batch& batch) {
@@ -110,21 +128,64 @@ private:
         Copy& copy = m_Copies[&texture];
         if (copy.version != texture.Version()) {
             const PixelRect changed = texture.TakeChanged();
-            if (copy.levels[0] && copy.size == texture.Size()) {
+            if (copy.levels[1] && copy.size == texture.Size()) {
                 // Such as a new glyph: too frequent to halve everything again unless that is needed.
-                Upload(*copy.levels[0], texture.Pixels(), changed);
+                if (copy.levels[0]) Upload(*copy.levels[0], texture.Pixels(), changed);
                 copy.halvesAreStale = true;
             } else {
-                // All sizes now, so that zooming out does not have to decode the picture again.
-                copy = {.original = texture, .size = texture.Size()};
-                copy.levels[0] = Create(texture.Pixels());
+                // The halvings now, so that zooming out does not have to decode the picture again, and the
+                // full size if frames draw it.
+                copy = {.original = texture, .serial = ++m_Serials, .size = texture.Size()};
+                if (m_Sizes.KeepsFullSize(texture)) copy.levels[0] = Create(texture.Pixels());
                 CreateHalves(copy, texture.Pixels());
             }
             copy.version = texture.Version();
         }
         if (halvings > 0 && copy.halvesAreStale) CreateHalves(copy, texture.Pixels());
+        if (halvings == 0 && !copy.levels[0]) FetchFullSize(texture, copy);
         texture.DropPixels();
-        return copy.levels[halvings].get();
+        // Until the full size is back, the first halving stands in for it.
+        return copy.levels[halvings == 0 && !copy.levels[0] ? 1 : halvings].get();
+    }
+
+    /// Makes the full size at once when the pixels are there, and otherwise on a worker.
+    void FetchFullSize(Texture& texture, Copy& copy) {
+        if (texture.HasPixels() || !texture.RemakesOnWorker()) {
+            copy.levels[0] = Create(texture.Pixels());
+        } else if (!copy.fetching.IsRunning() && !copy.fetchFailed) {
+            copy.fetching = m_Fetches.Start(Fetch(&texture, copy.serial, texture.WorkerSource()));
+        }
+    }
+
+    Routine Fetch(const Texture* address, std::uint64_t serial, Texture::Source source) {
+        // The worker premultiplies too, which leaves the frame only the upload.
+        const bool premultiply = IsPremultiplied();
+        std::optional<Bitmap> pixels;
+        try {
+            pixels = co_await InBackground([source = std::move(source), premultiply] {
+                Bitmap made = source();
+                const std::span all(made.Data(), static_cast<std::size_t>(made.Size().x) * made.Size().y);
+                if (premultiply) std::ranges::transform(all, all.begin(), Premultiplied);
+                return made;
+            });
+        } catch (const TaskCancelled&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Error("Cannot load a texture again: {}", error.what());
+        }
+        // Meanwhile the texture may have gone, changed or been forgotten with all the rest.
+        const auto entry = m_Copies.find(address);
+        if (entry == m_Copies.end() || entry->second.serial != serial) co_return;
+        Copy& copy = entry->second;
+        const Texture* texture = copy.original.Get();
+        if (!texture) co_return;
+        if (!pixels || pixels->Size() != copy.size) {
+            copy.fetchFailed = true;
+        } else if (m_Sizes.KeepsFullSize(*texture)) {
+            copy.levels[0] = CreateEmpty(copy.size);
+            if (copy.levels[0])
+                SDL_UpdateTexture(copy.levels[0].get(), nullptr, pixels->Data(), pixels->BytesPerRow());
+        }
     }
 
     void CreateHalves(Copy& copy, const Bitmap& full) {
@@ -138,16 +199,21 @@ private:
 
     CardTexture Create(const Bitmap& picture) const {
         if (picture.IsEmpty()) return nullptr;
+        CardTexture texture = CreateEmpty(picture.Size());
+        if (texture) Upload(*texture, picture, {{}, picture.Size()});
+        return texture;
+    }
+
+    /// Its pixels are undefined.
+    CardTexture CreateEmpty(Vec2i size) const {
         CardTexture texture(SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STATIC, picture.Size().x, picture.Size().y));
+                                              SDL_TEXTUREACCESS_STATIC, size.x, size.y));
         if (!texture) {
-            Log::Error("Cannot make a texture of {}x{}: {}", picture.Size().x, picture.Size().y,
-                       SDL_GetError());
+            Log::Error("Cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture.get(), m_Blend);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        Upload(*texture, picture, {{}, picture.Size()});
         return texture;
     }
 
@@ -168,7 +234,10 @@ private:
     std::unique_ptr<SDL_Renderer, SdlDeleter> m_Renderer;  ///< First, so that it outlives its textures.
     SDL_BlendMode m_Blend;
     std::unordered_map<const Texture*, Copy> m_Copies;
+    std::uint64_t m_Serials = 0;
+    CardSizes m_Sizes;
     std::vector<SDL_Vertex> m_Vertices;
+    TaskGroup m_Fetches;  ///< Last, so that no fetch outlives what it fills.
 };
 
 WindowPainter::WindowPainter(SDL_Window& window) : m_Impl(std::make_unique<Impl>(window)) {}
