@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace quoffles;
     try {
         Read(fuzz::Text(data, size));
-    } catch (const AssetError&) {
+    } catch (const AssetError&) {  // NOLINT(bugprone-empty-catch)
         // The one refusal that the reader documents.
     } catch (const std::exception& error) {
         fuzz::Fail(error.what());

@@ -43,7 +43,9 @@ void Decode(ByteView image) {
         if (found == again.entries.end() || found->second.Data() != file.Data()) {
             fuzz::Fail("An entry changed on the way round");
         }
-        fuzz::Refusing([&] { FileCrypt::DecryptStringFromBytes_Aes(*file.Data(), kKey, kIv); });
+        // Every decoded entry holds its bytes.
+        const Bytes& bytes = *file.Data();
+        fuzz::Refusing([&bytes] { FileCrypt::DecryptStringFromBytes_Aes(bytes, kKey, kIv); });
     }
 }
 

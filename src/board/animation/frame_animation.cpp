@@ -78,7 +78,7 @@ std::string VOAnimation::Parse(ByteReader& reader) {
         reader.ReadBytes(2 * sizeof(std::uint16_t));
     }
     const auto boxes = reader.Read<std::uint8_t>();
-    reader.ReadBytes(boxes * 4 * sizeof(std::uint16_t));
+    reader.ReadBytes(std::size_t{boxes} * 4 * sizeof(std::uint16_t));
     return source;
 }
 

@@ -62,10 +62,15 @@ FrameMesh MakeFrameMesh(const FrameSizes& sizes, const FrameColors& colors) {
 
 std::vector<Vec3> CloudRestPositions(Vec2 cloudSpace, Vec3 cloudOffset) {
     std::vector<Vec3> rests;
-    for (float x = -cloudSpace.x; x < cloudSpace.x; x += kCloudStepX) {
+    // Counted in whole steps, so that rounding does not build up along a side.
+    for (int step = 0;; ++step) {
+        const float x = -cloudSpace.x + static_cast<float>(step) * kCloudStepX;
+        if (x >= cloudSpace.x) break;
         rests.push_back({x + cloudOffset.x, cloudOffset.y, cloudSpace.y + cloudOffset.z});
     }
-    for (float z = -cloudSpace.y; z < cloudSpace.y; z += kCloudStepZ) {
+    for (int step = 0;; ++step) {
+        const float z = -cloudSpace.y + static_cast<float>(step) * kCloudStepZ;
+        if (z >= cloudSpace.y) break;
         rests.push_back({cloudOffset.x - cloudSpace.x, cloudOffset.y, z + cloudOffset.z});
         rests.push_back({cloudSpace.x + cloudOffset.x, cloudOffset.y, z + cloudOffset.z});
     }

@@ -225,6 +225,8 @@ constexpr std::array kScattered{"ground_tuft",         "ground_tuft",        "gr
 
 std::vector<Mesh> MakeLandMeshes(const ValleyLand& land) {
     std::vector<Mesh> meshes;
+    meshes.reserve(land.meadows.size() + land.lakes.size() + land.rivers.size() + land.snow.size() +
+                   land.cliffs.size());
     for (const LandPatch& meadow : land.meadows) meshes.push_back(Meadow(meadow));
     for (const LandPatch& lake : land.lakes) meshes.push_back(Lake(lake));
     for (const LandBand& river : land.rivers) meshes.push_back(River(river));
@@ -265,6 +267,7 @@ void LandPainter::Start() {
 void LandPainter::Scatter() {
     Assets& assets = Service<Assets>();
     std::vector<SpritePtr> sprites;
+    sprites.reserve(std::size(kScattered));
     for (const char* name : kScattered) sprites.push_back(assets.GetSprite(name));
     const SpritePtr ripple = assets.GetSprite("ground_ripple");
     // Each dressing's own things, in the order of the land's list.

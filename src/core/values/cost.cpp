@@ -11,6 +11,7 @@ Cost Cost::Parse(std::string_view text) {
 
 std::string Cost::ToString() const {
     std::vector<std::string> texts;
+    texts.reserve(items.size());
     for (const NKind& item : items) texts.push_back(item.ToString());
     return Join(texts, "; ");
 }

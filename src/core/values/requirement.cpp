@@ -133,6 +133,7 @@ Json Requirement::ToJsonForm() const {
 
 std::string Requirements::ToString() const {
     std::vector<std::string> pieces;
+    pieces.reserve(m_Requirements.size());
     for (const auto& [type, value] : m_Requirements) {
         pieces.push_back(fmt::format("{} {}", SpellingOf(type).word, value));
     }

@@ -15,6 +15,7 @@ namespace {
 Pixel Pack(Color color) {
     // In this order the limits also turn a NaN into 0.
     const auto channel = [](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, where adding a half rounds.
         return static_cast<std::uint8_t>(std::min(1.0f, std::max(0.0f, value)) * 255 + 0.5f);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
@@ -156,8 +157,8 @@ bool ClipEdges::AddQuad(std::span<const Vec2, 4> corners) {
     if (count + corners.size() > kMost) return false;
     float area = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i];
-        const Vec2 b = corners[(i + 1) % corners.size()];
+        const Vec2& a = corners[i];
+        const Vec2& b = corners[(i + 1) % corners.size()];
         area += a.x * b.y - b.x * a.y;
     }
     const float turn = area >= 0 ? 1.0f : -1.0f;
@@ -215,7 +216,8 @@ void DrawList::MergeBatches() {
         const Batch& batch = m_Batches[b];
         const Rect& bounds = m_BatchBounds[b];
         Group* into = nullptr;
-        for (std::size_t g = m_Groups.size(); g-- > 0 && m_Groups.size() - g <= kLookBack;) {
+        const std::size_t oldest = m_Groups.size() > kLookBack ? m_Groups.size() - kLookBack : 0;
+        for (std::size_t g = m_Groups.size(); g-- > oldest;) {
             const Batch& like = m_Batches[m_Groups[g].first];
             if (like.texture == batch.texture && like.halvings == batch.halvings && like.clip == batch.clip) {
                 into = &m_Groups[g];
@@ -265,7 +267,8 @@ bool DrawList::Overlaps(const Group& group, std::size_t batch) const {
         std::size_t comparisons = 0;
         for (std::size_t mine = m_FirstPiece[member]; mine < m_FirstPiece[member + 1]; ++mine) {
             if (!m_PieceBounds[mine].Overlaps(rect)) continue;
-            if ((comparisons += pieces) > kMostComparisons) return true;
+            comparisons += pieces;
+            if (comparisons > kMostComparisons) return true;
             for (std::size_t theirs = m_FirstPiece[batch]; theirs < m_FirstPiece[batch + 1]; ++theirs) {
                 if (m_PieceBounds[mine].Overlaps(m_PieceBounds[theirs])) return true;
             }

@@ -41,7 +41,7 @@ void BuildLine(Mesh& mesh, std::span<const Vec2> points, const Stroke& stroke, f
 
     constexpr std::uint32_t kAcross = 4;
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 point = points[i];
+        const Vec2& point = points[i];
         const Vec2 before = i > 0 || stroke.closed ? points[(i + count - 1) % count] : point;
         const Vec2 after = i + 1 < count || stroke.closed ? points[(i + 1) % count] : point;
         const Vec2 side = Mitre(Normal(before, point), Normal(point, after));

@@ -76,7 +76,8 @@ void Transfer::SetHeaders(const HttpRequest& request) {
         if (!IsOneLine(line)) throw std::invalid_argument("A header is malformed");
         m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
     };
-    for (const auto& [name, value] : request.headers) add(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : request.headers)
+        add(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
     if (request.method == HttpMethod::Post) {
         // Left to itself, libcurl calls a body a web form and asks for leave before sending a large one.
         if (!FindHeader(request.headers, "Content-Type")) add("Content-Type: application/octet-stream");

@@ -35,7 +35,7 @@ std::string SystemValue(const std::string& path, std::string_view prefix = {}) {
         for (const std::string& line : Split(ReadDiskFile(path), "\n")) {
             if (line.starts_with(prefix)) return std::string(Trim(line.substr(prefix.size())));
         }
-    } catch (const FileError&) {
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch)
         // Containers and some boards lack these files, and every caller has a fallback.
     }
     return {};

@@ -87,6 +87,8 @@ template <>
 struct CoroutineResult<void> {
     ResultState<void>* state = nullptr;
 
+    // The coroutine's start sets `state`, which the analyzer does not follow.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     void return_void() { state->SetOutcome(nullptr); }
 };
 

@@ -17,6 +17,7 @@ constexpr int kShelfHeightStep = 8;
 
 /// A length in whole quarters of a pixel.
 std::uint64_t ToQuarters(float pixels) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, where adding a half rounds.
     return static_cast<std::uint64_t>(pixels * 4 + 0.5f);
 }
 

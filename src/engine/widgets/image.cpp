@@ -56,8 +56,8 @@ struct Brush {
         const std::array corners{part.min, Vec2(part.max.x, part.min.y), part.max,
                                  Vec2(part.min.x, part.max.y)};
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % corners.size()];
+            const Vec2& from = corners[i];
+            const Vec2& to = corners[(i + 1) % corners.size()];
             const float fromSide = glm::dot(from - origin, normal);
             const float toSide = glm::dot(to - origin, normal);
             if (fromSide >= 0) keep(from);
@@ -112,10 +112,11 @@ void PaintSweep(const Brush& brush, const Rect& frame, float fill, float sense) 
     const Vec2 behindHand{-sense * std::cos(angle), std::sin(angle)};
 
     Vec2 toward{1, 1};
-    for (float quarters = fill * 4; quarters > 0; --quarters) {
+    const float quarters = fill * 4;
+    for (int done = 0; static_cast<float>(done) < quarters; ++done) {
         const Vec2 corner = center + Vec2(toward.x * sense, toward.y) * frame.Size() / 2.0f;
         const Rect quadrant{glm::min(center, corner), glm::max(center, corner)};
-        if (quarters >= 1) {
+        if (quarters - static_cast<float>(done) >= 1) {
             brush.Crop(frame, quadrant);
         } else {
             brush.CropAndCut(frame, quadrant, center, behindHand);
@@ -192,7 +193,7 @@ SizeRange Image::MeasureHeight(float width) {
 }
 
 Rect Image::Frame() const {
-    const Rect box = GetBox().LocalRect();
+    Rect box = GetBox().LocalRect();
     if (!m_KeepsAspect || !m_Sprite || m_Mode == ImageMode::Sliced || m_Mode == ImageMode::Tiled) return box;
     const Vec2 ratio = box.Size() / m_Sprite->size;
     const Vec2 size = m_Sprite->size * std::min(ratio.x, ratio.y);

@@ -33,7 +33,7 @@ template <class Reply>
 Reply ParseReply(std::string_view body) {
     try {
         if (auto reply = FromJsonText<std::optional<Reply>>(body)) return std::move(*reply);
-    } catch (const JsonError&) {
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch)
         // As corrupted as the JSON null.
     }
     throw InvalidDataError("Corrupted data from server");

@@ -16,6 +16,7 @@ bool Lists(const std::vector<BaseId>& entries, std::string_view id) {
 
 std::vector<std::string> IdsOf(const std::vector<BaseId>& entries) {
     std::vector<std::string> ids;
+    ids.reserve(entries.size());
     for (const BaseId& entry : entries) ids.push_back(entry.Id);
     return ids;
 }

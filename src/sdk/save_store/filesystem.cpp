@@ -138,7 +138,8 @@ std::unique_ptr<Filesystem> Filesystem::TryCreateWithId(std::string_view idText,
 bool Filesystem::SelectFSFromFiles(std::unique_ptr<Filesystem>& chosen) {
     const std::string deviceId = Corvane::DeviceId();
     const std::string socialId = KnownSocialId();
-    if ((chosen = Scan(DataFileExt, deviceId, socialId))) {
+    chosen = Scan(DataFileExt, deviceId, socialId);
+    if (chosen) {
         try {
             Files& files = Service<Files>();
             files.WriteAndSync(chosen->DataFileBakPath(), files.Read(chosen->DataFilePath()),
@@ -148,11 +149,13 @@ bool Filesystem::SelectFSFromFiles(std::unique_ptr<Filesystem>& chosen) {
         }
         return true;
     }
-    if ((chosen = Scan(DataFileCopyExt, deviceId, socialId))) {
+    chosen = Scan(DataFileCopyExt, deviceId, socialId);
+    if (chosen) {
         Storage::LogError("FS.Transaction: use a copy of the file", CurrentStackTrace(), false);
         return true;
     }
-    if ((chosen = Scan(DataFileBakExt, deviceId, socialId))) {
+    chosen = Scan(DataFileBakExt, deviceId, socialId);
+    if (chosen) {
         // Straight to the analytics, past the facade's queue: the facade may not have started yet.
         Corvane::AnalyticsInstance().Add({AnalyticsRecord::Type::Event, "BackupFileUsed", {}});
         Storage::LogError("FS.Transaction: use a backup of the file", CurrentStackTrace(), false);

@@ -18,8 +18,8 @@ struct SyncLock {
     std::recursive_mutex lock;
 };
 
-void Fail(std::string message, bool halt) {
-    Storage::LogError(std::move(message), CurrentStackTrace(), halt);
+void Fail(const std::string& message, bool halt) {
+    Storage::LogError(message, CurrentStackTrace(), halt);
 }
 
 }  // namespace

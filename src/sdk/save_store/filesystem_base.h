@@ -45,6 +45,7 @@ private:
     std::vector<Id> Ids() {
         const std::scoped_lock lock(m_Lock);
         std::vector<Id> ids;
+        ids.reserve(m_Callbacks.size());
         for (const auto& entry : m_Callbacks) ids.push_back(entry.first);
         return ids;
     }

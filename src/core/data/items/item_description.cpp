@@ -35,7 +35,7 @@ std::string GetItemDescription(std::string_view kind) {
     if (const auto* plant = DataRegistry::GetPlantItem(kind)) return DescribePlant(*plant);
     if (const auto* tool = DataRegistry::Tools().FindItem(kind)) return DescribeTool(*tool);
 
-    const std::string description = Lang::GetString(Kinds::DescriptionKey(kind));
+    std::string description = Lang::GetString(Kinds::DescriptionKey(kind));
     if (const auto* decoration = FindComfort(kind)) {
         const std::string points = GetCurrencyValue(decoration->comfort, true);
         return Lang::GetReplaceString("shop_comfort_hint", "__POINTS__", points) + "\n" + description;
