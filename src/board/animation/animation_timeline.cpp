@@ -190,13 +190,6 @@ void VOAnimationTimeline::SetAnimationHighlight(std::string_view alias, bool hig
     ChangeFrame(item, static_cast<int>(item.currentFrameIndex));
 }
 
-void VOAnimationTimeline::LayFlat(std::string_view alias) {
-    TimelineItem& item = Require(alias);
-    if (item.flat) return;
-    item.flat = true;
-    ChangeFrame(item, static_cast<int>(item.currentFrameIndex));
-}
-
 void VOAnimationTimeline::SetTint(Color tint) {
     m_Tint = tint;
     for (const auto& item : m_Items) {
@@ -285,7 +278,7 @@ void VOAnimationTimeline::ChangeFrame(TimelineItem& item, int frameIndex) {
     const Vec2i size = m_Owner ? m_Owner->ImageSize() : Vec2i(1, 1);
     // What the picture was drawn for: the unflipped footprint.
     const Vec2i drawnFor = m_Owner && m_Owner->IsFlipped() ? Vec2i(size.y, size.x) : size;
-    const int columns = item.flat ? 1 : DepthColumns::CountFor(drawnFor);
+    const int columns = DepthColumns::CountFor(drawnFor);
     const float slope = Isometric::FootprintSlope(drawnFor);
     const bool highlighted = item.Mode(ModeFlags::HIGHLIGHTED) && item.alias != kShadow;
 

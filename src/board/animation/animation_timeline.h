@@ -39,7 +39,6 @@ struct TimelineItem {
     double nextFrameTime = 0;
     Handle<Node> root;     ///< Parent of its sprites, named alias + ":" + clip name.
     bool removed = false;  ///< It waits to be taken out of the list at the next update.
-    bool flat = false;
     // In cells, as for the unflipped object.
     Vec2 offset;
     Vec2 zOffset;
@@ -106,8 +105,6 @@ public:
 
     /// Does nothing for an unknown alias.
     void SetAnimationHighlight(std::string_view alias, bool highlight, Color rim);
-    /// For a layer that lies on the ground: it is not cut into columns.
-    void LayFlat(std::string_view alias);
     /// Multiplies the colours of all layers, in this frame and in later ones.
     void SetTint(Color tint);
     /// After the owner has been flipped.

@@ -32,7 +32,6 @@ public:
 
     /// Whether cells of areas that are still locked stop a walker, as they do unless a scene says not.
     void SetControlLockedAreas(bool control) { m_ControlLockedAreas = control; }
-    bool ControlLockedAreas() const { return m_ControlLockedAreas; }
 
     /// From and to the cells nearest to two board points, halves going to the even neighbour, on the
     /// loaded level's board (see LoadedBoard). False without one.

@@ -45,8 +45,6 @@ public:
     static void ShowScreenlockDialog();
     static void HideScreenlockDialog();
 
-    std::size_t HandlerCount() const { return m_Handlers.size(); }
-
 private:
     std::vector<IAPPurchasing::IPurchaseHandler*> m_Handlers;
 };

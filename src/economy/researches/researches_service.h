@@ -66,8 +66,6 @@ public:
 
     explicit ResearchesService(const Data::Researches& researches) : m_ResearchesData(&researches) {}
 
-    const Data::Researches& ResearchesData() const { return *m_ResearchesData; }
-
     bool IsConductingResearch() const { return m_ResearchInProgress != nullptr; }
     /// Null while none runs.
     std::shared_ptr<const ConductedResearch> ResearchInProgress() const { return m_ResearchInProgress; }

@@ -63,9 +63,6 @@ public:
     const Cost& UpgradeCapacityCost() const { return m_ItemsLimit.Row(CapacityLevel() + 1).price; }
     /// Paying is the caller's business.
     void UpgradeCapacityLevel() { m_ItemsLimit.Upgrade(m_Storage); }
-    /// Both levels of the upgrade tables.
-    int MaxCapacityLevel() const { return m_ItemsLimit.TopLevel(); }
-    int MaxEnergyLevel() const { return m_EnergyLimit.TopLevel(); }
 
     ObservableProperty<int>& MaxEnergy() { return m_EnergyLimit.max; }
     int EnergyLevel() const { return m_EnergyLimit.level; }

@@ -57,7 +57,6 @@ public:
     void Commit(std::string_view kind, int count);
 
     const SerializationData& GetSerializationData() const { return m_Counts; }
-    const std::string& FilePath() const { return m_FilePath; }
     /// Stages the own text when forced or autostoring.
     void Save(bool force) const;
     /// Stages the text in the open transaction. A kind with a colon or a semicolon cannot be written, and

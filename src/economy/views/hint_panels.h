@@ -29,8 +29,6 @@ public:
     /// For the panel's craft button.
     void OnCraftButtonClick() const;
 
-    const NKind& KickPrice() const { return m_KickPrice; }
-
 private:
     NKind m_KickPrice;
 };

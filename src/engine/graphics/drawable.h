@@ -42,7 +42,6 @@ public:
     Layer GetLayer() const { return m_Layer; }
     void SetLayer(Layer layer) { m_Layer = layer; }
 
-    int SortLayer() const { return m_SortLayer; }
     void SetSortLayer(int layer) { m_SortLayer = layer; }
     int SortOrder() const { return m_SortOrder; }
     void SetSortOrder(int order) { m_SortOrder = order; }

@@ -51,8 +51,6 @@ public:
     /// Whether the player last pointed with a finger. A computer may have both a touch screen and a
     /// mouse, so this says which of the two to read.
     bool IsTouchMode() const { return m_TouchMode; }
-    /// Where the oldest finger or the mouse is or last was, whichever is in use.
-    Vec2 PointerPosition() const { return m_TouchMode ? m_TouchPosition : m_MousePosition; }
     /// Whether any finger or the left button is down.
     bool IsPointerDown() const;
 

@@ -41,7 +41,6 @@ public:
 
     /// What the text needs at its full size: with no line wrapped, and at the box's present width.
     float PreferredWidth() { return MeasureWidth().preferred; }
-    float PreferredHeight() { return MeasureHeight(GetBox().Width()).preferred; }
     SizeRange MeasureWidth() override;
     SizeRange MeasureHeight(float width) override;
 

@@ -46,8 +46,6 @@ public:
 
     bool IsInternalPanelShown() const;
     bool IsSaveLoadPanelShown() const;
-    /// The page of the backend's saves, which its controller fills.
-    Node& InternalSaveLoadPanel() const { return *m_InternalSaveLoadPanel; }
     const std::optional<std::string>& TabKind() const { return m_TabKind; }
 
     void Float(std::string_view text) override;

@@ -24,7 +24,6 @@ public:
     void OnSeeAllItemsButtonClick();
     void OnCloseAllItemsViewButtonClick();
 
-    const EventMigration& Migration() const { return m_Migration; }
     void UpdateContext() override;
 
 private:

@@ -43,7 +43,6 @@ public:
     /// Signed: below 0 it swims backwards.
     float Speed() const { return m_Speed; }
     float Alpha() const { return m_Alpha; }
-    std::size_t CurrentSpline() const { return m_Spline; }
 
     /// A few fish in the home pond, below `parent`.
     static void AddToHomePond(Node& parent);

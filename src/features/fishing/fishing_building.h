@@ -47,8 +47,6 @@ public:
     /// The cells around the spots that belong to the building, for the kinds that have them.
     static std::vector<Cell> AdditionalAreaCells(std::string_view kind);
 
-    /// Its row; null for a fishing building without one.
-    const Data::FishingBuildingItem* FishingInfo() const { return m_FishingInfo; }
     bool IsCrabTraps() const { return Kind() == CRAB_TRAPS; }
     std::span<const Handle<AbstractFishingSpot>> Spots() const { return m_Spots; }
 

@@ -99,10 +99,8 @@ public:
 
     /// Whether an attempt runs.
     bool InAttempt() const { return m_InAttempt; }
-    int ClicksDone() const { return m_ClicksDone; }
     const std::optional<Order>& ActiveOrder() const { return m_ActiveOrder; }
     FishCatchControl* CatchControl() const { return m_CatchControl.Get(); }
-    Node* ActiveFishingPanel() const { return m_ActiveFishingPanel.Get(); }
     /// The thought keys for a spot in `area`, in order.
     static std::vector<std::string> ThoughtKeys(int area);
 

@@ -125,7 +125,6 @@ public:
 
     State state() const { return m_State; }
     int Usages() const { return m_Usages; }
-    int MaxUsages() const { return m_MaxUsages; }
     int CooldownStartTime() const { return m_CooldownStartTime; }
     const std::optional<NKind>& AssignedSpeeduper() const { return m_AssignedSpeeduper; }
     const Order& GetOrder() const { return m_Order; }
@@ -202,7 +201,6 @@ public:
     const std::optional<Order>& GetOrder() const { return m_Order; }
     /// The crab trap of the order's goods. Throws std::logic_error in IDLE.
     std::string Trap() const;
-    int AwaitingStartTime() const { return m_AwaitingStartTime; }
     /// In AWAITING, else 0.
     int AwatingTimeLeft() const;
     const std::optional<NKind>& AssignedSpeeduper() const { return m_AssignedSpeeduper; }

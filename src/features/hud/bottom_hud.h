@@ -42,7 +42,6 @@ public:
     static constexpr float kAuxIconSize = 56;
 
     Button& StorageButton() const { return *m_Storage; }
-    Button& ShopButton() const { return *m_Shop; }
     Button& MailButton() const { return *m_Mail; }
     ui::BadgeView& MailBadge() const { return *m_MailBadge; }
     Button& TravelButton() const { return *m_Travel; }

@@ -96,7 +96,6 @@ public:
     const Label& CoinsText() const { return *m_CoinsText; }
     const Label& GoldText() const { return *m_GoldText; }
     const ui::BarView& EnergyBar() const { return *m_EnergyBar; }
-    const ui::BarView& ExperienceBar() const { return *m_ExpBar; }
     Node& Strip() const { return *m_Strip; }
     Node& LanguageButton() const { return *m_LangButton; }
     Node& DailyGiftButton() const { return *m_DailyGift; }

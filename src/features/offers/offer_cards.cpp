@@ -414,13 +414,6 @@ void PackCardView::ApplyContentPlacement(const ContentPlacement& placement) {
     m_ContentsContainer->SetRotation(placement.LocalRotation);
 }
 
-Node* PackCardView::ActiveContent() const {
-    for (Node* child : m_ContentsContainer->Children()) {
-        if (child->IsActiveSelf()) return child;
-    }
-    return nullptr;
-}
-
 const std::vector<std::vector<PackCardView::ContentPlacement>>& PackView::CardContentPlacements() {
     // The cards lean a little, each its own way, like cards laid out on a table.
     static const std::vector<std::vector<PackCardView::ContentPlacement>> kPlacements = {

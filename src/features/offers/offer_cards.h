@@ -176,9 +176,6 @@ public:
     /// The positions of the first placement for the items' number; none, logged, when there is none.
     std::vector<Vec2> GetPosArr() const;
     void RefreshIcons();
-    const std::vector<IconsPlacement>& Placements() const { return m_IconsPlacements; }
-    void SetPlacements(std::vector<IconsPlacement> placements) { m_IconsPlacements = std::move(placements); }
-    Node& IconsContainer() const { return *m_IconsContainer; }
 
 private:
     void Draw() override;
@@ -220,8 +217,6 @@ public:
     static ui::Element Template();
 
     void ApplyContentPlacement(const ContentPlacement& placement);
-    /// The content view that shows now, or null.
-    Node* ActiveContent() const;
 
 private:
     void Draw() override;

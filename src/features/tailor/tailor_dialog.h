@@ -127,7 +127,6 @@ public:
     static ui::Element Build(TailorCompetitionDialog& dialog);
     void UpdateContext(int level);
     void OnChangeLevel(bool isNext);
-    int CurrentLevel() const { return m_CurrentChestLevel; }
 
     Handle<Label> levelLabel;
     Handle<Node> list;
@@ -149,7 +148,6 @@ public:
                        float chestProgress);
     void onTapChest();
     void OnClosePanel();
-    int CurrentIndex() const { return m_CurrentIndex; }
 
     Handle<Node> chest, parcel, chestButton, closeButton, tapLabel, levelRow;
     Handle<Label> levelLabel;

@@ -29,8 +29,6 @@ public:
 
     /// Shows the trade's bubble over the owner; its rewards are chosen when it is tapped.
     void ShowTravelOfferBubble(const TravelOffer& offer);
-    /// The trade's bubble on show, or null.
-    BubbleText* TradeBubble() const { return m_TradeBubble.Get(); }
 
     void Action() override;
 

@@ -86,7 +86,6 @@ public:
     Label& TravelButtonKCalLabel() const { return *m_TravelButtonKCalLabel; }
     Label& ItemsBackpackCapacityLabel() const { return *m_ItemsBackpackCapacityLabel; }
     Label& EnergyBackpackCapacityLabel() const { return *m_EnergyBackpackCapacityLabel; }
-    Label& AdminTravelOfferIndexesLabel() const { return *m_AdminTravelOfferIndexes; }
     TravelLearnArrow& LearnArrow() const { return *m_LearnArrow; }
     /// The number of icons thrown since the scene started.
     int ThrownDrops() const { return m_ThrownDrops; }

@@ -91,7 +91,6 @@ public:
     int TalkMax() const { return m_TalkMax; }
     BoardObject* Building() const;
     Cell StartOffset() const { return m_Start; }
-    float IdleTimer() const { return m_IdleTimer; }
     /// The bubble on show, or null.
     BubbleText* Bubble() const;
     bool LeftSide() const { return m_LeftSide; }

@@ -60,7 +60,6 @@ public:
     Cell CurrentCell() const;
     /// Sets it down on the cell's middle.
     void PlaceOn(Cell cell);
-    float Yaw() const { return m_Yaw; }
     const std::deque<Cell>& Path() const { return m_Path; }
 
 private:

@@ -120,7 +120,6 @@ public:
     bool CanTile() const { return m_Info->canTile; }
     bool IsScaffoldingAllowed() const;
     bool IsCraftBuilding() const;
-    const std::string& DefaultActionType() const { return m_DefaultActionType; }
     bool HasDefaultAction() const { return static_cast<bool>(m_DefaultAction); }
     virtual std::string CompleteAnimationName();
 

@@ -79,7 +79,6 @@ public:
     bool CanMove() const override { return false; }
     bool CanRotate() const override { return false; }
     bool CanSelect() const override { return m_CanSelect; }
-    void SetCanSelect(bool value) { m_CanSelect = value; }
     CustomActiveObject& CustomObject() const { return *m_CustomObject; }
 
 private:

@@ -19,8 +19,6 @@ public:
     /// Seconds of real time between two refreshes of the hint.
     static constexpr double kHintRefreshSeconds = 1;
 
-    /// Game-clock seconds of the start of the growth, moved back by speed-ups.
-    double GrowStartTime() const { return m_GrowStartTime; }
     /// Whole seconds of the game clock since the growth began, truncated toward zero.
     int ElapsedSinceGrowStart() const;
 

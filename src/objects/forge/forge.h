@@ -39,12 +39,9 @@ public:
 
     /// The tool being made; null while idle.
     const Data::ToolItem* Tool() const { return m_ToolItem; }
-    int ProductionStartTime() const { return m_ProductionStartTime; }
     bool ProductionInProgress() const;
     /// Seconds until the tool is done, which may be below 0; 0 when nothing is made.
     int ProductionTimeLeft() const;
-    /// Counts the tools begun, so that a late speed-up knows whether its tool is still being made.
-    int ProductionSerial() const { return m_ProductionSerial; }
 
     /// Starts making the tool at the game clock; the player has paid for it.
     void BeginProduction(std::string_view toolKind) override;

@@ -94,8 +94,6 @@ public:
     /// Objects are queued, the walk leads to one, or one is being worked on.
     bool IsInAction() const;
     bool ContainsAction(const ActiveObject& object) const;
-    /// The object being worked on, or null.
-    ActiveObject* ExecutingTaskObject() const;
 
     // ---- Where he is
 

@@ -255,12 +255,6 @@ void HedgehogPuppet::Pose(Joint joint, const JointPose& pose) {
     node.SetScale({pose.scaleX, pose.scaleY});
 }
 
-void HedgehogPuppet::ResetPose() {
-    for (std::size_t i = 0; i < kJoints; ++i) {
-        if (m_Joints[i]) Pose(static_cast<Joint>(i), {});
-    }
-}
-
 Node* HedgehogPuppet::Tool(std::string_view name) const {
     const auto found = m_Tools.find(name);
     return found == m_Tools.end() ? nullptr : found->second.Get();

@@ -82,16 +82,10 @@ public:
     Node& JointNode(Joint joint) const;
     /// Moves a joint from its place at rest.
     void Pose(Joint joint, const JointPose& pose);
-    /// Every joint back at rest.
-    void ResetPose();
 
     /// The tool of that name ("axe", "watering_can"), or null.
     Node* Tool(std::string_view name) const;
     const std::map<std::string, Handle<Node>, std::less<>>& Tools() const { return m_Tools; }
-    /// The pieces of each clothes kind that the art dresses him in.
-    const std::map<std::string, std::vector<Handle<Node>>, std::less<>>& ClothesPieces() const {
-        return m_ClothesPieces;
-    }
     /// Gives a clothes component every kind that the art has, with the type of its slot, and the backpacks.
     void Dress(HedgehogClothes& clothes) const;
 

@@ -55,10 +55,6 @@ bool Hedgehog::ContainsAction(const ActiveObject& object) const {
                                [&](const Handle<ActiveObject>& queued) { return queued.Get() == &object; });
 }
 
-ActiveObject* Hedgehog::ExecutingTaskObject() const {
-    return m_ExecutingTaskObject.Get();
-}
-
 void Hedgehog::GotoAction() {
     m_GoToAction = false;
     // Objects that went while they waited are passed over.

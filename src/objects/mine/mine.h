@@ -57,15 +57,11 @@ public:
 
     Trolley* GetTrolley() const { return m_Trolley.Get(); }
     MineState GetMineState() const { return m_MineState; }
-    void SetMineState(MineState state) { m_MineState = state; }
     int PreparationSteps() const { return m_PreparationSteps; }
     int Capacity() const { return m_Capacity; }
     int MiningDuration() const { return m_MiningDuration; }
-    double MiningStartTime() const { return m_MiningStartTime; }
     /// Whole seconds until the trolley is back; meaningful only while mining.
     int MiningTimeLeft() const;
-    /// Counts the trips of the trolley, so that a late speed-up knows whether its trip still runs.
-    int MiningTrip() const { return m_MiningTrip; }
     bool IsFinished() const { return GetState() == State::FINISHED; }
 
     // ---- The cycle

@@ -250,12 +250,7 @@ void AreaManager::SetCursorEnabled(bool enabled) {
     if (Node* pointer = m_Pointer.Get()) pointer->SetActive(enabled && !IsFingerTouch());
 }
 
-bool AreaManager::FertilizingAreaEnabled() const {
-    return m_FertilizingArea;
-}
-
 void AreaManager::SetFertilizingAreaEnabled(bool enabled) {
-    m_FertilizingArea = enabled;
     if (Node* pointer = m_Pointer.Get()) pointer->Get<CentrePointer>()->SetFertilizingArea(enabled);
 }
 

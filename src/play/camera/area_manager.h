@@ -107,11 +107,8 @@ public:
     bool CursorEnabled() const;
     /// Shows the centre pointer only when asked to and the control mode is not finger touch.
     void SetCursorEnabled(bool enabled);
-    bool FertilizingAreaEnabled() const;
     void SetFertilizingAreaEnabled(bool enabled);
     void SetCursorIcon(CursorIcon icon);
-    /// The pointer shows that a tap would do nothing where it points.
-    bool CursorShowsCancel() const;
 
     void UpdateControlMode(ControlMode mode);
     void ShowHelpActionButton();
@@ -123,8 +120,6 @@ public:
     void SkipFPS();
     void StartClickAnimation();
 
-    /// Where the cursor was last updated, for tests; positive infinity after a fast move.
-    Vec2 PrevTilePosition() const { return m_PrevTilePosition; }
     /// The screen point that finger-touch control acts at: that of the last press or drag.
     Vec2 LastPointerPosition() const { return m_LastPointerPosition; }
 
@@ -221,7 +216,6 @@ private:
     bool m_Vertical = true;
     bool m_Initialised = false;
 
-    bool m_FertilizingArea = false;
     CursorIcon m_CursorIcon = CursorIcon::IconNone;
     Handle<Node> m_Pointer;  ///< The centre pointer.
     Handle<Node> m_PointerIcon;

@@ -242,9 +242,4 @@ void AreaManager::UpdateTilePosition() {
     }
 }
 
-bool AreaManager::CursorShowsCancel() const {
-    const CentrePointer* pointer = m_Pointer ? m_Pointer->Get<CentrePointer>() : nullptr;
-    return pointer && pointer->IsCancel();
-}
-
 }  // namespace quoffles

@@ -21,7 +21,6 @@ public:
     /// `icon` is an AreaManager::CursorIcon.
     void SetIcon(int icon);
     void SetCancel(bool cancel);
-    bool IsCancel() const { return m_Cancel; }
     void SetFertilizingArea(bool shown);
     /// Stands at `world`, as large on the screen at any zoom.
     void Place(Vec2 world, float zoom);

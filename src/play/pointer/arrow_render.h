@@ -46,8 +46,6 @@ public:
     /// How far the arrow has grown out, from 0 to 1.
     float Grown() const { return m_Grown; }
 
-    const Mesh& CurrentMesh() const { return m_Mesh; }
-
     void Paint(const PaintContext& context) override;
 
 private:

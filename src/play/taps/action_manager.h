@@ -98,8 +98,6 @@ public:
     Signal<Npc*> evSelectNpc;
 
     Vec2 LastSelectPosition() const { return m_LastSelectPosition; }
-    /// The objects dimmed because they hide the selection.
-    const std::vector<Handle<BoardObject>>& TransparentObjects() const { return m_SelectObjectArray; }
 
     /// The first selectable active object in an unlocked area at the position.
     ActiveObject* GetActiveObject(Vec2 pos) const;

@@ -76,8 +76,6 @@ public:
     void SyncSelectedTab() { SetMainTab(m_SelectedQuestIndex - m_Page); }
 
     // ---- What is shown, for the tests
-    const std::vector<Quests::Quest*>& BookQuests() const { return m_Quests; }
-    int SelectedQuestIndex() const { return m_SelectedQuestIndex; }
     /// Null while the book has no quest.
     const Quests::Quest* ShownQuest() const { return m_Quest; }
     const std::vector<Handle<QuestBackTab>>& Tabs() const { return m_Tabs; }

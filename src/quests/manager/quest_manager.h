@@ -119,9 +119,7 @@ public:
     const std::vector<std::vector<std::string>>& StoryList() const { return storyList; }
     BubbleText* QuestBubble() const { return m_QuestBubble.Get(); }
     const Quests::Quest* BubbleDisplayingQuest() const { return m_BubbleDisplayingQuest; }
-    bool DisplayingMoveHelp() const { return m_DisplayingMoveHelp; }
     const std::string& QuestWithReward() const { return m_QuestWithReward; }
-    Image& QuestBubbleAvatar() const { return *questBubbleAvatar; }
 
     // Set as it is built.
     Handle<QuestList> m_QuestList;

@@ -76,7 +76,6 @@ public:
     /// Starts the way out, as a tap after the last line does.
     void OnBackKey() override;
 
-    const StoryPart& CurrentPart() const { return m_StoryPart; }
     int Index() const { return m_Index; }
 
     // The parts, for the tests and the animations.

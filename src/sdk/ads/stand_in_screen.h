@@ -31,7 +31,6 @@ public:
 
     /// Closes it as the player's button does.
     void Close();
-    bool CountedDown() const { return m_CountedDown; }
 
 private:
     void Wake() override;

@@ -30,14 +30,6 @@ DialogManager& DialogManager::AddTo(Node& scene) {
     return AddInterfaceCanvas(scene, "Dialogs", kSortOrder).Add<DialogManager>();
 }
 
-void DialogManager::Start() {
-    for (const std::type_index type : m_BuiltAtStart) {
-        Guarded([type] {
-            if (!Obtain(type)) throw std::logic_error("A dialog to be built at the start is not registered");
-        });
-    }
-}
-
 void DialogManager::Update() {
     if (HasOpenedDialogs() && Service<Input>().TakeBackPress()) TopDialog()->OnBackKey();
 }

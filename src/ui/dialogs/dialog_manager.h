@@ -93,12 +93,6 @@ public:
         AddDialog(typeid(T), [args...](Node& node) -> BaseDialog& { return node.Add<T>(args...); });
     }
 
-    /// For a registered dialog that has work to do while closed: it is built as the scene starts.
-    template <std::derived_from<BaseDialog> T>
-    void BuildAtStart() {
-        m_BuiltAtStart.emplace_back(typeid(T));
-    }
-
     /// Sends each `Request` to `handle`, which does all that the request stands for.
     template <class Request, std::derived_from<BaseDialog> T>
     void Route(std::function<void(T&, const Request&)> handle) {
@@ -146,7 +140,6 @@ private:
         Delivery deliver;
     };
 
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -170,7 +163,6 @@ private:
 
     std::unordered_map<std::type_index, Registered> m_Dialogs;
     std::vector<RouteEntry> m_Routes;
-    std::vector<std::type_index> m_BuiltAtStart;
     std::vector<Handle<BaseDialog>> m_Opened;  ///< Oldest first.
 };
 

@@ -49,8 +49,6 @@ public:
     /// The content of a vertical list hangs from the top: its pivot's y is 1. With this set, one whose items
     /// all fit into the viewport sits lower, by the pivot of CentredPivot.
     void SetCenterIfFewItems(bool center) { m_IsCenterIfFewItems = center; }
-    /// Added to the length of the content of a vertical list.
-    void SetContainerSizeDeltaY(float extra) { m_ContainerSizeDeltaY = extra; }
 
     /// The pivot's y for a vertical content of `contentLength` whose `count` items are all in a view of
     /// `viewLength`. It counts items, not rows.

@@ -23,9 +23,7 @@ public:
     RectTransformOrientationAdjuster& AnchoredX(ByOrientation<float> x) { return Keep(m_AnchoredX, x); }
     RectTransformOrientationAdjuster& AnchoredY(ByOrientation<float> y) { return Keep(m_AnchoredY, y); }
     RectTransformOrientationAdjuster& ScaleX(ByOrientation<float> x) { return Keep(m_ScaleX, x); }
-    RectTransformOrientationAdjuster& ScaleY(ByOrientation<float> y) { return Keep(m_ScaleY, y); }
 
-    void SetCustomIsVertical(CustomIsVertical custom) { m_CustomIsVertical = std::move(custom); }
     using AbstractByOrientationAdjuster::Refresh;
     /// Sets the answer in place of the shape, and lays the box out with it.
     void Refresh(CustomIsVertical custom);

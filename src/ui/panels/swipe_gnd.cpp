@@ -42,11 +42,6 @@ void SwipeGnd::SetHideImages(std::vector<Handle<Visual>> images) {
         m_BaseColor.push_back(image ? image->GetColor() : Color());
 }
 
-void SwipeGnd::SetDragScale(float scale) {
-    if (!(scale > 0)) throw std::invalid_argument("A card's drag scale must be positive");
-    m_DragScale = scale;
-}
-
 Box& SwipeGnd::CardBox() {
     if (!m_RectTransform) m_RectTransform = GetNode().GetOrAdd<Box>();
     return *m_RectTransform;
@@ -117,7 +112,7 @@ void SwipeGnd::OnDragEnd(const PointerEvent& event) {
 
 void SwipeGnd::DragStep(Vec2 pointer) {
     m_CurrentDrag.y = Travelled(pointer).y;
-    CardBox().SetAnchoredPosition(BaseAnchoredPosition() + m_CurrentDrag / m_DragScale);
+    CardBox().SetAnchoredPosition(BaseAnchoredPosition() + m_CurrentDrag / kDragScale);
     Tilt(m_CurrentDrag.y * kTiltPerUnit);
 }
 

@@ -34,11 +34,6 @@ public:
     bool DraggingEnabled() const { return m_DraggingEnabled; }
     void SetDraggingEnabled(bool enabled) { m_DraggingEnabled = enabled; }
 
-    /// (0, -2500) unless set.
-    void SetHideAnchoredPosition(Vec2 position) { m_HideAnchoredPosition = position; }
-    /// 3 unless set. Positive.
-    void SetDragScale(float scale);
-
     /// Puts the card at its hidden position and springs it up into place.
     void Show();
     /// Springs the card to its hidden position.
@@ -87,7 +82,8 @@ private:
     double m_SpringTime = 0;
     bool m_Dragging = false;
     bool m_EnableClose = false;
-    float m_DragScale = 3;
+    /// How many pixels of a drag move the card by one.
+    static constexpr float kDragScale = 3;
     Vec2 m_BeginDrag;
     Vec2 m_CurrentDrag;
     /// As it was before the frame in which the pointer last moved.

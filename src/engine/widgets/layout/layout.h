@@ -16,8 +16,6 @@ public:
     const Padding& GetPadding() const { return m_Padding; }
     void SetPadding(const Padding& padding) { SetAndInvalidate(m_Padding, padding); }
 
-    /// The Spot toward which the children gather when they leave room.
-    Vec2 Alignment() const { return m_Alignment; }
     void SetAlignment(Vec2 spot) { SetAndInvalidate(m_Alignment, spot); }
 
 protected:

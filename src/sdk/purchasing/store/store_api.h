@@ -152,7 +152,6 @@ public:
 
     IStoreListener& Listener() const { return *m_Listener; }
     std::string_view StoreName() const { return m_StoreName; }
-    StoreController& Controller() { return m_Controller; }
     /// The transaction was confirmed through a store of this name, in this run or an earlier one.
     bool WasConfirmed(const std::string& transactionId) const;
 
