@@ -185,15 +185,7 @@ void ShopDialog::BuildCard(ui::Card& card) {
                        .Hidden()))
             .Named("Header")
             .Align(Spot::kTop)
-            .OnTurn([](Node& node, bool isVertical) {
-                // Over the list upright, and a column beside it on its side.
-                Box& box = node.Require<Box>();
-                SizeHint hint = box.Hint(kHorizontal);
-                hint.flexible = isVertical ? std::optional<float>(1) : std::nullopt;
-                hint.min = isVertical ? std::nullopt : std::optional<float>(kHeaderWidthOnItsSide);
-                hint.limit = isVertical ? std::nullopt : std::optional<float>(kHeaderWidthOnItsSide);
-                box.SetHint(kHorizontal, hint);
-            });
+            .OnTurn(ShopHeaderTurn(kHeaderWidthOnItsSide));
     const ElementTemplate cardTemplate =
         ShopDialogElement::Template([this](const ShopDialogElementData& data) { OnClick(data); });
     const Element list = Element("List",
@@ -567,6 +559,17 @@ void ShopDialog::OnClick(const ShopDialogElementData& data) {
 void ShopDialog::OnGameEventHeaderClick() {
     Dismiss();
     if (const auto& help = QuestHelp::Instance()) help->ToBuild("bl_event_station");
+}
+
+std::function<void(Node& node, bool isVertical)> ShopHeaderTurn(float width) {
+    return [width](Node& node, bool isVertical) {
+        Box& box = node.Require<Box>();
+        SizeHint hint = box.Hint(kHorizontal);
+        hint.flexible = isVertical ? std::optional<float>(1) : std::nullopt;
+        hint.min = isVertical ? std::nullopt : std::optional<float>(width);
+        hint.limit = isVertical ? std::nullopt : std::optional<float>(width);
+        box.SetHint(kHorizontal, hint);
+    };
 }
 
 }  // namespace quoffles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,5 +146,9 @@ private:
     Handle<Node> m_LearnArrow;
     Handle<ShopDialogElement> m_PointedCard;
 };
+
+/// For the OnTurn of a shop's header: it lies over the list upright, and is a column `width` wide beside it
+/// on its side.
+std::function<void(Node& node, bool isVertical)> ShopHeaderTurn(float width);
 
 }  // namespace quoffles

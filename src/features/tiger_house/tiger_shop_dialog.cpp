@@ -232,15 +232,7 @@ void TigerShopDialog::BuildCard(ui::Card& card) {
                Dropdown().Named("Subtabs").Bind(m_SubtabDropdown))
             .Named("Header")
             .Align(Spot::kTop)
-            .OnTurn([](Node& node, bool isVertical) {
-                // Over the list upright, and a column beside it on its side.
-                Box& box = node.Require<Box>();
-                SizeHint hint = box.Hint(kHorizontal);
-                hint.flexible = isVertical ? std::optional<float>(1) : std::nullopt;
-                hint.min = isVertical ? std::nullopt : std::optional<float>(kHeaderWidthOnItsSide);
-                hint.limit = isVertical ? std::nullopt : std::optional<float>(kHeaderWidthOnItsSide);
-                box.SetHint(kHorizontal, hint);
-            });
+            .OnTurn(ShopHeaderTurn(kHeaderWidthOnItsSide));
     const ElementTemplate cardTemplate =
         TigerShopItemView::Template([this](const ShopDialogElementData& data) { OnItemClick(data); });
     const Element list = Layers(Element("List",
