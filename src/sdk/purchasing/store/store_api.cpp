@@ -125,6 +125,7 @@ void StoreConnection::Start() {
     if (!m_Store) throw std::logic_error("A configuration serves one connection only");
     m_Store->Initialize(*this);
     std::vector<ProductDefinition> definitions;
+    definitions.reserve(m_Products.size());
     for (const Product& product : m_Products) definitions.push_back(product.definition);
     m_Store->RetrieveProducts(definitions);
 }
