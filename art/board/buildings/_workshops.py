@@ -254,10 +254,22 @@ def workshop_block():
     return iso.Block(u + 0.4, v + 0.6, paint_u - u - 0.8, WORKSHOP.size[1] - v - 1.2, 0)
 
 
+IRON = Ramp("#b9bcc6", "#6a6e7c")
+
+
+def wall_tools():
+    """A saw, a hammer and a pair of pincers hung on pegs, for a wall's flat frame (origin at the wall's foot)."""
+    saw = [inked("M-10-40L-10-24L4-20L4-38Z", linear(IRON), line("M-10-24L-8-22L-6-24L-4-22L-2-24L0-22L2-24L4-20", INK, 0.8),
+                 width=1.1), inked("M4-40H10V-30H4Z", rounded(WOOD), width=1.1)]
+    hammer = [line("M16-40V-22", INK, 4), line("M16-40V-22", WOOD.light, 2.2), inked("M11-42H21V-37H11Z", IRON, width=1)]
+    pegs = [fill(shapes.circle(x, -42, 1.4), INK) for x in (-3, 16)]
+    return [pegs, saw, hammer]
+
+
 def workshop(ruined=False):
     block = workshop_block()
     side = [door(-30, 40, 40, WOOD, ruined), [] if ruined else line("M-50-2L-10-38M-50-38L-10-2", WOOD.dark, 2.4, opacity=0.7),
-            window(24, -26, 18, 16, ruined)]
+            window(24, -26, 18, 16, ruined), [] if ruined else group(wall_tools(), at=(0, 2), scale=0.8)]
     gable = [window(0, -28, 18, 16, ruined), line("M-24 0V-44M24 0V-44", WOOD.dark, 3)]
     drawing, _ = cottage(block, PLANKS, SHINGLE, height=48, rise=40, left=gable, right=side, ruined=21 if ruined else None)
     if ruined:
@@ -267,7 +279,15 @@ def workshop(ruined=False):
                               plank((u + length * 0.2, v + depth + 0.8, 2), (u + length + 0.8, v + depth * 0.6, 10), 4),
                               rubble([(u + length + 0.8, v + depth * 0.5)], seed=21),
                               [tuft(project(u + length + a, v + depth * b), 10) for a, b in ((0.5, 0.1), (0.3, 0.95))])
-    return WORKSHOP.place(drawing)
+    u, v, length, depth = block.u, block.v, block.length, block.depth
+    # Boards leant against the shaded wall to season, and a keg of nails by the door.
+    boards = [plank((u + length + 0.25, v + depth * share, 0), (u + length, v + depth * share - 0.3, 40), 5, PLANKS)
+              for share in (0.05, 0.12, 0.19)]
+    kx, ky = project(u + length + 0.5, v + depth * 0.95)
+    keg = [inked(f"M{kx - 7} {ky}V{ky - 14}H{kx + 7}V{ky}Q{kx} {ky + 3} {kx - 7} {ky}Z", sideways(WOOD),
+                 line(f"M{kx - 7} {ky - 4}H{kx + 7}M{kx - 7} {ky - 10}H{kx + 7}", INK, 1, 0.6)),
+           inked(shapes.ellipse(kx, ky - 14, 7, 2.6), IRON.shaded(0.2), width=1.1)]
+    return WORKSHOP.place(drawing, boards, keg, tuft(project(u + length + 0.5, v + 0.1), 9))
 
 
 def workshop_ruins():
@@ -287,14 +307,30 @@ def paint_pots():
 
 
 def workplace():
+    """The sawing place: a plank across two trestles with a saw left in its cut, sawdust under it, and a
+    chopping block with its axe by a pile of logs."""
     u, v = WORKSHOP.rect(*WORKSHOP_WORKPLACE)
-    legs = [plank((u + a, v + b, 0), (u + a, v + b, 18), 3.5) for a, b in ((0.8, 1.2), (0.8, 3.6), (2.6, 1.2),
-                                                                         (2.6, 3.6))]
-    boards = [plank((u + 0.6, v + 0.8 + i * 0.5, 20 + i * 3), (u + 2.9, v + 4.0 + i * 0.1, 20 + i * 3), 5, PLANKS)
-              for i in range(3)]
-    logs = [group(inked(shapes.circle(0, 0, 6), rounded(Ramp("#ffe9b8", "#e9bc78")), width=1.4),
-                  at=project(u + 3.4, v + b, 6)) for b in (1.0, 1.7)]
-    return WORKSHOP.place(legs, boards, logs, tuft(project(u + 3.6, v + 4.4), 9))
+
+    def trestle(a):
+        return [plank((u + a - 0.3, v + b - 0.25, 0), (u + a, v + b, 20), 3) for b in (1.2, 3.6)] + \
+               [plank((u + a + 0.3, v + b + 0.25, 0), (u + a, v + b, 20), 3) for b in (1.2, 3.6)] + \
+               [plank((u + a, v + 1.2, 20), (u + a, v + 3.6, 20), 4)]
+
+    top = iso.Block(u + 0.4, v + 2.0, 2.8, 0.7, 4, 21)
+    cut = project(u + 2.0, v + 2.35, 25)
+    saw = [inked(f"M{cut[0] - 2} {cut[1] + 2}L{cut[0] + 14} {cut[1] - 14}L{cut[0] + 22} {cut[1] - 8}L{cut[0] + 6} {cut[1] + 6}Z",
+                 linear(IRON), width=1.1),
+           inked(f"M{cut[0] + 14} {cut[1] - 14}l6-6l8 7l-6 5Z", rounded(WOOD), width=1.1)]
+    dust = [fill(shapes.ellipse(*project(u + 2.0, v + 2.6), 14, 5), Ramp("#f6deb0", "#e0b878"), 0.85)]
+    x, y = project(u + 3.3, v + 4.3)
+    block = [inked(f"M{x - 10} {y}V{y - 12}H{x + 10}V{y}Q{x} {y + 4} {x - 10} {y}Z", sideways(BARK)),
+             inked(shapes.ellipse(x, y - 12, 10, 4), rounded(Ramp("#ffe9b8", "#e9bc78")), width=1.2),
+             line(f"M{x + 2} {y - 14}L{x + 14} {y - 30}", INK, 4.4), line(f"M{x + 2} {y - 14}L{x + 14} {y - 30}", WOOD.light, 2.4),
+             inked(f"M{x - 4} {y - 20}L{x + 4} {y - 10}L{x + 8} {y - 16}Z", IRON, width=1)]
+    logs = [group(inked(shapes.circle(0, 0, 6), rounded(Ramp("#ffe9b8", "#e9bc78")),
+                        line(shapes.circle(0, 0, 2.4), Ramp("#ffe9b8", "#e9bc78").edge, 0.8, 0.6), width=1.4),
+                  at=project(u + 3.5, v + b, z)) for b, z in ((0.9, 6), (1.6, 6), (1.25, 16))]
+    return WORKSHOP.place(dust, trestle(0.9), trestle(2.7), iso.box(top, PLANKS), saw, logs, block, tuft(project(u + 3.6, v + 4.6), 9), tuft(project(u + 0.3, v + 4.2), 9))
 
 
 # ---- The greenhouse: walls and roof of glass on a white frame, full of green
