@@ -24,6 +24,7 @@ ICE = Ramp("#eefcff", "#8fd3ee")
 SNOW = Ramp("#ffffff", "#d6e8f4")
 MOSS = Ramp("#b8d77a", "#6e9a3c")
 BOULDER = Ramp("#d8d4c8", "#8a857a")
+GREENSTONE = Ramp("#c6dcc0", "#5f8068")
 HEDGE = Ramp("#8fd46a", "#3f8a3a")
 LOG = Ramp("#c98f5a", "#7a4a26")
 RINGS = Ramp("#f6d9a4", "#d6a86a")
@@ -138,13 +139,15 @@ BOULDER_BODY = ((-4, -2), (7, 7))
 def huge_stone():
     u, v, length, depth = rect(*BOULDER_BODY)
     x, y = project(u + length / 2, v + depth / 2)
-    # A great knobbly boulder with a smaller one fallen against its right side.
+    # A great knobbly boulder of green stone, veined paler, with a smaller one fallen against its right side.
     body = shapes.blob((x - 72, y + 8), (x - 78, y - 46), (x - 52, y - 96), (x - 14, y - 118), (x + 30, y - 114),
                        (x + 58, y - 84), (x + 64, y - 40), (x + 40, y + 18), (x - 16, y + 32))
     flank = shapes.blob((x + 6, y - 116), (x + 34, y - 110), (x + 60, y - 82), (x + 64, y - 40), (x + 40, y + 18),
                         (x + 18, y + 24), (x + 26, y - 40), (x + 20, y - 90))
     cracks = line(f"M{x - 30} {y - 96}L{x - 18} {y - 66}L{x - 26} {y - 36}L{x - 16} {y - 8}"
-                  f"M{x - 18} {y - 66}L{x - 4} {y - 58}M{x + 14} {y - 104}L{x + 24} {y - 70}", BOULDER.edge, 1.8, 0.7)
+                  f"M{x - 18} {y - 66}L{x - 4} {y - 58}M{x + 14} {y - 104}L{x + 24} {y - 70}", GREENSTONE.edge, 1.8, 0.7)
+    veins = line(f"M{x - 60} {y - 20}Q{x - 30} {y - 40} {x - 4} {y - 30}T{x + 40} {y - 50}M{x - 40} {y + 10}Q{x - 10} {y - 4} {x + 20} {y + 4}",
+                 "#eef7e4", 1.6, 0.55)
     small = shapes.blob((x + 30, y + 26), (x + 34, y - 6), (x + 58, y - 24), (x + 84, y - 12), (x + 92, y + 14),
                         (x + 70, y + 34))
     moss_patch = shapes.blob((x - 70, y - 40), (x - 60, y - 84), (x - 24, y - 112), (x + 10, y - 114), (x + 6, y - 98),
@@ -159,11 +162,11 @@ def huge_stone():
             for dx, dy, length, angle in ((-70, 12, 26, -58), (-66, 14, 30, -22), (-60, 16, 24, 12),
                                           (88, 22, 24, 40), (84, 26, 28, 8))]
     sprout = [leaf((x - 20, y - 114), 12, -30, LEAVES), leaf((x - 18, y - 114), 10, 28, LEAVES)]
-    return CELL.place(inked(body, sideways(BOULDER), fill(flank, BOULDER.shaded(0.2).dark, 0.45), cracks, lichen,
+    return CELL.place(inked(body, sideways(GREENSTONE), fill(flank, GREENSTONE.shaded(0.2).dark, 0.45), veins, cracks, lichen,
                             inked(moss_patch, rounded(MOSS), specks[:6], ink=MOSS.edge, width=1.4),
                             inked(moss_low, rounded(MOSS.shaded(0.1)), specks[6:], ink=MOSS.edge, width=1.2)),
                       highlight(x - 46, y - 30, 12, 5, opacity=0.45),
-                      inked(small, sideways(BOULDER.shaded(0.06)), line(f"M{x + 60} {y - 20}L{x + 66} {y + 6}", BOULDER.edge, 1.4, 0.6),
+                      inked(small, sideways(GREENSTONE.shaded(0.06)), line(f"M{x + 60} {y - 20}L{x + 66} {y + 6}", GREENSTONE.edge, 1.4, 0.6),
                             inked(moss_small, rounded(MOSS), ink=MOSS.edge, width=1.2)),
                       highlight(x + 46, y - 6, 6, 3, opacity=0.45), sprout, fern,
                       stones([(u + 0.6, v + depth - 0.4), (u + length - 0.2, v + 1.0), (u + length - 0.6, v + depth - 0.8),
