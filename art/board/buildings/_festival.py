@@ -132,16 +132,27 @@ def marquee_ruins(style):
 def notice_board(ruined=False):
     u, v, length, depth = rect_of(BOARD)
     if ruined:
-        # One post stands snapped off; the board lies against it, its orders blown into the grass.
+        # One post stands snapped off, splintered; the board has come down across the other's stump, a plank
+        # split from it, and its orders are blown about the grass, one still pinned by a corner.
         board = inked(shapes.polygon(iso.project(u + 0.8, v + 0.5, 0), iso.project(u + 0.8, v + depth - 0.8, 26),
                                      iso.project(u + 0.8, v + depth - 0.8, 50), iso.project(u + 0.8, v + 0.5, 20)),
-                      linear(BOARDS.shaded(0.25), (0, 0), (1, 1)), width=1.6)
-        notes = [group(inked(shapes.rect(-6, -4, 12, 8, 1), PAPER.shaded(0.08), width=1), at=iso.project(u + a, v + b), rotate=r)
-                 for a, b, r in ((1.5, 1.4, 20), (1.8, 3.2, -25), (1.3, 4.6, 10))]
-        return [plank((u + 0.8, v + 0.6, 0), (u + 0.9, v + 0.6, 46), 5, BOARDS),
-                plank((u + 0.8, v + depth - 0.6, 0), (u + 0.85, v + depth - 0.6, 18), 5, BOARDS), board,
-                line(shapes.polyline(iso.project(u + 0.8, v + 1.4, 14), iso.project(u + 0.8, v + 3.4, 30)), BOARDS.edge, 1.2, 0.6),
-                notes, [tuft(iso.project(u + 1.4, v + b), 10) for b in (0.6, 5.2)]]
+                      linear(BOARDS.shaded(0.25), (0, 0), (1, 1)),
+                      line(shapes.polyline(iso.project(u + 0.8, v + 1.4, 14), iso.project(u + 0.8, v + 3.4, 30)),
+                           BOARDS.edge, 1.2, 0.6),
+                      line(shapes.polyline(iso.project(u + 0.8, v + 0.5, 10), iso.project(u + 0.8, v + depth - 0.8, 38)),
+                           BOARDS.edge, 1.2, 0.6), width=1.6)
+        top = iso.project(u + 0.9, v + 0.6, 46)
+        splinters = inked(shapes.polygon((top[0] - 3, top[1] + 3), (top[0] - 2, top[1] - 5), (top[0], top[1] - 1),
+                                         (top[0] + 1.5, top[1] - 7), (top[0] + 3, top[1] + 3)), BOARDS.light, width=1)
+        pinned = group(inked(shapes.polygon((-5, -7), (6, -8), (7, 4), (-1, 6)), PAPER.shaded(0.05), width=1),
+                       fill(shapes.circle(-3, -5, 1.2), ALERT.dark), at=iso.project(u + 0.8, v + 2.8, 26), rotate=24)
+        notes = [group(inked(shapes.rect(-6, -4, 12, 8, 1), PAPER.shaded(0.08), line("M-4-1H4M-4 2H2", BOARDS.edge, 0.8, 0.6),
+                             width=1), at=iso.project(u + a, v + b), rotate=r)
+                 for a, b, r in ((1.5, 1.4, 20), (1.8, 3.2, -25), (1.3, 4.6, 10), (0.4, 5.4, 35), (1.9, 5.8, -8))]
+        split = plank((u + 1.4, v + 1.8, 1), (u + 1.7, v + 4.2, 2), 4, BOARDS.shaded(0.2))
+        return [plank((u + 0.8, v + 0.6, 0), (u + 0.9, v + 0.6, 46), 5, BOARDS), splinters,
+                plank((u + 0.8, v + depth - 0.6, 0), (u + 0.85, v + depth - 0.6, 18), 5, BOARDS), board, pinned, split,
+                notes, [tuft(iso.project(u + 1.4, v + b), 10) for b in (0.6, 5.2)], tuft(iso.project(u + 0.2, v + 3.0), 9)]
     posts = [plank((u + 0.8, v + y, 0), (u + 0.9, v + y, 46), 5, BOARDS) for y in (0.6, depth - 0.6)]
     board = iso.Block(u + 0.7, v + 0.4, 0.3, depth - 0.8, 30, 16)
     notes = [inked(shapes.rect(x, y, 12, 14, 1), PAPER, width=1) for x, y in ((-40, -28), (-22, -26), (-4, -30),
