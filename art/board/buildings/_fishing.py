@@ -70,14 +70,35 @@ def deck(u, v, length, depth):
 
 
 def bench():
-    """A folding chair with a bucket and a rod on a stand, on its own deck: the part the player taps."""
-    seat = iso.Block(5.6, 2.6, 0.9, 0.9, 14, 5)
-    back = iso.Block(5.6, 2.6, 0.2, 0.9, 18, 19)
+    """A striped deckchair with a tackle box and a bucket of the day's catch, and a rod on its forked stand, on
+    its own deck: the part the player taps."""
+    near, far = 3.5, 2.7
+    frames = []
+    for b in (far, near):
+        frames.append([plank((5.5, b, 5), (5.8, b, 42), 3.2, BOARDS), plank((6.6, b, 5), (6.1, b, 22), 3.2, BOARDS),
+                       plank((5.9, b, 20), (6.5, b, 18), 3, BOARDS)])
+    corners = [iso.project(5.75, far, 40), iso.project(5.75, near, 40), iso.project(6.45, near, 17), iso.project(6.45, far, 17)]
+    sag = ((corners[1][0] + corners[2][0]) / 2 + 2, (corners[1][1] + corners[2][1]) / 2 + 5)
+    canvas_outline = (f"M{corners[0][0]} {corners[0][1]}L{corners[1][0]} {corners[1][1]}"
+                      f"Q{sag[0]} {sag[1]} {corners[2][0]} {corners[2][1]}L{corners[3][0]} {corners[3][1]}"
+                      f"Q{sag[0] - 14} {sag[1] - 6} {corners[0][0]} {corners[0][1]}Z")
+    stripes = "".join(shapes.polyline(iso.project(5.75, far + (near - far) * t, 40), iso.project(6.45, far + (near - far) * t, 17))
+                      for t in (0.25, 0.5, 0.75))
+    canvas = inked(canvas_outline, linear(Ramp("#fffaf0", "#e9dcc4")), line(stripes, ALERT.light, 5, 0.9), width=1.4)
     x, y = iso.project(6.4, 4.6, 5)
     bucket = [inked(f"M{x - 8} {y - 14}L{x + 8} {y - 14}L{x + 6} {y}L{x - 6} {y}Z", linear(STONE, (0, 0), (1, 0)),
-                    width=1.3), fill(shapes.ellipse(x, y - 14, 8, 3), WATER.dark)]
-    return [deck(5.1, 1.2, 1.8, 4.6), iso.box(seat, ALERT), iso.box(back, ALERT.shaded(0.1)), bucket,
-            rod((6.8, 2.0, 5), (5.2, 0.2, 70))]
+                    line(f"M{x - 7} {y - 8}H{x + 7}", STONE.edge, 1, 0.6), width=1.3),
+              fill(shapes.ellipse(x, y - 14, 8, 3), WATER.dark),
+              inked(f"M{x + 1} {y - 15}l6-9l-2 6l5 1Z", linear(Ramp("#bfe3f0", "#5f9fb8")), width=1),
+              line(f"M{x - 8} {y - 14}Q{x} {y - 28} {x + 8} {y - 14}", "#4a2f1b", 1.2)]
+    box = iso.Block(5.3, 4.3, 0.7, 0.9, 10, 5)
+    latch = box.on_left(fill(shapes.rect(-3, -7, 6, 4, 1), GOLD.dark))
+    handle = line(shapes.polyline(iso.project(5.65, 4.45, 15), iso.project(5.65, 4.45, 19), iso.project(5.65, 5.05, 19),
+                                  iso.project(5.65, 5.05, 15)), "#4a2f1b", 2)
+    fork = [plank((6.8, 1.7, 5), (6.8, 1.7, 24), 3, BOARDS), plank((6.8, 1.7, 24), (6.9, 1.5, 30), 2.4, BOARDS),
+            plank((6.8, 1.7, 24), (6.7, 1.9, 30), 2.4, BOARDS)]
+    return [deck(5.1, 1.2, 1.8, 4.6), frames[0], canvas, frames[1], iso.box(box, Ramp("#8fd07a", "#3f8a4a")), latch, handle,
+            bucket, fork, rod((6.9, 2.1, 5), (5.2, 0.2, 70))]
 
 
 def tackle():
