@@ -10,8 +10,9 @@ Every part is drawn from the grounds' front corner, on its own rectangle of the 
 
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
+from kit.iso import project
 from kit.paint import fill, highlight, inked, line, linear, rounded
-from kit.palette import ALERT, GOLD, PAPER, WOOD, Ramp
+from kit.palette import ALERT, GOLD, INK, PAPER, WOOD, Ramp
 from kit.plants import tuft
 from kit.svg import group
 
@@ -66,8 +67,22 @@ def marquee(style):
     wall = base._replace(height=46)
     stripes = line("".join(shapes.polyline((x, 0), (x, -46)) for x in range(-60, 64, 16)), tent.dark, 5, 0.5)
     door = inked("M-14 0V-30Q0-42 14-30V0Z", linear(tent.shaded(0.3), (0, 0), (0, 1)), width=1.4)
-    return [walls(wall, CANVAS, [stripes, door, group(sign(style), at=(0, 30))], stripes),
-            roof_along_v(wall, 44, tent, CANVAS),
+    trim = STYLES[style]["trim"]
+    # Bunting along the eaves of both walls, in the festival's colours.
+    bunting = []
+    for start, end in ((wall.point(0, 1, 1), wall.point(1, 1, 1)), (wall.point(1, 1, 1), wall.point(1, 0, 1))):
+        a, b = project(*start), project(*end)
+        mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 12)
+        bunting.append(line(shapes.curve(a, mid, b), INK, 1.2))
+        for i in range(1, 8):
+            t = i / 8
+            x = (1 - t) ** 2 * a[0] + 2 * t * (1 - t) * mid[0] + t * t * b[0]
+            y = (1 - t) ** 2 * a[1] + 2 * t * (1 - t) * mid[1] + t * t * b[1]
+            colour = (tent, trim, GOLD)[i % 3]
+            bunting.append(inked(f"M{x - 4} {y}L{x + 4} {y}L{x} {y + 9}Z", rounded(colour), width=0.9))
+    return [walls(wall, CANVAS, [stripes, door], stripes),
+            roof_along_v(wall, 44, tent, CANVAS), bunting,
+            wall.on_left(group(sign(style), at=(0, 30))),
             pennants(base, tent)]
 
 
