@@ -11,14 +11,14 @@ as well, and what plays while it works.
 
 import random
 
-from board.buildings._workshops import (PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, plinth,
+from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, plinth,
                                         roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
 from kit.iso import project
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways
 from kit.palette import ALERT, BARK, GOLD, INK, LEAVES, PAPER, STONE, WATER, WHITE, WOOD, Ramp
-from kit.plants import flower, foliage, tuft
+from kit.plants import flower, foliage, leaf, tuft
 from kit.svg import group
 
 BRICK = Ramp("#f29a74", "#b5553a")
@@ -753,15 +753,28 @@ def hearth():
     block = hearth_block()
     base_drawing, base = plinth(block, 6)
     stove = iso.Block(1.4, 1.4, 3.6, 1.4, 24, base.height)
+    firebox = [inked("M-8 0V-9Q0-18 8-9V0Z", linear(DARK), width=1.2), line("M-10 0V-10Q0-21 10-10V0", BRICK.dark, 2.4)]
     slab = iso.Block(0.8, 0.8, 5.4, 5.4, 8, 76)
-    herbs = [at(project(5.7, 2.0 + b, 58), line("M0 0V10", LEAVES.dark, 1.4), foliage([(0, 14, 5)], seed=i))
+    # A stepped cap over the slab, its upper course carved with a band, under a low stone pyramid.
+    step = iso.Block(1.3, 1.3, 4.4, 4.4, 8, 84)
+    band = line("M-40-4H40", OLD_STONE.edge, 1.2, 0.6)
+    cap = [inked(shapes.polygon(project(*step.point(0, 1, 1)), project(*step.point(1, 1, 1)), project(3.5, 3.5, 112)),
+                 linear(OLD_STONE.lit(0.1)), width=1.6),
+           inked(shapes.polygon(project(*step.point(1, 1, 1)), project(*step.point(1, 0, 1)), project(3.5, 3.5, 112)),
+                 linear(OLD_STONE.shaded(0.2)), width=1.6),
+           inked(shapes.circle(*project(3.5, 3.5, 116), 4), rounded(GOLD), width=1.2)]
+    herbs = [at(project(5.7, 2.0 + b, 64), line("M0 0V8", BARK.dark, 1.2),
+                [leaf((dx, 8), 9, angle, weathered(LEAVES, 0.2)) for dx, angle in ((-2, 160), (0, 180), (2, 200))])
              for i, b in enumerate((0, 1.2, 2.4))]
     pots = [at(project(2.0 + a, 3.4, base.height + 24), sym_pot(), scale=0.9) for a in (0.4, 1.8)]
+    logs = [at(project(6.4, 3.0 + a, z), inked(shapes.circle(0, -5, 5), rounded(Ramp("#ffe9b8", "#e9bc78")), width=1.2))
+            for a, z in ((0, 0), (0.55, 0), (0.27, 9))]
     moss = fill(shapes.ellipse(*project(*slab.point(0.3, 0.4, 1)), 20, 6), rounded(MOSS), 0.9)
     return HEARTH.place(base_drawing, column(1.0, 1.0), column(5.4, 1.0), column(1.0, 5.4),
-                        iso.box(stove, OLD_STONE, iso.courses(stove, 8), iso.courses(stove, 8)), pots,
+                        iso.box(stove, OLD_STONE, iso.courses(stove, 8), [iso.courses(stove, 8), firebox]), pots,
                         column(5.4, 5.4), iso.box(slab, OLD_STONE, iso.courses(slab, 4), iso.courses(slab, 4)),
-                        moss, herbs, tufts([(6.6, 6.4), (0.4, 6.5), (6.5, 0.5)]))
+                        moss, iso.box(step, OLD_STONE.lit(0.05), band, band), cap, herbs, logs,
+                        tufts([(6.6, 6.4), (0.4, 6.5), (6.5, 0.5)]))
 
 
 HEARTH_SMOKE = HEARTH.at(3.2, 2.1, 36)
@@ -786,6 +799,11 @@ def hearth_ruins():
     side = inked(iso.face((6.2, 3.3, 84), (6.2, 6.6, 8), (6.2, 6.6, 0), (6.2, 3.3, 76)), OLD_STONE.shaded(0.3), width=1.6)
     drum = at(project(6.6, 4.4), inked("M-12-10Q-14 0-12 6H14Q16 0 14-10Z", sideways(OLD_STONE.shaded(0.1)), width=1.6),
               inked(shapes.ellipse(-12, -2, 4, 8), OLD_STONE.lit(0.2), width=1.4))
+    # The pyramid that capped it has rolled off and lies broken on its side in the grass, its finial by it.
+    cap = at(project(0.4, 7.4), inked("M-26 0L-4-30L22-6Z", linear(OLD_STONE.shaded(0.1)), width=1.6),
+             inked("M-4-30L22-6L26 2L-2-22Z", OLD_STONE.shaded(0.3), width=1.4),
+             line("M-12-10L-6-4L-10 0", OLD_STONE.edge, 1.2, 0.7), rotate=-8)
+    finial = inked(shapes.circle(*project(1.6, 7.6, 4), 4), rounded(weathered(GOLD, 0.3)), width=1.2)
     shards = [at(project(4.6 + a, 3.0 + b, base.height), inked("M-5 0L-4-6L3-4L5 0Z", Ramp("#f0a978", "#b8643c"), width=1))
               for a, b in ((0, 0), (0.5, 0.4))]
     moss = [fill(shapes.ellipse(*project(*point), rx, ry), rounded(MOSS), 0.9) for point, rx, ry in
@@ -793,7 +811,7 @@ def hearth_ruins():
     return HEARTH.place(base_drawing, column(1.0, 1.0), column(5.4, 1.0),
                         iso.box(stove, OLD_STONE.shaded(0.1), iso.courses(stove, 8), iso.courses(stove, 8)), shards,
                         iso.box(back, OLD_STONE.shaded(0.05), iso.courses(back, 4), iso.courses(back, 4)),
-                        column(1.0, 5.4, broken=True), side, top, edge, drum, moss,
+                        column(1.0, 5.4, broken=True), side, top, edge, drum, cap, finial, moss,
                         rubble([(6.8, 2.2), (2.2, 6.8)], seed=51), tufts([(6.5, 0.5), (0.4, 6.8), (6.8, 6.0)]))
 
 
