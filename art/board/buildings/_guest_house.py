@@ -9,8 +9,8 @@ from board.buildings._workshops import DARK, door, fallen_tiles, ivy, roof_hole,
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.iso import project
-from kit.paint import glow, inked, line, rounded
-from kit.palette import GOLD, PAPER, STONE, WHITE, WOOD, Ramp
+from kit.paint import fill, glow, inked, line, linear, rounded
+from kit.palette import GOLD, INK, PAPER, STONE, WHITE, WOOD, Ramp
 from kit.plants import flower, foliage, leaf, tuft
 from kit.svg import group
 
@@ -44,11 +44,64 @@ def shuttered_window(x, y, shutters, ruined=False):
 
 
 def house(colour):
-    roof, shutters, _ = COLOURS[colour]
-    return drawn_house(roof, shutters)
+    roof, shutters, blooms = COLOURS[colour]
+    return drawn_house(roof, shutters, style=colour)
 
 
-def drawn_house(roof, shutters, ruined=False):
+def window_box(x, y, blooms):
+    """A box of flowers under a window, for a wall's flat frame."""
+    return [inked(shapes.rect(x - 14, y, 28, 7, 2), rounded(WOOD), width=1.2),
+            [flower((x + dx, y - 2), 3.2, blooms[i % 3]) for i, dx in enumerate((-9, -3, 3, 9))]]
+
+
+def cupola(upper, roof):
+    """A little bell tower on the ridge, with an arched opening and a finial."""
+    tower = iso.Block(upper.u + upper.length / 2 - 0.45, upper.v + upper.depth * 0.42, 0.9, 0.9, 22,
+                      upper.z + upper.height + 38)
+    opening = [inked("M-4 0V-10Q0-15 4-10V0Z", DARK.dark, width=1), fill(shapes.circle(0, -8, 2), GOLD.light)]
+    top = project(*tower.point(0.5, 0.5, 1))
+    peak = (top[0], top[1] - 26)
+    cap = [inked(shapes.polygon(project(*tower.point(0, 1, 1)), project(*tower.point(1, 1, 1)), peak), linear(roof),
+                 width=1.5),
+           inked(shapes.polygon(project(*tower.point(1, 1, 1)), project(*tower.point(1, 0, 1)), peak),
+                 linear(roof.shaded(0.25)), width=1.5),
+           line(f"M{peak[0]} {peak[1]}V{peak[1] - 10}", INK, 1.6), inked(shapes.circle(peak[0], peak[1] - 12, 3), rounded(GOLD),
+                                                                         width=1)]
+    return [iso.box(tower, PAPER, [opening], [opening]), cap]
+
+
+def balcony(upper, shutters):
+    """A balcony on the upper floor's front, on brackets, with a white railing and a box of flowers."""
+    u, v = upper.u + upper.length, upper.v + upper.depth / 2 - 2.3
+    rails = Ramp("#ffffff", "#d8d0c0")
+    deck = iso.Block(u, v, 1.1, 2.4, 4, upper.z)
+    posts = [plank((u + 1.0, v + b, upper.z + 4), (u + 1.0, v + b, upper.z + 24), 2.4, rails)
+             for b in (0.1, 0.5, 0.9, 1.3, 1.7, 2.1, 2.3)]
+    ends = [plank((u + a, v + b, upper.z + 24), (u + 1.0, v + b, upper.z + 24), 3, rails) for a, b in ((0, 0.05), (0, 2.35))]
+    rail = plank((u + 1.0, v + 0.05, upper.z + 24), (u + 1.0, v + 2.35, upper.z + 24), 3.4, rails)
+    brackets = [plank((u, v + b, upper.z - 14), (u + 1.0, v + b, upper.z), 3, WOOD) for b in (0.3, 2.1)]
+    pots = [flower(project(u + 1.05, v + b, upper.z + 27), 3.4, colour)
+            for b, colour in ((0.5, "#ff9d8a"), (0.9, "#ffffff"), (1.3, "#ffd36b"), (1.7, "#ff9d8a"))]
+    return [brackets, iso.box(deck, WOOD), ends[:1], posts, ends[1:], rail, pots]
+
+
+def trellis(base, ground_floor, blooms):
+    """An arch of laths over the front door, grown over with a climbing rose."""
+    u = base.u + base.length + 0.15
+    mid = base.v + base.depth / 2 + 44 / iso.CELL
+    left, right = project(u, mid + 0.9, 0), project(u, mid - 0.9, 0)
+    arch = (f"M{left[0]} {left[1]}V{left[1] - 50}Q{(left[0] + right[0]) / 2} {(left[1] + right[1]) / 2 - 74} "
+            f"{right[0]} {right[1] - 50}V{right[1]}")
+    leaves = [leaf((left[0] + (right[0] - left[0]) * t + dx, left[1] + (right[1] - left[1]) * t - h), 7, angle,
+                   Ramp("#9bdc5a", "#3f9142"))
+              for t, h, dx, angle in ((0, 20, -2, -40), (0, 38, 2, 30), (0.2, 58, 0, -60), (0.5, 66, 0, 10),
+                                      (0.8, 58, 0, 60), (1, 36, 2, 40), (1, 16, -2, -30))]
+    roses = [flower((left[0] + (right[0] - left[0]) * t, left[1] + (right[1] - left[1]) * t - h), 3.4, blooms[i % 3])
+             for i, (t, h) in enumerate(((0, 30), (0.35, 64), (0.7, 62), (1, 26), (0, 48)))]
+    return [line(arch, INK, 5), line(arch, WOOD.light, 3), leaves, roses]
+
+
+def drawn_house(roof, shutters, ruined=False, style=None):
     base = body_block()
     ground_floor = base.above(46)
     upper = ground_floor.above(40)
@@ -60,6 +113,10 @@ def drawn_house(roof, shutters, ruined=False):
     upstairs_front = [shuttered_window(x, -20, shutters, ruined and x != 20) for x in (-40, 20, 70)]
     upstairs_gable = [inked(shapes.circle(0, -20, 8), DARK.dark if ruined else Ramp("#c9f3ff", "#3fa9dc"),
                             line("M-8-20H8M0-28V-12", WHITE, 1.4), width=1.5)]
+    if style == "green":
+        blooms = COLOURS["green"][2]
+        front += [window_box(4, -12, blooms), window_box(54, -12, blooms)]
+        gable += [window_box(0, -12, blooms)]
     if ruined:
         front += wear(ground_floor.depth, 46, 11)
         gable += wear(ground_floor.length, 46, 12)
@@ -75,6 +132,12 @@ def drawn_house(roof, shutters, ruined=False):
                roof_along_v(upper, 50, roof, paper),
                iso.box(chimney, STONE, iso.courses(chimney, 7), iso.courses(chimney, 7)),
                iso.box(porch, WOOD.shaded(0.2) if ruined else WOOD)]
+    if style == "violet":
+        drawing.append(cupola(upper, roof))
+    elif style == "yellow":
+        drawing.append(balcony(upper, shutters))
+    elif style == "green":
+        drawing.append(trellis(base, ground_floor, COLOURS["green"][2]))
     if ruined:
         u, v, length, depth = base.u, base.v, base.length, base.depth
         drawing += [roof_hole(upper, 50, seed=11), ivy(ground_floor, 86, 11),
