@@ -226,18 +226,39 @@ def flag(degrees):
 
 
 def mailbox_ruins():
+    # The post has snapped at its foot and lies in the grass; the box has come off it, dented and faded, its
+    # door hanging open and its letters blown out; the little signpost leans, and the parcels have burst.
     x, y = POST.at(2, 2)
+    faded = Ramp("#8fb3d8", "#4a6a9a")
+    box = group(inked(shapes.rect(-13, -17, 26, 17, 7), rounded(faded), line(shapes.rect(-8, -11, 12, 2.4, 1.2), INK, 2),
+                      line("M-4-16Q-1-12-5-8", faded.edge, 1.2, 0.7)),
+                inked("M13-14L22-18L22-4L13-2Z", rounded(faded.shaded(0.2)), width=1.2),
+                fill(shapes.rect(-11, -15, 6, 12, 3), DARK_MOUTH, 0.9),
+                at=(x + 22, y + 6), rotate=14)
+    arm = group(inked(shapes.rect(-1.5, -18, 3, 19, 1.5), weathered_gold(), width=1.2), at=(x + 40, y + 14), rotate=100)
+    sign = POST.place(group(line("M0 0V-30", BARK.dark, 4),
+                            inked(shapes.rect(-10, -36, 20, 10, 2), WOOD.shaded(0.25), width=1.2),
+                            inked("M-5-33H5L0-29Z", PAPER.shaded(0.2), width=0.6), at=iso.project(0.9, 2.9), rotate=-9))
+    burst = POST.place(iso.box(iso.Block(2.6, 0.9, 0.9, 0.7, 9), Ramp("#d9bd92", "#a8875a"), line("M0 0V-9", ALERT.dark, 2)),
+                       [inked(shapes.polygon(*(iso.project(2.6 + a, 0.9 + b, 9) for a, b in flap)), Ramp("#e9d3ad", "#b99a6a"),
+                              width=1) for flap in (((0, 0), (-0.3, -0.4), (0.4, -0.4), (0.9, 0)),
+                                                    ((0.9, 0), (1.3, 0.1), (1.2, 0.7), (0.9, 0.7)))])
+    letters = [group(inked(shapes.rect(-5, -3.5, 10, 7, 1), PAPER, line("M-5-3.5L0 0.5L5-3.5", INK, 0.9)), at=(x + dx, y + dy),
+                     rotate=r) for dx, dy, r in ((-30, 4, -12), (-14, 16, 20), (34, -4, 8), (-40, 14, 30), (6, 20, -24))]
     return [inked(shapes.ellipse(x, y - 5, 10, 5), STONE.shaded(0.2), width=1.2),
             inked(shapes.polygon((x - 3, y - 4), (x - 2, y - 20), (x + 1, y - 16), (x + 3, y - 22), (x + 3, y - 4)),
                   sideways(WOOD.shaded(0.2))),
-            group(inked(shapes.rect(-13, -17, 26, 17, 7), rounded(Ramp("#8fb3d8", "#4a6a9a")),
-                        line(shapes.rect(-8, -11, 12, 2.4, 1.2), INK, 2)),
-                  at=(x + 22, y + 6), rotate=14),
-            group(inked(shapes.rect(-2.5, -40, 5, 40, 1.5), sideways(WOOD.shaded(0.2))), at=(x - 8, y + 10),
-                  rotate=-72),
-            [group(inked(shapes.rect(-5, -3.5, 10, 7, 1), PAPER, line("M-5-3.5L0 0.5L5-3.5", INK, 0.9)),
-                   at=(x + dx, y + dy), rotate=r) for dx, dy, r in ((-30, 4, -12), (-14, 16, 20), (34, -4, 8))],
-            POST.place(rubble([(2.6, 3.0)], seed=9))]
+            sign, burst, box, arm,
+            group(inked(shapes.rect(-2.5, -40, 5, 40, 1.5), sideways(WOOD.shaded(0.2))), at=(x - 8, y + 10), rotate=-72),
+            letters, POST.place(rubble([(2.6, 3.0)], seed=9)),
+            tuft((x - 18, y + 2), 9), tuft((x + 14, y + 18), 10)]
+
+
+DARK_MOUTH = "#2e1d12"
+
+
+def weathered_gold():
+    return Ramp("#e6d08a", "#b8924a")
 
 
 def mailbox_ground():
