@@ -236,19 +236,46 @@ DRAWBRIDGE_RUINS = ((-7, 0), (8, 10))
 DRAWBRIDGE = ((-7, -1), (8, 12))
 
 
+def chain(top, end, links=9):
+    """An iron chain of oval links from one screen point to another."""
+    parts = [line(shapes.polyline(top, end), IRON.dark, 1.2, 0.6)]
+    for i in range(links):
+        t = (i + 0.5) / links
+        x, y = top[0] + (end[0] - top[0]) * t, top[1] + (end[1] - top[1]) * t
+        wide = i % 2 == 0
+        parts.append(inked(shapes.ellipse(x, y, 2.6 if wide else 1.4, 3.6), "none", ink=IRON.dark, width=1.2))
+    return parts
+
+
+def winch(x, y, turn=0):
+    """The windlass on the frame that hauls the bridge up: a spoked wheel on its axle."""
+    spokes = "".join(shapes.polyline(shapes.polar(10, turn + a, (x, y)), shapes.polar(10, turn + a + 180, (x, y)))
+                     for a in (0, 45, 90, 135))
+    return [inked(shapes.circle(x, y, 12), "none", ink=INK, width=2.4), line(shapes.circle(x, y, 12), OAK.light, 2.2),
+            line(spokes, INK, 3.4), line(spokes, OAK.light, 1.6), inked(shapes.circle(x, y, 3), IRON, width=1)]
+
+
 def drawbridge(broken=False):
     u, v, length, depth = rect(*DRAWBRIDGE)
     parts = []
-    # The abutments, by the gate and on the near bank.
+    # The abutments, by the gate and on the near bank, of coursed granite.
     far = iso.Block(u + 0.2, v, length - 0.4, 1.4, 14)
     near = iso.Block(u + 0.2, v + depth - 3.2, length - 0.4, 3.0, 10)
-    parts += [iso.box(far, GRANITE), iso.box(near, GRANITE)]
+    parts += [iso.box(far, GRANITE, iso.courses(far, 5), iso.courses(far, 5)),
+              iso.box(near, GRANITE.shaded(0.05), iso.courses(near, 5), iso.courses(near, 5))]
     frame = []
     for a in (u + 0.6, u + length - 0.9):
-        frame.append(iso.box(iso.Block(a, v + 0.2, 0.5, 0.5, 90 if not broken else 50), OAK))
+        post = iso.Block(a, v + 0.2, 0.5, 0.5, 90 if not broken else 50)
+        frame.append(iso.box(post, OAK, line("M-3 0V-90", OAK.edge, 1, 0.5), line("M-3 0V-90", OAK.edge, 1, 0.5)))
     if not broken:
         beam = iso.Block(u + 0.5, v + 0.2, length - 1.2, 0.5, 10, 90)
         frame.append(iso.box(beam, OAK))
+        frame.append(winch(*project(u + length - 0.65, v + 0.95, 66)))
+        frame.append(winch(*project(u + 0.85, v + 0.95, 66), turn=20))
+    else:
+        # The beam has come down: it lies across the near abutment, and the windlass's wheel has rolled off.
+        frame.append(plank((u + 0.8, v + depth - 2.0, 12), (u + length - 1.4, v + depth - 1.4, 12), 9, OAK.shaded(0.2)))
+        frame.append(group(winch(0, 0, turn=30), at=project(u + length + 0.4, v + depth - 1.0, 8), scale=(1, 0.55)))
     deck = []
     boards = int(depth * 2) - 6
     for i in range(boards):
@@ -257,27 +284,35 @@ def drawbridge(broken=False):
             continue
         z = 14 if not broken else 14 - max(0, i - 10) * 1.6
         deck.append(inked(iso.face((u + 0.8, b, z), (u + length - 0.8, b, z), (u + length - 0.8, b + 0.45, z),
-                                   (u + 0.8, b + 0.45, z)), WOOD.at(0.2 + 0.12 * (i % 3)), width=1))
+                                   (u + 0.8, b + 0.45, z)), (WOOD if not broken else WOOD.shaded(0.2)).at(0.2 + 0.12 * (i % 3)),
+                          width=1))
     bands = []
-    if not broken:
-        for a in (u + 1.6, u + length - 1.6):
-            bands.append(line(shapes.polyline(project(a, v + 1.4, 14), project(a, v + depth - 3.2, 14)), IRON.dark, 3))
+    for a in (u + 1.6, u + length - 1.6):
+        if broken:
+            bands.append(line(shapes.polyline(project(a, v + 1.4, 14), project(a, v + 4.4, 14)), IRON.dark, 3))
+            continue
+        bands.append(line(shapes.polyline(project(a, v + 1.4, 14), project(a, v + depth - 3.2, 14)), IRON.dark, 3))
+        bands += [fill(shapes.circle(*project(a, v + 1.6 + i * 1.2, 14), 1.4), IRON.light) for i in range(int((depth - 5) / 1.2))]
     chains = []
     for a in (u + 0.85, u + length - 0.65):
         top = project(a, v + 0.45, 88 if not broken else 48)
         end = project(a, v + depth - 4, 16) if not broken else project(a, v + 4.5, 30)
-        chains.append(line(shapes.polyline(top, end), IRON.dark, 3.4))
-        chains.append(line(shapes.polyline(top, end), IRON.light, 1.4, 0.8))
+        chains.append(chain(top, end))
     if broken:
-        chains.append(line(shapes.polyline(project(u + length - 0.65, v + 4.5, 30),
-                                           project(u + length - 0.4, v + 5.6, 4)), IRON.dark, 3))
+        chains.append(chain(project(u + length - 0.65, v + 4.5, 30), project(u + length - 0.4, v + 5.6, 4), 4))
         deck.append(plank((u + 2, v + depth - 4.5, 0), (u + 4.5, v + depth - 5.5, 6), 6, WOOD))
     posts = [iso.box(iso.Block(a, v + depth - 3, 0.5, 0.5, 28), OAK) for a in (u + 0.4, u + length - 0.9)]
     lamp = []
     if not broken:
         x, y = project(u + length - 0.65, v + depth - 2.75, 28)
-        lamp = [inked(shapes.rect(x - 5, y - 14, 10, 12, 3), rounded(GOLD.lit(0.2)), width=1.2)]
+        lamp = [line(f"M{x} {y}V{y - 4}", INK, 1.6), inked(shapes.rect(x - 5, y - 16, 10, 12, 3), rounded(GOLD.lit(0.2)), width=1.2),
+                inked(f"M{x - 6} {y - 16}L{x} {y - 21}L{x + 6} {y - 16}Z", IRON, width=1)]
+        x, y = project(u + 0.65, v + depth - 2.75, 28)
+        lamp += [line(f"M{x} {y}V{y - 4}", INK, 1.6), inked(shapes.rect(x - 5, y - 16, 10, 12, 3), rounded(GOLD.lit(0.2)), width=1.2),
+                 inked(f"M{x - 6} {y - 16}L{x} {y - 21}L{x + 6} {y - 16}Z", IRON, width=1)]
     grass = [tuft(project(u + a, v + depth - 0.4), 10) for a in (0.5, length - 0.3)]
+    if broken:
+        grass += [tuft(project(u + a, v + b), 9) for a, b in ((1.2, depth - 1.6), (length - 2.0, 0.9))]
     return CELL.place(parts[:1], frame, deck, bands, parts[1:], posts, chains, lamp, grass)
 
 
