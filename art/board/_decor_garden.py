@@ -300,16 +300,36 @@ HAMMOCK = (2, 1)
 
 
 def hammock():
-    posts = [side_upright(HAMMOCK, x, 0, -44, 5, WOOD) for x in (6, 66)]
-    sag = [side_point(HAMMOCK, x, -38 + 20 * math.sin(math.pi * (x - 9) / 54)) for x in range(9, 64, 3)]
-    under = [side_point(HAMMOCK, x, -33 + 26 * math.sin(math.pi * (x - 9) / 54)) for x in range(63, 8, -3)]
-    cloth = shapes.polygon(*sag, *under)
-    stripes = [line(side_path(HAMMOCK, (x, -40), (x, 6)), colour, 3, opacity=0.85)
-               for x, colour in zip(range(14, 62, 8), ("#ff8a6b", "#ffe66b", "#79b8ff") * 3)]
-    cords = line(side_path(HAMMOCK, (6, -40), (10, -35)) + side_path(HAMMOCK, (66, -40), (62, -35)), BARK.dark, 1.2)
-    pillow = inked(shapes.ellipse(*side_point(HAMMOCK, 18, -25), 4.5, 3.2), rounded(Ramp("#ffffff", "#e8dcc8")),
-                   width=1)
-    return [shadow(HAMMOCK, 24, 0.7), posts[0], cords, inked(cloth, linear(CANVAS), stripes), pillow, posts[1]]
+    """A striped hammock slung between two A-framed posts, sagging under a cushion, with its fringe hanging."""
+    size = HAMMOCK
+    posts = []
+    for x in (6, 66):
+        foot, top = side_point(size, x, 0), side_point(size, x, -44)
+        for dv in (-0.35, 0.35):
+            spread = at(size, x / 72 * size[0], size[1] / 2 + dv)
+            posts.append([line(shapes.polyline(spread, top), INK, 6), line(shapes.polyline(spread, top), WOOD.light, 3.4)])
+        posts.append(inked(shapes.circle(*top, 3), rounded(WOOD), width=1.2))
+        brace = shapes.polyline(at(size, x / 72 * size[0], size[1] / 2 - 0.2), at(size, x / 72 * size[0], size[1] / 2 + 0.2))
+        posts.append(group(line(brace, INK, 4), line(brace, WOOD.light, 2), at=(0, -16)))
+
+    def edge(dv, dip):
+        """The hammock's edge on one side, sagging between the posts."""
+        points = []
+        for x in range(10, 63, 3):
+            base = at(size, x / 72 * size[0], size[1] / 2 + dv)
+            points.append((base[0], base[1] - 38 + dip * math.sin(math.pi * (x - 10) / 52)))
+        return points
+
+    far, near = edge(-0.3, 20), edge(0.3, 24)
+    cloth = shapes.polygon(*far, *reversed(near))
+    stripes = [line(shapes.polyline(far[i], near[i]), colour, 3.4, opacity=0.9)
+               for i, colour in zip(range(2, len(far) - 1, 2), ("#ff8a6b", "#ffe66b", "#79b8ff") * 4)]
+    fringe = line("".join(f"M{x} {y}v5" for x, y in near[1:-1]), CANVAS.edge, 1.2)
+    cords = line(shapes.polyline(side_point(size, 6, -40), far[0]) + shapes.polyline(side_point(size, 6, -40), near[0]) +
+                 shapes.polyline(side_point(size, 66, -40), far[-1]) + shapes.polyline(side_point(size, 66, -40), near[-1]),
+                 BARK.dark, 1.2)
+    pillow = inked(shapes.ellipse(near[3][0] - 2, near[3][1] - 8, 6, 4), rounded(Ramp("#ffffff", "#e8dcc8")), width=1)
+    return [shadow(HAMMOCK, 24, 0.7), posts[:3], cords, inked(cloth, linear(CANVAS), stripes), fringe, pillow, posts[3:]]
 
 
 ARCH = (2, 1)
