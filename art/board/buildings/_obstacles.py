@@ -409,27 +409,61 @@ def raccoon_gate():
 ROPE_DECK = ((0, -5), (15, 6))
 
 
+ROPE = Ramp("#efd9a6", "#b8924f")
+
+
 def rope_bridge(broken=False):
     u, v, length, depth = rect(*ROPE_DECK)
     near, far = v + depth - 0.8, v + 0.8
-    posts = [plank((a, b, 0), (a, b, 44), 6, LOG) for a in (u + 0.4, u + length - 0.4) for b in (far, near)]
+    posts = []
+    for a in (u + 0.4, u + length - 0.4):
+        for b in (far, near):
+            posts.append([plank((a, b, 0), (a, b, 44), 7, LOG),
+                          inked(shapes.ellipse(*project(a, b, 46), 4.4, 2.4), rounded(RINGS), width=1.2),
+                          line("".join(shapes.polyline(project(a, b, z) , project(a, b, z - 3)) for z in (40, 36, 20, 16)),
+                               ROPE.dark, 5)])
+    gap = (int(length * 0.35) * 2, int(length * 0.6) * 2)
+
+    def sag(a):
+        return 10 * (1 - ((a - u) / length * 2 - 1) ** 2)
+
     boards = []
+    dangling = []
     for i in range(int(length * 2)):
-        if broken and int(length * 0.35) * 2 <= i <= int(length * 0.6) * 2:
-            continue
         a = u + 0.25 + i * 0.5
-        sag = 10 * (1 - ((a - u) / length * 2 - 1) ** 2)
-        boards.append(inked(iso.face((a, far + 0.3, 18 - sag), (a + 0.42, far + 0.3, 18 - sag),
-                                     (a + 0.42, near - 0.3, 18 - sag), (a, near - 0.3, 18 - sag)),
-                            WOOD.at(0.2 + 0.15 * (i % 3)), width=1))
-    ropes = []
+        z = 18 - sag(a)
+        if broken and gap[0] <= i <= gap[1]:
+            if i in (gap[0], gap[1]):
+                # A board hangs by one rope at each end of the break.
+                x, y = project(a + 0.2, (far + near) / 2, z)
+                dangling.append(group(inked(shapes.rect(-3, 0, 6, 22, 1.5), WOOD.at(0.4), width=1), at=(x, y),
+                                      rotate=14 if i == gap[0] else -14))
+            continue
+        shade = WOOD.at(0.2 + 0.15 * (i % 3)) if not broken else weathered_wood(i)
+        boards.append(inked(iso.face((a, far + 0.3, z), (a + 0.42, far + 0.3, z), (a + 0.42, near - 0.3, z), (a, near - 0.3, z)),
+                            shade, width=1))
+    ropes, hangers = [], []
     for b, z in ((far, 40), (near, 40), (far, 20), (near, 20)):
         start, middle, end = project(u + 0.4, b, z), project(u + length / 2, b, z - 14), project(u + length - 0.4, b, z)
         if broken and b == near and z == 40:
-            ropes.append(line(shapes.curve(start, middle, (middle[0], middle[1] + 30)), Ramp("#efd9a6", "#b8924f").dark, 3))
-            continue
-        ropes.append(line(shapes.curve(start, middle, end), Ramp("#efd9a6", "#b8924f").dark, 3))
-    return CELL.place(posts[:2], ropes[::2], boards, posts[2:], ropes[1::2])
+            path = shapes.curve(start, middle, (middle[0], middle[1] + 30))
+        else:
+            path = shapes.curve(start, middle, end)
+        ropes.append([line(path, INK, 4.4), line(path, ROPE.light, 2.4)])
+        if z == 40:
+            for i in range(1, int(length), 2):
+                a = u + 0.4 + i
+                if broken and (b == near or gap[0] <= (a - u - 0.25) * 2 <= gap[1]):
+                    continue
+                top = project(a, b, 40 - 14 * (1 - ((a - u) / length * 2 - 1) ** 2) * 0.95)
+                foot = project(a, b, 18 - sag(a))
+                hangers.append(line(shapes.polyline(top, foot), ROPE.dark, 1.4))
+    return CELL.place(posts[:2], ropes[::2], hangers[::2] if hangers else [], boards, dangling, posts[2:], ropes[1::2],
+                      hangers[1::2] if hangers else [])
+
+
+def weathered_wood(i):
+    return WOOD.shaded(0.15).at(0.2 + 0.15 * (i % 3))
 
 
 # ---- The blackthorn thicket: thorny bushes in white flower, in clumps along a slope
