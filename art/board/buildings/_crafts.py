@@ -894,7 +894,9 @@ def drying_racks(sway=0):
                                        line("M-11-5H11", Ramp("#efd9a6", "#b8924f").edge, 1), width=1.2),
                   [fill(shapes.circle(dx, -12, 3.2), rounded(c)) for dx, c in ((-5, ALERT), (1, GOLD), (6, ALERT))])
                for u, v in ((1.6, 5.6), (3.0, 5.7))]
-    return DRYER.place(posts[:1], bars[0], hangs[:6], posts[1:2], bars[1], hangs[6:], posts[2:],
+    # The bars rest on a beam across each end, from post to post.
+    beams = [plank((u, 0.8, 46), (u, 5.2, 46), 3.4) for u in (0.8, 6.2)]
+    return DRYER.place(posts[:1], beams[0], bars[0], hangs[:6], posts[1:2], bars[1], hangs[6:], posts[2:], beams[1],
                        baskets, hanging_sign(*project(6.3, 3.0, 40), sym_rings()), tufts([(6.7, 5.7), (0.3, 5.6)]))
 
 
