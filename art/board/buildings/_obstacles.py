@@ -318,13 +318,27 @@ def fallen_tree():
     stub = plank((start[0], (start[1] + end[1]) / 2 + 1, 26), (start[0] + 0.2, (start[1] + end[1]) / 2 + 1.4, 48), 4, BARK)
     cut = [inked(shapes.ellipse(b[0], b[1], 20, 21), rounded(RINGS),
                  line(shapes.ellipse(b[0], b[1], 12, 13) + shapes.ellipse(b[0], b[1], 5, 6), RINGS.edge, 1.4), width=2)]
+    # Its crown: bare boughs forking into twigs, a few dry leaves still clinging and more fallen under them.
     boughs = ((-1.5, -1.0, 10), (1.2, -1.4, 20), (0.4, -2.0, 0), (-0.8, 0.6, 24))
-    crown = [plank((start[0], start[1], 20), (start[0] + da, start[1] + db, 40 + dz), 4, BARK) for da, db, dz in boughs]
-    leaves = []
+    crown, leaves = [], []
+    chance = random.Random(15)
     for i, (da, db, dz) in enumerate(boughs):
+        crown.append(plank((start[0], start[1], 20), (start[0] + da, start[1] + db, 40 + dz), 5, BARK))
         x, y = project(start[0] + da, start[1] + db, 40 + dz)
-        leaves.append(foliage([(x - 10, y + 4, 11), (x + 10, y + 2, 10), (x, y - 6, 12)], ramp=DRY_LEAVES, seed=i))
-    return CELL.place(crown, leaves, trunk, moss, stub, cut, [tuft(project(u + length, v + b), 12) for b in (2, 6, 9)])
+        for turn in (-40, 0, 35):
+            angle = math.radians(turn - 90 + chance.uniform(-15, 15))
+            reach = chance.uniform(14, 22)
+            tip = (x + reach * math.cos(angle), y + reach * math.sin(angle))
+            crown.append([line(shapes.polyline((x, y), tip), INK, 3.6), line(shapes.polyline((x, y), tip), BARK.light, 1.8)])
+            fork = (tip[0] + 7 * math.cos(angle + 0.7), tip[1] + 7 * math.sin(angle + 0.7))
+            crown.append([line(shapes.polyline(tip, fork), INK, 2.4), line(shapes.polyline(tip, fork), BARK.light, 1)])
+            leaves.append(leaf(tip, chance.uniform(6, 8), chance.uniform(-60, 60), DRY_LEAVES))
+    litter = [leaf(project(start[0] + chance.uniform(-2, 2), start[1] + chance.uniform(-2.4, 0.6)), chance.uniform(6, 8),
+                   chance.uniform(40, 140) * chance.choice((-1, 1)), DRY_LEAVES) for _ in range(8)]
+    fungus = [inked(f"M{mx + dx - 9} {my + dy}Q{mx + dx} {my + dy - 6} {mx + dx + 9} {my + dy}Q{mx + dx} {my + dy + 3} "
+                    f"{mx + dx - 9} {my + dy}Z", linear(Ramp("#f6dca0", "#c98f4a")), width=1.2) for dx, dy in ((34, 2), (46, -4))]
+    return CELL.place(litter, crown, leaves, trunk, moss, fungus, stub, cut,
+                      [tuft(project(u + length, v + b), 12) for b in (2, 6, 9)])
 
 
 # ---- The green hedge-fence: palings grown through with hedge, along the way
