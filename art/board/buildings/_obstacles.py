@@ -347,19 +347,35 @@ FENCE = Footprint((2, 47))
 
 
 def green_fence():
+    chance = random.Random(47)
     palings = []
     for i in range(47):
         x, y = project(1.0, i + 0.5)
         height = 30 + (i * 5) % 8
+        lean = chance.uniform(-4, 4)
         palings.append(group(inked(f"M-4 0V-{height}L0-{height + 5}L4-{height}V0Z", sideways(PALING), width=1.2),
-                             at=(x, y)))
-    hedge = [foliage([(x - 6, y - 18, 12), (x + 6, y - 22, 11), (x, y - 30, 10)], ramp=HEDGE, seed=i)
-             for i, (x, y) in enumerate(project(0.8, b) for b in range(1, 47, 3))]
+                             at=(x, y), rotate=lean))
+    # A hedge grown thick behind the palings the whole way, higher in some places than others, and sprigs of it
+    # pushing through between them, with bindweed flowering over the top.
+    hedge = []
+    for i, b in enumerate(x * 1.5 + 0.8 for x in range(31)):
+        x, y = project(0.6, b)
+        tall = chance.uniform(0, 14)
+        hedge.append(foliage([(x - 8, y - 12, 11), (x + 8, y - 16, 11), (x, y - 26 - tall, 12 + tall * 0.3)], ramp=HEDGE,
+                             seed=i))
+    sprigs = [foliage([(x - 3, y - 8, 6), (x + 4, y - 10, 6)], ramp=HEDGE.lit(0.1), seed=100 + i)
+              for i, (x, y) in enumerate(project(1.3, b + 0.5) for b in range(1, 47, 4))]
+    bindweed = []
+    for b in range(2, 46, 3):
+        x, y = project(1.0, b + 0.3, 36)
+        colour = ("#ffffff", "#ffc6dc")[b % 2]
+        bindweed += [line(shapes.curve((x - 8, y + 6), (x, y - 6), (x + 8, y + 4)), HEDGE.dark, 1.2),
+                     flower((x + chance.uniform(-4, 4), y - 2), 3.4, colour)]
     rails = []
     for z in (10, 24):
         start, end = project(1.0, 0.3, z), project(1.0, 46.7, z)
         rails += [line(shapes.polyline(start, end), INK, 6), line(shapes.polyline(start, end), PALING.light, 3.4)]
-    return FENCE.place(hedge[::2], rails, palings, hedge[1::2])
+    return FENCE.place(hedge, rails, palings, sprigs, bindweed, [tuft(project(1.6, b + 0.2), 9) for b in range(3, 47, 5)])
 
 
 # ---- The raccoon's gate: a palisade of logs with a barred gate, a raccoon's paw painted on it
