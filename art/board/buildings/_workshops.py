@@ -356,15 +356,26 @@ def greenhouse(plants=True):
     base_drawing, base = plinth(block, 5)
     body = base.above(40)
     green = []
+    extras = []
     if plants:
-        for a, b in ((0.3, 0.35), (0.7, 0.4), (0.45, 0.7), (0.75, 0.75)):
+        # Tomatoes on canes and flowers in pots, tall enough to show through the glass.
+        for index, (a, b) in enumerate(((0.25, 0.3), (0.65, 0.3), (0.3, 0.7), (0.7, 0.72), (0.5, 0.5))):
             x, y = project(*body.point(a, b, 0))
-            green.append(foliage([(x - 6, y - 8, 7), (x + 5, y - 9, 6), (x, y - 15, 7)], seed=int(a * 10)))
-            green.append(flower((x + 2, y - 14), 3, ALERT.light))
+            green.append(line(f"M{x} {y}V{y - 34}", BARK.dark, 1.6))
+            green.append(foliage([(x - 7, y - 12, 8), (x + 6, y - 16, 7), (x - 2, y - 26, 8)], seed=index))
+            green += [inked(shapes.circle(x + dx, y - dy, 2.8), rounded(ALERT), width=0.8) for dx, dy in ((-4, 14), (5, 20), (0, 28))]
+        # A watering can and a tray of seedlings by the door.
+        cx, cy = project(*body.point(1, 0.2, 0))
+        extras = [group(inked("M-7 0V-10H7V0Z", sideways(Ramp("#a6e07a", "#3f9142")), width=1.2),
+                        line("M7-8L15-14", INK, 2.6), line("M7-8L15-14", Ramp("#a6e07a", "#3f9142").light, 1.2),
+                        line("M-5-10Q0-16 5-10", INK, 1.2), at=(cx + 14, cy + 8)),
+                  group(inked("M-10 0L-8-5H8L10 0Z", WOOD, width=1.1),
+                        [leaf((dx, -5), 5, turn, LEAVES) for dx, turn in ((-6, -20), (-2, 20), (2, -20), (6, 20))],
+                        at=(cx + 30, cy + 2))]
     glass = Ramp(GLASS.light, GLASS.dark)
     translucent = group(walls(body, glass, glass_wall(body.depth, 40, 4), glass_wall(body.length, 40, 4)),
-                        roof_along_v(body, 30, Ramp("#f1fdff", "#b8e9f5"), glass), opacity=0.82)
-    return GREENHOUSE.place(base_drawing, green, translucent, highlight(*project(*body.point(0.2, 1, 0.8)), 8, 3))
+                        roof_along_v(body, 30, Ramp("#f1fdff", "#b8e9f5"), glass), opacity=0.62 if plants else 0.82)
+    return GREENHOUSE.place(base_drawing, green, translucent, highlight(*project(*body.point(0.2, 1, 0.8)), 8, 3), extras)
 
 
 def greenhouse_ruins():
