@@ -365,8 +365,12 @@ def stone_bridge(broken=False):
             continue
         a = u + 0.1 + i * 0.5
         z = 14 + rise * math.sin(math.pi * (a - u) / length)
+        # Each course of the roadway is laid as setts, their joints staggered from the next course's.
+        joints = "".join(shapes.polyline(project(a, b, z), project(a + 0.5, b, z))
+                         for b in (v + 1.0 + 0.45 * (i % 2) + k * 0.9 for k in range(1, int(depth / 0.9))) if b < v + depth - 1.1)
         parts.append(inked(iso.face((a, v + 1.0, z), (a + 0.5, v + 1.0, z), (a + 0.5, v + depth - 1.0, z),
-                                    (a, v + depth - 1.0, z)), ASHLAR.at(0.2 + 0.15 * (i % 2)), width=0.8))
+                                    (a, v + depth - 1.0, z)), GRANITE.lit(0.3).at(0.15 + 0.12 * (i % 3)),
+                           line(joints, GRANITE.edge, 0.9, 0.7), width=0.8))
     side = []
     for span in ((0, 0.45), (0.55, 1.0)) if broken else ((0, 1.0),):
         side.append(arched_side(u, v + depth - 0.3, length, rise, span))
