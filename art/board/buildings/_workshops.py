@@ -630,19 +630,51 @@ FENCE = Footprint((1, 46))
 
 
 def old_fence():
-    boards = []
+    """A long fence of grey boards gone to ruin: boards fallen out or lying in the grass, its rails broken and
+    sagging in places, brambles and nettles grown up along it, and in its middle a wicket chained shut."""
+    grey = Ramp("#c9bba5", "#8c7d68")
+    gate = (21, 25)
+    boards, fallen = [], []
     for i in range(46):
         x, y = project(0.5, i + 0.5)
+        if gate[0] <= i < gate[1]:
+            continue
+        if i % 7 == 4:
+            fallen.append(group(inked("M0-3H24L27 0L24 3H0Z", rounded(grey.shaded(0.15)), width=1.1),
+                                at=(x - 30, y + 10), rotate=(i * 13) % 30 - 15))
+            continue
         height = 26 + (i * 7) % 9 - (6 if i % 5 == 3 else 0)
-        lean = (-3, 2, 0, 4, -1)[i % 5]
+        lean = (-3, 2, 0, 4, -1)[i % 5] * (2.5 if i % 11 == 6 else 1)
         boards.append(group(inked(f"M-4 0L{-3 + lean}-{height}L{1 + lean}-{height + 4}L{4 + lean}-{height}L4 0Z",
-                                  sideways(Ramp("#c9bba5", "#8c7d68")), width=1.2), at=(x, y)))
+                                  sideways(grey), line(f"M0-{height * 0.2}L{lean * 0.5}-{height * 0.8}", grey.edge, 0.9, 0.5),
+                                  width=1.2), at=(x, y)))
     rails = []
+    # Each rail runs in pieces: where it has broken, its end droops to the ground.
     for z in (8, 20):
-        a, b = project(0.5, 0.3, z), project(0.5, 45.7, z)
-        rails += [line(shapes.polyline(a, b), INK, 6), line(shapes.polyline(a, b), "#a89a86", 3.4)]
+        for a0, a1, droop in ((0.3, 9.4, 0), (9.4, 14.0, z - 2), (14.6, gate[0], 0), (gate[1], 33.0, 0), (33.0, 38.2, z - 3),
+                              (38.6, 45.7, 0)):
+            a, b = project(0.5, a0, z), project(0.5, a1, z - droop)
+            rails += [line(shapes.polyline(a, b), INK, 6), line(shapes.polyline(a, b), "#a89a86", 3.4)]
+    # The wicket: two stout posts and a door of boards with a chain and a rusty lock across it.
+    posts = [plank((0.5, b, 0), (0.5, b, 40), 7, grey.shaded(0.1)) for b in (gate[0], gate[1])]
+    door = []
+    for k in range(6):
+        x, y = project(0.5, gate[0] + 0.35 + k * 0.66)
+        door.append(group(inked("M-4.5 0V-30L4.5-30V0Z", sideways(grey.shaded(0.05)), width=1.1), at=(x, y)))
+    brace = [line(shapes.polyline(project(0.5, gate[0] + 0.3, 6), project(0.5, gate[1] - 0.3, 24)), INK, 5),
+             line(shapes.polyline(project(0.5, gate[0] + 0.3, 6), project(0.5, gate[1] - 0.3, 24)), "#a89a86", 2.6)]
+    cx, cy = project(0.5, (gate[0] + gate[1]) / 2, 18)
+    lock = [line(f"M{cx - 20} {cy - 10}Q{cx} {cy + 2} {cx + 20} {cy + 10}", "#6d6a78", 2.4),
+            inked(shapes.rect(cx - 4, cy - 1, 8, 8, 2), rounded(Ramp("#c98a5a", "#7a4a26")), width=1.1),
+            line(f"M{cx - 2.5} {cy - 1}V{cy - 5}Q{cx} {cy - 8} {cx + 2.5} {cy - 5}V{cy - 1}", INK, 1.2)]
+    weeds = []
+    for i in range(2, 46, 5):
+        x, y = project(0.9, i + 0.3)
+        weeds.append(foliage([(x - 5, y - 6, 6), (x + 5, y - 8, 6), (x, y - 14, 7)], ramp=Ramp("#8fbf5a", "#3f7a3a"), seed=i))
+        if i % 3 == 0:
+            weeds.append(inked(shapes.circle(x + 3, y - 12, 2.2), rounded(Ramp("#8a8fd6", "#2f2f6e")), width=0.8))
     grass = [tuft(project(0.9, i + 0.2), 10) for i in range(1, 46, 4)]
-    return FENCE.place(rails, boards, grass)
+    return FENCE.place(rails, boards, posts[:1], door, brace, lock, posts[1:], fallen, weeds, grass)
 
 
 # ---- The bridge: planks on piers over the water, broken in the middle until it is mended
