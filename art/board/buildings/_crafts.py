@@ -960,12 +960,35 @@ def jeweler_block():
     return iso.Block(u + 0.6, v + 0.6, JEWELER_BODY[1][0] - 1.2, JEWELER_BODY[1][1] - 1.2, 0)
 
 
+def jeweler_tower(block, ruined=False):
+    """The jeweller's tower at the back corner, above the roof: a round window and a pyramid cap with a gem on top;
+    in ruins it is broken off short."""
+    walls_ = PAPER.toward("#efe2ff", 0.5)
+    if ruined:
+        walls_ = weathered(walls_, 0.25)
+    tower = iso.Block(block.u + 0.2, block.v + 0.2, 1.4, 1.4, 70 if ruined else 104, 0)
+    eye = [inked(shapes.circle(0, -84, 7), DARK.dark if ruined else rounded(GLASS), line("M-7-84H7M0-91V-77", WHITE, 1.2),
+                 width=1.4)] if not ruined else []
+    parts = [iso.box(tower, walls_, eye, eye)]
+    if ruined:
+        return parts + [iso.box(iso.Block(tower.u + 0.7, tower.v, 0.7, 0.5, 8, tower.height), walls_.shaded(0.1))]
+    top = project(*tower.point(0.5, 0.5, 1))
+    peak = (top[0], top[1] - 30)
+    parts += [inked(shapes.polygon(project(*tower.point(0, 1, 1)), project(*tower.point(1, 1, 1)), peak), linear(PLUM),
+                    width=1.6),
+              inked(shapes.polygon(project(*tower.point(1, 1, 1)), project(*tower.point(1, 0, 1)), peak), linear(PLUM.shaded(0.25)),
+                    width=1.6),
+              at((peak[0], peak[1] - 4), sym_gem(), scale=0.6)]
+    return parts
+
+
 def jeweler(ruined=False):
     block = jeweler_block()
     front = [window(-14, -26, 16, 16, ruined), window(14, -26, 16, 16, ruined)]
     side = [door(-20, 22, 36, PLUM, ruined), window(10, -26, 16, 16, ruined), window(34, -26, 16, 16, ruined)]
     drawing, _ = cottage(block, PAPER.toward("#efe2ff", 0.5), PLUM, height=48, rise=36, left=front, right=side,
                          ruined=55 if ruined else None)
+    drawing = [jeweler_tower(block, ruined), drawing]
     if ruined:
         return JEWELER.place(drawing, fallen_sign(block.u + block.length + 0.8, block.v + 1.2, sym_gem()),
                              fallen_tiles([(block.u + block.length + 0.5, block.v + 3.0), (block.u + 1.2, block.v + block.depth + 0.5)],
