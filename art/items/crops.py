@@ -219,7 +219,7 @@ def watermelon():
 
 
 for name, picture, color in (("potato", potato(), Ramp("#c9a2f2", "#8a5cc9")), ("onion", group(onion(), at=(0, 4), scale=0.9), LEAVES),
-                             ("cabbage", cabbage(), GOLD), ("beet", group(beet(), at=(0, 9), scale=0.82), LEAVES), ("pea", pea(), ALERT),
+                             ("cabbage", cabbage(), GOLD), ("beet", group(beet(), at=(0, 9), scale=0.82), LEAVES), ("pea", group(pea(), at=(-3, 3), scale=0.9), ALERT),
                              ("pepper", bell_pepper(), WATER), ("eggplant", eggplant(), GOLD),
                              ("sunflower", sunflower(), WATER), ("watermelon", watermelon(), GOLD)):
     save_icon(f"fr_{name}", picture)

@@ -38,7 +38,8 @@ def fallen_tree():
     rings = solid(shapes.ellipse(-50, 30, 9, 13), rounded(WOOD),
                   line(shapes.ellipse(-50, 30, 5.5, 8) + shapes.ellipse(-50, 30, 2.2, 3.5), BARK.dark, 1.6),
                   width=2.4)
-    return [soft_shadow(50, at=(0, 44)), boughs, crown, trunk, rings, tuft((20, 48), 10), tuft((-30, 52), 8)]
+    return group(soft_shadow(50, at=(0, 44)), boughs, crown, trunk, rings, tuft((20, 48), 10), tuft((-30, 52), 8),
+                 at=(4, 0), scale=0.9)
 
 
 def rockfall():
@@ -189,7 +190,7 @@ def green_palings():
     palings = [solid(f"M{x - 7} 50V-28L{x} -40L{x + 7} -28V50Z", sideways(PALING)) for x in range(-48, 56, 16)]
     rails = [stalk(f"M-58 {y}H58", PALING.dark, 6) for y in (-10, 26)]
     hedge = [solid(shapes.blob((x - 18, 50), (x - 16, 20), (x, 8), (x + 16, 18), (x + 18, 50)), rounded(LEAVES),
-                   highlight(x - 4, 18, 5, 2)) for x in (-34, 10, 44)]
+                   highlight(x - 4, 18, 5, 2)) for x in (-34, 10, 38)]
     return [soft_shadow(56, at=(0, 50)), hedge[1:2], palings, rails, hedge[0:1], hedge[2:]]
 
 
@@ -225,6 +226,6 @@ def rope_bridge(mended=False):
 for kind, draw in (("ex_raccoon_gate", palisade), ("ex_green_fence", green_palings), ("ex_rich_gates", rich_gates),
                    ("ex_rope_bridge", rope_bridge)):
     save_icon(kind, group(draw(), scale=0.88))
-save_icon("ex_mossy_boulder", mossy_boulder())
+save_icon("ex_mossy_boulder", group(mossy_boulder(), at=(-2, 0), scale=0.92))
 # The rope bridge mended: too long to show whole at this size, so it is the same span close up, every plank back.
 save_icon("bl_rope_bridge", group(rope_bridge(mended=True), scale=0.88))
