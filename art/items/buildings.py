@@ -72,7 +72,7 @@ save_icon("bl_huge_green_stone", group(obstacles.huge_stone(), at=(-18, 35), sca
 save_icon("bl_avalanche", group(obstacles.avalanche(), at=(4, -4), scale=0.4))
 save_icon("bl_huge_log", group(obstacles.fallen_tree(), at=(38, 20), scale=0.36))
 save_icon("bl_age_old_stump", group(obstacles.old_stump(), at=(-35, 22), scale=0.55))
-save_icon("bl_glacier", group(obstacles.glacier(), at=(-11, 40), scale=0.4))
+save_icon("bl_glacier", group(obstacles.glacier(), at=(-8, 36), scale=0.3))
 save_icon("bl_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))
 
 # The valley's old works, mended; the gates brought close enough that their pillars and leaves show.

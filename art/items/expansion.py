@@ -168,7 +168,7 @@ def glacier():
 
 # The obstacles that open the farther land, drawn for the dialog of a locked area.
 save_icon("ex_old_stump", old_stump())
-save_icon("ex_glacier", glacier())
+save_icon("ex_glacier", group(glacier(), at=(0, -2), scale=0.88))
 save_icon("ex_thicket", thicket())
 # The thicket itself is far too long to show whole at this size, so its picture is the same bushes close up.
 save_icon("bl_blackthorn_thicket", thicket())
