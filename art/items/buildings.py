@@ -19,20 +19,20 @@ from kit.icons import save_icon
 from kit.svg import group
 
 # Each drawing stands on its footprint's front corner; these bring it into the icon's frame.
-save_icon("bl_house", group(house(), at=(-30, 26), scale=0.28))
-save_icon("bl_mailbox", group(mailbox_body(2), at=(2, 44), scale=0.85))
+save_icon("bl_house", group(house(), at=(-33, 68), scale=0.41))
+save_icon("bl_mailbox", group(mailbox_body(2), at=(0, 72), scale=1.06))
 save_icon("bl_mill", group(mill(), sails(20), at=(-2, 56), scale=0.44))
 save_icon("bl_copper_mine", group(mine(), works(30, 0.5), rails(), trolley(1), at=(18, 38), scale=0.37))
 save_icon("bl_forge", group(forge(), sparks(1), at=(-4, 40), scale=0.42))
-save_icon("bl_shop", group(shop(), at=(-2, 40), scale=0.42))
-save_icon("bl_event_station", group(booth_with_flags(), at=(-2, 40), scale=0.42))
+save_icon("bl_shop", group(shop(), at=(4, 54), scale=0.61))
+save_icon("bl_event_station", group(booth_with_flags(), at=(5, 56), scale=0.64))
 save_icon("bl_cooking_festival", group(festival_grounds("cooking"), at=(4, 102), scale=0.38))
 save_icon("bl_crafting_festival", group(festival_grounds("crafting"), at=(4, 102), scale=0.38))
-save_icon("bl_hat_maker", group(cottage(), at=(-2, 44), scale=0.5))
+save_icon("bl_hat_maker", group(cottage(), at=(1, 57), scale=0.73))
 for colour in ("violet", "green", "yellow"):
-    save_icon(f"bl_{colour}_guest_house", group(guest_house(colour), at=(-14, 44), scale=0.3))
-save_icon("bl_tiger", group(tiger_house(), at=(-2, 44), scale=0.42))
-save_icon("bl_fair_pavillion", group(tiger_pavilion(), at=(-2, 44), scale=0.42))
+    save_icon(f"bl_{colour}_guest_house", group(guest_house(colour), at=(4, 92), scale=0.44))
+save_icon("bl_tiger", group(tiger_house(), at=(0, 52), scale=0.67))
+save_icon("bl_fair_pavillion", group(tiger_pavilion(), at=(0, 48), scale=0.63))
 
 
 def fit(drawing, footprint, rise=40):
@@ -81,4 +81,4 @@ save_icon("bl_safe_gates", group(landmarks.safe_gates(), at=(-3, 20), scale=0.3)
 save_icon("bl_drawbridge", group(landmarks.drawbridge(), at=(-40, 20), scale=0.3))
 save_icon("bl_stone_bridge", group(landmarks.stone_bridge(), at=(42, 10), scale=0.28))
 save_icon("bl_iceberg", group(landmarks.iceberg(carved=True), at=(34, 40), scale=0.22))
-save_icon("bl_cool_place", group(landmarks.cool_place(), landmarks.cool_box(), at=(0, 36), scale=0.42))
+save_icon("bl_cool_place", group(landmarks.cool_place(), landmarks.cool_box(), at=(0, 50), scale=0.60))
