@@ -108,4 +108,4 @@ for kind, draw in (("bee_travel1", travel_long), ("bee_travel2", travel_orchard)
                    ("bee_ga_grass", grass), ("bee_ga_bush", bush), ("bee_ga_tree", tree), ("bee_ga_fir", fir),
                    ("bee_ga_stump", stump), ("bee_ga_stone", stone), ("bee_ga_boulder", boulder)):
     save_icon(kind, draw())
-save_icon("fr_linden", travel_linden()[0], travel_linden()[1])
+save_icon("fr_linden", group(travel_linden()[0], travel_linden()[1], at=(22, -22), scale=1.45))

@@ -12,11 +12,11 @@ def enlarged(scale, drop, *children):
     return group(children, at=(0, drop), scale=scale)
 
 
-save_icon("dc_bench", enlarged(1.45, 22, bench(False)))
+save_icon("dc_bench", group(bench(False), at=(16, 57), scale=1.9))
 save_icon("dc_lantern", enlarged(1.15, 52, lantern(), lantern_flame(1)))
 save_icon("dc_flowerpot", enlarged(1.6, 46, flowerpot(), flowers(1)))
 save_icon("dc_signpost", enlarged(1.45, 50, signpost(), signpost_arm(False)))
-save_icon("dc_cairn", enlarged(2.0, 44, cairn()))
+save_icon("dc_cairn", enlarged(2.4, 64, cairn()))
 save_icon("tl_cobble", enlarged(2.6, 24, cobbles(0)))
 save_icon("tl_planks", enlarged(2.6, 24, planks(0)))
 

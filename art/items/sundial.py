@@ -4,4 +4,4 @@ from board._sundial import sundial
 from kit.icons import save_icon
 from kit.svg import group
 
-save_icon("dc_sundial", group([sundial()], at=(0, 44), scale=1.5))
+save_icon("dc_sundial", group([sundial()], at=(0, 58), scale=1.95))
