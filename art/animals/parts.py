@@ -25,7 +25,8 @@ PORTRAIT = ["front_ear_far", "front_head", "front_eyes", "front_ear_near"]
 for sp in SPECIES:
     table = parts(sp)
     names = ["front_ear_near", "front_ear_far", "front_head", "front_eyes"] if sp.ears == "long" else PORTRAIT
-    # Long ears reach higher, so such a head is drawn a little smaller and lower to keep them in.
-    scale, drop = (1.75, 6) if sp.ears == "long" else (2, 0)
+    # As large as the other pictures of kinds; long ears and the raccoon's tall cap reach higher, so such a head is
+    # drawn a little smaller and lower to keep them in.
+    scale, drop = (2.1, 10) if sp.ears == "long" else (2.3, 6) if sp.name == "raccoon" else (2.5, -6)
     head = group([table[name][1]() for name in names], at=(-7 * scale, 62 * scale - 10 + drop), scale=scale)
     save_icon(f"un_{sp.name}", head)
