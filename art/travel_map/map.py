@@ -203,7 +203,14 @@ save("travel_map_flag", line("M0 0V-56", INK, 6), line("M0 0V-56", WOOD.light, 3
 save("travel_map_pin", soft_shadow(12), inked("M0 0C-6-14-20-24-20-40A20 20 0 1 1 20-40C20-24 6-14 0 0Z",
                                                 rounded(GOLD), inked(shapes.circle(0, -40, 8), PAPER, width=1.5),
                                                 highlight(-8, -50, 5, 3)), outline=[])
-save("travel_map_boat", soft_shadow(30), inked("M-34-10H34Q26 10 0 12Q-26 10-34-10Z", sideways(WOOD),
-                                                 line("M-28-4H28", WOOD.dark, 2)),
-     line("M0-10V-74", INK, 5), line("M0-10V-74", WOOD.light, 2.5),
-     inked("M3-72Q30-50 30-18H3Z", linear(PAPER, (0, 0), (1, 1)), line("M3-46H22", WOOD.light, 2)), outline=[])
+# A little sailing boat: a wooden hull with a red stripe, a striped mainsail and a jib, a pennant at the masthead
+# and a curl of foam at the bow.
+save("travel_map_boat", soft_shadow(30),
+     line("M0-10V-76", INK, 5), line("M0-10V-76", WOOD.light, 2.5),
+     inked("M-3-64Q-22-40-26-16H-3Z", linear(PAPER, (1, 0), (0, 1)), width=1.5),
+     inked("M3-72Q32-50 32-18H3Z", linear(PAPER, (0, 0), (1, 1)),
+           line("M3-58H20M3-44H28M3-30H31", ALERT.light, 3, opacity=0.8), width=1.5),
+     inked("M0-76L16-72L0-68Z", ALERT, width=1.2),
+     inked("M-36-12H36Q28 10 0 12Q-28 10-36-12Z", sideways(WOOD), line("M-32-5H32", ALERT.dark, 3),
+           line("M-24 2H24", WOOD.dark, 1.6, opacity=0.6), width=1.5),
+     line("M30 4Q38 0 40-6M-30 6Q-38 4-40-2", WHITE, 3, opacity=0.9), outline=[])
