@@ -53,13 +53,13 @@ def carrot(x, y):
 
 
 # The ring under the board's centre, and a tap anywhere.
-glyph("glyph_mode_ring", ring(C - 6, 44, 20), carrot(C - 6, 40), finger(45, 34),
-      line(shapes.curve((54, 26), (58, 32), (54, 38)), INK, 3))
+glyph("glyph_mode_ring", ring(C - 6, 44, 20), carrot(C - 6, 40), finger(45, 36),
+      line(shapes.curve((54, 28), (57, 34), (54, 40)), INK, 3))
 # The ring, and the round button that pops up beside it.
 glyph("glyph_mode_helper", ring(24, 44, 17), carrot(24, 40),
       inked(shapes.circle(48, 20, 12), CONFIRM, width=3.5), line(shapes.polyline((43, 20), (47, 24), (54, 16)), WHITE, 3.5))
 # A tap straight on the thing.
-glyph("glyph_mode_tap", carrot(C, 44), finger(C + 2, 34),
+glyph("glyph_mode_tap", carrot(C, 46), finger(C + 2, 36),
       line(shapes.curve((18, 30), (14, 36), (18, 42)), INK, 3), line(shapes.curve((46, 30), (50, 36), (46, 42)), INK, 3))
 
 # The frame around the chosen way of control: an empty middle, nine-sliced to the tile.
