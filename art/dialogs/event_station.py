@@ -39,6 +39,20 @@ def basket(ramp, goods):
             solid(shapes.rect(-50, -12, 100, 10, 4), rounded(ramp))]
 
 
+def hamper():
+    """A picnic hamper, square and lidded, unlike the open basket: a wicker box with a lid propped open on its
+    hinges, a checked cloth spilling over the rim and lanterns' fruit inside, and two leather straps."""
+    weave = "".join(shapes.polyline((x, -4), (x, 40)) for x in range(-36, 44, 10)) + "M-44 10H44M-44 24H44"
+    lid = solid("M-46-8L-40-40H40L46-8Z", linear(WICKER.lit(0.15), (0, 0), (0, 1)),
+                line("M-34-32H34M-38-20H38", WICKER.dark, 2, 0.5))
+    cloth = solid("M-44-6L-36 10L-24-2L-12 10L0-2L12 10L24-2L36 10L44-6Z", rounded(PAPER),
+                  line("M-32-4L-28 6M-8-4L-4 6M16-4L20 6", ALERT.light, 3), width=2.4)
+    fruit = [solid(shapes.circle(x, -12, 10), rounded(r), width=2.2) for x, r in ((-18, ALERT), (2, LANTERN), (22, GREEN))]
+    box = solid(shapes.rect(-46, -6, 92, 48, 6), linear(WICKER, (0, 0), (0, 1)), line(weave, WICKER.dark, 2, 0.5))
+    straps = [solid(shapes.rect(x - 5, -8, 10, 24, 2), linear(WOOD.shaded(0.2), (0, 0), (1, 0)), width=2) for x in (-26, 26)]
+    return group(lid, fruit, box, cloth, straps, at=(0, 6))
+
+
 def crate():
     slats = "M-44 4H44M-44 22H44M-30-14V40M30-14V40"
     return [solid(shapes.rect(-46, -16, 92, 58, 5), linear(WOOD, (0, 0), (1, 1)), line(slats, WOOD.dark, 2.5, 0.6)),
@@ -89,7 +103,7 @@ def giftbox_lid():
 
 save_icon("ScaryCoins", token())
 save_icon("event_order_basket", basket(RIBBON, ((-20, 0, ALERT), (4, -4, GOLD), (26, 2, GREEN))))
-save_icon("event_order_hamper", basket(WATER, ((-22, 2, LANTERN), (0, -6, ALERT), (24, 0, LANTERN))))
+save_icon("event_order_hamper", hamper())
 save_icon("event_order_crate", crate())
 save_icon("event_order_cart", cart())
 save("event_giftbox", giftbox(), size=BOX_FRAME)
