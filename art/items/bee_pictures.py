@@ -64,7 +64,7 @@ def grass():
     clumps = [tuft((x, 42), height) for x, height in ((-30, 30), (12, 34), (-10, 42), (28, 26), (-40, 22))]
     clover = [group(solid(shapes.circle(0, -5, 5), rounded(LEAVES), width=1.4), at=(-20, 46), rotate=turn)
               for turn in (-60, 60, 180)]
-    return with_bee(stems, heads, clumps, clover, flower((20, 42), 6, WHITE))
+    return with_bee(group(stems, heads, clumps, clover, flower((20, 42), 6, WHITE), at=(4, -2), scale=0.9))
 
 
 def bush():
@@ -97,11 +97,11 @@ def boulder():
     """A great boulder, as tall as wide, cracked and with moss on its crown."""
     rock = "M-40 36Q-48 4-30-22Q-10-44 16-38Q42-28 42 4Q44 30 34 38Q0 46-40 36Z"
     moss = shapes.blob((-30, -20), (-10, -40), (18, -38), (34, -22), (10, -24), (-14, -14))
-    return with_bee(solid(rock, rounded(STONE.shaded(0.1)), fill(moss, rounded(LEAVES), opacity=0.95),
+    return with_bee(group(solid(rock, rounded(STONE.shaded(0.1)), fill(moss, rounded(LEAVES), opacity=0.95),
                           line("M-6-12L-12 6L-4 18M20 4L28 22", STONE.edge, 2, opacity=0.7),
                           highlight(-26, -2, 8, 4)),
                     [solid(shapes.ellipse(x, 40, r, r * 0.6), rounded(STONE), width=1.6) for x, r in ((-46, 5), (46, 6))],
-                    tuft((-30, 42), 12), tuft((26, 44), 10))
+                    tuft((-30, 42), 12), tuft((26, 44), 10), at=(4, -2), scale=0.9))
 
 
 for kind, draw in (("bee_travel1", travel_long), ("bee_travel2", travel_orchard), ("bee_travel3", travel_linden),

@@ -103,7 +103,7 @@ def thicket():
                        line("".join(f"M{x + dx} {y + dy}l{4 if dx > 0 else -4}-6" for dx, dy in ((-r * 0.8, 0), (r * 0.8, -4),
                                                                                          (0, -r * 0.9))), obstacles.INK, 2.4),
                        [fill(shapes.circle(x + dx, y + dy, 3.4), WHITE) for dx, dy in ((-10, -8), (8, -16), (14, 6))]])
-    return bushes
+    return group(bushes, at=(3, 0), scale=0.92)
 
 
 def old_stump():

@@ -112,7 +112,7 @@ def old_fence_stretch():
     rails = [stalk(f"M-54 {y}L52 {y - 53}", "#b3a690", 4) for y in (22, 2)]
     nails = [fill(shapes.circle(x, y - drop, 1.8), INK) for x, y, _, _ in posts for drop in (12, 32)]
     grass = [tuft((x + 8, y + 4), 14) for x, y, _, _ in posts[::2]] + [tuft((10, 8), 18)]
-    return group(boards, rails, nails, grass, at=(0, 22))
+    return group(boards, rails, nails, grass, at=(-1, 22), scale=0.92)
 
 
 save_icon("bl_old_fence", old_fence_stretch())

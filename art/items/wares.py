@@ -436,7 +436,7 @@ save_icon("ra_soap",
                 line("M-32-8Q-10-20 6-24", "#ffffff", 3, 0.7)),
           solid("M-18 44Q-30 38-22 32Q-12 28-4 36Q6 30 12 38Q16 48 2 48Z", rounded(Ramp("#ffffff", "#dff0f6")), width=2),
           [solid(shapes.circle(x, y, r), GLASS, highlight(x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.2), width=1.6)
-           for x, y, r in ((-30, -40, 9), (-10, -52, 6), (30, -38, 11), (44, -56, 5))])
+           for x, y, r in ((-30, -40, 9), (-10, -50, 6), (30, -38, 11), (42, -52, 5))])
 save_icon("ra_healing_balm", solid("M-40-10V32Q0 44 40 32V-10Z", sideways(CLAY)), solid(shapes.ellipse(0, -10, 40, 12), CREAM),
           fill(shapes.ellipse(0, -10, 32, 8), rounded(Ramp("#e0f7c8", "#9ad47a"))),
           [leaf((x, -14), 18, r) for x, r in ((-8, -50), (8, 40))], solid("M-6 8H6V14H12V24H6V30H-6V24H-12V14H-6Z", WHITE, width=2))
