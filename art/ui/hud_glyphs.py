@@ -81,6 +81,6 @@ def coin(x, y, r):
                  2.5, opacity=0.7)]
 
 
-TWICE = "M37 46L45 54M45 46L37 54M48 45Q48 41 52 41Q56 41 56 45Q56 48 48 55H56"
+TWICE = "M35 44L43 52M43 44L35 52M46 43Q46 39 50 39Q54 39 54 43Q54 46 46 53H54"
 save("glyph_double_gold", coin(24, 24, 16), coin(36, 30, 18),
-     inked(shapes.rect(32, 38, 29, 22, 8), ALERT, width=3), line(TWICE, WHITE, 3.2), size=(SIZE, SIZE))
+     inked(shapes.rect(30, 36, 29, 22, 8), ALERT, width=3), line(TWICE, WHITE, 3.2), size=(SIZE, SIZE))

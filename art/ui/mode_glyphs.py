@@ -39,8 +39,9 @@ glyph("glyph_storage", inked(shapes.rect(12, 26, 40, 28, 5), WOOD, width=4),
       inked(shapes.rect(8, 15, 48, 14, 5), WOOD.shaded(), width=4), line(shapes.polyline((26, 38), (38, 38)), INK, 5))
 # A hammer, for rearranging the valley: a wooden handle, and across its top a steel head with a flat face.
 STEEL = Ramp("#f2f6f8", "#8fa3ad")
-glyph("glyph_edit", Element("g", stroked(shapes.polyline((17, 53), (37, 24)), WOOD.light),
+glyph("glyph_edit", Element("g", Element("g", stroked(shapes.polyline((17, 53), (37, 24)), WOOD.light),
                             Element("g", inked(shapes.rect(24, 13, 34, 15, 4), STEEL, width=4),
                                     inked(shapes.rect(50, 11, 9, 19, 3), STEEL.shaded(0.15), width=4),
                                     line(shapes.polyline((28, 17), (44, 17)), WHITE, 3, 0.8),
-                                    transform=f"rotate(36 {C + 9} 20)")))
+                                    transform=f"rotate(36 {C + 9} 20)")),
+                            transform=f"translate({C * 0.12} {C * 0.12}) scale(0.88)"))
