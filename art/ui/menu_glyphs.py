@@ -49,9 +49,9 @@ LOOKS = {
                      for a in (90, 30, 150)]),
 }
 for level, (colour, emblem) in LOOKS.items():
-    save(f"event{level}", [inked(ribbon, colour.shaded(), width=2.5) for ribbon in RIBBONS],
-         inked(ROSETTE, colour, width=3.5), inked(shapes.circle(32, 26, 13), PAPER, width=2),
-         emblem(colour.dark), size=(SIZE, SIZE))
+    save(f"event{level}", group([inked(ribbon, colour.shaded(), width=2.5) for ribbon in RIBBONS],
+                                inked(ROSETTE, colour, width=3.5), inked(shapes.circle(32, 26, 13), PAPER, width=2),
+                                emblem(colour.dark), at=(3.2, 3.2), scale=0.9), size=(SIZE, SIZE))
 
 # The event's stall in the shop: a striped awning in the colours of its look over a counter, the emblem on
 # its sign.
