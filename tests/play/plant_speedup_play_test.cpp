@@ -1,12 +1,16 @@
 // A growing bed hastened by taps in the real game: its dialog applies the plant food that the player has, and
 // leads to the shop for the one that is missing, which ripens the bed as soon as it is bought.
 
+#include "core/actions/action_bus.h"
+#include "core/actions/quest_action.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
+#include "engine/runtime/service.h"
 #include "features/shop/shop_dialog.h"
 #include "features/speedup/plant_growth_speedup_dialog.h"
 #include "objects/crops/seedbed.h"
+#include "play/level/import_level.h"
 #include "play/modes/mode_manager.h"
 #include "sdk/lang/lang.h"
 #include "tests/driver/object_taps.h"
@@ -17,6 +21,7 @@ namespace quoffles {
 namespace {
 
 using Status = Seedbed::Status;
+using testing::ElementsAre;
 
 constexpr std::string_view kHalf = "fe_fast_grown50";
 constexpr std::string_view kFull = "fe_fast_grown100";
@@ -63,6 +68,10 @@ TEST_F(PlantSpeedupPlayTest, TheFoodAtHandIsAppliedAndTheMissingOneIsBoughtInThe
     EXPECT_TRUE(driver.Sees(Lang::GetString("bt_buy")));
     EXPECT_TRUE(driver.Sees(Lang::GetString(Bed().FruitKind())));
     Shot("offered");
+    std::vector<std::string> spent;
+    Service<ActionBus>().evDeed.Connect(*ImportLevel::Instance(), [&spent](const Deed& deed) {
+        if (deed.action == QuestAction::AC_USE_FERTILIZER) spent.emplace_back(deed.kind);
+    });
     const int before = Bed().GetGrowthTimeLeft();
     driver.Tap("HalfGrowth/Buttons/Apply");
     driver.Wait(1);
@@ -71,6 +80,7 @@ TEST_F(PlantSpeedupPlayTest, TheFoodAtHandIsAppliedAndTheMissingOneIsBoughtInThe
     EXPECT_EQ(Bed().GetStatus(), Status::Growth);
     EXPECT_LE(Bed().GetGrowthTimeLeft(), before / 2 + 1);
     EXPECT_EQ(ModeManager::Instance()->mode(), ModeManager::Mode::NONE) << "the last one left the mode";
+    EXPECT_THAT(spent, ElementsAre(kHalf)) << "the quests hear of the plant food spent";
 
     // Now both are missing: the magic one is bought in the shop and ripens the bed at once.
     OpenTheDialog(driver);

@@ -1,6 +1,8 @@
 // Taps on the garden: planting, and the fertiliser that hastens what grows.
 
 #include "board/grid/board.h"
+#include "core/actions/action_bus.h"
+#include "core/actions/quest_action.h"
 #include "core/data/items/supplies.h"
 #include "economy/player/player.h"
 #include "objects/active/active_object.h"
@@ -115,6 +117,8 @@ void ActionManager::ApplyFertilizer(const Data::FertilizerItem& fertilizer, Boar
         return;
     }
     if (!Player::Instance()->TakeFromStorage(NKind(fertilizer.kind, 1), Visualize::No)) return;
+    // Plant food spent on a bed counts for the quests as much as a fertiliser spread on the grass.
+    ActionBus::Report(QuestAction::AC_USE_FERTILIZER, fertilizer.kind, 1);
     const int before = fertile.GetGrowthTimeLeft();
     fertile.SpeedupGrowth(fertilizer.effect.count);
     FindNearestFertile(obj, fertile);

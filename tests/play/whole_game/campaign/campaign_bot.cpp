@@ -601,7 +601,11 @@ void CampaignBot::ActOnHelp() {
             // gliding to a far object, which it selects on arrival.
             driver.Wait(1.5);
             AwaitTheScene();
-            WaitAtMost([] { return DialogManager::Instance()->HasOpenedDialogs() || Selected(); }, 5);
+            WaitAtMost(
+                [] {
+                    return DialogManager::Instance()->HasOpenedDialogs() || Selected() || PointedOnTheMap();
+                },
+                5);
             continue;
         }
         if (Carried()) {
