@@ -31,6 +31,7 @@ std::string Describe(const Monkey::Figures& figures) {
 struct Stage {
     ValleyStage stage;
     std::uint64_t seed;
+    /// The player's level; at the late stage at least this one.
     int level;
     /// Complete quests, the rewards taken; at the late stage at least this many.
     int quests;
@@ -62,11 +63,13 @@ TEST_P(MonkeyOnStageTest, PlaysWithoutAFaultAndTheBackKeyAlwaysFreesTheBoard) {
     // Most inputs reach the game; a refusal is a widget that went between looking and tapping.
     EXPECT_LT(figures.refused, figures.inputs / 4) << Describe(figures);
 
-    EXPECT_EQ(level, stage.level);
     EXPECT_EQ(waiting, 0);
     if (stage.stage == ValleyStage::Late) {
+        // The quests that the late level opens are done there too, and their experience may lift it further.
+        EXPECT_GE(level, stage.level);
         EXPECT_GT(quests, stage.quests);
     } else {
+        EXPECT_EQ(level, stage.level);
         EXPECT_EQ(quests, stage.quests);
     }
 }
