@@ -32,6 +32,7 @@
 #include "quests/help/quest_help.h"
 #include "quests/manager/quest_list.h"
 #include "quests/manager/quest_manager.h"
+#include "quests/story/story_dialog.h"
 #include "quests/story/story_requests.h"
 #include "tests/driver/game_waits.h"
 #include "tests/driver/object_taps.h"
@@ -502,13 +503,23 @@ void CampaignBot::ClearTheWay() {
     EXPECT_FALSE(DialogManager::IsDialogOpen<PurchaseResultDialog>())
         << "something was bought at " << m_Working;
     for (int step = 0; step < 30 && DialogManager::Instance()->HasOpenedDialogs(); ++step) {
-        if (DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) {
+        // A story that opens behind another dialog waits until that one is closed.
+        if (dynamic_cast<const StoryDialog*>(DialogManager::Instance()->TopDialog().Get()) != nullptr) {
             // A player who has read a story's first line may skip the rest with the back key.
             driver.Wait(0.5);
             faults.LookAtTheScreen("a story");
+            // Quests opened together tell their stories one after another: the next one may follow at once.
+            const Handle<StoryDialog> story = DialogManager::GetDialog<StoryDialog>();
+            const std::vector<std::string> lines = story ? story->story() : std::vector<std::string>{};
             driver.Back();
             Await(
-                "the story to close", [] { return !DialogManager::IsDialogOpen<ShowQuestStoryDialog>(); }, 5);
+                "the story to close",
+                [&] {
+                    if (!DialogManager::IsDialogOpen<ShowQuestStoryDialog>()) return true;
+                    const Handle<StoryDialog> now = DialogManager::GetDialog<StoryDialog>();
+                    return now && now->story() != lines;
+                },
+                5);
         } else if (LevelUpOnTop()) {
             CloseLevelUp();
         } else {
@@ -546,6 +557,20 @@ void CampaignBot::TakeRewards() {
             }
             Await("the reward in the book", [&] { return driver.Sees("GetReward"); }, 5);
         }
+        // The book slides in with its button: the tap waits until the button stands still.
+        Rect last;
+        int still = 0;
+        WaitAtMost(
+            [&] {
+                if (!driver.Sees("GetReward")) return false;
+                const Rect now = driver.Find("GetReward").rect;
+                still = now.min == last.min && now.max == last.max ? still + 1 : 0;
+                last = now;
+                return still >= 2;
+            },
+            2);
+        // A bubble may have slid away meanwhile: the next round finds the reward again.
+        if (!driver.Sees("GetReward")) continue;
         driver.Tap("GetReward");
         driver.Wait(0.5);
         if (!Engine().IsRewardAwaiting(name)) ++m_QuestsSinceLaunch;
