@@ -126,6 +126,8 @@ private:
         if (faults.silent) return {.holdSeconds = std::numeric_limits<double>::infinity(), .hangUp = true};
         Reply reply = faults.errorStatus != 0 ? Reply{faults.errorStatus} : route.answer(request, faults);
         reply.holdSeconds = faults.delaySeconds;
+        if (faults.delaySeconds > 0)
+            reply.released = [this, api = route.api, faults] { return FaultsOf(api) != faults; };
         return reply;
     }
 

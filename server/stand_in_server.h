@@ -47,9 +47,12 @@ struct Faults {
     bool down = false;    ///< Hangs up without carrying the request out.
     bool silent = false;  ///< Neither carries it out nor answers, until the client gives up.
     int errorStatus = 0;  ///< Answers with this HTTP status instead of carrying it out.
-    /// Carries it out at once, but holds the answer back for this much real time.
+    /// Carries it out at once, but holds the answer back for this much real time, or until this service's
+    /// faults change.
     double delaySeconds = 0;
     bool wrongSignature = false;  ///< The game server and the SDK backend sign their answers with other keys.
+
+    bool operator==(const Faults&) const = default;
 };
 
 /// Stands in for the game server, the SDK backend, the version host, the content host and the maker's

@@ -12,6 +12,8 @@ namespace {
 /// For sending the request, and again for taking the answer.
 constexpr std::chrono::seconds kClientTime{10};
 constexpr double kLongestHoldSeconds = 3600;
+/// How often a hold that can be released early asks whether it is.
+constexpr std::chrono::milliseconds kReleaseCheck{20};
 
 bool ShouldRetry() {
     return errno == EAGAIN || errno == EINTR;
@@ -42,10 +44,22 @@ bool ClientSocket::Write(ByteView bytes) {
     return bytes.empty();
 }
 
-void ClientSocket::Hold(double seconds) {
+void ClientSocket::Hold(double seconds, const std::function<bool()>& released) {
     const std::chrono::duration<double> span(std::min(seconds, kLongestHoldSeconds));
-    WaitFor(POLLRDHUP, Clock::now() + std::chrono::ceil<Clock::duration>(span));
+    const Clock::time_point end = Clock::now() + std::chrono::ceil<Clock::duration>(span);
+    if (!released) {
+        WaitFor(POLLRDHUP, end);
+    } else {
+        while (!released() && Clock::now() < end) {
+            if (WaitFor(POLLRDHUP, std::min(end, Clock::now() + kReleaseCheck)) || Stopped()) break;
+        }
+    }
     m_Deadline = Clock::now() + kClientTime;
+}
+
+bool ClientSocket::Stopped() const {
+    pollfd stop{m_Stop.Number(), POLLIN, 0};
+    return poll(&stop, 1, 0) > 0;
 }
 
 void ClientSocket::EndOutput() {

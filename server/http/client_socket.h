@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <span>
 
 #include "engine/base/bytes.h"
@@ -24,8 +25,9 @@ public:
     std::ptrdiff_t Read(std::span<char> into);
     bool Write(ByteView bytes);
 
-    /// Lets time pass that is not counted against the client, unless that leaves first.
-    void Hold(double seconds);
+    /// Lets time pass that is not counted against the client, unless that leaves first or `released`
+    /// answers true, which it is asked every few milliseconds.
+    void Hold(double seconds, const std::function<bool()>& released = {});
     /// Nothing more is sent.
     void EndOutput();
     /// Passes over what the client still sends. Closing on unread bytes would cost it the answer.
@@ -35,6 +37,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool WaitFor(short events, Clock::time_point deadline) const;
+    bool Stopped() const;
     std::ptrdiff_t Receive();
 
     Descriptor m_Socket;

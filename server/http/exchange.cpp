@@ -67,7 +67,7 @@ private:
             Log::Error("The stand-in server failed: {}", error.what());
         }
 
-        m_Client.Hold(reply.holdSeconds);
+        m_Client.Hold(reply.holdSeconds, reply.released);
         if (reply.hangUp) m_Client.EndOutput();
         response.status = reply.status;
         response.headers.insert(reply.headers.begin(), reply.headers.end());

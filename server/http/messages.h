@@ -22,8 +22,9 @@ struct Reply {
     HttpHeaders headers;
 
     // For playing a bad server.
-    double holdSeconds = 0;  ///< Ends early when the client leaves or the server stops.
-    bool hangUp = false;     ///< Instead of sending anything.
+    double holdSeconds = 0;          ///< Ends early when the client leaves or the server stops.
+    std::function<bool()> released;  ///< Ends the hold early as soon as it answers true.
+    bool hangUp = false;             ///< Instead of sending anything.
 
     static Reply OfJson(std::string text) {
         return {200, std::move(text), {{"Content-Type", "application/json"}}};

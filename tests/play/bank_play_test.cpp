@@ -250,7 +250,8 @@ TEST_F(BankPlayTest, ThePacksWaitForAStoreThatIsStillStartingAndArePricedOnceItH
         static_cast<SimulatedDevice&>(Service<Device>()).language = "ru";
     };
     Launch();
-    Service<server::StandInServer>().SetFaults(server::Api::Backend, {.delaySeconds = 6});
+    // The catalogue is held back until the faults are cleared, however long the start takes.
+    Service<server::StandInServer>().SetFaults(server::Api::Backend, {.delaySeconds = 600});
     GetDriver().SetWaitsForBackgroundWork(false);
     Driver& driver = WaitForTheValley();
     CloseLevelUp();

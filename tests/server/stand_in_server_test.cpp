@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <future>
 #include <list>
 #include <random>
 
@@ -95,6 +96,17 @@ TEST_F(ServerTest, FaultsHitOnlyTheirOwnService) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Send(GetText(kVersionFile)).status, 200);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+}
+
+TEST_F(ServerTest, AHeldAnswerGoesOutOnceItsServicesFaultsChange) {
+    m_Server->SetFaults(Api::Versions, {.delaySeconds = 3000});
+    auto answer = std::async(std::launch::async, [this] { return Send(GetText(kVersionFile)); });
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    m_Server->SetFaults(Api::Game, {.down = true});
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "another service's faults leave it held";
+    m_Server->SetFaults(Api::Versions, {});
+    EXPECT_EQ(answer.get().status, 200);
 }
 
 TEST_F(ServerTest, StuckClientsHoldUpNeitherOthersNorTheEnd) {
