@@ -35,7 +35,7 @@ bool CardSizes::KeepsFullSize(const Texture& texture) const {
 }
 
 bool CardSizes::KeepsFullSize(const Texture& texture, const Use& use) const {
-    return use.halvedFrames < kHalvedFramesBeforeFullSizeGoes || !texture.WorkerSource();
+    return use.halvedFrames < kHalvedFramesBeforeFullSizeGoes || !texture.RemakesOnWorker();
 }
 
 std::size_t CardSizes::Bytes() const {
