@@ -98,7 +98,6 @@ Page PackPage(std::vector<const Picture*>& waiting, int largest) {
     // A picture longer than a page gets a page of its own size, whose gaps the others may fill.
     largest = std::max({largest, rects.front().w, rects.front().h});
     int width = WidthFor(rects, largest);
-    std::size_t run = rects.size();
     if (!Pack(rects, {}, width, largest)) {
         // Several pages: each of the full width, the run found by halving.
         width = largest;
@@ -109,8 +108,7 @@ Page PackPage(std::vector<const Picture*>& waiting, int largest) {
             std::vector<stbrp_rect> tried(rects.begin(), rects.begin() + static_cast<std::ptrdiff_t>(middle));
             (Pack(tried, {}, width, largest) ? fits : fails) = middle;
         }
-        run = fits;
-        Pack(std::span(rects).first(run), std::span(rects).subspan(run), width, largest);
+        Pack(std::span(rects).first(fits), std::span(rects).subspan(fits), width, largest);
     }
 
     Page page;

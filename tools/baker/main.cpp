@@ -51,7 +51,7 @@ void Bake(const Options& options) {
 }  // namespace
 }  // namespace quoffles::baker
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     quoffles::baker::Options options;
     CLI::App app(
         "Bakes art/ and audio/ into the atlases and sounds that the game loads. See docs/assets.md.");
@@ -66,12 +66,9 @@ int main(int argc, char** argv) {
         ->needs(sheets);
     app.add_flag("--guides", options.sheets.guides, "Mark borders, outlines and pivots")->needs(sheets);
     CLI11_PARSE(app, argc, argv);
-
-    try {
-        quoffles::baker::Bake(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    quoffles::baker::Bake(options);
     return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

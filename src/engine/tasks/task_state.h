@@ -77,7 +77,9 @@ template <class T>
 struct CoroutineResult {
     ResultState<T>* state = nullptr;
 
+    // The coroutine's start sets `state`, which the analyzer does not follow.
     void return_value(T value) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         state->result.emplace(std::move(value));
         state->SetOutcome(nullptr);
     }

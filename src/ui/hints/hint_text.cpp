@@ -17,6 +17,7 @@ constexpr float kWidth = 560;
 
 ui::Element HintText::Plate() {
     std::vector<ui::Element> icons;
+    icons.reserve(kIconCount);
     for (int i = 0; i < kIconCount; ++i) icons.push_back(ui::Picture().Named(fmt::format("Icon{}", i)));
     return ui::Plate(ui::Column(ui::Text(ui::kNameText).Named("Header").Wide(),
                                 ui::Text(ui::kBodyText).Named("Body").Wide(),

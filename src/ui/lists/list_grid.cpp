@@ -26,7 +26,8 @@ int ListGrid::FirstLine(float scrolled) const {
 }
 
 float ListGrid::ScrollDistanceTo(int index) const {
-    const float line = static_cast<float>(index / std::max(perLine, 1));
+    const int whole = index / std::max(perLine, 1);
+    const auto line = static_cast<float>(whole);
     return leading + (line - 0.5f) * cell[axis] + (line - 1.5f) * spacing[axis];
 }
 
