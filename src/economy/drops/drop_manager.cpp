@@ -49,7 +49,7 @@ Vec2 CenterOnScreen(const Node& node) {
 
 }  // namespace
 
-const std::set<std::string, std::less<>> DropManager::_DropWithSound = {
+const std::set<std::string, std::less<>> DropManager::kDropWithSound = {
     "ra_coal", "ra_fungus", "ra_iron", "ra_phosphorus", "ra_resin", "ra_wild_rice", "ra_shavings"};
 
 DropOrigin::DropOrigin(const Node& source) {
@@ -149,7 +149,7 @@ DropIcon& DropManager::CreateDropIcon(std::string_view kind, const DropOrigin& o
 
     if (const auto& sounds = SoundProxy::Instance()) {
         sounds->PlayRandomSFX("drop", kDropSounds);
-        if (_DropWithSound.contains(kind)) sounds->PlayVoice("v_" + std::string(kind));
+        if (kDropWithSound.contains(kind)) sounds->PlayVoice("v_" + std::string(kind));
     }
     icon.Execute();
     return icon;

@@ -45,7 +45,7 @@ public:
     /// Icons made when the manager wakes.
     static constexpr int kPooledIcons = 15;
     /// Rare items whose drop also says their name.
-    static const std::set<std::string, std::less<>> _DropWithSound;
+    static const std::set<std::string, std::less<>> kDropWithSound;
 
     /// Icons fly on `canvas` unless a call names another.
     DropManager(Node& canvas, const Data::Drops& drops, const Data::GameEvents& events);

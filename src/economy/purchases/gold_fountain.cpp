@@ -16,7 +16,7 @@ void ShowFountainOf(std::string_view kind) {
     const auto& drops = DropManager::Instance();
     if (!drops) return;
     const Vec2i size = Service<Screen>().Size();
-    const Vec2 centre(static_cast<float>(size.x / 2), static_cast<float>(size.y / 2));
+    const Vec2 centre = Vec2(size) / 2.0f;
     for (int i = 0; i < kIcons; ++i)
         drops->CreateDropIcon(kind, DropOrigin(centre), kInterval * static_cast<float>(i));
 }

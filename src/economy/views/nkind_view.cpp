@@ -74,6 +74,7 @@ void NKindPanel::Clear() {
 
 std::vector<NKindView*> NKindPanel::Views() const {
     std::vector<NKindView*> views;
+    views.reserve(m_Views.size());
     for (const auto& entry : m_Views) views.push_back(entry.Value().Get());
     return views;
 }
