@@ -118,6 +118,7 @@ Element PurchaseRow() {
 
 Element ActionPoints(int pips) {
     std::vector<Element> row;
+    row.reserve(static_cast<std::size_t>(std::max(pips, 0)));
     for (int i = 0; i < pips; ++i) {
         row.push_back(Picture("glyph_check", kPipSize).Named(fmt::format("Pip{0}", i)));
     }

@@ -166,6 +166,7 @@ std::vector<NKind> BeeService::GenerateOrder() const {
         random.Range(references.ordersCountMin, references.ordersCountMax + 1) - minimumLines;
     if (random_lines > 0) {
         std::vector<int> weights;
+        weights.reserve(promotion->beeFoodGoodsGroupsProbabilities.size());
         for (const NKind& group : promotion->beeFoodGoodsGroupsProbabilities) weights.push_back(group.count);
         for (int i = 0; i < random_lines; ++i) {
             const int drawn = Utils::RandomIndex(weights);
@@ -185,9 +186,11 @@ std::vector<NKind> BeeService::GenerateOrder() const {
         }
     }
     std::vector<std::pair<float, NKind>> keyed;
+    keyed.reserve(merged.size());
     for (NKind& line : merged) keyed.emplace_back(random.Value(), std::move(line));
     std::ranges::sort(keyed, {}, &std::pair<float, NKind>::first);
     std::vector<NKind> shuffled;
+    shuffled.reserve(keyed.size());
     for (auto& [key, line] : keyed) shuffled.push_back(std::move(line));
     return shuffled;
 }

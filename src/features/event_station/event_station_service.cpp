@@ -276,7 +276,8 @@ void EventStationService::SendOrder(const Order& order) {
     Player& player = ThePlayer();
     if (!order.IsFulfilled(player.GetStorage())) throw std::invalid_argument("Not fulfilled order");
     if (!player.TakeOrShowMissing(order.items(), Visualize::Yes)) return;
-    const Order sent = order;
+    // A copy: `order` may be one of the event's own, which sending erases.
+    const Order sent = order;  // NOLINT(performance-unnecessary-copy-initialization)
     m_CurrentEvent->SendOrder(sent);
     player.AddResources(sent.reward(), Visualize::Yes);
     ActionBus::Report(QuestAction::AC_DO_ORDER, kBuildingKind);

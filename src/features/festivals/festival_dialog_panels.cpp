@@ -208,7 +208,8 @@ void FestivalDialog::PointAtHelpOffer(const ItemForSale& item, FestivalShopDialo
 
 void FestivalDialog::OnFestivalShopElementSelected(const FestivalShopDialogElement& element) {
     if (!m_FestivalShop) return;
-    const ItemForSale offer = element.Data();
+    // A copy: what the purchase sets off may refill the cards.
+    const ItemForSale offer = element.Data();  // NOLINT(performance-unnecessary-copy-initialization)
     try {
         if (!m_FestivalShop->PurchaseItem(offer.kind, 1)) return;
     } catch (const UnfulfilledRequirementException& unmet) {

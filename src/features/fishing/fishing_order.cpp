@@ -158,6 +158,7 @@ Order CrabOrdersCreator::CreateOrder(const Data::FishingOrderItem& row) const {
     if (row.fishProbability.empty()) throw std::invalid_argument("fishes");
     std::vector<NKind> goods = CreateGoods(row);
     std::vector<std::string> fishes;
+    fishes.reserve(row.fishProbability.size());
     for (const NKind& chance : row.fishProbability) fishes.push_back(chance.kind);
     const NKind& drawn =
         row.fishProbability.size() == 1 ? row.fishProbability.front() : DrawWeighted(row.fishProbability);

@@ -87,7 +87,8 @@ void AbstractFishingSpot::OnBoardStart() {
 
 RenderMaelstrom& AbstractFishingSpot::EnsureRing() {
     if (!m_Ring) {
-        Node& parent = VisualLayer() ? *VisualLayer() : GetNode();
+        Node* layer = VisualLayer();
+        Node& parent = layer ? *layer : GetNode();
         Node& node = parent.AddChild("Maelstrom");
         node.SetSiblingIndex(0);
         m_Ring = node.Add<RenderMaelstrom>();

@@ -10,7 +10,7 @@ Mesh RenderMaelstrom::BuildDisc(int sectors, float lineWidth, float verticalOffs
                                 Color centerColor) {
     Mesh mesh;
     const int n = std::max(sectors, 3);
-    mesh.vertices.reserve(static_cast<std::size_t>(2 * n + 3));
+    mesh.vertices.reserve((2 * static_cast<std::size_t>(n)) + 3);
     mesh.vertices.push_back({Vec2(0), Vec2(0), centerColor});
     const Color rim{color.r, color.g, color.b, 0};
     constexpr float kPi = 3.1415927f;
@@ -21,7 +21,7 @@ Mesh RenderMaelstrom::BuildDisc(int sectors, float lineWidth, float verticalOffs
             {Vec2(std::sin(angle) * lineWidth, std::cos(angle) * lineWidth), Vec2(0), color});
         mesh.vertices.push_back({Vec2(std::sin(angle), std::cos(angle) + verticalOffset), Vec2(0), rim});
     }
-    mesh.indices.reserve(static_cast<std::size_t>(9 * n));
+    mesh.indices.reserve(9 * static_cast<std::size_t>(n));
     for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(n); ++j) {
         const std::uint32_t inner = 2 * j + 1;
         const std::uint32_t outer = 2 * j + 2;

@@ -295,6 +295,7 @@ quoffles::Guest GuestHousesService::InternalGuest(const UserId& id) const {
 
 std::vector<GuestHouseState> GuestHousesService::Houses() const {
     std::vector<GuestHouseState> states;
+    states.reserve(m_GuestHouses.size());
     for (const GuestHouse& house : m_GuestHouses)
         states.push_back({.name = house.Name(), .level = house.Level(), .maxLevel = house.MaxLevel()});
     return states;

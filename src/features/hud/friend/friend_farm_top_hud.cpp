@@ -59,6 +59,7 @@ FriendFarmTopHudController& FriendFarmTopHudController::AddTo(Node& root) {
 
     std::vector<Handle<Node>> pips(kActionPoints);
     std::vector<Element> row;
+    row.reserve(kActionPoints);
     for (int i = 0; i < kActionPoints; ++i) row.push_back(Pip(i, pips[i]));
     const auto open = [&hud] { hud.OpenBackpackDialog(); };
     // Upright the backpack's two counts stand under the points, and on its side beside them.
