@@ -13,6 +13,7 @@
 #include "economy/tools/player_inventory.h"
 #include "engine/base/text.h"
 #include "objects/buildings/building.h"
+#include "objects/gifts/gift_box.h"
 #include "play/level/import_level.h"
 #include "quests/engine/quest.h"
 #include "quests/engine/quest_ports.h"
@@ -35,6 +36,17 @@ int BuildingDone(const Board& board, std::string_view kind, bool bought) {
     return state == Building::State::FINISHED || (bought && state == Building::State::BUILDING) ? 1 : 0;
 }
 
+/// The kicks that the boxes holding a gift that the target asks for still need, wherever they stand.
+int KicksLeft(const Board& board, const QuestTarget& target) {
+    int left = 0;
+    for (const GiftBox& box : board.GetBoardObjectsOf<GiftBox>()) {
+        if (box.IsFestivalBox() || !target.Accepts(box.Gift())) continue;
+        if (const std::optional<Progress> kicks = box.GetTaskActualProgress())
+            left += kicks->total - kicks->done;
+    }
+    return left;
+}
+
 void PrefillTarget(QuestTarget& target, Board* board, const IGameEvent* event) {
     const std::string& action = target.Action();
     const std::string kind(target.Kind().ToString());
@@ -46,6 +58,11 @@ void PrefillTarget(QuestTarget& target, Board* board, const IGameEvent* event) {
     } else if (action == QuestAction::AC_BUY_BUILDING || action == QuestAction::AC_FINISH_BUILD) {
         const bool bought = action == QuestAction::AC_BUY_BUILDING;
         if (board) target.SetProgress(LessBaseline(target, BuildingDone(*board, kind, bought)));
+    } else if (action == QuestAction::AC_KICK_GIFT) {
+        // The player may open a box before the quest that asks for it, as the one nearest the hedgehog:
+        // only the kicks that are left can still be told.
+        if (board && !target.Kinds().empty())
+            target.SetProgress(std::max(0, target.Count() - KicksLeft(*board, target)));
     } else if (action == QuestAction::AC_MAKE_RARE) {
         if (IsOnceCraftDone(kind) || IsToolOwned(kind)) target.SetProgress(target.Count());
     } else if (action == QuestAction::AC_INVITE_GUEST) {
