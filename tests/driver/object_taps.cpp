@@ -86,6 +86,10 @@ void TapObject(Driver& driver, std::string_view kind) {
 }
 
 void TapObject(Driver& driver, BoardObject& object) {
+    driver.TapAt(ShowObjectSpot(driver, object));
+}
+
+Vec2 ShowObjectSpot(Driver& driver, BoardObject& object) {
     const Handle<BoardObject> target = object;
     const std::string kind = object.Kind().ToString();
     AreaManager& view = *AreaManager::Instance();
@@ -99,7 +103,7 @@ void TapObject(Driver& driver, BoardObject& object) {
     driver.RunFrames(2);
     const Camera* camera = Camera::Main();
     if (!camera) throw DriveError("Nothing shows the board");
-    driver.TapAt(camera->WorldToScreen(Vec2(point)));
+    return camera->WorldToScreen(Vec2(point));
 }
 
 }  // namespace quoffles

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/base/geometry.h"
+
 namespace quoffles {
 
 class BoardObject;
@@ -20,5 +22,7 @@ BoardObject& FindObjectById(std::string_view id);
 void TapObject(Driver& driver, std::string_view kind);
 /// Taps that object's picture in the same way. Throws DriveError when no spot of it selects it.
 void TapObject(Driver& driver, BoardObject& object);
+/// Moves the view as TapObject does and gives the screen point where a press reaches the object.
+Vec2 ShowObjectSpot(Driver& driver, BoardObject& object);
 
 }  // namespace quoffles

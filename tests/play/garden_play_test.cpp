@@ -8,6 +8,7 @@
 #include "play/modes/mode_manager.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace quoffles {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(GardenPlayTest, AWeededBedAndAHarvestedOneStaySoWithTheCountersInTheNextL
     EXPECT_EQ(Bed("seedbed_weedy_south").GetStatus(), Status::Weeds);
     EXPECT_EQ(Now(), after);
     Shot("relaunched");
+}
+
+TEST_F(GardenPlayTest, AFingerHeldOnAWeedyBedClearsItAndStopsThereRatherThanOpeningTheSeeds) {
+    Driver& driver = Boot();
+    const Vec2 spot = ShowObjectSpot(driver, Bed("seedbed_weedy"));
+    driver.Press(spot);
+    driver.WaitUntil([&] { return Bed("seedbed_weedy").GetStatus() == Status::ReadyForPlant; }, 30);
+    driver.Wait(3);
+    EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs()) << "the cleared bed's tap opens the seeds";
+    EXPECT_EQ(ModeManager::Instance()->mode(), ModeManager::Mode::NONE);
+    driver.Release();
+    Shot("held-on-the-weeds");
+
+    // A new press is a new choice: the cleared bed now offers its seeds.
+    TapObject(driver, Bed("seedbed_weedy"));
+    driver.WaitUntil([] { return DialogManager::Instance()->HasOpenedDialogs(); }, 5);
 }
 
 TEST_F(GardenPlayTest, ASeedPlantedInThePlantModeGrowsAndIsRipeWhenTheGameComesBackLater) {

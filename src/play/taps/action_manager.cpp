@@ -247,11 +247,13 @@ void ActionManager::BeginAutoClick(Vec2 pos) {
     m_AutoClickTimer = AutoClickTime;
     m_AutoClick = true;
     m_AutoClickMode = true;
+    m_AutoClickObject = {};
 }
 
 void ActionManager::StopAutoClick() {
     m_AutoClick = false;
     m_AutoClickMode = false;
+    m_AutoClickObject = {};
 }
 
 void ActionManager::ContinueAutoClick() {
@@ -262,6 +264,9 @@ void ActionManager::ContinueAutoClick() {
     if (!m_AutoClickMode) return;
     m_AutoClickTimer = AutoClickTime;
     m_AutoClick = true;
+    const auto* acted = dynamic_cast<const ActiveObject*>(m_LastSelectObject.Get());
+    m_AutoClickObject = m_LastSelectObject;
+    m_AutoClickAction = acted ? acted->ActionType() : std::string();
 }
 
 void ActionManager::UpdateAutoClick() {
@@ -269,6 +274,13 @@ void ActionManager::UpdateAutoClick() {
     m_AutoClickTimer -= Time::Delta();
     if (m_AutoClickTimer >= 0) return;
     m_AutoClick = false;
+    // The finger goes on with the work that it began: a bed cleared of its weeds asks for seeds next, a
+    // choice of the player's own rather than one more of the same taps.
+    const auto* selected = dynamic_cast<const ActiveObject*>(m_LastSelectObject.Get());
+    if (selected && selected == m_AutoClickObject.Get() && selected->ActionType() != m_AutoClickAction) {
+        StopAutoClick();
+        return;
+    }
     UpdateClick(m_AutoClickLastPosition);
 }
 

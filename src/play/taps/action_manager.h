@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/objects/board_object.h"
@@ -162,6 +163,9 @@ private:
     bool m_AutoClick = false;
     bool m_AutoClickMode = false;
     Vec2 m_AutoClickLastPosition{0, 0};
+    /// What the held finger last acted on, and the work that the object offered then.
+    Handle<BoardObject> m_AutoClickObject;
+    std::string m_AutoClickAction;
 };
 
 }  // namespace quoffles
