@@ -22,6 +22,7 @@
 #include "sdk/lang/lang.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/floating/fade_away.h"
+#include "ui/layout/screen_cover.h"
 
 namespace quoffles {
 namespace {
@@ -155,6 +156,15 @@ bool Npc::AnotherAnimalTalks() const {
     return manager && manager->IsBubbleOnShow(this);
 }
 
+bool Npc::StandsInView() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return true;
+    Rect view = camera->VisibleRect();
+    if (const auto& cover = Port<ScreenCover>::Get())
+        view.max.y -= cover->CoveredTop() / camera->PixelsPerUnit();
+    return view.Contains(Vec2(GetNode().WorldPosition()));
+}
+
 void Npc::SetIsGift(bool value) {
     if (m_IsGift) m_State = StateType::Go;
     m_IsGift = value;
@@ -175,7 +185,8 @@ void Npc::Update() {
             break;
         case StateType::Stand:
             // Two animals side by side would talk over each other: one waits for the other's bubble to go.
-            if ((MayOfferGift() || m_IsQuestTalk) && !AnotherAnimalTalks()) {
+            // Nor does one talk out of sight.
+            if ((MayOfferGift() || m_IsQuestTalk) && !AnotherAnimalTalks() && StandsInView()) {
                 m_State = StateType::Talk;
             } else if (m_CanMove) {
                 m_IdleTimer = static_cast<float>(Service<Random>().Range(kWalkPauseMin, kWalkPauseMax));

@@ -105,6 +105,9 @@ private:
     /// never holds out two at once; it waits meanwhile.
     bool MayOfferGift();
     bool AnotherAnimalTalks() const;
+    /// It stands where the player sees it: on the screen and below the HUD's strip. A bubble of one out of
+    /// sight would point at nothing.
+    bool StandsInView() const;
     void ShowGiftBubble();
     void ShowTextBubble();
     void CollectGift(const NKind& reward);

@@ -20,6 +20,7 @@
 #include "tests/support/tables.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/images/images.h"
+#include "ui/layout/screen_cover.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
@@ -27,10 +28,15 @@ namespace {
 
 /// A valley of 40 by 40 cells in one open area, with the player, the bubbles over the board, the animals'
 /// rows and a shop for the sheep.
-class NpcTest : public PlayerTest, public LoadedBoard, public LevelImportStatus, public InteractionModes {
+class NpcTest : public PlayerTest,
+                public LoadedBoard,
+                public LevelImportStatus,
+                public InteractionModes,
+                public ScreenCover {
 protected:
     NpcTest() {
         Port<LoadedBoard>::Provide(*this);
+        Port<ScreenCover>::Provide(*this);
         Port<LevelImportStatus>::Provide(*this);
         Port<InteractionModes>::Provide(*this);
         UseTable<Data::NPC>(R"([{"kind": "un_sheep", "period": 3600, "rewards": ["ra_wood 3"]},
@@ -81,10 +87,13 @@ protected:
     Board* GetLoadedBoard() override { return &m_Level.board; }
     bool IsLevelLoaded() const override { return true; }
     InteractionMode CurrentMode() const override { return m_Mode; }
+    float CoveredTop() const override { return m_Covered; }
 
     Player& m_Player = AddPlayer();
     BoardFixture m_Level{Root()};
     InteractionMode m_Mode = InteractionMode::NONE;
+    /// The HUD's strip, in screen pixels.
+    float m_Covered = 0;
 };
 
 TEST(GiftClockTest, WritesAndReadsTheDateAsTheDeviceShowsIt) {
@@ -159,6 +168,27 @@ TEST_F(NpcTest, AGiftIsDueOnceItsPeriodHasPassedAndIsCollectedByClosingItsBubble
     EXPECT_EQ(sheep.Bubble(), nullptr);
     EXPECT_LT(GiftClock::SecondsSince("un_sheep"), 5);
     EXPECT_TRUE(m_Audit.Take().empty());
+}
+
+TEST_F(NpcTest, AnAnimalOutOfSightOrUnderTheHudKeepsItsGiftUntilThePlayerSeesIt) {
+    Npc& sheep = Sheep();
+    sheep.m_CanMove = false;
+    CollectedAgo(60 * 60);
+    Camera& camera = *Camera::Main();
+    const Vec3 at = sheep.GetNode().WorldPosition();
+    const float depth = camera.GetNode().WorldPosition().z;
+    const auto look = [&](float above) { camera.GetNode().SetWorldPosition({at.x, at.y + above, depth}); };
+    look(-20);
+    RunSeconds(3);
+    EXPECT_EQ(sheep.Bubble(), nullptr) << "far off the screen";
+    // Just below the top edge, where the HUD's strip lies.
+    look(-4.5f);
+    m_Covered = 100;
+    RunSeconds(3);
+    EXPECT_EQ(sheep.Bubble(), nullptr) << "under the strip";
+    m_Covered = 0;
+    ASSERT_TRUE(RunUntil(sheep, Npc::StateType::Talking, 3));
+    EXPECT_TRUE(sheep.OffersGift());
 }
 
 TEST_F(NpcTest, OnlyOneAnimalHoldsOutAGiftAtATimeAndTheNextWaitsForItsCollection) {
