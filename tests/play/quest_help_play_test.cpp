@@ -27,6 +27,7 @@
 #include "sdk/lang/lang.h"
 #include "tests/driver/game_waits.h"
 #include "tests/driver/object_taps.h"
+#include "tests/driver/visible_widgets.h"
 #include "tests/play/boot_test.h"
 #include "tests/play/travel_map_taps.h"
 #include "tests/quests/help/reported_actions.h"
@@ -233,6 +234,20 @@ TEST_F(QuestHelpPlayTest, HelpLeadsTheViewToWhatAdvancesTheTarget) {
         };
         const float arrowTop = arrow->Find("Arrow")->Require<Box>().WorldRect().max.y;
         EXPECT_GE(panelBottom(), arrowTop);
+        // An arrow over another object beside the bed, as the opening's over the hat's box, is drawn behind
+        // the panel rather than over its text.
+        const std::vector<VisibleWidget> painted = ListVisibleWidgets();
+        const auto panel = std::ranges::find_if(painted, [hint](const VisibleWidget& widget) {
+            return widget.node.Get() == hint->GetNode().Find("Shown/Panel");
+        });
+        ASSERT_NE(panel, painted.end());
+        int arrowsBehind = 0;
+        for (auto widget = painted.begin(); widget != painted.end(); ++widget) {
+            if (widget->name != "LearnArrow" || !widget->rect.Overlaps(panel->rect)) continue;
+            EXPECT_LT(widget, panel) << "an arrow covers the panel";
+            ++arrowsBehind;
+        }
+        EXPECT_GT(arrowsBehind, 0) << "the hat box's arrow reaches the bed's panel";
         Shot("weedy_bed");
         driver.Wait(QuestHelp::kHelpArrowSeconds);
         ASSERT_EQ(help->LearnArrowOf(*Selected()), nullptr);

@@ -10,8 +10,9 @@ class BoardObject;
 /// bobs toward it and goes with it.
 class BoardLearnArrow final : public Component {
 public:
-    /// In front of the board, its bubbles and the info panel of the selection, which it points past.
-    static constexpr int kSortLayer = 115;
+    /// In front of the board and its bubbles, behind the info panel of the selection: the panel stands above
+    /// the arrow of its own object, and an arrow over another object beside it must not hide what it says.
+    static constexpr int kSortLayer = 105;
     /// World units to a unit of the arrow, which is drawn as the interface is.
     static constexpr float kScale = 0.005f;
     static constexpr float kSize = 200;
