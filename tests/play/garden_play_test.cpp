@@ -80,6 +80,8 @@ TEST_F(GardenPlayTest, AFingerHeldOnAWeedyBedClearsItAndStopsThereRatherThanOpen
     EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs()) << "the cleared bed's tap opens the seeds";
     EXPECT_EQ(ModeManager::Instance()->mode(), ModeManager::Mode::NONE);
     driver.Release();
+    driver.Wait(1);
+    EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs()) << "letting the finger go tapped the bed";
     Shot("held-on-the-weeds");
 
     // A new press is a new choice: the cleared bed now offers its seeds.

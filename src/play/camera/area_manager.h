@@ -200,6 +200,8 @@ private:
     Vec3 m_DesiredCameraPosition{};
     std::function<void(bool)> m_EvShowTarget;
     bool m_BlockChangeSelected = false;
+    /// The finger just let go had been held until its taps repeated.
+    bool m_HeldFingerActed = false;
     bool m_Zooming = false;
     float m_InitialCameraSize = kSceneSize;
     Vec2 m_LastPointerPosition{};

@@ -17,7 +17,8 @@ public:
     virtual bool UpdateClick(Vec2 pos) = 0;
     /// A finger is held at `pos`, in finger-touch control.
     virtual void BeginAutoClick(Vec2 pos) = 0;
-    virtual void StopAutoClick() = 0;
+    /// Lets the held finger go. True when it has acted meanwhile, so that its release is no tap of its own.
+    virtual bool StopAutoClick() = 0;
     /// `obj` may be null, to clear the selection.
     virtual void SelectObject(BoardObject* obj, bool transparentTop) = 0;
     virtual BoardObject* LastSelectObject() const = 0;

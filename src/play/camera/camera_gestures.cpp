@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "board/grid/board.h"
 #include "board/grid/isometric.h"
@@ -44,6 +45,7 @@ void AreaManager::OnPointerDown(const PointerEvent& event) {
     // Finger-touch control acts where the finger is, also when a drag moves it later.
     m_LastPointerPosition = event.position;
     const bool finger = IsFingerTouch();
+    m_HeldFingerActed = false;
     if (finger) {
         if (BoardTaps* taps = Taps()) taps->BeginAutoClick(cell);
     }
@@ -67,12 +69,14 @@ void AreaManager::OnPointerDown(const PointerEvent& event) {
 
 void AreaManager::OnPointerUp(const PointerEvent& /*event*/) {
     if (!InteractionEnabled()) return;
-    if (BoardTaps* taps = Taps()) taps->StopAutoClick();
+    if (BoardTaps* taps = Taps()) m_HeldFingerActed = taps->StopAutoClick();
 }
 
 void AreaManager::OnClick(const PointerEvent& event) {
     if (event.dragging) return;
     m_BoardTapped.Raise();
+    // A finger held until its taps repeated has done its work: letting it go taps nothing more.
+    if (std::exchange(m_HeldFingerActed, false)) return;
     if (!InteractionEnabled() || m_BlockChangeSelected) return;
     StartClickAnimation();
     SkipFPS();

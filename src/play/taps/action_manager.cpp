@@ -1,6 +1,7 @@
 #include "play/taps/action_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/grid/board.h"
 #include "board/grid/isometric.h"
@@ -248,12 +249,14 @@ void ActionManager::BeginAutoClick(Vec2 pos) {
     m_AutoClick = true;
     m_AutoClickMode = true;
     m_AutoClickObject = {};
+    m_AutoClicked = false;
 }
 
-void ActionManager::StopAutoClick() {
+bool ActionManager::StopAutoClick() {
     m_AutoClick = false;
     m_AutoClickMode = false;
     m_AutoClickObject = {};
+    return std::exchange(m_AutoClicked, false);
 }
 
 void ActionManager::ContinueAutoClick() {
@@ -278,9 +281,12 @@ void ActionManager::UpdateAutoClick() {
     // choice of the player's own rather than one more of the same taps.
     const auto* selected = dynamic_cast<const ActiveObject*>(m_LastSelectObject.Get());
     if (selected && selected == m_AutoClickObject.Get() && selected->ActionType() != m_AutoClickAction) {
+        // It has acted all the same, and its release is no tap on the bed either.
         StopAutoClick();
+        m_AutoClicked = true;
         return;
     }
+    m_AutoClicked = true;
     UpdateClick(m_AutoClickLastPosition);
 }
 

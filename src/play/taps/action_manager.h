@@ -64,7 +64,7 @@ public:
     void UpdateChangePosition(Vec2 pos, bool blockChangeSelected) override;
     bool UpdateClick(Vec2 pos) override;
     void BeginAutoClick(Vec2 pos) override;
-    void StopAutoClick() override;
+    bool StopAutoClick() override;
     void SelectObject(BoardObject* obj, bool transparentTop = true) override;
     BoardObject* LastSelectObject() const override { return m_LastSelectObject.Get(); }
 
@@ -162,6 +162,8 @@ private:
     float m_AutoClickTimer = 0;
     bool m_AutoClick = false;
     bool m_AutoClickMode = false;
+    /// The held finger has tapped again by itself.
+    bool m_AutoClicked = false;
     Vec2 m_AutoClickLastPosition{0, 0};
     /// What the held finger last acted on, and the work that the object offered then.
     Handle<BoardObject> m_AutoClickObject;

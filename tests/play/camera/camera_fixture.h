@@ -24,7 +24,10 @@ public:
         return clickUsed;
     }
     void BeginAutoClick(Vec2 pos) override { autoClicks.push_back(pos); }
-    void StopAutoClick() override { ++stops; }
+    bool StopAutoClick() override {
+        ++stops;
+        return false;
+    }
     void SelectObject(BoardObject* obj, bool /*transparentTop*/) override { selected = obj; }
     BoardObject* LastSelectObject() const override { return selected; }
 
