@@ -162,7 +162,8 @@ bool Npc::StandsInView() const {
     Rect view = camera->VisibleRect();
     if (const auto& cover = Port<ScreenCover>::Get())
         view.max.y -= cover->CoveredTop() / camera->PixelsPerUnit();
-    return view.Contains(Vec2(GetNode().WorldPosition()));
+    // Where its bubble points, above its head: an animal whose head is under the strip is out of sight.
+    return view.Contains(Vec2(GetNode().WorldPosition() + kGiftOffset));
 }
 
 void Npc::SetIsGift(bool value) {

@@ -105,7 +105,7 @@ private:
     /// never holds out two at once; it waits meanwhile.
     bool MayOfferGift();
     bool AnotherAnimalTalks() const;
-    /// It stands where the player sees it: on the screen and below the HUD's strip. A bubble of one out of
+    /// Its head is where the player sees it: on the screen and below the HUD's strip. A bubble of one out of
     /// sight would point at nothing.
     bool StandsInView() const;
     void ShowGiftBubble();

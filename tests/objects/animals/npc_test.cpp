@@ -181,8 +181,8 @@ TEST_F(NpcTest, AnAnimalOutOfSightOrUnderTheHudKeepsItsGiftUntilThePlayerSeesIt)
     look(-20);
     RunSeconds(3);
     EXPECT_EQ(sheep.Bubble(), nullptr) << "far off the screen";
-    // Just below the top edge, where the HUD's strip lies.
-    look(-4.5f);
+    // Its head just below the top edge, where the HUD's strip lies.
+    look(-3.2f);
     m_Covered = 100;
     RunSeconds(3);
     EXPECT_EQ(sheep.Bubble(), nullptr) << "under the strip";
