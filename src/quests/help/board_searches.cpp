@@ -329,6 +329,15 @@ std::optional<std::string> QuestHelp::GetPlantOrTreeKind(std::string_view fruitK
 }
 
 void QuestHelp::HaveFruitHelp(std::string_view fruitKind) {
+    // A flower is picked from its flowerbed, which is bought when none stands; no seedbed grows it.
+    if (const Data::FlowerbedItem* bed =
+            fruitKind.empty() ? nullptr
+                              : DataRegistry::Flowerbeds().FindFirst([&](const Data::FlowerbedItem& item) {
+                                    return item.fruit == fruitKind;
+                                })) {
+        HarvestFlowerbedHelp(bed->kind);
+        return;
+    }
     const std::optional<std::string> bearer =
         fruitKind.empty() ? std::nullopt : GetPlantOrTreeKind(fruitKind);
     if (!bearer || bearer->empty() || !Kinds::IsFruitTree(*bearer)) {

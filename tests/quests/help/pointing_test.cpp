@@ -86,6 +86,15 @@ TEST_F(PointingTest, AMissingBuildingIsNamedAndTheWorkshopOffered) {
     EXPECT_THAT(Message()->Message(), testing::HasSubstr(Lang::GetString("bl_workshop")));
 }
 
+TEST_F(PointingTest, AFlowerWithNoBedStandingLeadsToBuyingItsBedNotToTheSeedbeds) {
+    help->RunHelp(HelpTarget{.action = "ac_have_fruit", .kinds = {"fr_tulip"}});
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), Lang::GetString("q_help_flowerbed_harvest"));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), ElementsAre("preset greenhouse fl_tulips"));
+}
+
 TEST_F(PointingTest, BuildingPointersPresetTheirDialogsFirst) {
     const std::vector<std::pair<HelpTarget, std::string>> cases{
         {{.action = "ac_feed_bees"}, "preset bees 0"},
