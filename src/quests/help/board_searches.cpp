@@ -85,6 +85,19 @@ std::optional<std::vector<std::string>> QuestHelp::SearchDropKind(
     return list;
 }
 
+std::vector<std::string> QuestHelp::GarbageDropping(std::string_view dropKind) {
+    std::vector<std::string> kinds;
+    for (const std::string_view group : {"tree", "bush", "stump", "stone", "grass", "brushwood"}) {
+        // A rule for every object of a group names no kind to look for.
+        const auto found = SearchDropKind(group, dropKind, true, std::vector<std::string>());
+        if (!found) continue;
+        for (const std::string& kind : *found) {
+            if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
 std::optional<std::vector<std::string>> QuestHelp::SearchEventDropKind(std::string_view costKind,
                                                                        int eventId) {
     std::vector<std::string_view> eventGarbage;

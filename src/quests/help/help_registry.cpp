@@ -148,7 +148,7 @@ int QuestHelp::GetHaveRareIndex(std::string_view kind) {
         case Craft:
             return 17;
         case Travel:
-            return 25;
+            return GarbageDropping(kind).empty() ? 25 : 18;
         case Fish:
         case Crab:
             return 27;

@@ -377,9 +377,14 @@ void QuestHelp::HaveRareHelp(std::string_view kind) {
         case Tool:
             ForgeHelp(kind);
             break;
-        case Travel:
-            TravelHelp();
+        case Travel: {
+            // What journeys bring, some of the valley's own garbage drops as well, nearer at hand.
+            std::string sources;
+            for (const std::string& source : GarbageDropping(kind))
+                sources += (sources.empty() ? "" : ",") + source;
+            if (sources.empty() || !GarbageHelp(sources, {}, {})) TravelHelp();
             break;
+        }
         case Mailbox:
             MailBoxHelp();
             break;

@@ -252,6 +252,8 @@ public:
     static std::optional<std::vector<std::string>> SearchDropKind(
         std::string_view action, std::string_view dropKind, bool isGarbageGroup,
         std::optional<std::vector<std::string>> list);
+    /// The garbage kinds of every group whose cutting drops `dropKind`, in the groups' order; empty for none.
+    static std::vector<std::string> GarbageDropping(std::string_view dropKind);
     /// The event garbage kinds of the event whose reserve drops hold `costKind`; none for none.
     static std::optional<std::vector<std::string>> SearchEventDropKind(std::string_view costKind,
                                                                        int eventId);

@@ -9,6 +9,7 @@ namespace quoffles {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Optional;
 
 using Kinds = std::optional<std::vector<std::string>>;
@@ -24,7 +25,12 @@ protected:
             {"action": "ac_cut_bush", "dropBase": ["ra_berry 1 1 50"]},
             {"action": "ac_cut_event_garbage", "kinds": ["ga_rock", "ga_pumpkin"],
              "dropReserve": ["ra_candy 1 1 5"]},
-            {"action": "ac_cut_event_garbage", "kinds": ["ga_ghost"], "dropBase": ["ra_candy 1 1 5"]}
+            {"action": "ac_cut_event_garbage", "kinds": ["ga_ghost"], "dropBase": ["ra_candy 1 1 5"]},
+            {"action": "ac_cut_grass", "kinds": ["ga_reeds"], "dropReserve": ["ra_hay 1 1 40"]},
+            {"action": "ac_kick_grass", "kinds": ["ga_fern"], "dropReserve": ["ra_hay 1 1 40"]}
+        ])");
+        UseTable<Data::RareItems>(R"([
+            {"kind": "ra_hay", "type": "Travel"}, {"kind": "ra_shell", "type": "Travel"}
         ])");
         UseTable<Data::Garbages>(R"([
             {"kind": "ga_pumpkin", "group": "event", "events": [7]},
@@ -114,6 +120,26 @@ TEST_F(BoardSearchTest, DropSourcesAreGatheredGroupByGroup) {
     // The event's own garbage whose reserve holds the item.
     EXPECT_THAT(H::SearchEventDropKind("ra_candy", 7), Optional(ElementsAre("ga_pumpkin")));
     EXPECT_EQ(H::SearchEventDropKind("ra_candy", 8), std::nullopt);
+}
+
+TEST_F(BoardSearchTest, WhatJourneysBringIsLookedForInTheValleysGarbageFirst) {
+    // Every group that is cut, in its order; a kick's drop is not what cutting finds.
+    EXPECT_THAT(QuestHelp::GarbageDropping("ra_log"),
+                ElementsAre("ga_oak", "ga_hazel", "ga_stump", "ga_twigs"));
+    EXPECT_THAT(QuestHelp::GarbageDropping("ra_hay"), ElementsAre("ga_reeds"));
+    // Every bush drops berries: no kind to look for.
+    EXPECT_THAT(QuestHelp::GarbageDropping("ra_berry"), IsEmpty());
+    EXPECT_EQ(QuestHelp::GetHaveRareIndex("ra_hay"), 18);
+    EXPECT_EQ(QuestHelp::GetHaveRareIndex("ra_shell"), 25);
+
+    // The reeds are cut down for now: the way is the journey, as it is for what no garbage drops.
+    for (const std::string kind : {"ra_hay", "ra_shell"}) {
+        help->RunHelp("ac_have_rare", kind);
+        RunFrames();
+        ASSERT_NE(Message(), nullptr) << kind;
+        EXPECT_EQ(Message()->Message(), Lang::GetString("q_help_travel")) << kind;
+        Answer(MessageDialog::Retval::RT_NO);
+    }
 }
 
 TEST_F(BoardSearchTest, WithoutGarbageTheShopOffersTheGroupsOwnFertiliser) {
