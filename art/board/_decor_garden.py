@@ -456,7 +456,7 @@ def fountain_spray(frame):
     """The jet, the water falling over the bowl, and rings on the pool."""
     phase = frame / 4
     jet_height = 58 + 3 * math.sin(phase * 2 * math.pi)
-    jet = f"M-2-41Q-1 {-jet_height}0 {-jet_height - 2}Q1 {-jet_height} 2-41Z"
+    jet = f"M-2-41Q-1 {-jet_height} 0 {-jet_height - 2}Q1 {-jet_height} 2-41Z"
     falls = [line(shapes.curve((side * 11, -40), (side * 16, -36), (side * 18, -18)), WATER.light, 2.2,
                   opacity=0.85) for side in (-1, 1)]
     arcs = [line(shapes.curve((0, -jet_height), (side * 8, -jet_height - 4), (side * 12, -44)), WHITE, 1.6,
