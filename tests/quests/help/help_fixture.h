@@ -15,6 +15,7 @@
 #include "objects/buildings/building_requests.h"
 #include "play/camera/area_manager.h"
 #include "quests/book/quest_book_requests.h"
+#include "quests/help/help_ports.h"
 #include "quests/help/quest_help.h"
 #include "tests/board/board_fixture.h"
 #include "tests/play/camera/camera_fixture.h"
@@ -76,6 +77,17 @@ public:
     State CrabSpotState() const override { return state; }
 
     State state = State::IDLE;
+};
+
+/// Stands in for the travel map while it lives, and writes down each way there that help asks for: the
+/// learn's type and kind, as "1 ra_jam".
+struct RecordedTravelMap final : Object, TravelMap {
+    RecordedTravelMap() { Port<TravelMap>::Provide(*this); }
+    void SwitchToTravelScene(const TravelLearn& learn) override {
+        learns.push_back(fmt::format("{} {}", static_cast<int>(learn.type), learn.kind));
+    }
+    int JourneyKcal() const override { return 0; }
+    std::vector<std::string> learns;
 };
 
 /// The board as the loaded level gives it.

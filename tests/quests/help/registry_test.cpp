@@ -105,22 +105,17 @@ TEST_F(RegistryTest, EveryActionWithHelpHasItsCaptionAndTheOthersShowTheFirstCap
 // In a valley that holds nothing, help with every deed that the quests hear still leads to where the player
 // can act: a dialog, a pointer, the travel map, or a message whose button leads on.
 TEST_F(RegistryTest, EveryReportedActionLeadsWhereThePlayerCanAct) {
-    struct Map final : Object, TravelMap {
-        Map() { Port<TravelMap>::Provide(*this); }
-        void SwitchToTravelScene(const TravelLearn&) override { ++switches; }
-        int JourneyKcal() const override { return 0; }
-        int switches = 0;
-    } map;
+    RecordedTravelMap map;
     struct UnbuiltHouses final : Object, GuestHouses {
         UnbuiltHouses() { Port<GuestHouses>::Provide(*this); }
         std::vector<GuestHouseState> Houses() const override { return {{"bl_violet_guest_house", 0, 3}}; }
         std::optional<int> HouseLevel(std::string_view) const override { return 0; }
         void Upgrade(std::string_view) override {}
     } houses;
-    const auto ledOn = [&] { return !Asked().empty() || help->LearnArrowCount() > 0 || map.switches > 0; };
+    const auto ledOn = [&] { return !Asked().empty() || help->LearnArrowCount() > 0 || !map.learns.empty(); };
     for (const auto& [action, kind] : ReportedActions()) {
         SCOPED_TRACE(action + " " + kind);
-        map.switches = 0;
+        map.learns.clear();
         help->RunHelp(action, kind);
         RunFrames();
         bool led = ledOn();

@@ -267,19 +267,11 @@ TEST_F(RoutesTest, HelpWithAGoodLeadsWhereItCanBeBoughtNowAndToAStallOnlyWhenItS
 }
 
 TEST_F(RoutesTest, TravelRoutesNeedTheMap) {
-    struct Map final : Object, TravelMap {
-        Map() { Port<TravelMap>::Provide(*this); }
-        void SwitchToTravelScene(const TravelLearn& learn) override {
-            learns.push_back(fmt::format("{} {}", static_cast<int>(learn.type), learn.kind));
-        }
-        int JourneyKcal() const override { return 0; }
-        std::vector<std::string> learns;
-    };
     help->RunHelp("ac_go_travel", "");
     RunFrames();
     // Without a map the button leads nowhere, and nothing breaks.
     Answer(MessageDialog::Retval::RT_YES);
-    Map map;
+    RecordedTravelMap map;
     help->RunHelp("ac_go_travel", "");
     RunFrames();
     EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_go")));
@@ -299,14 +291,7 @@ TEST_F(RoutesTest, TravelRoutesNeedTheMap) {
 }
 
 TEST_F(RoutesTest, ProvisionsAreMadeOfADishHeldElseOneIsCookedFirst) {
-    struct Map final : Object, TravelMap {
-        Map() { Port<TravelMap>::Provide(*this); }
-        void SwitchToTravelScene(const TravelLearn& learn) override {
-            learns.push_back(fmt::format("{} {}", static_cast<int>(learn.type), learn.kind));
-        }
-        int JourneyKcal() const override { return 0; }
-        std::vector<std::string> learns;
-    } map;
+    RecordedTravelMap map;
     const HelpTarget kcal{.action = "ac_make_kcal", .count = 30};
     // No dish held: the map would offer only cards that cannot be used, so the kitchen comes first.
     EXPECT_EQ(help->GetIndex(kcal), 16);
