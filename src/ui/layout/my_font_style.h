@@ -17,7 +17,8 @@ public:
     const TextLook& Text_Moonlight() const { return m_Text_Moonlight; }
     const TextLook& Header_Dialog() const { return m_Header_Dialog; }
     const TextLook& Label_Button() const { return m_Label_Button; }
-    /// What a task's floating tool effect is made from. Empty until the scene that has one sets it.
+    /// What the floating message of a tool's free step is made from: gold letters that darken toward the
+    /// baseline, apart from the green and red amounts that float beside them.
     const NodeTemplate& GradientToolEffectTemplate() const { return m_GradientToolEffectTemplate; }
 
 private:
@@ -27,7 +28,9 @@ private:
     TextLook m_Text_Moonlight{Color::Hex(0xeaf4ff), Color::Hex(0xb9d3f2), Color::Hex(0x2c4266), 0.11f};
     TextLook m_Header_Dialog = ui::kTitleLook;
     TextLook m_Label_Button = ui::kLightLook;
-    NodeTemplate m_GradientToolEffectTemplate;
+    NodeTemplate m_GradientToolEffectTemplate = BuildGradientToolEffect;
+
+    static void BuildGradientToolEffect(Node& popUp);
 };
 
 }  // namespace quoffles

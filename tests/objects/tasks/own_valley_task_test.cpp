@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/text/label.h"
 #include "objects/tasks/instant_task.h"
+#include "sdk/lang/lang.h"
 #include "tests/objects/active/active_fixture.h"
+#include "ui/floating/fade_away.h"
+#include "ui/layout/my_font_style.h"
 
 namespace quoffles {
 namespace {
@@ -45,6 +49,29 @@ TEST_F(TaskTest, EveryThirdUseBringsAFreeStepAndEachStepReservesOnePointOfExperi
     EXPECT_EQ(Exp().Commited(), 5);
     ExpectSettled(Energy());
     ExpectSettled(Exp());
+}
+
+TEST_F(TaskTest, TheFreeStepFloatsItsMessageInTheFontStylesGoldGradient) {
+    FadeAway& floating = FadeAway::AddTo(Root());
+    const MyFontStyle& style = Root().AddChild("Styles").Add<MyFontStyle>();
+    Start();
+    Stump& stump = MakeStump();
+    stump.m_Steps = 5;
+    const auto shown = [&floating] {
+        std::vector<const Label*> labels;
+        for (const Label* label : floating.GetNode().FindAllInChildren<Label>())
+            if (label->Text() == Lang::GetString("tool_effect")) labels.push_back(label);
+        return labels;
+    };
+    for (int tap = 0; tap < 2; ++tap) stump.Action();
+    EXPECT_THAT(shown(), testing::IsEmpty());
+
+    stump.Action();  // the third use brings the free step
+    const std::vector<const Label*> labels = shown();
+    ASSERT_THAT(labels, testing::SizeIs(1));
+    const Node& made = Root().AddChild("Made", style.GradientToolEffectTemplate());
+    EXPECT_EQ(labels.front()->Look(), made.Require<Label>().Look());
+    EXPECT_TRUE(labels.front()->Look().fillBottom) << "a gradient";
 }
 
 TEST_F(TaskTest, ABonusWithNoStepLeftWaitsForTheNextTaskAndCancellingGivesBackEveryUnexecutedStep) {
