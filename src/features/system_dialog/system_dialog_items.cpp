@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "core/clock/game_clock.h"
 #include "core/data/events/game_events.h"
 #include "core/values/current_event.h"
 #include "core/values/kinds.h"
@@ -239,13 +238,13 @@ std::string SystemDialog::BeeText() {
         lines.push_back(fmt::format("Current Season ID: {0} (ADMIN SKIPPED: {1})", season->id, skipped));
         lines.push_back("Season start: " + ConvertUnixTime(season->dateStart));
         lines.push_back("Season end: " + ConvertUnixTime(season->dateFinish));
-        int now = 0;
+        // Counted from the server's time; without it the end's distance is not known.
         try {
-            now = Utils::ServerTime();
-        } catch (const std::exception&) {
+            lines.push_back("Time left: " +
+                            Lang::GetTimeDesc(static_cast<int>(bees.SeasonTimeLeft()), true, false));
+        } catch (const std::exception& error) {
+            lines.push_back(fmt::format("Time left: unknown ({})", error.what()));
         }
-        lines.push_back("Time left: " +
-                        Lang::GetTimeDesc(static_cast<int>(season->dateFinish) - now, true, false));
     } else {
         lines.push_back(fmt::format("Current Season ID: NULL (ADMIN SKIPPED: {0})", skipped));
     }

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/clock/game_clock.h"
+#include "engine/platform/preferences.h"
+#include "features/system_dialog/system_dialog.h"
 #include "save/texts/file_crypt.h"
+#include "sdk/lang/lang.h"
 #include "tests/features/bee_garden/bee_fixture.h"
 
 namespace quoffles {
@@ -64,6 +68,16 @@ TEST_F(BeeTest, ARuinedOrUpgradedGardenHasNoZeroSeason) {
     EXPECT_EQ(bees.SeasonId(), 1);
     EXPECT_FALSE(bees.ZeroSeason());
     EXPECT_EQ(bees.BuildingLevel(), garden.BuildingLevel());
+}
+
+TEST_F(BeeTest, TheAdminPanelCountsTheSeasonDownAndSaysWhenTheServersTimeIsNotKnown) {
+    AddGarden("finished", 1);
+    Launch();
+    EXPECT_THAT(SystemDialog::BeeText(),
+                HasSubstr("\nTime left: " + Lang::GetTimeDesc(18 * kDay, true, false)));
+
+    Service<Preferences>().Remove(Utils::kSavedServerTime);
+    EXPECT_THAT(SystemDialog::BeeText(), HasSubstr("\nTime left: unknown (")) << "not a count from 1970";
 }
 
 TEST_F(BeeTest, ASeasonsEndMailsTheReachedRewardsNotTakenAndTheTravelAndStartsAfresh) {
