@@ -69,7 +69,7 @@ Task<> SystemDialog::RequestSaves() {
         std::ranges::sort(names);
         SavesList = std::move(names);
         m_SaveInputFilter->SetInteractable(true);
-        m_SaveLabel->SetText(EscapeMarkup("Введите название сейва"));
+        m_SaveLabel->SetText(EscapeMarkup("Enter the save's name"));
         OnChangeSaveFilterHandler(m_SaveInputFilter->Text());
     } catch (const TaskCancelled&) {
         throw;
@@ -108,7 +108,7 @@ void SystemDialog::OnLoadSave(FilteredItem& item) {
         Floating(kLoggedInRefusal);
         return;
     }
-    const std::string name = item.kind();
+    const std::string& name = item.kind();
     if (name.empty()) {
         Floating(kEnterFileName);
         return;
@@ -172,10 +172,10 @@ void SystemDialog::OnAdminLoginButtonClick() {
 }
 
 void SystemDialog::OnAdminLogoutButtonClick() {
-    const auto dialog = DialogManager::CreateMessageDialog("Админский logout",
-                                                           "Хотите выйти и сохранить прогресс пользователя?");
+    const auto dialog =
+        DialogManager::CreateMessageDialog("Admin logout", "Log out and save the player's progress?");
     if (!dialog) return;
-    dialog->AddOKButton("OK").AddNOButton("NO").AddCustomButton("Отмена", MessageRetval::RT_CUSTOM_1);
+    dialog->AddOKButton("OK").AddNOButton("NO").AddCustomButton("Cancel", MessageRetval::RT_CUSTOM_1);
     dialog->Show([this](const MessageRetval& retval) {
         if ((retval == MessageRetval::RT_YES || retval == MessageRetval::RT_NO) &&
             GameStateService::HasInstance()) {

@@ -331,7 +331,7 @@ bool Hedgehog::UpdatePathResult() {
         return false;
     }
     if (!m_FindPath->IsError()) return false;
-    Log::Warning("Путь не найден");
+    Log::Warning("No path found");
     m_WaitPath = false;
     if (m_GoToAction) {
         m_GoToAction = false;

@@ -90,12 +90,12 @@ Task<> GameStateService::RunAdminLogin(AuthInfo auth, std::string userId) {
         // The viewed player's waiting web-shop payments stay theirs: they are not fetched for crediting here.
         const RemotingAPI::ServerResponseData reply = co_await RemotingAPI::FetchUserValley(auth, false);
         if (IsBlank(reply.data)) {
-            Alert("Пустая ферма");
+            Alert("Empty valley");
             co_return;
         }
         const auto farm = FromJsonText<std::optional<RemoteFarmSerializationData>>(reply.data);
         if (!farm || farm->desc.level == 0) {
-            Alert("Пустая ферма после десериализации");
+            Alert("Empty valley after reading it");
             co_return;
         }
         m_AdminLogin = userId;

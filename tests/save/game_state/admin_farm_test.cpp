@@ -139,7 +139,7 @@ TEST_F(AdminFarmTest, OnlyAnOpenGateStoresOrLoads) {
 TEST_F(AdminFarmTest, LoggingInShowsAnotherPlayersValleyUntilLogout) {
     State().AdminLoginWithUserID("farm-2::device-2::social-2");
     RunFrames(3);
-    EXPECT_THAT(m_Notices.heard, ElementsAre("alert: Пустая ферма"));
+    EXPECT_THAT(m_Notices.heard, ElementsAre("alert: Empty valley"));
     EXPECT_EQ(State().AdminLogin(), "");
 
     m_Farms["farm-2"] = Valley(9, "Gold:500");
