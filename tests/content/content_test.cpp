@@ -183,13 +183,17 @@ TEST_F(ContentTest, FindsAnOpenerWithoutItsLevelAndABuildingThatItsLevelCannotWa
             << "it stands where it opens";
 }
 
-TEST_F(ContentTest, FindsToolTypesWithoutTheirFirstLevel) {
+TEST_F(ContentTest, FindsToolTypesThatMissALevel) {
     Json rows = Json::Parse(m_Shipped.Read(Data::TableFile("tools")));
-    std::erase_if(rows.AsArray(), [](const Json& row) { return row["kind"].AsText() == "axe"; });
+    std::erase_if(rows.AsArray(), [](const Json& row) {
+        return row["kind"].AsText() == "axe" || row["kind"].AsText() == "pickaxe_1";
+    });
     m_Shipped.Put(Data::TableFile("tools"), rows.Dump());
 
-    EXPECT_THAT(Check(Read()),
-                testing::Contains("content/tables/tools.json: the tool type 'axe' has no row of level 0"));
+    EXPECT_THAT(
+        Check(Read()),
+        testing::IsSupersetOf({"content/tables/tools.json: the tool type 'axe' has no row of level 0",
+                               "content/tables/tools.json: the tool type 'pickaxe' has no row of level 1"}));
 }
 
 TEST_F(ContentTest, FindsABackpackLevelWithoutItsTrader) {
@@ -355,8 +359,11 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
     PlantRow("researches",
              R"({"kind": "rs_planted", "building": "bl_science_machine", "requirements": "level 2",
                                "price": "ra_crystal 2"})");
-    PlantRow("tools", R"({"kind": "axe_planted", "type": "axe", "level": 5, "requirements": "level 3",
+    PlantRow("tools", R"({"kind": "axe_planted", "type": "axe", "level": 1, "requirements": "level 3",
                           "price": "ra_emerald 1; ra_wood 5; 20C"})");
+    // The forge makes the keen axe from level 8 on, and only after the axe below it.
+    PlantRow("quests", R"({"name": "plantedToolEarly", "level": 2,
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_make_rare", "kind": "axe_2", "count": 1}]})");
     // A quest's prize comes once: enough to pay for a repair, not for a recipe.
     PlantRow("rare_items", R"({"kind": "ra_planted_gift", "type": "Craft", "sellPrice": "2C"})");
     PlantRow("quests", R"({"name": "plantedGiver", "prize": ["ra_planted_gift 3"],
@@ -397,6 +404,9 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
                          "ra_emerald comes at level [0-9]+"),
             MatchesRegex(".*quests.json, row 4 \\(plantedEarly\\), member targets\\[0\\]: opens at level "
                          "2, but ra_emerald comes at level [0-9]+"),
+            MatchesRegex(
+                ".*\\(plantedToolEarly\\), member targets\\[0\\]: opens at level 2, but axe_2 comes at "
+                "level ([89]|[1-9][0-9])"),
             EndsWith(
                 "(plantedFishing), member targets[0]: opens at level 2, but bl_fishing_tackle cannot be had "
                 "outside timed events")}));

@@ -16,6 +16,7 @@
 #include "core/data/items/supplies.h"
 #include "core/data/production/crafts.h"
 #include "core/data/production/researches.h"
+#include "core/data/production/tools.h"
 #include "core/data/rewards/drops.h"
 #include "core/data/social/requested_gifts.h"
 #include "core/level/shipped_level.h"
@@ -185,6 +186,13 @@ int Reach::CraftOpens(const Data::CraftItem& craft) const {
     return std::max(Opens(craft.requirements), Building(craft.building));
 }
 
+int Reach::ToolOpens(const Data::ToolItem& tool) const {
+    if (tool.level == 0) return 1;
+    const Data::ToolItem* below = DataRegistry::Tools().FindFirst(
+        [&tool](const Data::ToolItem& row) { return row.type == tool.type && row.level == tool.level - 1; });
+    return std::max({Opens(tool.requirements), Building("bl_forge"), below ? Have(below->kind) : kNever});
+}
+
 bool Reach::Settle() {
     bool fell = false;
     const auto costs = [this](std::span<const NKind> amounts) {
@@ -239,6 +247,10 @@ bool Reach::Settle() {
         fell = Once(craft.kind, std::max(CraftOpens(craft), costs(craft.ingridients))) || fell;
         fell = Steadily(craft.kind, std::max(CraftOpens(craft), steadyCosts(craft.ingridients))) || fell;
     }
+
+    // A player owns the first level of every tool, and the forge makes each next one once.
+    for (const Data::ToolItem& tool : DataRegistry::Tools().Items())
+        fell = Once(tool.kind, std::max(ToolOpens(tool), costs(tool.price))) || fell;
 
     // The garden: seeds, trees and beds from the shop, and what they bear.
     for (const Data::PlantItem& plant : DataRegistry::Plants().Items()) {

@@ -13,6 +13,7 @@ namespace quoffles {
 namespace Data {
 struct BuildingItem;
 struct CraftItem;
+struct ToolItem;
 }  // namespace Data
 
 /// A building of a timed event: one that fishes, the tiger, the bees, the guest houses and the event station.
@@ -20,9 +21,10 @@ bool IsOfTimedEvent(const Data::BuildingItem& building);
 
 /// The lowest player level from which each thing can be had in the ordinary game, that is without a timed
 /// event, without gold and without luck in a friend's valley: what the garden grows, the valley's garbage and
-/// mines drop, the recipes make, the shop sells for coins, the mailbox's friends send, the quests give and
-/// the new valley holds. It follows the areas as they open, the buildings as their area opens and their
-/// requirements are met, the researches, and the quests as their level comes and those before them end.
+/// mines drop, the recipes make, the forge makes, the shop sells for coins, the mailbox's friends send, the
+/// quests give and the new valley holds. It follows the areas as they open, the buildings as their area opens
+/// and their requirements are met, the researches, and the quests as their level comes and those before them
+/// end.
 ///
 /// It reads the registered tables and the shipped valley. What can never be had is at `kNever`.
 class Reach {
@@ -44,6 +46,8 @@ public:
     int Opens(const Requirements& requirements) const;
     /// When the recipe shows in its building, whatever its ingredients.
     int CraftOpens(const Data::CraftItem& craft) const;
+    /// When the forge offers the tool, whatever its price: the level below it must be owned first.
+    int ToolOpens(const Data::ToolItem& tool) const;
     /// When the quest can open, by its level and those of the quests before it.
     int Quest(std::string_view name) const;
 

@@ -221,18 +221,17 @@ void ReplacementsComeAfterSteps(const Content&, Faults& faults) {
     }
 }
 
-// A player owns level 0 of every tool from the start, and the forge offers the next level from there.
-void ToolTypesBeginAtLevelZero(const Content&, Faults& faults) {
-    Names types;
-    Names started;
-    for (const Data::ToolItem& tool : DataRegistry::Tools().Items()) {
-        types.insert(tool.type);
-        if (tool.level == 0) started.insert(tool.type);
-    }
-    for (const std::string& type : types) {
-        if (!started.contains(type))
-            faults.push_back(fmt::format("{}: the tool type '{}' has no row of level 0",
-                                         Data::TableFile(Data::Tools::kName), type));
+// A player owns level 0 of every tool from the start, and the forge offers each next level from there, so a
+// level without the one below it is never offered.
+void ToolLevelsRiseByOne(const Content&, Faults& faults) {
+    std::map<std::string, std::set<int>, std::less<>> levels;
+    for (const Data::ToolItem& tool : DataRegistry::Tools().Items()) levels[tool.type].insert(tool.level);
+    for (const auto& [type, held] : levels) {
+        for (int level = 0; level < *held.rbegin(); ++level) {
+            if (!held.contains(level))
+                faults.push_back(fmt::format("{}: the tool type '{}' has no row of level {}",
+                                             Data::TableFile(Data::Tools::kName), type, level));
+        }
     }
 }
 
@@ -664,8 +663,8 @@ void EverythingAskedCanBeHad(const Content& content, Faults& faults) {
     row = 0;
     for (const Data::ToolItem& tool : DataRegistry::Tools().Items()) {
         ++row;
-        demandAll(RowPlace(Data::Tools::kName, row, tool.kind) + ", member price",
-                  std::max(reach.Opens(tool.requirements), reach.Building("bl_forge")), tool.price);
+        demandAll(RowPlace(Data::Tools::kName, row, tool.kind) + ", member price", reach.ToolOpens(tool),
+                  tool.price);
     }
     row = 0;
     for (const Data::ResearchItem& research : DataRegistry::Get<Data::Researches>().Items()) {
@@ -695,13 +694,13 @@ void EverythingAskedCanBeHad(const Content& content, Faults& faults) {
         for (std::size_t i = 0; i < quest.targets.size(); ++i) {
             const Quests::QuestTarget live(quest.targets[i]);
             for (const StringId& id : live.Kinds()) {
-                const std::string kind = id.ToString();
+                const std::string& kind = id.ToString();
                 const bool object = Kinds::IsBuilding(kind);
                 const bool thing = Kinds::IsRare(kind) || Kinds::IsFruit(kind) || Kinds::IsFood(kind) ||
                                    Kinds::IsPlant(kind) || Kinds::IsFruitTree(kind) ||
                                    Kinds::IsFlowerbed(kind) || Kinds::IsGarbage(kind) ||
                                    Kinds::IsDecor(kind) || Kinds::IsTile(kind) || Kinds::IsFertilizer(kind) ||
-                                   Kinds::IsClothes(kind);
+                                   Kinds::IsClothes(kind) || DataRegistry::Tools().FindItem(kind);
                 if (!object && !thing) continue;
                 demand(QuestPlace(row, quest.name, fmt::format("targets[{}]", i)), reach.Quest(quest.name),
                        kind, object ? reach.Building(kind) : reach.Have(kind));
@@ -914,7 +913,7 @@ constexpr std::array kRules = {
     AreaBuildingsThatGoOpenTheirArea,
     BuildingsStandWhereTheirLevelReaches,
     ReplacementsComeAfterSteps,
-    ToolTypesBeginAtLevelZero,
+    ToolLevelsRiseByOne,
     NoGoldWhereNothingLogsIt,
     RecipesFitTheCraftDialog,
     EveryBackpackLevelHasATrader,
