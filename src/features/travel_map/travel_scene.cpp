@@ -277,6 +277,8 @@ void TravelScene::HideLearnArrow() {
 }
 
 Routine TravelScene::HideLearnArrowLater() {
+    // Its time counts from when the map is in sight, not from while it still fades in.
+    co_await Until([] { return SceneDirector::IsUncovered(); });
     co_await Seconds(kLearnArrowSeconds);
     m_LearnArrow->Hide();
 }

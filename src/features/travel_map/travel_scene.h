@@ -29,7 +29,7 @@ class TravelScene final : public Singleton<TravelScene>, public MapSaving {
 public:
     /// After the scene has started, the backpack is emptied this much later.
     static constexpr double kPurgeDelay = 0.3;
-    /// The learn arrow hides itself this long after it was last pointed.
+    /// The learn arrow hides itself this long after it was last pointed, or after the map came in sight.
     static constexpr double kLearnArrowSeconds = 3;
     /// What the map can change: the player's storage, the quests and the backpack.
     static constexpr SaveFlags kSaveFlags = SaveFlags::STORAGE | SaveFlags::QUESTS | SaveFlags::BACKPACK;

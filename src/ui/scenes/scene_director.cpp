@@ -144,6 +144,10 @@ bool SceneDirector::IsCovered() {
     return HasInstance() && !Instance()->m_Curtains->IsOpen();
 }
 
+bool SceneDirector::IsUncovered() {
+    return !HasInstance() || (Instance()->m_Curtains->IsOpen() && !Instance()->m_Curtains->IsCanvasShown());
+}
+
 void SceneDirector::ShowPreload() {
     if (HasInstance()) Instance()->m_Curtains->ShowCanvas();
 }

@@ -61,6 +61,8 @@ public:
     static void FadeIn();
     /// Also while it is on its way there.
     static bool IsCovered();
+    /// The screen is in sight and no fade is under way or waiting.
+    static bool IsUncovered();
     /// Shows the loading screen at once.
     static void ShowPreload();
     /// Shows the bar, filled from 0 to 1, in place of the waiting texts.

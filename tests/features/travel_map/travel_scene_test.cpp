@@ -24,6 +24,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/screen_lock_dialog.h"
+#include "ui/scenes/scene_director.h"
 
 namespace quoffles {
 namespace {
@@ -239,6 +240,23 @@ TEST_F(TravelSceneTest, TheLearnArrowPointsAtTheAskedButtonAndHidesThreeSecondsA
     EXPECT_EQ(arrow.Target(), &scene.AddKCalButton().GetNode());
     scene.HideLearnArrow();
     EXPECT_FALSE(arrow.IsShown());
+}
+
+TEST_F(TravelSceneTest, TheLearnArrowsTimeCountsFromWhenTheMapHasFadedIn) {
+    SceneDirector::AddTo(Root());
+    SceneDirector::ShowPreload();
+    TravelScene& scene = Open();
+    scene.ShowLearnArrow(TravelLearn::Travel());
+    RunSeconds(TravelScene::kLearnArrowSeconds + 1);
+    EXPECT_TRUE(scene.LearnArrow().IsShown()) << "the map is still covered";
+
+    SceneDirector::FadeIn();
+    RunFrames();
+    ASSERT_FALSE(SceneDirector::IsUncovered());
+    RunSeconds(TravelScene::kLearnArrowSeconds);
+    EXPECT_TRUE(scene.LearnArrow().IsShown()) << "the fade took some of the time";
+    RunSeconds(1);
+    EXPECT_FALSE(scene.LearnArrow().IsShown());
 }
 
 TEST_F(TravelSceneTest, TheMapsHedgehogWearsWhatTheSavedOneWears) {
