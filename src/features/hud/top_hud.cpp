@@ -73,9 +73,7 @@ ui::Element CounterButton(std::string name, std::string_view icon, Handle<ui::Ba
 TopHudController& TopHudController::AddTo(Node& root) {
     using namespace ui;
     Node& canvas = AddInterfaceCanvas(root, "TopHud", kSortOrder);
-    Node& safe = canvas.AddChild("Safe");
-    safe.Add<Box>().Stretch();
-    safe.Add<SafeArea>();
+    Node& safe = SafeArea::AddTo(canvas);
     TopHudController& hud = canvas.Add<TopHudController>();
     hud.m_SafeArea = safe;
 

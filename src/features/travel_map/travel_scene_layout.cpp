@@ -49,9 +49,7 @@ TravelScene& TravelScene::AddTo(Node& root) {
     TravelMapPicture::AddTo(map);
 
     Node& canvas = AddInterfaceCanvas(root, "TravelHud", kControlsOrder);
-    Node& safe = canvas.AddChild("Safe");
-    safe.Add<Box>().Stretch();
-    safe.Add<SafeArea>();
+    Node& safe = SafeArea::AddTo(canvas);
     TravelScene& scene = canvas.Add<TravelScene>();
 
     Node& top =

@@ -66,9 +66,7 @@ Node& MoveHelpContent(Node& parent) {
 
 QuestManager& BuildQuestHud(Node& root) {
     Node& canvas = AddInterfaceCanvas(root, "QuestHud", kQuestHudSortOrder);
-    Node& safe = canvas.AddChild("Safe");
-    safe.Add<Box>().Stretch();
-    safe.Add<SafeArea>();
+    Node& safe = SafeArea::AddTo(canvas);
     QuestList& list = QuestList::AddTo(safe);
 
     Node& corner = safe.AddChild("QuestBubblePanel");

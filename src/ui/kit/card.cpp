@@ -51,9 +51,7 @@ Card& Card::AddTo(Node& parent, CardSize size) {
         made = &card;
         card.m_Size = size;
 
-        Node& safe = node.AddChild("Safe");
-        safe.Add<Box>().Stretch();
-        safe.Add<SafeArea>();
+        Node& safe = SafeArea::AddTo(node);
         safe.Add<StackLayout>(kVertical, 0);
 
         Node& sheet = safe.AddChild("Sheet");

@@ -2,9 +2,17 @@
 
 #include "engine/base/log.h"
 #include "engine/runtime/time.h"
+#include "engine/widgets/box.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
+
+Node& SafeArea::AddTo(Node& parent) {
+    Node& safe = parent.AddChild("Safe");
+    safe.Add<Box>().Stretch();
+    safe.Add<SafeArea>();
+    return safe;
+}
 
 bool SafeArea::BottomZone() {
     if (!OrientationService::HasInstance()) return false;

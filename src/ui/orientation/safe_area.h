@@ -11,6 +11,9 @@ public:
     explicit SafeArea(bool conformX = true, bool conformY = true)
         : m_ConformX(conformX), m_ConformY(conformY) {}
 
+    /// A child "Safe" of `parent`, which covers the screen, fitted to the safe area.
+    static Node& AddTo(Node& parent);
+
     /// Whether the safe area ends short of the screen's height. The HUD picks its offsets by this.
     static bool BottomZone();
 

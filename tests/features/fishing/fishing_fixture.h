@@ -60,19 +60,16 @@ protected:
     }
 
     FishingBuilding& Tackle(std::string params = R"({"state":"finished"})") {
-        auto record = std::make_shared<LevelObject>(
-            LevelObject::Create("bl_fishing_tackle", {100, 110}, std::move(params)));
-        BoardObjectFactory factory(m_Water.board, m_Water.parent, ValleyMode::SELF,
-                                   &Service<ImportLevelData>());
-        auto& building = dynamic_cast<FishingBuilding&>(BuildingFactory::Create(factory, std::move(record)));
-        building.Restore();
-        m_Water.board.AddBoardObject(building);
-        return building;
+        return PlaceBuilding("bl_fishing_tackle", {100, 110}, std::move(params));
     }
 
     FishingBuilding& CrabTraps(std::string params = R"({"state":"finished"})") {
-        auto record = std::make_shared<LevelObject>(
-            LevelObject::Create("bl_crab_traps", {144, 222}, std::move(params)));
+        return PlaceBuilding("bl_crab_traps", {144, 222}, std::move(params));
+    }
+
+    /// A building restored from its record, as a loaded valley places it.
+    FishingBuilding& PlaceBuilding(std::string_view kind, Cell cell, std::string params) {
+        auto record = std::make_shared<LevelObject>(LevelObject::Create(kind, cell, std::move(params)));
         BoardObjectFactory factory(m_Water.board, m_Water.parent, ValleyMode::SELF,
                                    &Service<ImportLevelData>());
         auto& building = dynamic_cast<FishingBuilding&>(BuildingFactory::Create(factory, std::move(record)));

@@ -52,9 +52,7 @@ ui::Element Amount(std::string name, std::string_view icon, Handle<Label>& label
 FriendFarmTopHudController& FriendFarmTopHudController::AddTo(Node& root) {
     using namespace ui;
     Node& canvas = AddInterfaceCanvas(root, "FriendTopHud", kSortOrder);
-    Node& safe = canvas.AddChild("Safe");
-    safe.Add<Box>().Stretch();
-    safe.Add<SafeArea>();
+    Node& safe = SafeArea::AddTo(canvas);
     FriendFarmTopHudController& hud = canvas.Add<FriendFarmTopHudController>();
 
     std::vector<Handle<Node>> pips(kActionPoints);
