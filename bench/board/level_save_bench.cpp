@@ -59,7 +59,7 @@ void SaveOneChangedObject(benchmark::State& state) {
     engine.RunFrame(1.0 / 30);
 
     int step = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         moved.SetPosition({100 + (++step % 2), 100});
         engine.RunFrame(1.0 / 30);
         manager.Save(manager.GetSerializationData(board, true));
@@ -81,7 +81,7 @@ void FrameOfAQuietBoard(benchmark::State& state) {
         rock.Restore();
         board.AddBoardObject(rock);
     }
-    for (auto _ : state) engine.RunFrame(1.0 / 30);
+    for ([[maybe_unused]] auto _ : state) engine.RunFrame(1.0 / 30);
 }
 BENCHMARK(FrameOfAQuietBoard)->Arg(500)->Arg(20'000)->Unit(benchmark::kMicrosecond);
 

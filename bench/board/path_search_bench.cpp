@@ -35,7 +35,7 @@ void Search(benchmark::State& state, Cell from, Cell to, bool enclose) {
     }
     PathSearch search;
     PathSearch::Outcome outcome{};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         search.Prepare(*grid, from, to);
         outcome = search.Run();
         benchmark::DoNotOptimize(outcome);

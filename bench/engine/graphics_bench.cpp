@@ -56,7 +56,7 @@ void BuildSwayingField() {
 void UpdateAndBatchSprites(benchmark::State& state) {
     Engine engine;
     BuildSwayingField();
-    for (auto _ : state) engine.RunFrame(kStep);
+    for ([[maybe_unused]] auto _ : state) engine.RunFrame(kStep);
     const DrawList& frame = Service<Renderer>().Frame();
     state.counters["on_screen"] = static_cast<double>(frame.Vertices().size()) / 4;
     state.counters["batches"] = static_cast<double>(frame.Batches().size());
@@ -66,7 +66,7 @@ BENCHMARK(UpdateAndBatchSprites)->Unit(benchmark::kMillisecond);
 void TakeScreenshot(benchmark::State& state) {
     Engine engine;
     BuildSwayingField();
-    for (auto _ : state) benchmark::DoNotOptimize(Rasterize(Service<Renderer>().Frame()));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Rasterize(Service<Renderer>().Frame()));
 }
 BENCHMARK(TakeScreenshot)->Unit(benchmark::kMillisecond);
 
@@ -80,7 +80,7 @@ void QueryHitShapes(benchmark::State& state) {
     shapes.Nearest({});
 
     int step = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         step = (step + 7919) % 20'000;
         walker.SetPosition(Vec2(step % 200, step / 200));
         benchmark::DoNotOptimize(shapes.Nearest({.point = walker.Position(), .radius = 0.25f}));

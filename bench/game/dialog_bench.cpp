@@ -26,7 +26,7 @@ void OpenEachDialogTheFirstTime(benchmark::State& state) {
     BenchGame game({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
     Driver& driver = game.GetDriver();
     std::vector<Opening> openings;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const std::type_info* request : DialogManager::Instance()->RoutedRequests()) {
             const auto sample = RouteSamples().find(*request);
             if (sample == RouteSamples().end()) continue;
@@ -51,6 +51,7 @@ void OpenEachDialogTheFirstTime(benchmark::State& state) {
     }
     std::ranges::sort(openings, std::ranges::greater{}, &Opening::milliseconds);
     std::vector<double> times;
+    times.reserve(openings.size());
     for (const Opening& opening : openings) times.push_back(opening.milliseconds);
     const FrameSpread spread = SpreadOf(times);
     state.counters["dialogs"] = static_cast<double>(openings.size());

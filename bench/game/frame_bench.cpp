@@ -99,7 +99,7 @@ void Pan(benchmark::State& state, BenchGame& game, std::optional<Vec3> spot = {}
     std::vector<double> calls;
     std::vector<double> quads;
     int step = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const float turn = static_cast<float>(++step) * 0.05f;
         const Vec2 point = centre + kReach * Vec2(std::cos(turn), std::sin(turn));
         frames.push_back(SecondsOf([&] { driver.MoveTo(point); }) * 1000);
@@ -186,7 +186,7 @@ void IdleFrame(benchmark::State& state) {
     std::vector<double> frames;
     std::vector<double> allocations;
     std::vector<double> layouts;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const std::uint64_t allocated = AllocationsOnThisThread();
         const std::uint64_t laidOut = Service<LayoutSystem>().LayoutsRun();
         frames.push_back(TimedFrame(driver));
@@ -216,7 +216,7 @@ void Minimised(benchmark::State& state) {
     driver.Pause();
     int drawn = 0;
     Engine::Current().On(Phase::Draw).Connect(game.GetDriver(), [&] { ++drawn; });
-    for (auto _ : state) Engine::Current().RunFrame(Driver::kStep);
+    for ([[maybe_unused]] auto _ : state) Engine::Current().RunFrame(Driver::kStep);
     state.counters["frames_drawn"] = drawn;
     driver.Resume();
     state.counters["frames_drawn_after_resume"] = drawn;

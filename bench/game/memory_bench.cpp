@@ -48,7 +48,7 @@ void LaunchToTheFirstFrameOfTheValley(benchmark::State& state) {
     }
     std::vector<double> seconds;
     std::vector<double> frames;
-    for (int run = 0; auto _ : state) {
+    for (int run = 0; [[maybe_unused]] auto _ : state) {
         if (!again) options.launch.dataDir = folder.Path(fmt::format("new{}", run++));
         const auto start = std::chrono::steady_clock::now();
         Driver driver(QuofflesGame(), options);
@@ -102,7 +102,7 @@ void CloseUp(Driver& driver, ResidentTextures& textures) {
 }
 
 void HeapAndTextures(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         BenchGame game;
         Driver& driver = game.GetDriver();
         ResidentTextures usual;
@@ -147,7 +147,7 @@ void Trip(Driver& driver) {
 }
 
 void GrowthOverTripsAndRestarts(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         BenchGame game;
         Driver& driver = game.GetDriver();
         ResidentTextures textures;

@@ -22,7 +22,7 @@ void LocalSaveOfEverything(benchmark::State& state) {
     const GameStateService& saving = *GameStateService::Instance();
     std::vector<double> staging;
     std::vector<double> committing;
-    for (int step = 0; auto _ : state) {
+    for (int step = 0; [[maybe_unused]] auto _ : state) {
         if (!FS::Transaction::IsOpen()) FS::Transaction::Begin();
         staging.push_back(SecondsOf([&] { saving.SaveGameLocal(SaveFlags::ALL); }) * 1000);
         // Something has always changed, so that the commit builds the image anew, as it does in play.

@@ -29,7 +29,7 @@ void FillContainer(std::int64_t objects) {
 void StageOneObject(benchmark::State& state) {
     const Engine engine;
     FillContainer(state.range(0));
-    for (auto _ : state) FileCrypt::WriteAllText("save/objects/7.json", kObjectText);
+    for ([[maybe_unused]] auto _ : state) FileCrypt::WriteAllText("save/objects/7.json", kObjectText);
 }
 BENCHMARK(StageOneObject)->Arg(500)->Arg(20'000)->Unit(benchmark::kMicrosecond);
 
@@ -38,7 +38,7 @@ void StageEveryFeature(benchmark::State& state) {
     const Engine engine;
     FillContainer(500);
     const std::string text(8192, 'x');
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < 19; ++i) FileCrypt::WriteAllText(fmt::format("save/{}.sv", i), text);
     }
 }
@@ -48,7 +48,7 @@ BENCHMARK(StageEveryFeature)->Unit(benchmark::kMicrosecond);
 void CommitOneObject(benchmark::State& state) {
     const Engine engine;
     FillContainer(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         FileCrypt::WriteAllText("save/objects/7.json", kObjectText);
         Commit();
     }

@@ -57,7 +57,7 @@ void ScrollLongList(benchmark::State& state) {
     Box& content = panel.Container();
     float offset = 0;
     float way = kViewHeight * 1.5f * static_cast<float>(kStep);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (std::abs(offset + way) > reach) way = -way;
         offset += way;
         content.SetAnchoredY(middle + offset);

@@ -49,6 +49,7 @@ std::vector<Json> AnalyticsService::ReadLog() {
     std::vector<Transaction::Row> rows;
     m_Database.Transact([&](Transaction& db) { rows = db.Run("SELECT entry FROM log ORDER BY serial"); });
     std::vector<Json> log;
+    log.reserve(rows.size());
     for (const Transaction::Row& row : rows) log.push_back(Json::Parse(row[0]));
     return log;
 }

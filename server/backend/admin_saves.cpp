@@ -10,7 +10,7 @@ namespace {
 
 /// As many as an admin can look through, and no save larger than a game's whole file set.
 constexpr std::int64_t kMostListed = 500;
-constexpr std::size_t kLargestSave = 32 * 1024 * 1024;
+constexpr std::size_t kLargestSave = std::size_t{32} * 1024 * 1024;
 constexpr std::size_t kLongestText = 500;
 
 Bytes IdBytes(std::int64_t serial) {

@@ -26,7 +26,7 @@ std::optional<int> OrderOf(std::string_view receipt) {
         if (id.IsText()) return ParseNumber<int>(id.AsText());
         if (id.IsNumber()) return id.AsInt();
     } catch (const JsonError&) {
-        // No order.
+        return std::nullopt;  // not a receipt's text
     }
     return std::nullopt;
 }

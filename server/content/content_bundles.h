@@ -15,7 +15,7 @@ namespace quoffles::server {
 /// has got. Safe on any thread.
 class ContentBundles {
 public:
-    static constexpr std::size_t kPartSize = 64 * 1024;
+    static constexpr std::size_t kPartSize = std::size_t{64} * 1024;
 
     explicit ContentBundles(const std::string& folder) : m_Files(folder + "/content") {}
 

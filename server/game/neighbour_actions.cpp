@@ -22,6 +22,7 @@ ActionResult GetRandomIds(const ActionCall& call) {
         "AND id NOT IN (SELECT farm_id FROM bindings WHERE account_id = ?3) ORDER BY id",
         {call.caller.farmId, call.caller.deviceId, call.caller.accountId});
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const auto& row : rows) ids.push_back(row[0]);
     // By the moment and the caller, so that a driven run repeats.
     std::seed_seq seed{static_cast<std::uint64_t>(call.now.milliseconds),

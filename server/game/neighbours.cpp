@@ -74,9 +74,10 @@ std::string Neighbours::Valley(int index, const std::string& farmId) {
     std::array<bool, kPlots.size()> taken{};
     const int count = 6 + index % 5;
     for (int i = 0; i < count; ++i) {
-        const std::size_t plot = (static_cast<std::size_t>(index) * 7 + i * 5) % kPlots.size();
+        const auto step = static_cast<std::size_t>(i);
+        const std::size_t plot = (static_cast<std::size_t>(index) * 7 + step * 5) % kPlots.size();
         const Addition& addition =
-            kAdditions[(static_cast<std::size_t>(index) * 3 + i * 7) % kAdditions.size()];
+            kAdditions[(static_cast<std::size_t>(index) * 3 + step * 7) % kAdditions.size()];
         record(fmt::format("n{}_{}", index, i), addition.kind, addition.param, plot);
         taken[plot] = true;
     }

@@ -12,7 +12,7 @@ namespace {
 
 /// A name is a label, not a path, and a valley is no larger than a player's.
 constexpr std::size_t kLongestName = 200;
-constexpr std::size_t kLargestValley = 16 * 1024 * 1024;
+constexpr std::size_t kLargestValley = std::size_t{16} * 1024 * 1024;
 
 void CheckName(std::string_view filename) {
     if (IsBlank(filename)) throw Refusal("filename empty");

@@ -44,7 +44,7 @@ private:
     const Descriptor& m_Stop;
     Clock::time_point m_Deadline;
     std::size_t m_Allowance = 0;
-    std::array<char, 16 * 1024> m_Buffer;
+    std::array<char, std::size_t{16} * 1024> m_Buffer;
     ByteView m_Unread;
 };
 

@@ -7,7 +7,7 @@
 namespace quoffles::server {
 namespace {
 
-constexpr std::size_t kLargestHead = 32 * 1024;
+constexpr std::size_t kLargestHead = std::size_t{32} * 1024;
 
 class ClientStream final : public httplib::Stream {
 public:

@@ -74,8 +74,9 @@ void Database::Transact(const std::function<void(Transaction&)>& work) {
     const std::scoped_lock lock(m_Lock);
     try {
         return Attempt(work);
-    } catch (const Damage&) {
+    } catch (const Damage& damage) {
         // Only a fresh opening counts: another server may have set aside the file that was open.
+        Log::Info("{} looked damaged, and is opened afresh: {}", m_Path, damage.what());
     }
     try {
         return Attempt(work);

@@ -287,7 +287,9 @@ TEST_F(BakerTest, ContactSheetsShowTheChosenPictures) {
     Bake(true, "--sheets sheets --only coin");
     ASSERT_THAT(ListDiskFiles(m_Folder.Path("sheets")), ElementsAre("ui-1.png"));
     const Bitmap sheet = Bitmap::Decode(ReadDiskFile(m_Folder.Path("sheets/ui-1.png")));
-    EXPECT_EQ(std::count(sheet.Data(), sheet.Data() + sheet.Size().x * sheet.Size().y, kRed), 20 * 20);
+    EXPECT_EQ(std::count(sheet.Data(),
+                         sheet.Data() + static_cast<std::ptrdiff_t>(sheet.Size().x) * sheet.Size().y, kRed),
+              20 * 20);
 }
 
 TEST_F(BakerTest, ClipsBecomeLibrariesThatTheGameReads) {

@@ -17,8 +17,9 @@ enum class Form {
     Numbered,  ///< The next argument tells how many there are: "drop", 3 is drop1 to drop3.
 };
 
-/// A function that takes a name which must exist, or a class that is made from one.
-struct Taker {
+/// A function that takes a name which must exist, or a class that is made from one. Its members follow a
+/// call's reading, not their sizes.
+struct Taker {  // NOLINT(clang-analyzer-optin.performance.Padding)
     std::string_view name;
     std::size_t argument;
     Role role;

@@ -9,7 +9,6 @@
 namespace quoffles::server {
 namespace {
 
-using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr int kDay = 86'400;

@@ -42,6 +42,7 @@ TEST_F(ServerTest, APartIsWholeWhileItsBundleIsReplaced) {
     const std::string first(ContentBundles::kPartSize, '1'), second(ContentBundles::kPartSize, '2');
     m_Server->SetContentBundle("Image", first);
     std::vector<std::thread> clients;
+    clients.reserve(4);
     std::atomic<int> torn = 0;
     for (int i = 0; i < 4; ++i) {
         clients.emplace_back([&] {

@@ -75,6 +75,7 @@ TEST_F(GameServerTest, AnUnknownAccountIsAllottedOneIdForGood) {
 
 TEST_F(GameServerTest, CallsAtTheSameTimeAgree) {
     std::vector<std::future<Json>> calls;
+    calls.reserve(16);
     for (int i = 0; i < 16; ++i) {
         calls.push_back(
             std::async(std::launch::async, [this, i] { return Call("get", {"gc_a", std::to_string(i)}); }));

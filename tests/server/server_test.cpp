@@ -1,6 +1,8 @@
 #include "tests/server/server_test.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include <fmt/core.h>
 #include <netinet/in.h>
@@ -12,6 +14,10 @@
 namespace quoffles::server {
 
 RawClient::RawClient(int port, std::string_view bytes) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (m_Socket.Number() < 0) {
+        ADD_FAILURE() << "No socket: " << std::strerror(errno);
+        return;
+    }
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(m_Socket.Number(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     send(m_Socket.Number(), bytes.data(), bytes.size(), MSG_NOSIGNAL);

@@ -253,7 +253,8 @@ void PuzzlesService::CheckActivePuzzles() {
 }
 
 void PuzzlesService::RemoveActivePuzzle(const PuzzleSD& puzzle, bool isCompleted) {
-    const PuzzleSD removed = puzzle;
+    // A copy: `puzzle` may be one of the active ones, which the removal erases.
+    const PuzzleSD removed = puzzle;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!m_Data.activePuzzles) return;
     const auto erased =
         std::erase_if(*m_Data.activePuzzles, [&](const PuzzleSD& p) { return p.id == removed.id; });

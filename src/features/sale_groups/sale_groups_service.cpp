@@ -231,7 +231,8 @@ void SaleGroupsService::CheckActiveSaleGroups() {
 }
 
 void SaleGroupsService::RemoveActiveSaleGroup(const SaleGroupSD& saleGroup, bool isCompleted) {
-    const SaleGroupSD removed = saleGroup;
+    // A copy: `saleGroup` may be one of the active ones, which the removal erases.
+    const SaleGroupSD removed = saleGroup;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!m_Data.RemoveActiveSaleGroup(removed.id)) return;
     evActiveSaleGroupsChanged.RaiseGuarded(&removed);
     Corvane::SendEvent(isCompleted ? "SaleGroupDone" : "SaleGroupTimeOut", {{"kind", removed.kind}});

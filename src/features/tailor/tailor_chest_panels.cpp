@@ -144,6 +144,7 @@ void TailorCompetition_ChestInfoPanel::OnChangeLevel(bool isNext) {
 
 Element TailorCompetition_OpenChestPanel::Build(TailorCompetitionDialog& dialog) {
     std::vector<Element> items;
+    items.reserve(MAX_ITEMS_INDEX);
     for (int i = 0; i < MAX_ITEMS_INDEX; ++i)
         items.push_back(Views::NKindSlot().Named(fmt::format("Prize{}", i)).Hidden());
     return Column(Grid({3, 5}).Holding(std::move(items)).Gap(kSmallGap).Named("Prizes"),

@@ -65,6 +65,7 @@ std::vector<TailorOrder> TailorCompetitionOrderCreator::CreateOrders(
     if (labels.empty()) throw std::runtime_error("The tailor competition has no order labels");
     Service<Random>().Shuffle(labels);
     std::vector<TailorOrder> orders;
+    orders.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         orders.push_back(
             GenerateOrder(labels[static_cast<std::size_t>(i) % labels.size()], promotion, groups));
@@ -116,6 +117,7 @@ TailorOrder TailorCompetitionOrderCreator::GenerateOrder(std::string label,
         sum += count + item->festivalDifficulty;
     }
     std::vector<NKind> items;
+    items.reserve(picked.size());
     for (const auto& [item, count] : picked) items.push_back({item->kind, count});
     return {std::move(label), std::move(items), CalculateOrderReward(picked)};
 }

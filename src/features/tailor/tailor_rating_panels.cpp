@@ -123,6 +123,7 @@ float TailorCompetition_GroupPanel::Progress(int yarn, int first, int last) {
 
 Element TailorCompetition_GroupPanel::Build(TailorCompetitionDialog&) {
     std::vector<Element> rows;
+    rows.reserve(6);
     for (int i = 0; i < 6; ++i)
         rows.push_back(TailorCompetition_RatingItem::Template().Named(fmt::format("Rating{}", i)).Hidden());
     return Layers(Scroll(Column().Holding(std::move(rows)).Named("RatingContainer")).Fill(),
@@ -233,6 +234,7 @@ void TailorCompetition_GlobalItem::ClearAvatar3D() {
 
 Element TailorCompetition_GlobalPanel::Build(TailorCompetitionDialog& dialog) {
     std::vector<Element> rows;
+    rows.reserve(6);
     for (int i = 0; i < 6; ++i)
         rows.push_back(TailorCompetition_GlobalItem::Template().Named(fmt::format("Global{}", i)));
     const Element error = Column(EmptyNote("tailor_global_error"),

@@ -175,6 +175,7 @@ ExchangeSD TigerHouseService::GenerateNewExchange(int currentTime) const {
                         .endTime = currentTime + references->exchange_cooldown};
     for (int i = 0; i < references->exchange_orders_count; ++i) {
         std::vector<int> weights;
+        weights.reserve(eligible.size());
         for (const Data::TigerExchangeListItem* row : eligible) weights.push_back(row->prob);
         const bool drawable = std::ranges::any_of(weights, [](int weight) { return weight > 0; });
         if (!drawable) {
@@ -194,7 +195,8 @@ ExchangeSD TigerHouseService::GenerateNewExchange(int currentTime) const {
 }
 
 bool TigerHouseService::TryGenerateExchange(const ExchangeSD*& exchange) {
-    if ((exchange = ActiveExchange())) return false;
+    exchange = ActiveExchange();
+    if (exchange) return false;
     const ExchangeSD drawn = GenerateNewExchange(CurrentTime());
     if (drawn.slots->empty()) {
         exchange = nullptr;

@@ -22,6 +22,7 @@ const char* StatusOf(const Task<std::string>& task) {
     } catch (const TaskCancelled&) {
         return "canceled";
     } catch (...) {
+        return "faulted";
     }
     return "faulted";
 }

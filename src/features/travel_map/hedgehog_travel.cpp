@@ -55,7 +55,7 @@ void HedgehogTravel::Load() {
             if (!worn || !worn->IsText()) continue;
             if (const std::string& kind = worn->AsText(); !kind.empty()) m_Clothes->SetClothes(kind);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // A record that cannot be read leaves him as far as he got, and is not worth a report here: the own
         // valley reads the same record and reports it.
     }

@@ -31,12 +31,14 @@ using RemotingAPI::XsollaPayment;
 
 std::string Describe(const std::vector<XsollaPayment>& payments) {
     std::vector<std::string> each;
+    each.reserve(payments.size());
     for (const XsollaPayment& payment : payments) each.push_back(payment.ToString());
     return fmt::format("[{}]", Join(each, ", "));
 }
 
 std::string Describe(const std::vector<CompleteXsollaPaymentResult>& results) {
     std::vector<std::string> each;
+    each.reserve(results.size());
     for (const CompleteXsollaPaymentResult& result : results) each.push_back(result.ToString());
     return fmt::format("[{}]", Join(each, ", "));
 }
@@ -139,7 +141,8 @@ Task<> ExternalPaymentsHandler::CompleteXsollaPayments(bool all) {
                 "pendingPayment", result.transactionId, ToString());
             continue;
         }
-        const XsollaPayment pendingPayment = *found;
+        // A copy: `found` lies in the list from which it is erased below.
+        const XsollaPayment pendingPayment = *found;  // NOLINT(performance-unnecessary-copy-initialization)
         if (!ApplyToUser(pendingPayment)) {
             Log::Error(
                 "CompleteXsollaPayments: skip because not applied to user, {0}=(transactionId:'{1}', "

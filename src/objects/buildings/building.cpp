@@ -188,6 +188,7 @@ void Building::Upgrade() {
     std::vector<NKind> missing;
     if (!player.TryTake(next->price, &missing)) {
         std::vector<std::string> costs;
+        costs.reserve(missing.size());
         for (const NKind& item : missing) {
             costs.push_back(
                 fmt::format("{} {}/{}", item.kind, player.GetStorage().GetValue(item.kind), item.count));

@@ -129,8 +129,9 @@ void GiftBox::NextStep() {
 }
 
 void GiftBox::UpdateStep() {
-    const Vec2i size = Size();
-    const Vec2 offset(0.1f - static_cast<float>(size.x / 2), 0.1f - static_cast<float>(size.y / 2));
+    // Whole cells back from the box's corner toward its middle.
+    const Vec2i half = Size() / 2;
+    const Vec2 offset(0.1f - static_cast<float>(half.x), 0.1f - static_cast<float>(half.y));
     StepClips::Show(*this, StepClips::Name(m_Step + 1), &offset);
 }
 

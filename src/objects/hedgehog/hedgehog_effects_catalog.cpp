@@ -47,9 +47,10 @@ std::function<void(Node&)> Make(Puff puff) {
 }  // namespace
 
 void AddHedgehogEffects(HedgehogEffect& effects, Node& anchor) {
+    // The analyzer loses track of the template's copy of its lambda once the entry holds it.
     const auto add = [&](const char* name, Puff puff, Vec2 offset) {
         effects.AddEntry({.name = name, .build = Make(puff), .position = anchor, .offset = offset});
-    };
+    };  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
     add("dog_a_bed",
         {{"fx_clod"},
          {0x9a6238, 0x6e4224, 0xb98a5a},

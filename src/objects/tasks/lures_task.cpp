@@ -12,6 +12,7 @@ void CreateLuresOrCrabTrapsTask::ImplExecute() {
     if (m_Count <= 0) return;
     Player& player = *Player::Instance();
     std::vector<NKind> price;
+    price.reserve(m_CraftItem.ingridients.size());
     for (const NKind& ingredient : m_CraftItem.ingridients) price.push_back(ingredient * m_Count);
     if (!player.TakeOrShowMissing(price, Visualize::No)) return;
 

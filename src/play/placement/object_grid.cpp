@@ -180,12 +180,12 @@ void ObjectGrid::UpdateGrid(bool force) {
         if (o == obj) continue;  // Its own old cells.
         const bool listed =
             std::ranges::any_of(m_CollisionObjects, [o](const auto& h) { return h.Get() == o; });
-        if (o->Group() == kMaelstrom || listed) {
-            m_LocalReady = false;
-        } else if (IsObjectBusy(o)) {
+        // A whirlpool, or an object watched already, blocks the cell; a busy one is watched until it is done.
+        const bool blocks = o->Group() == kMaelstrom || listed;
+        if (!blocks && IsObjectBusy(o)) {
             m_CollisionObjects.emplace_back(*o);
             m_LocalReady = false;
-        } else if (grid.GetPathLevel(c) >= GameGrid::kBlockingPathLevel) {
+        } else if (blocks || grid.GetPathLevel(c) >= GameGrid::kBlockingPathLevel) {
             m_LocalReady = false;
         }
     }

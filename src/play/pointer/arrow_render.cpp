@@ -62,8 +62,9 @@ ArrowRender::Mesh ArrowRender::Build(const Shape& shape, float currentAngle, flo
         const float outerStep = kTau / (ring * static_cast<float>(sectors));
 
         std::uint32_t p = 0, q = 0;
+        const int middle = n / 2;
         for (int k = 0; k <= n; ++k) {
-            const auto s = static_cast<float>(k - n / 2);
+            const auto s = static_cast<float>(k - middle);
             const Vec2 uv{static_cast<float>(k) / static_cast<float>(sectors), ring / circles};
             const std::uint32_t p2 = add(At(inner, innerAngle + s * innerStep), uv);
             const std::uint32_t q2 = add(At(outer, outerAngle + s * outerStep), uv);

@@ -246,6 +246,7 @@ void QuestHelp::ShopHelp(std::string_view kind) {
                 if (item.kind == kind || item.contents.kind == kind) return item.kind;
             }
         } catch (const std::out_of_range&) {
+            return std::nullopt;  // no such stall in this valley
         }
         return std::nullopt;
     };
@@ -261,14 +262,14 @@ void QuestHelp::ShopHelp(std::string_view kind) {
     const bool pavilionOpen =
         pavilion && pavilion->GetBoard() && pavilion->GetBoard()->Grid().IsAreaUnlocked(pavilion->Position());
     // Where the good can be bought now comes first; a stall or pavilion yet to stand only when the shop
-    // does not sell it.
+    // does not sell it. The order is the choice, so two of its places lead to the same help.
     if (cooking && stands("bl_cooking_festival")) {
         ToFestivalShop("bl_cooking_festival", *cooking);
     } else if (crafting && stands("bl_crafting_festival")) {
         ToFestivalShop("bl_crafting_festival", *crafting);
-    } else if (pavilionOpen) {
+    } else if (pavilionOpen) {  // NOLINT(bugprone-branch-clone)
         TigerShopHelp(kind);
-    } else if (ShopSells(kind)) {
+    } else if (ShopSells(kind)) {  // NOLINT(bugprone-branch-clone)
         OpenShop(kind);
     } else if (cooking) {
         FestivalShopHelp("bl_cooking_festival", *cooking);

@@ -136,8 +136,7 @@ int QuestHelp::StorageCount(std::string_view kind) {
 }
 
 Vec2 QuestHelp::ScreenCentrePoint() {
-    const Vec2i size = Service<Screen>().Size();
-    const Vec2 centre(static_cast<float>(size.x / 2), static_cast<float>(size.y / 2));
+    const Vec2 centre(Service<Screen>().Size() / 2);
     const Camera* camera = Camera::Main();
     if (!camera) return Vec2(AreaManager::kHomeCell);
     return Isometric::ScreenToPoint(camera->ScreenToWorld(centre));

@@ -10,7 +10,6 @@ namespace quoffles {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Owner final : public TimelineOwner {
 public:
@@ -43,8 +42,8 @@ class AnimationTimelineTest : public EngineTest {
 protected:
     AnimationTimelineTest() {
         auto clips = std::make_shared<AnimationSet>();
-        for (AnimationPtr clip : {Clip("walk", {1, 1, 1}), Clip("smoke", {2, 3, 1}), Clip("still", {1}),
-                                  Clip("base_1", {1}), Clip("shadow", {1})}) {
+        for (const AnimationPtr& clip : {Clip("walk", {1, 1, 1}), Clip("smoke", {2, 3, 1}),
+                                         Clip("still", {1}), Clip("base_1", {1}), Clip("shadow", {1})}) {
             (*clips)[clip->name] = clip;
         }
         m_Timeline.SetOwner(m_Owner);

@@ -30,6 +30,7 @@ class GroundTest : public EngineTest {
 protected:
     static std::vector<std::string> Names(const std::vector<SpritePtr>& tiles) {
         std::vector<std::string> names;
+        names.reserve(tiles.size());
         for (const SpritePtr& tile : tiles) names.push_back(tile->name);
         return names;
     }
@@ -135,10 +136,10 @@ TEST_F(GroundTest, ADressedAreaIsStrewnWithItsOwnThingsAndTheOthersKeepTheMeadow
     const ValleyLand land = ValleyLand::Read("test.land.json", R"({
         "dressings": [{"areas": [2], "every": 1, "sprites": ["ground_rock"]}]})");
     constexpr int kSide = 20;
-    std::vector<std::uint8_t> areas(kSide * kSide);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            areas[static_cast<std::size_t>(y * kSide + x)] = x < kSide / 2 ? 1 : 2;
+    constexpr auto kCells = static_cast<std::size_t>(kSide);
+    std::vector<std::uint8_t> areas(kCells * kCells);
+    for (std::size_t y = 0; y < kCells; ++y)
+        for (std::size_t x = 0; x < kCells; ++x) areas[(y * kCells) + x] = x < kCells / 2 ? 1 : 2;
 
     Node& plain = Root().AddChild("Plain");
     plain.Add<LandPainter>(land, Vec2i(0), Vec2i(kSide));

@@ -191,6 +191,7 @@ TEST_F(FindPathTest, FindersSearchSideBySideAndStopWithTheirCharacters) {
     m_Valley.board = wide.get();
     Enclose(wide->Grid(), {200, 200});
     std::vector<FindPath*> finders;
+    finders.reserve(4);
     for (int i = 0; i < 4; ++i) finders.push_back(&Finder("Walker"));
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(finders[i]->CreatePath(Cell(0, i), Cell(i + 2, -3)));
     // The main thread goes on changing costs while they read them.
