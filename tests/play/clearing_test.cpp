@@ -28,7 +28,8 @@ protected:
     void WorkOff(std::string_view kind, int times) { WorkOff(FindTappableObject(kind), times); }
     void WorkOff(BoardObject& object, int times) {
         Driver& driver = GetDriver();
-        const std::string id = object.Id();
+        // A copy: the object goes once it is worked off.
+        const std::string id = object.Id();  // NOLINT(performance-unnecessary-copy-initialization)
         for (int tap = 0; tap < times; ++tap) {
             BoardObject* target = ById(id);
             ASSERT_NE(target, nullptr) << id << " went after " << tap << " of " << times << " taps";

@@ -2,6 +2,8 @@
 // with its arrow and selects it, and a building that is missing is named in a message that the player can
 // follow to the workshop.
 
+#include <fmt/format.h>
+
 #include "board/grid/board.h"
 #include "core/data/data_registry.h"
 #include "core/data/items/goods.h"
@@ -89,7 +91,7 @@ TEST_F(QuestHelpPlayTest, EveryReportedActionLeadsWhereThePlayerCanActInANewGame
     Driver& driver = Boot();
     const std::string ok = Lang::GetString("bt_cool");
     for (const auto& [action, kind] : ReportedActions()) {
-        SCOPED_TRACE(action + " " + kind);
+        SCOPED_TRACE(fmt::format("{} {}", action, kind));
         if (const auto& taps = Port<BoardTaps>::Get()) taps->SelectObject(nullptr, true);
         // The arrows of the one before go; that of the opening quest stays.
         driver.Wait(QuestHelp::kHelpArrowSeconds + 0.5);
@@ -118,7 +120,7 @@ TEST_F(QuestHelpPlayTest, EveryReportedActionLeadsWhereThePlayerCanActInANewGame
             }
             EXPECT_THAT(captions, testing::Contains(testing::Ne(ok))) << message->Message();
             driver.Wait(0.5);
-            Shot(action + (kind.empty() ? "" : "-" + kind));
+            Shot(kind.empty() ? action : fmt::format("{}-{}", action, kind));
         }
         CloseAll(driver);
     }

@@ -1,5 +1,7 @@
 #include "core/data/board/npc.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "board/path/walk_ports.h"
@@ -61,7 +63,7 @@ protected:
 
     /// Runs frames until the animal is in that state, for at most `seconds`.
     static bool RunUntil(const Npc& npc, Npc::StateType state, double seconds = 30) {
-        for (double waited = 0; waited < seconds; waited += kStep) {
+        for (long frame = 0, frames = std::lround(seconds / kStep); frame < frames; ++frame) {
             if (npc.State() == state) return true;
             RunFrames();
         }
@@ -204,7 +206,8 @@ TEST_F(NpcTest, OnlyOneAnimalHoldsOutAGiftAtATimeAndTheNextWaitsForItsCollection
         return shown;
     };
     const auto runWatching = [&](double seconds) {
-        for (double waited = 0; waited < seconds && offering().empty(); waited += kStep) {
+        for (long frame = 0, frames = std::lround(seconds / kStep); frame < frames && offering().empty();
+             ++frame) {
             RunFrames();
             EXPECT_LE(offering().size(), 1u);
         }

@@ -114,7 +114,7 @@ TEST_F(RegistryTest, EveryReportedActionLeadsWhereThePlayerCanAct) {
     } houses;
     const auto ledOn = [&] { return !Asked().empty() || help->LearnArrowCount() > 0 || !map.learns.empty(); };
     for (const auto& [action, kind] : ReportedActions()) {
-        SCOPED_TRACE(action + " " + kind);
+        SCOPED_TRACE(fmt::format("{} {}", action, kind));
         map.learns.clear();
         help->RunHelp(action, kind);
         RunFrames();
@@ -130,7 +130,7 @@ TEST_F(RegistryTest, EveryReportedActionLeadsWhereThePlayerCanAct) {
         RunSeconds(QuestHelp::kHelpArrowSeconds + 0.5f);
         Asked();
     }
-}
+}  // NOLINT(clang-analyzer-core.StackAddressEscape): the ports' handles let go of the stand-ins as they go
 
 TEST_F(RegistryTest, SomeCaptionsFollowTheKind) {
     storage.SetValue("dc_bench", 1);
