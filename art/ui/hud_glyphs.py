@@ -1,10 +1,10 @@
 """The signs of the top strip: the settings gear, energy that never runs out, the flags of the languages and
-the double gold of a running event."""
+the double gold of a running event, and the wrapped box of the daily gift."""
 
 from kit import shapes
 from kit.paint import fill, inked, line
 from kit.palette import ALERT, GOLD, INK, WHITE, Ramp
-from kit.svg import save, within
+from kit.svg import group, save, within
 
 SIZE = 64
 C = SIZE / 2
@@ -84,3 +84,18 @@ def coin(x, y, r):
 TWICE = "M35 44L43 52M43 44L35 52M46 43Q46 39 50 39Q54 39 54 43Q54 46 46 53H54"
 save("glyph_double_gold", coin(24, 24, 16), coin(36, 30, 18),
      inked(shapes.rect(30, 36, 29, 22, 8), ALERT, width=3), line(TWICE, WHITE, 3.2), size=(SIZE, SIZE))
+
+# A wrapped box under a red bow, in the board's gift paper: the daily gift and the quests of gift boxes.
+WRAP = Ramp("#8fd3ff", "#3f86d6")
+BOW = "M32 15C24 3 12 5 14 12C15 17 24 17 32 15ZM32 15C40 3 52 5 50 12C49 17 40 17 32 15Z"
+TAILS = "M32 15L25 25L29 27L32 19ZM32 15L39 25L35 27L32 19Z"
+# Drawn at twice the strip's size, since the quest book shows it as large as the goods' pictures.
+save("glyph_gift_box", group(
+     inked(shapes.rect(12, 27, 40, 29, 4), WRAP, width=2.4),
+     fill(shapes.rect(12, 27, 40, 6), WRAP.dark, opacity=0.35),
+     inked(shapes.rect(8, 17, 48, 12, 4), WRAP.lit(0.12), width=2.4),
+     inked(shapes.rect(27, 17, 10, 39), ALERT, width=1.8),
+     inked(TAILS, ALERT.shaded(0.1), width=1.6), inked(BOW, ALERT, width=1.8),
+     inked(shapes.circle(32, 15, 4), ALERT.dark, width=1.6),
+     line("M16 34V48", WHITE, 2.4, opacity=0.6), line("M13 21H22", WHITE, 2, opacity=0.7), scale=2),
+     size=(2 * SIZE, 2 * SIZE))

@@ -45,8 +45,9 @@ namespace quoffles {
 namespace {
 
 constexpr float kCounterIcon = 88;
-/// The daily gift's button shows a wrapped box.
-constexpr std::string_view kDailyGiftIcon = "gb_gift_box";
+/// The daily gift's button shows a wrapped box, drawn among the interface's pictures so that the board's page
+/// of gifts need not stay whole on the card for it.
+constexpr std::string_view kDailyGiftIcon = "glyph_gift_box";
 
 /// An icon beside a bar that carries the counter's number.
 ui::Element Counter(std::string name, std::string_view icon, ui::Hue hue, Handle<ui::BarView>& bar,
