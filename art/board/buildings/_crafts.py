@@ -1,7 +1,7 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
 with its two chimneys, the joiner's barn with chairs outside, the cider press, the great soup pot, the toy
 house with its pinwheel, the flower shop with its stands, the paint vats, the fish-roll bar under lanterns,
-the jam cottage, the sweet machine with its glass globe, the old kiln, the old hearth, the coffee house
+the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the coffee house
 under its awning, the drying racks, the jeweller's with its table of stones, the shoemaker's with the boot
 over its door, and the smeltery's furnace.
 
@@ -9,10 +9,12 @@ Each drawing stands on the front corner of its footprint; see _yard for the fram
 as well, and what plays while it works.
 """
 
+import math
 import random
 
-from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, plinth,
-                                        roof_hole, wear, weathered, window)
+from board.buildings._forms import Round
+from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, ivy,
+                                        plinth, roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
 from kit.iso import project
@@ -595,19 +597,76 @@ def sushi_bar_ruins():
 # ---- The jam cottage: a pink cottage with shelves of jars outside and a copper pan on a stove
 
 JAM_HOUSE = Footprint((6, 6))
+GINGHAM = Ramp("#ff8c9c", "#d2405c")
+JAM_ROUND = Round(2.2, 2.3, 1.45, 40, 6)
+JAM_CAP = 30
+JAM_PIPE = Round(2.95, 1.55, 0.17, 30, 6 + 40 + 8)
 
 
 def jam_block():
     return iso.Block(0.7, 0.7, 3.0, 3.2, 0)
 
 
+def jam_cap(house, ruined):
+    """The round house's roof: a cloth tied over it like the cover of a jar, checked and frilled at the hem,
+    with a knob of string on top. In ruins it is faded and torn open over the rafters."""
+    x, top, rx, ry = house.x, house.top, house.rx + 7, house.ry + 3.5
+    peak = top - JAM_CAP
+    dome = (f"M{x - rx:g} {top + 6:g}C{x - rx:g} {peak - 4:g} {x + rx:g} {peak - 4:g} {x + rx:g} {top + 6:g}"
+            f"A{rx:g} {ry:g} 0 0 1 {x - rx:g} {top + 6:g}Z")
+    cloth = weathered(GINGHAM, 0.35) if ruined else GINGHAM
+    checks = "".join(f"M{x + d:g} {peak - 10:g}V{top + ry + 14:g}" for d in range(-48, 49, 12)) + \
+        "".join(f"M{x - rx - 4:g} {y:g}H{x + rx + 4:g}" for y in range(round(peak), round(top + ry + 14), 9))
+    # In ruins the frill is torn away on the right.
+    lower = [house.surface(a / 6 * 1.04, house.height - 8) for a in range(-6, 3 if ruined else 7)]
+    lower = [(x + (px - x) * 1.04, py) for px, py in lower]
+    hem = f"M{lower[0][0]:g} {lower[0][1] - 10:g}L{lower[0][0]:g} {lower[0][1]:g}" + "".join(
+        f"A5 5 0 0 0 {px:g} {py:g}" for px, py in lower[1:]) + "".join(
+        f"L{px:g} {py - 10:g}" for px, py in reversed(lower)) + "Z"
+    parts = [inked(dome, sideways(cloth), line(checks, WHITE, 5, opacity=0.55), width=2),
+             inked(hem, sideways(cloth.lit(0.15)), line(checks, WHITE, 5, opacity=0.45), width=1.4)]
+    string = f"M{x - rx + 4:g} {top - 2:g}A{rx - 4:g} {ry - 2:g} 0 0 0 {x + rx - 4:g} {top - 2:g}"
+    if ruined:
+        ribs = [(x + dx, top + dy) for dx, dy in ((-20, -4), (-6, 2), (8, 0))]
+        hole = shapes.blob((x - 26, top - 14), (x - 8, peak + 4), (x + 10, top - 20), (x + 4, top - 2), (x - 18, top + 2))
+        parts += [inked(hole, linear(DARK, end=(0, 1)), width=1.6),
+                  [[line(shapes.polyline((x, peak + 2), rib), INK, 6),
+                    line(shapes.polyline((x, peak + 2), rib), WOOD.shaded(0.2).light, 3.4)] for rib in ribs],
+                  line(f"M{x + rx - 6:g} {top - 2:g}Q{x + rx + 6:g} {top + 10:g} {x + rx + 2:g} {top + 22:g}", BARK.dark, 1.6)]
+    else:
+        bow = (f"M{x:g} {peak + 4:g}C{x - 12:g} {peak - 6:g} {x - 14:g} {peak + 6:g} {x - 3:g} {peak + 6:g}Z"
+               f"M{x:g} {peak + 4:g}C{x + 12:g} {peak - 6:g} {x + 14:g} {peak + 6:g} {x + 3:g} {peak + 6:g}Z")
+        parts += [line(string, BARK.dark, 2.4), inked(bow, rounded(CREAM), width=1.3),
+                  inked(shapes.circle(x, peak + 4, 2.4), CREAM.dark, width=1),
+                  highlight(x - rx * 0.45, peak + 10, 8, 4)]
+    return parts
+
+
 def jam_cottage(ruined=False):
     block = jam_block()
-    front = [window(0, -24, 16, 14, ruined)]
-    side = [door(-12, 20, 32, WOOD, ruined), window(16, -24, 14, 12, ruined)]
-    drawing, _ = cottage(block, Ramp("#ffe1e6", "#f4b9c4"), Ramp("#ff9aa8", "#c94a62"), height=40, rise=32,
-                         left=front, right=side, chimney=(0.3, 0.3), ruined=48 if ruined else None)
+    house = JAM_ROUND
+    walls_ = Ramp("#ffe9d6", "#f0c6a8")
     if ruined:
+        walls_ = weathered(walls_, 0.25)
+
+    def on_wall(across, up, *drawing, narrow=1.0):
+        point = house.surface(across, 0)
+        return at((point[0], point[1] - up), *drawing, scale=(narrow * math.sqrt(1 - across * across), 1))
+
+    base = Round(house.u, house.v, house.radius + 0.08, 6, 0)
+    openings = [on_wall(-0.38, 0, door(0, 20, 30, WOOD, ruined)), on_wall(0.42, 0, window(0, -24, 16, 14, ruined)),
+                on_wall(-0.86, 0, window(0, -24, 16, 14, ruined))]
+    boxes = [] if ruined else [on_wall(a, 14, inked("M-10 0V-5H10V-0Z", WOOD, width=1.1),
+                                       [flower((dx, -7), 3, (ALERT.light, GOLD.light)[i % 2]) for i, dx in enumerate((-5, 3))])
+                               for a in (0.42, -0.86)]
+    cracks = [at(house.surface(-0.1, 0), wear(2.2, house.height, 48))] if ruined else []
+    pipe = Round(JAM_PIPE.u, JAM_PIPE.v, JAM_PIPE.radius, 12, JAM_PIPE.z) if ruined else JAM_PIPE
+    drawing = [base.walls(STONE, base.rim(3, STONE.edge, 1)),
+               house.walls(walls_, house.rim(house.height - 2, walls_.shaded(0.2).dark, 2), cracks, openings, boxes),
+               pipe.walls(IRON), [] if ruined else fill(shapes.ellipse(pipe.x, pipe.top, pipe.rx, pipe.ry), INK),
+               jam_cap(house, ruined)]
+    if ruined:
+        drawing.append(ivy(block, 40, 48))
         # The shelf has come down at one end and its jars lie broken in the grass.
         shelf = [plank((4.3, 0.8, 24), (4.3, 3.6, 3), 4), plank((4.3, 0.8, 0), (4.3, 0.8, 26), 3)]
         jars = [jar(*project(4.6 + a, 2.0 + b), ramp=weathered(ramp, 0.3), scale=0.7)
@@ -615,19 +674,20 @@ def jam_cottage(ruined=False):
         shards = [at(project(4.9 + a, 3.2 + b), inked("M-4 0L-5-5H3Z", GLASS, width=1)) for a, b in ((0, 0), (0.4, -0.6))]
         return JAM_HOUSE.place(drawing, shelf, jars, shards, at(project(2.0, 5.3), jar(0, 0, weathered(JAM, 0.3), 1.6),
                                                                rotate=80),
-                               crate(3.6, 4.8, ramp=weathered(PLANKS, 0.3)), fallen_tiles([(1.4, 4.4), (4.8, 1.2)], JAM),
+                               crate(3.6, 4.8, ramp=weathered(PLANKS, 0.3)), fallen_sign(1.0, 4.6, sym_jar()),
                                rubble([(5.0, 4.6)], seed=48), tufts([(5.6, 5.6), (0.4, 5.6), (4.0, 2.4)]))
     shelf = [plank((4.3, 0.8, z), (4.3, 3.6, z), 4) for z in (10, 24)]
     jars = [jar(*project(4.3, 1.0 + b, z), ramp=(JAM, GOLD, PLUM)[i % 3], scale=0.7)
             for i, (b, z) in enumerate(((0.2, 12), (0.9, 12), (1.6, 12), (2.3, 12), (0.5, 26), (1.3, 26), (2.1, 26)))]
     legs = [plank((4.3, b, 0), (4.3, b, 26), 3) for b in (0.8, 3.6)]
     big = jar(*project(2.0, 5.2), scale=1.6)
+    sign_at = house.surface(0.9, 40)
     return JAM_HOUSE.place(drawing, legs, shelf, jars, big, crate(3.6, 4.8, contents=JAM),
-                           hanging_sign(*project(block.u + block.length, block.v + 2.8, 34), sym_jar()),
+                           hanging_sign(sign_at[0] + 22, sign_at[1] + 4, sym_jar()),
                            tufts([(5.6, 5.6), (0.4, 5.6)]))
 
 
-JAM_SMOKE = JAM_HOUSE.at(*chimney_top(jam_block(), (0.3, 0.3), 5 + 40 + 32 + 24))
+JAM_SMOKE = JAM_HOUSE.at(JAM_PIPE.u, JAM_PIPE.v, JAM_PIPE.z + JAM_PIPE.height)
 
 
 def jam_cottage_ruins():
