@@ -12,7 +12,7 @@ as well, and what plays while it works.
 import math
 import random
 
-from board.buildings._forms import Round
+from board.buildings._forms import Round, roof_break
 from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, ivy,
                                         plinth, roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
@@ -401,9 +401,15 @@ def broken_roof_pieces(canopy):
     return [roof_along_v(canopy, 26, orange, weathered(PAPER, 0.2)), roof_hole(canopy, 26, seed=4)]
 
 
-# ---- The toy house: a tall blue house with a pinwheel on its roof, a ball and a rocking horse in its yard
+# ---- The toy house: children's building blocks stacked into a house, a round turret with a striped cone and a
+# pinwheel on top, a ball and a rocking horse in its yard
 
 TOYS = Footprint((6, 6))
+TOY_BASE = iso.Block(0.8, 0.8, 2.2, 3.0, 42, 5)
+TOY_SIDE = iso.Block(3.0, 1.9, 1.0, 1.7, 30, 5)
+TOY_UPPER = iso.Block(1.0, 1.2, 1.8, 2.3, 32, 5 + 42)
+TOY_TURRET = Round(1.9, 2.35, 0.62, 20, 5 + 42 + 32)
+TOY_CONE = 34
 
 
 def toys_block():
@@ -415,36 +421,83 @@ def pinwheel(turn=0):
     return [blades, inked(shapes.circle(0, 0, 3), GOLD, width=1)]
 
 
-TOYS_PINWHEEL = TOYS.at(0.8 + 1.6, 0.8 + 3.0, 5 + 56 + 42 + 6)
+TOYS_PINWHEEL = TOYS.at(TOY_TURRET.u, TOY_TURRET.v, TOY_TURRET.z + TOY_TURRET.height + TOY_CONE + 8)
+
+
+def toy_face(length, height, mark, ramp):
+    """A block's face as children's blocks have it: a raised border round a big painted shape (a flat drawing,
+    see iso.Block.on_left)."""
+    width = length * iso.CELL
+    return [inked(shapes.rect(-width / 2 + 4, -height + 4, width - 8, height - 8, 5), "none", ink=ramp.light, width=1.2),
+            at((0, -height / 2), mark)]
+
+
+def toy_mark(shape, ramp, size=1.0):
+    marks = {"star": shapes.star(0, 0, 11 * size, 5 * size),
+             "circle": shapes.circle(0, 0, 8 * size),
+             "heart": "M0 8C-12 0-10-9-4-9C-1-9 0-6 0-5C0-6 1-9 4-9C10-9 12 0 0 8Z",
+             "diamond": shapes.polygon((0, -10 * size), (8 * size, 0), (0, 10 * size), (-8 * size, 0))}
+    return inked(marks[shape], rounded(ramp), width=1.2)
+
+
+def cone(x, base, radius, rise, ramp, stripes=6):
+    """A round roof of `radius` screen pixels on a circle at (x, base), striped from its tip."""
+    ry = radius / 2
+    tip = (x, base - rise)
+    outline = f"M{x - radius:g} {base:g}L{tip[0]:g} {tip[1]:g}L{x + radius:g} {base:g}A{radius:g} {ry:g} 0 0 1 {x - radius:g} {base:g}Z"
+    bands = [fill(shapes.polygon(tip, (x + radius * math.cos(math.pi * (i + 0.5) / stripes), base + ry * math.sin(math.pi * (i + 0.5) / stripes)),
+                                 (x + radius * math.cos(math.pi * (i + 1) / stripes), base + ry * math.sin(math.pi * (i + 1) / stripes))),
+                  WHITE, 0.85) for i in range(0, stripes, 2)]
+    return [inked(outline, sideways(ramp), bands, width=1.8), highlight(x - radius * 0.4, base - rise * 0.45, 3, 6, rotate=20)]
 
 
 def toy_house(ruined=False):
     block = toys_block()
-    front = [window(-10, -52, 14, 12, ruined), window(12, -52, 14, 12, ruined), door(0, 20, 30, ALERT, ruined)]
-    side = [window(-12, -24, 14, 12, ruined), window(12, -24, 14, 12, ruined), window(0, -52, 14, 12, ruined)]
-    drawing, _ = cottage(block, SKY.lit(0.45), Ramp("#ffd36b", "#e08a2a"), height=56, rise=42, left=front, right=side,
-                         ruined=44 if ruined else None)
-    x, y = project(0.8 + 1.6, 0.8 + 3.0, 5 + 56 + 42)
+    paints = [SKY.lit(0.2), ALERT.lit(0.15), GOLD.lit(0.1), CANDY[3], PLUM.lit(0.2)]
     if ruined:
-        # The pinwheel's stick is bent and bare, the ball gone flat, the rocking horse on its side.
+        paints = [weathered(p, 0.32) for p in paints]
+    base, side, upper = TOY_BASE, TOY_SIDE, TOY_UPPER
+    base_left = [toy_face(base.length, base.height, [], paints[0]), window(-10, -24, 12, 12, ruined),
+                 door(9, 18, 30, ALERT, ruined)]
+    base_right = [toy_face(base.depth, base.height, toy_mark("circle", paints[1]), paints[0]),
+                  window(-14, -24, 14, 12, ruined)]
+    side_left = [toy_face(side.length, side.height, toy_mark("heart", paints[4], 0.8), paints[3])]
+    side_right = [toy_face(side.depth, side.height, toy_mark("diamond", paints[0]), paints[3])]
+    upper_left = [toy_face(upper.length, upper.height, [], paints[2]),
+                  inked(shapes.circle(0, -16, 8), DARK.dark if ruined else rounded(GLASS),
+                        line("M-8-16H8M0-24V-8", WHITE, 1.2), width=1.4)]
+    upper_right = [toy_face(upper.depth, upper.height, toy_mark("star", paints[1], 0.9), paints[2])]
+    if ruined:
+        base_left += wear(base.length, base.height, 44)
+        upper_right += wear(upper.depth, upper.height, 45)
+    drawing = [plinth(block, 5)[0], iso.box(base, paints[0], base_left, base_right),
+               iso.box(side, paints[3], side_left, side_right), iso.box(upper, paints[2], upper_left, upper_right)]
+    turret = TOY_TURRET
+    if ruined:
+        # The turret has snapped off short, its cone lies in the grass and the ball has gone flat.
+        stub = Round(turret.u, turret.v, turret.radius, 9, turret.z)
+        drawing += [stub.walls(paints[3]), fill(shapes.ellipse(stub.x, stub.top, stub.rx, stub.ry), DARK.dark),
+                    roof_break([project(*upper.point(0, 0, 1)), project(*upper.point(1, 0, 1)),
+                                project(*upper.point(1, 1, 1)), project(*upper.point(0, 1, 1))], 44, 0.7)]
+        fallen = at(project(4.8, 3.6), cone(0, 0, turret.rx + 4, TOY_CONE, paints[1]), rotate=-100, scale=0.9)
         ball = at(project(4.9, 1.8), inked(shapes.ellipse(0, -4, 9, 4.5), rounded(weathered(ALERT, 0.3)), width=1.2))
-        horse = at(project(4.6, 4.4), inked("M-8-4V-16H6L10-24H14V-18L10-14V-4Z", rounded(weathered(PAPER, 0.3)), width=1.3),
+        horse = at(project(1.6, 5.6), inked("M-8-4V-16H6L10-24H14V-18L10-14V-4Z", rounded(weathered(PAPER, 0.3)), width=1.3),
                    rotate=-80)
-        blade = at(project(2.2, 5.4), inked("M0 0L0-18Q10-14 0 0Z", rounded(weathered(CANDY[0], 0.3))), rotate=100)
-        blocks = [iso.box(iso.Block(1.2 + a, 5.0 + b, 0.5, 0.5, 9), weathered(CANDY[i], 0.3))
-                  for i, (a, b) in enumerate(((0, 0), (1.0, 0.3)))]
-        return TOYS.place(drawing, line(f"M{x} {y}L{x + 6} {y - 6}", INK, 2.4), ball, horse, blade, blocks,
-                          fallen_sign(5.2, 3.0, sym_top()), fallen_tiles([(4.6, 0.6), (0.6, 5.0)], Ramp("#ffd36b", "#e08a2a")),
-                          tufts([(5.6, 0.4), (0.4, 5.5), (3.6, 5.0)]))
-    ball = at(project(4.8, 1.6), inked(shapes.circle(0, -9, 9), rounded(ALERT), line("M-9-9Q0-4 9-9M0-18Q-4-9 0 0", WHITE, 2.2),
+        blocks = [iso.box(iso.Block(3.4 + a, 4.6 + b, 0.5, 0.5, 9), weathered(CANDY[i], 0.3))
+                  for i, (a, b) in enumerate(((0, 0), (0.9, 0.4)))]
+        return TOYS.place(drawing, fallen, ball, horse, blocks, tufts([(5.6, 0.4), (0.4, 5.5), (3.6, 5.0)]))
+    top = turret.top
+    drawing += [turret.walls(paints[3], turret.rim(4, paints[3].edge, 1.2),
+                             inked(shapes.rect(turret.x - 12, top + 7, 8, 9, 3), rounded(GLASS), width=1.2)),
+                cone(turret.x, top, turret.rx + 5, TOY_CONE, paints[1]),
+                line(f"M{turret.x} {top - TOY_CONE}V{top - TOY_CONE - 8}", INK, 2.4)]
+    ball = at(project(4.8, 1.4), inked(shapes.circle(0, -9, 9), rounded(ALERT), line("M-9-9Q0-4 9-9M0-18Q-4-9 0 0", WHITE, 2.2),
                                          width=1.4))
-    horse = at(project(4.8, 4.4), line("M-12 0Q0 6 12 0", INK, 4), line("M-12 0Q0 6 12 0", ALERT.dark, 2.4),
+    horse = at(project(4.9, 4.5), line("M-12 0Q0 6 12 0", INK, 4), line("M-12 0Q0 6 12 0", ALERT.dark, 2.4),
                inked("M-8-4V-16H6L10-24H14V-18L10-14V-4Z", rounded(PAPER), width=1.3),
                fill(shapes.circle(11, -21, 1.2), INK))
-    blocks = [iso.box(iso.Block(1.2 + a, 5.2, 0.5, 0.5, 9, z), CANDY[i]) for i, (a, z) in enumerate(((0, 0), (0.6, 0), (0.3, 9)))]
-    return TOYS.place(drawing, line(f"M{x} {y}V{y - 8}", INK, 2.4), ball, horse, blocks,
-                      hanging_sign(*project(block.u + block.length, block.v + 0.6, 40), sym_top()),
-                      tufts([(5.6, 0.4), (0.4, 5.5)]))
+    blocks = [iso.box(iso.Block(1.2 + a, 5.0, 0.5, 0.5, 9, z), CANDY[i]) for i, (a, z) in enumerate(((0, 0), (0.6, 0), (0.3, 9)))]
+    return TOYS.place(drawing, ball, horse, blocks, tufts([(5.6, 0.4), (0.4, 5.5)]))
 
 
 def toy_house_ruins():
