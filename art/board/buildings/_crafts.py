@@ -1,8 +1,7 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
 with its two chimneys, the joiner's barn with chairs outside, the cider press, the great soup pot, the toy
 house with its pinwheel, the flower shop with its stands, the paint vats, the fish-roll bar under lanterns,
-the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the coffee house
-under its awning, the drying racks, the jeweller's with its table of stones, the shoemaker's with the boot
+the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's with its table of stones, the shoemaker's with the boot
 over its door, and the smeltery's furnace.
 
 Each drawing stands on the front corner of its footprint; see _yard for the frame. Every kind has its ruins
@@ -12,10 +11,10 @@ as well, and what plays while it works.
 import math
 import random
 
-from board.buildings._forms import Round, roof_break
+from board.buildings._forms import Round, flat_roof, roof_break
 from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, ivy,
                                         plinth, roof_hole, wear, weathered, window)
-from board.buildings._yard import Footprint, plank, roof_along_v, rubble, stones, walls
+from board.buildings._yard import Footprint, face, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
 from kit.iso import project
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways
@@ -928,7 +927,7 @@ def hearth_ruins():
                         rubble([(6.8, 2.2), (2.2, 6.8)], seed=51), tufts([(6.5, 0.5), (0.4, 6.8), (6.8, 6.0)]))
 
 
-# ---- The coffee house: a brown-roofed house with a striped awning, a table under a sunshade and a big cup
+# ---- The coffee house: a flat-roofed café with a great cup on its roof and a scalloped awning over its terrace
 
 COFFEE_HOUSE = Footprint((7, 6))
 
@@ -944,33 +943,77 @@ def sunshade(u, v):
                   line(f"M{x} {y - 48}L{x - 12} {y - 37}M{x} {y - 48}L{x + 12} {y - 37}", WHITE, 3), width=1.4)]
 
 
-def coffee_house(ruined=False):
-    block = coffee_block()
-    front = [window(-12, -24, 18, 16, ruined), window(14, -24, 18, 16, ruined)]
-    side = [door(-14, 22, 34, COFFEE, ruined), window(14, -24, 22, 18, ruined)]
-    drawing, _ = cottage(block, CREAM, COFFEE, height=44, rise=32, left=front, right=side, chimney=(0.3, 0.3),
-                         ruined=52 if ruined else None)
-    end = 2.4 if ruined else 4.3
-    stripes = "".join(shapes.polyline(project(4.1, 0.9 + s, 36), project(4.9, 0.9 + s, 30)) for s in (0.3, 1.0, 1.7, 2.4, 3.1)
-                      if 0.9 + s < end)
-    awning = inked(iso.face((4.1, 0.9, 36), (4.9, 0.9, 30), (4.9, end, 30), (4.1, end, 36)),
-                   rounded(weathered(MINT, 0.3) if ruined else MINT), line(stripes, WHITE, 5), width=1.4)
+COFFEE_CUP = (2.6, 2.5, 5 + 44 + 6)
+TAN = Ramp("#f0d2a8", "#c0925e")
+
+
+def roof_cup(x, y, ruined=False):
+    """The great cup on the coffee house's roof, standing on its saucer at (x, y); in ruins it lies on its side,
+    cracked and empty."""
+    saucer = inked(shapes.ellipse(0, 0, 26, 9), rounded(PAPER), fill(shapes.ellipse(0, -2, 14, 4.5), PAPER.dark, 0.5),
+                   width=1.6)
+    body = "M-18-34H18V-16Q18 0 0 0Q-18 0-18-16Z"
+    handle = "M17-28Q30-28 29-18Q28-9 15-10"
+    cup = [line(handle, INK, 8), line(handle, PAPER.light, 4.4),
+           inked(body, rounded(PAPER), line("M-18-24H18", ALERT.dark, 3, opacity=0.8), width=1.8),
+           inked(shapes.ellipse(0, -34, 18, 6), rounded(CREAM), width=1.6)]
     if ruined:
-        # Half the awning is torn away, the sunshade lies in the grass and the great cup is cracked.
+        return at((x, y), saucer, at((6, -8), cup, line("M-6-30L-2-20L-7-12", INK, 1.4), rotate=-84), scale=0.9)
+    return at((x, y), saucer, at((0, -4), cup, fill(shapes.ellipse(0, -34, 14, 4.2), COFFEE.dark),
+                                 highlight(-10, -24, 3, 6, rotate=10)))
+
+
+def scalloped_awning(u0, u1, v0, v1, z0, z1, ramp, stripes, torn_from=None):
+    """A striped awning that slopes from the wall at u0 (z0 high) out to u1 (z1), along v from v0 to v1, with a
+    scalloped hem; torn off beyond `torn_from` along v."""
+    end = v1 if torn_from is None else torn_from
+    cover = face((u0, v0, z0), (u1, v0, z1), (u1, end, z1), (u0, end, z0))
+    bands = [fill(face((u0, v0 + a, z0), (u1, v0 + a, z1), (u1, v0 + a + 0.35, z1), (u0, v0 + a + 0.35, z0)), WHITE, 0.9)
+             for a in [i * 0.7 for i in range(stripes)] if v0 + a + 0.35 <= end]
+    hem = []
+    steps = max(1, round((end - v0) / 0.35))
+    for i in range(steps):
+        a, b = project(u1, v0 + (end - v0) * i / steps, z1), project(u1, v0 + (end - v0) * (i + 1) / steps, z1)
+        hem.append(inked(f"M{a[0]:g} {a[1]:g}A5 4 0 0 0 {b[0]:g} {b[1]:g}Z", WHITE if i % 2 else ramp.light, width=1.1))
+    return [inked(cover, rounded(ramp), bands, width=1.4), hem]
+
+
+def coffee_house(ruined=False):
+    """A café under a flat roof with a great cup on top, a scalloped awning over its terrace and a wainscot of
+    dark wood; the cup's steam rises while it brews."""
+    block = coffee_block()
+    wall, wood, mint = (CREAM, COFFEE, MINT) if not ruined else (weathered(CREAM, 0.3), weathered(COFFEE, 0.3),
+                                                                  weathered(MINT, 0.3))
+    front = [inked(shapes.rect(-40, -11, 80, 11), sideways(wood.lit(0.2)), width=1.2),
+             window(-14, -26, 22, 20, ruined), window(16, -26, 22, 20, ruined)]
+    side = [inked(shapes.rect(-40, -11, 80, 11), sideways(wood.lit(0.1)), width=1.2),
+            door(-14, 22, 34, COFFEE, ruined), window(14, -26, 24, 20, ruined)]
+    if ruined:
+        front += wear(block.length, 44, 52)
+        side += wear(block.depth, 44, 53)
+    base_drawing, base = plinth(block)
+    body = base.above(44)
+    roof, corners = flat_roof(body, weathered(TAN, 0.3) if ruined else TAN, ledge=0.15, height=6)
+    drawing = [base_drawing, walls(body, wall, front, side), roof]
+    cup_at = project(*COFFEE_CUP)
+    awning = scalloped_awning(4.1, 4.95, 0.9, 4.3, 38, 29, mint, 5, torn_from=2.4 if ruined else None)
+    if ruined:
+        drawing.append(roof_break(corners, 52, 0.75))
+        # Half the awning is torn away, the sunshade lies in the grass and the cup has toppled.
         shade = at(project(5.6, 3.4), sunshade(0, 0), rotate=-72, scale=0.9)
-        cup = at(project(2.0, 5.4), sym_cup(), line("M-2-4L1 0L-1 4", INK, 1.2), rotate=-20, scale=1.6)
-        return COFFEE_HOUSE.place(drawing, awning, plank((4.1, end, 36), (4.9, 4.3, 10), 3),
+        return COFFEE_HOUSE.place(drawing, roof_cup(*cup_at, ruined=True), awning, plank((4.1, 2.4, 36), (4.9, 4.3, 10), 3),
                                   plank((5.3, 2.4, 0), (6.2, 3.2, 12), 4), shade, chair(5.0, 3.8, weathered(COFFEE, 0.3), back=False),
-                                  cup, fallen_tiles([(5.2, 1.0), (1.2, 5.0), (4.6, 5.2)], COFFEE),
+                                  fallen_sign(1.6, 5.2, sym_cup()), rubble([(4.6, 5.2)], seed=52),
                                   tufts([(6.6, 5.6), (0.4, 5.5), (3.4, 5.2)]))
     tbl, top = table(5.3, 2.4, 0.9, 0.9)
     cups = [at(project(*top.point(a, b, 1)), sym_cup(), scale=0.55) for a, b in ((0.3, 0.4), (0.7, 0.7))]
-    return COFFEE_HOUSE.place(drawing, awning, chair(6.2, 2.0, COFFEE, back=False), tbl, cups, sunshade(5.75, 2.85),
-                              chair(5.0, 3.8, COFFEE, back=False),
-                              at(project(2.0, 5.4), sym_cup(), scale=1.6), tufts([(6.6, 5.6), (0.4, 5.5)]))
+    return COFFEE_HOUSE.place(drawing, roof_cup(*cup_at), awning, chair(6.2, 2.0, COFFEE, back=False), tbl, cups,
+                              sunshade(5.75, 2.85), chair(5.0, 3.8, COFFEE, back=False),
+                              hanging_sign(*project(block.u + 0.6, block.v + block.depth, 40), sym_cup()),
+                              tufts([(6.6, 5.6), (0.4, 5.5)]))
 
 
-COFFEE_SMOKE = COFFEE_HOUSE.at(*chimney_top(coffee_block(), (0.3, 0.3), 5 + 44 + 32 + 24))
+COFFEE_SMOKE = COFFEE_HOUSE.at(COFFEE_CUP[0], COFFEE_CUP[1], COFFEE_CUP[2] + 40)
 
 
 def coffee_house_ruins():
