@@ -11,8 +11,8 @@ as well, and what plays while it works.
 import math
 import random
 
-from board.buildings._forms import Round, flat_roof, roof_break
-from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, cottage, door, fallen_tiles, flame, inset, ivy,
+from board.buildings._forms import Round, flat_roof, gambrel_roof, roof_break
+from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, board, cottage, door, fallen_tiles, flame, inset, ivy,
                                         plinth, roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, face, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
@@ -229,7 +229,7 @@ def rich_kitchen_ruins():
     return rich_kitchen(ruined=True)
 
 
-# ---- The joiner's barn: a wide timber barn with a chair, a stool and a cupboard out front
+# ---- The joiner's barn: a timber barn under a two-pitched roof, braced doors in its gable, chairs and a cupboard out front
 
 FURNITURE = Footprint((7, 7))
 
@@ -249,29 +249,79 @@ def chair(u, v, ramp=WOOD, back=True):
     return parts
 
 
-def furniture(ruined=False):
-    block = furniture_block()
-    side = [door(-6, 44, 40, WOOD, ruined), [] if ruined else line("M-28-2L16-38M-28-38L16-2", WOOD.dark, 2.4, opacity=0.7)]
-    front = [window(0, -28, 18, 16, ruined)]
-    drawing, _ = cottage(block, PLANKS, Ramp("#9fd38a", "#4f9a52"), height=46, rise=38, left=front, right=side,
-                         chimney=(0.2, 0.25), ruined=42 if ruined else None)
+BARN_ROOF = Ramp("#9fd38a", "#4f9a52")
+BARN_HEIGHT, BARN_RISE = 42, 46
+BARN_PIPE = (0.7 + 4.2 * 0.72, 0.7 + 4.0 * 0.3)
+BARN_PIPE_FOOT = 5 + BARN_HEIGHT + BARN_RISE * (0.62 + 0.38 * (0.8 - 0.72) / 0.3) - 6
+
+
+def barn_doors(ruined):
+    """The barn's great double doors with their braces, on its gable end (a flat drawing, see iso.Block.on_left);
+    in ruins one leaf has fallen and the doorway gapes."""
+    leaf = "M0 0V-34H20V0Z"
+    brace = "M2-2L18-32M2-32L18-2M2-17H18"
+    doors = [inked(shapes.rect(-23, -37, 46, 37, 2), linear(DARK, end=(1, 1)), width=1.6)]
+    for x, keep in ((-21, True), (1, not ruined)):
+        if keep:
+            doors.append(at((x, 0), inked(leaf, sideways(weathered(WOOD, 0.3) if ruined else WOOD),
+                                          line(brace, WOOD.dark, 2.4), width=1.4), rotate=-6 if ruined else 0))
+    doors.append(inked(shapes.rect(-25, -40, 50, 4, 1.5), WOOD.shaded(0.2), width=1.2))
     if ruined:
-        # The cupboard has fallen on its back and the chairs are broken.
+        doors.append(board(-22, -22, 22, -12))
+    return doors
+
+
+def furniture(ruined=False):
+    """The joiner's barn: a timber barn under a roof that breaks into two pitches, with great braced doors in its
+    gable, a hay door and hoist above them, and chairs, a cupboard and a stack of boards in the yard."""
+    block = furniture_block()
+    wall = weathered(PLANKS, 0.25) if ruined else PLANKS
+    roof_ramp = weathered(BARN_ROOF, 0.3) if ruined else BARN_ROOF
+    boards = line("".join(f"M{x} 0V-{BARN_HEIGHT}" for x in range(-36, 40, 8)), wall.edge, 1, 0.45)
+    front = [boards, barn_doors(ruined)]
+    side = [boards, window(-14, -26, 16, 14, ruined), window(14, -26, 16, 14, ruined)]
+    if ruined:
+        front += wear(block.length, BARN_HEIGHT, 42)
+        side += wear(block.depth, BARN_HEIGHT, 43)
+    base_drawing, base = plinth(block)
+    body = base.above(BARN_HEIGHT)
+    hatch = inked(shapes.rect(-8, -30, 16, 20, 2), linear(DARK, end=(1, 1)) if ruined else sideways(WOOD),
+                  [] if ruined else line("M0-30V-10", WOOD.dark, 1.4), width=1.4)
+    gable = [line("".join(f"M{x} 0V-60" for x in range(-36, 40, 8)), wall.edge, 1, 0.45), hatch]
+    roof, planes = gambrel_roof(body, BARN_RISE, roof_ramp, wall, gable_details=gable)
+    drawing = [base_drawing, walls(body, wall, front, side), roof]
+    pipe = Round(*BARN_PIPE, 0.16, 10 if ruined else 26, BARN_PIPE_FOOT)
+    drawing += [pipe.walls(IRON), [] if ruined else fill(shapes.ellipse(pipe.x, pipe.top, pipe.rx, pipe.ry), INK)]
+    top = body.z + body.height
+    middle, gable_v = body.u + body.length / 2, body.v + body.depth
+    beam_z = top + BARN_RISE - 8
+    if ruined:
+        drawing += [roof_break(planes[0], 42, 0.7), roof_break(planes[1], 43, 0.5)]
+        # The cupboard has fallen on its back, the chairs are broken and the hoist's beam hangs down.
         cupboard = iso.Block(5.2, 0.9, 1.6, 0.9, 9)
-        return FURNITURE.place(drawing, iso.box(cupboard, weathered(WOOD, 0.3), line("M-10-4H10", WOOD.dark, 1.4)),
+        return FURNITURE.place(drawing, plank((middle, gable_v, beam_z), (middle - 0.2, gable_v + 0.7, beam_z - 26), 4),
+                               iso.box(cupboard, weathered(WOOD, 0.3), line("M-10-4H10", WOOD.dark, 1.4)),
                                chair(5.6, 3.4, weathered(WOOD, 0.3), back=False), plank((5.2, 4.6, 0), (6.2, 4.4, 14), 2.6),
                                chair(2.4, 5.6, weathered(Ramp("#b6f07a", "#58b03a"), 0.35), back=False),
-                               fallen_sign(5.8, 2.4, sym_chair()), fallen_tiles([(1.2, 5.6), (5.6, 5.8)], Ramp("#9fd38a", "#4f9a52")),
+                               [plank((1.0, 5.2 + 0.2 * i, 2), (3.0 + 0.3 * i, 5.0 + 0.3 * i, 3), 5, weathered(PLANKS, 0.3))
+                                for i in range(2)],
+                               fallen_sign(5.8, 2.4, sym_chair()), fallen_tiles([(1.2, 5.6), (5.6, 5.8)], BARN_ROOF),
                                rubble([(6.2, 5.6)], seed=42), tufts([(6.6, 6.4), (0.4, 6.5), (3.8, 5.6)]))
+    hook_x, hook_y = project(middle, gable_v + 0.8, beam_z)
+    hoist = [plank((middle, gable_v, beam_z), (middle, gable_v + 0.9, beam_z), 4),
+             line(f"M{hook_x} {hook_y}V{hook_y + 24}", BARK.dark, 1.6),
+             line(f"M{hook_x - 3} {hook_y + 27}Q{hook_x} {hook_y + 31} {hook_x + 3} {hook_y + 25}", IRON.dark, 1.8)]
     cupboard = iso.Block(5.6, 0.9, 0.8, 1.4, 38)
     doors = line("M0 -4V-34", WOOD.dark, 1.4)
-    return FURNITURE.place(drawing, iso.box(cupboard, WOOD, doors, [doors, line("M-6-20H-2M2-20H6", GOLD.dark, 2)]),
-                           chair(5.6, 3.2), chair(5.4, 4.8, PLANKS, back=False), chair(2.4, 5.6, Ramp("#b6f07a", "#58b03a")),
+    stack = [iso.box(iso.Block(1.0 + 0.1 * i, 5.1, 2.4, 0.6, 4, 4 * i), PLANKS.lit(0.1 * (i % 2))) for i in range(4)]
+    return FURNITURE.place(drawing, hoist, stack,
+                           iso.box(cupboard, WOOD, doors, [doors, line("M-6-20H-2M2-20H6", GOLD.dark, 2)]),
+                           chair(5.6, 3.2), chair(5.4, 4.8, PLANKS, back=False), chair(4.4, 5.8, Ramp("#b6f07a", "#58b03a")),
                            hanging_sign(*project(block.u + block.length, block.v + 0.6, 40), sym_chair()),
                            tufts([(6.6, 6.4), (0.4, 6.5)]))
 
 
-FURNITURE_SMOKE = FURNITURE.at(*chimney_top(furniture_block(), (0.2, 0.25), 108))
+FURNITURE_SMOKE = FURNITURE.at(BARN_PIPE[0], BARN_PIPE[1], BARN_PIPE_FOOT + 26)
 
 
 def furniture_ruins():
