@@ -1,5 +1,5 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
-with its two chimneys, the joiner's barn with chairs outside, the cider press, the great soup pot, the toy
+with its two chimneys, the joiner's barn with chairs outside, the cider press before its barrel shed, the great soup pot, the toy
 house with its pinwheel, the flower shop with its stands, the paint vats, the fish-roll bar under lanterns,
 the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's with its table of stones, the shoemaker's with the boot
 over its door, and the smeltery's furnace.
@@ -11,7 +11,7 @@ as well, and what plays while it works.
 import math
 import random
 
-from board.buildings._forms import Round, flat_roof, gambrel_roof, roof_break
+from board.buildings._forms import Round, flat_roof, gambrel_roof, roof_break, shed_roof, shed_walls
 from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, board, cottage, door, fallen_tiles, flame, inset, ivy,
                                         plinth, roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, face, plank, roof_along_v, rubble, stones, walls
@@ -328,7 +328,7 @@ def furniture_ruins():
     return furniture(ruined=True)
 
 
-# ---- The cider press: a great barrel under a screw and a beam, a shed behind it and glasses on a crate
+# ---- The cider press: a great barrel under a screw and a beam before an open shed of one slope full of barrels
 
 PRESS = Footprint((6, 6))
 
@@ -351,12 +351,34 @@ def press(turn=0):
     return [trough, barrel(x, y - 4, 14, 26), frame, screw, fill(shapes.ellipse(x, y - 30, 12, 4), rounded(GOLD), 0.9)]
 
 
+PRESS_HIGH, PRESS_LOW = 58, 36
+PRESS_ROOF = Ramp("#ffd36b", "#d9982b")
+
+
 def press_house(turn=0, ruined=False):
+    """The cider press's shed under a roof of one slope, its high end open on barrels stacked in the dark; the
+    press itself stands before it."""
     block = press_block()
-    drawing, _ = cottage(block, PAPER, Ramp("#ffd36b", "#d9982b"), height=38, rise=30,
-                         left=[window(0, -24, 16, 14, ruined)], right=[door(0, 22, 32, WOOD, ruined)],
-                         ruined=43 if ruined else None)
+    wall = weathered(PAPER, 0.25) if ruined else PAPER
+    roof_ramp = weathered(PRESS_ROOF, 0.3) if ruined else PRESS_ROOF
+    base_drawing, base = plinth(block)
+    body = base.above(PRESS_HIGH)
+    # The lit end is open on barrels that lie stacked in the dark, their round ends out.
+    ends = [] if ruined else [
+        [inked(shapes.circle(x, y, 7.5), rounded(WOOD), line(shapes.circle(x, y, 5), IRON.dark, 1.2), width=1.2),
+         fill(shapes.circle(x - 1, y + 1, 1.6), WOOD.dark)] for x, y in ((-12, -8), (3, -8), (-4.5, -22))]
+    opening = [inked("M-24 0V-28Q-24-34-18-34H12Q18-34 18-28V0Z", linear(DARK, end=(0, 1)), width=1.6), ends,
+               inked(shapes.rect(-27, -37, 48, 4, 1.5), WOOD.shaded(0.2), width=1.2)]
     if ruined:
+        opening += [board(-26, -26, 20, -10), board(-24, -8, 18, -20)]
+    left = [opening, window(22, -44, 10, 12, ruined)] + (wear(block.length, PRESS_LOW, 43) if ruined else [])
+    right = [line("M-30 0V-36M30 0V-36", WOOD.dark, 3.4), window(0, -22, 16, 14, ruined)] + \
+        (wear(block.depth, PRESS_LOW, 44) if ruined else [])
+    drawing = [base_drawing, shed_walls(body, wall, PRESS_HIGH, PRESS_LOW, left=left, right=right)]
+    roof, corners, plane = shed_roof(body, PRESS_HIGH, PRESS_LOW, roof_ramp)
+    drawing.append(roof)
+    if ruined:
+        drawing.append(roof_break(plane, 43, 0.8))
         # The press's barrel has burst into staves under one standing post, and the glasses lie broken.
         x, y = project(4.3, 3.8)
         staves = [plank((4.0 + a, 3.4 + b, 0), (4.6 + a, 4.2 + b, 6), 4) for a, b in ((0, 0), (0.4, -0.3), (-0.3, 0.4))]
@@ -364,14 +386,18 @@ def press_house(turn=0, ruined=False):
         post = [line(f"M{x - 18} {y - 6}V{y - 40}", INK, 6), line(f"M{x - 18} {y - 6}V{y - 40}", WOOD.light, 3.6),
                 line(f"M{x - 18} {y - 40}L{x + 4} {y - 28}", INK, 6), line(f"M{x - 18} {y - 40}L{x + 4} {y - 28}", WOOD.light, 3.6)]
         shards = [at(project(1.2 + a, 4.9 + a * 0.2), inked("M-4 0L-5-6H3Z", GLASS, width=1)) for a in (0, 0.6)]
-        return PRESS.place(drawing, crate(4.6, 0.8, ramp=weathered(PLANKS, 0.3)), hoop, staves, post, shards,
-                           fallen_sign(5.0, 2.0, sym_apple()), fallen_tiles([(3.8, 1.0), (0.8, 4.6)], Ramp("#ffd36b", "#d9982b")),
+        rolled = at(project(4.9, 1.2), inked(shapes.ellipse(0, -8, 12, 9), sideways(weathered(WOOD, 0.3)),
+                                             line("M-6-16V0M6-16V0", IRON.dark, 1.4), width=1.2), rotate=20)
+        return PRESS.place(drawing, rolled, hoop, staves, post, shards,
+                           fallen_sign(5.0, 2.4, sym_apple()), fallen_tiles([(3.8, 1.0), (0.8, 4.6)], PRESS_ROOF),
                            tufts([(5.6, 0.3), (0.4, 5.6), (3.6, 4.8)]))
     apples = crate(4.6, 0.8, contents=ALERT)
     glasses = [at(project(1.2 + a, 4.9 + a * 0.2), inked("M-4 0L-5-12H5L4 0Z", rounded(GLASS), width=1.1),
                   fill("M-4-2L-4.6-8H4.6L4-2Z", GOLD.light, 0.9)) for a in (0, 0.6)]
-    return PRESS.place(drawing, apples, press(turn), glasses,
-                       hanging_sign(*project(block.u + block.length, block.v + 0.4, 34), sym_apple()),
+    heap = [inked(shapes.circle(*project(2.2 + a, 4.6 + b, 5 + c), 4.2), rounded(ALERT if i % 3 else GOLD), width=1)
+            for i, (a, b, c) in enumerate(((0, 0, 0), (0.35, 0.1, 0), (0.15, 0.35, 0), (0.2, 0.15, 6), (0.5, 0.4, 0)))]
+    return PRESS.place(drawing, apples, heap, press(turn), glasses,
+                       hanging_sign(*project(block.u + block.length, block.v + 0.1, 40), sym_apple()),
                        tufts([(5.6, 0.3), (0.4, 5.6)]))
 
 

@@ -127,10 +127,13 @@ def shed_roof(block, high, low, ramp, eaves=0.35, thickness=5):
     edge = [face((u0, v1, z0), (u1, v1, z1), (u1, v1, z1 - thickness), (u0, v1, z0 - thickness)),
             face((u1, v1, z1), (u1, v0, z1), (u1, v0, z1 - thickness), (u1, v1, z1 - thickness))]
     plane = [corners[1], corners[2], corners[3], corners[0]]
-    rows = max(2, round(block.length * 1.5))
+    # Boards run down the slope, with a batten over every seam.
+    seams = max(2, round(block.depth * 2.5))
+    battens = "".join(shapes.polyline(mix(corners[0], corners[1], i / seams), mix(corners[3], corners[2], i / seams))
+                      for i in range(1, seams))
     drawing = [panel(edge[0], ramp.shaded(0.3)), panel(edge[1], ramp.shaded(0.45)),
-               panel(shapes.polygon(*corners), linear(ramp.lit(0.05)),
-                     courses([corners[0], corners[1], corners[2], corners[3]], rows, ramp.edge))]
+               panel(shapes.polygon(*corners), linear(ramp.lit(0.05)), line(battens, ramp.edge, 2.6, 0.55),
+                     line(battens, ramp.lit(0.3).light, 1, 0.7))]
     return drawing, [corners[0], corners[1], corners[2], corners[3]], plane
 
 
