@@ -1,6 +1,6 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
 with its two chimneys, the joiner's barn with chairs outside, the cider press before its barrel shed, the great soup pot, the toy
-house with its pinwheel, the flower shop with its stands, the paint vats, the fish-roll bar under lanterns,
+house with its pinwheel, the flower shop with its glass room and stands, the paint vats, the fish-roll bar under lanterns,
 the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's with its table of stones, the shoemaker's with the boot
 over its door, and the smeltery's furnace.
 
@@ -11,9 +11,9 @@ as well, and what plays while it works.
 import math
 import random
 
-from board.buildings._forms import Round, flat_roof, gambrel_roof, roof_break, shed_roof, shed_walls
-from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, board, cottage, door, fallen_tiles, flame, inset, ivy,
-                                        plinth, roof_hole, wear, weathered, window)
+from board.buildings._forms import Round, flat_roof, gambrel_roof, hip_roof, roof_break, shed_roof, shed_walls
+from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, board, cottage, door, fallen_tiles, flame, glass_wall,
+                                        inset, ivy, plinth, roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, face, plank, roof_along_v, rubble, stones, walls
 from kit import iso, shapes
 from kit.iso import project
@@ -131,11 +131,6 @@ def sym_apple():
 def sym_ladle():
     return [line("M6-10L-1 2", INK, 4), line("M6-10L-1 2", STONE.light, 2),
             inked("M-9 2Q-8 9-2 9Q4 9 4 2Z", sideways(STONE), width=1.2)]
-
-
-def sym_top():
-    return [inked("M0 10L-9-2Q0-9 9-2Z", rounded(CANDY[2]), line("M-6-4Q0-1 6-4", WHITE, 1.4), width=1.2),
-            line("M0-6V-11", INK, 2)]
 
 
 def sym_flower():
@@ -579,7 +574,7 @@ def toy_house_ruins():
     return toy_house(ruined=True)
 
 
-# ---- The flower shop: a glass-fronted shop with a lilac roof, and two stands of pots beside it
+# ---- The flower shop: a house under a lilac hipped roof with a glass room of flowers before it, and two stands of pots
 
 FLOWER_SHOP = Footprint((9, 10))
 FLOWER_BODY = ((3, 1), (6, 9))
@@ -592,24 +587,91 @@ def flower_shop_block():
     return iso.Block(u + 0.5, v + 0.6, FLOWER_BODY[1][0] - 1.0, FLOWER_BODY[1][1] - 1.2, 0)
 
 
-def flower_shop(ruined=False):
-    block = flower_shop_block()
-    front = [window(-20, -24, 26, 20, ruined), window(20, -24, 26, 20, ruined), window(0, -58, 14, 12, ruined)]
-    side = [door(-24, 22, 34, Ramp("#b6f07a", "#58b03a"), ruined), window(16, -24, 30, 20, ruined)]
-    drawing, _ = cottage(block, PAPER, LILAC, height=50, rise=36, left=front, right=side, ruined=45 if ruined else None)
+def flower_shop_parts(block):
+    """The shop's house at the back of its block, and the glass room before it."""
+    house = iso.Block(block.u, block.v, block.length, block.depth - 3.2, 0)
+    glass = iso.Block(block.u + 0.4, block.v + block.depth - 3.2, block.length - 0.8, 3.2, 34, 5)
+    return house, glass
+
+
+def glass_room(glass, ruined):
+    """A glass room full of flowers, seen through its panes; in ruins the panes are gone from the frames and only
+    dry stalks stand inside."""
+    inside = []
+    chance = random.Random(66)
+    for i in range(9):
+        a, b = 0.15 + 0.7 * (i % 3) / 2, 0.2 + 0.6 * (i // 3) / 2
+        x, y = project(*glass.point(a, b, 0))
+        if ruined:
+            inside.append(line(f"M{x - 3} {y}L{x - 5} {y - 16}M{x + 2} {y}L{x + 4} {y - 20}", BARK.dark, 1.4))
+        else:
+            inside += [foliage([(x, y - 10, 9)], seed=i),
+                       flower((x + chance.uniform(-4, 4), y - 18), 4, (ALERT.light, GOLD.light, LILAC.dark, WHITE)[i % 4])]
+    left = glass.face((0, 1, 0), (1, 1, 0), (1, 1, 1), (0, 1, 1))
+    right = glass.face((1, 1, 0), (1, 0, 0), (1, 0, 1), (1, 1, 1))
+    panes = 0 if ruined else 0.45
+    frames = [glass.on_left(glass_wall(glass.length, glass.height, 4)), glass.on_right(glass_wall(glass.depth, glass.height, 3))]
+    roof = glass.above(0)
+    peak = [glass.point(0.5, 0, 1), glass.point(0.5, 1, 1)]
+    peak = [(u, v, z + 16) for u, v, z in peak]
+    gable = face(glass.point(0, 1, 1), glass.point(1, 1, 1), peak[1])
+    slope = face(peak[0], peak[1], glass.point(1, 1, 1), glass.point(1, 0, 1))
+    sill = iso.box(glass._replace(height=5, z=0).grown(0.05), STONE)
+    ribs = line(shapes.polyline(project(*peak[1]), project(*glass.point(1, 1, 1))) +
+                "".join(shapes.polyline(project(*(peak[0][0], peak[0][1] + glass.depth * t, peak[0][2])),
+                                        project(*glass.point(1, t, 1))) for t in (0.33, 0.66)), WHITE, 2.4)
     if ruined:
-        # Its window boxes hold only dry stalks.
+        frames, ribs = group(frames, opacity=0.5), group(ribs, opacity=0.5)
+    drawing = [sill, inside, fill(left, GLASS.light, panes), fill(right, GLASS.dark, panes), frames,
+               line(left), line(right), fill(slope, GLASS.light, panes + 0.1), fill(gable, GLASS.light, panes),
+               line(slope), line(gable), ribs]
+    if ruined:
+        drawing += [at(project(*glass.point(0.6, 1, 0.4)), inked("M0 0L6-12L10-2Z", GLASS, width=1)),
+                    at(project(*glass.point(1, 0.4, 0.6)), inked("M0 0L-5-10L-9 0Z", GLASS, width=1))]
+    else:
+        drawing.append(fill(shapes.polygon(project(*glass.point(0.1, 1, 0.9)), project(*glass.point(0.3, 1, 0.9)),
+                                           project(*glass.point(0.1, 1, 0.4))), WHITE, 0.6))
+    return drawing
+
+
+def flower_shop(ruined=False):
+    """The flower shop: a house under a lilac roof that slopes on all sides, with a glass room full of flowers
+    before it, a striped awning over its side window and buckets of cut flowers at the door."""
+    block = flower_shop_block()
+    house, glass = flower_shop_parts(block)
+    wall = weathered(PAPER, 0.25) if ruined else PAPER
+    roof_ramp = weathered(LILAC, 0.3) if ruined else LILAC
+    front = [window(-24, -30, 18, 14, ruined), window(24, -30, 18, 14, ruined)]
+    side = [door(-20, 22, 34, Ramp("#b6f07a", "#58b03a"), ruined), window(16, -26, 26, 20, ruined)]
+    if ruined:
+        front += wear(house.length, 50, 45)
+        side += wear(house.depth, 50, 46)
+    base_drawing, base = plinth(house)
+    body = base.above(50)
+    roof, slope, end = hip_roof(body, 40, roof_ramp, hip=0.5)
+    drawing = [base_drawing, walls(body, wall, front, side), roof]
+    awning_u = house.u + house.length
+    if ruined:
+        drawing += [roof_break(slope, 45, 0.6), glass_room(glass, True),
+                    scalloped_awning(awning_u, awning_u + 0.7, 2.6, 4.4, 40, 31, weathered(ALERT, 0.35), 3, torn_from=3.4)]
         boxes = [at(project(block.u + block.length + 0.05, block.v + b, 14), line("M-6-5L-7-14M0-5L2-16M6-5L5-12", BARK.dark, 1.4),
-                    inked("M-10 0V-6H10V0Z", weathered(WOOD, 0.3), width=1.1)) for b in (1.2, 4.6)]
+                    inked("M-10 0V-6H10V0Z", weathered(WOOD, 0.3), width=1.1)) for b in (0.9,)]
         return FLOWER_SHOP.place(drawing, boxes, fallen_sign(block.u + block.length + 0.9, block.v + 3.0, sym_flower()),
                                  fallen_tiles([(block.u + block.length + 0.6, block.v + 1.0), (block.u + 1.0, block.v + block.depth + 0.6)],
                                               LILAC), tufts([(block.u + block.length + 0.5, block.v + block.depth)]))
-    boxes = [at(project(block.u + block.length + 0.05, block.v + b, 14),
-                inked("M-10 0V-6H10V0Z", WOOD, width=1.1),
-                [flower((dx, -8), 3, (ALERT.light, GOLD.light, LILAC.dark)[i % 3]) for i, dx in enumerate((-6, 0, 6))])
-             for b in (1.2, 4.6)]
-    return FLOWER_SHOP.place(drawing, boxes, hanging_sign(*project(block.u + block.length, block.v + 3.0, 44),
-                                                          sym_flower()))
+    drawing += [glass_room(glass, False),
+                scalloped_awning(awning_u, awning_u + 0.7, 2.6, 4.4, 40, 31, ALERT, 3)]
+    buckets = []
+    for i, b in enumerate((4.6, 5.1)):
+        x, y = project(awning_u + 0.5, block.v + b)
+        buckets.append(at((x, y), foliage([(0, -16, 7)], seed=i + 3),
+                          [flower((dx, -20 + abs(dx) / 2), 3.4, (ALERT.light, GOLD.light, LILAC.dark)[(i + j) % 3])
+                           for j, dx in enumerate((-5, 0, 5))],
+                          inked("M-7 0L-8-12H8L7 0Z", sideways(IRON), width=1.1)))
+    boxes = [at(project(block.u + block.length + 0.05, block.v + 0.9, 14), inked("M-10 0V-6H10V0Z", WOOD, width=1.1),
+                [flower((dx, -8), 3, (ALERT.light, GOLD.light, LILAC.dark)[i % 3]) for i, dx in enumerate((-6, 0, 6))])]
+    return FLOWER_SHOP.place(drawing, boxes, buckets, hanging_sign(*project(block.u + block.length, block.v + 2.0, 46),
+                                                                   sym_flower()))
 
 
 def pot_stand(part, colours, ruined=False):

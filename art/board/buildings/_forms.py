@@ -11,7 +11,7 @@ import random
 
 from kit import iso, shapes
 from kit.iso import CELL, project
-from kit.paint import fill, inked, line, linear, sideways
+from kit.paint import inked, line, linear, sideways
 from kit.palette import INK, WOOD
 from kit.svg import within
 
