@@ -102,9 +102,62 @@ def seedling(length, width, ramp=SPROUT, leaves=2, spread=50):
             for turn in turns]
 
 
+# ---- A crop's first leaves, each of its own shape, so that a bed just sown already says what grows in it
+
+def stem(height, ramp=LEAVES, width=1.2, lean=0):
+    return line(shapes.curve((0, 1), (lean * 0.3, -height * 0.5), (lean, -height)), ramp.dark, width)
+
+
+def toothed_leaf(length, width, teeth=3):
+    """A leaf from the origin straight up, its edges cut into `teeth` points a side."""
+    left, right = [], []
+    for i in range(1, teeth + 1):
+        y = -length * (i - 0.5) / (teeth + 0.6)
+        swell = width * (1 - (i / (teeth + 1)) ** 2) + 0.4
+        left += [(-swell, y), (-swell * 0.55, y - length / (teeth + 0.6) * 0.5)]
+        right += [(swell, y), (swell * 0.55, y - length / (teeth + 0.6) * 0.5)]
+    return shapes.polygon((0, 0), *left, (0, -length), *reversed(right))
+
+
+def pinnate(length, leaflet, ramp, teeth=2, pairs=1):
+    """A stalk from the origin straight up with pairs of toothed leaflets and one at its tip."""
+    parts = [line(shapes.polyline((0, 0), (0, -length)), ramp.dark, 0.9)]
+    for pair in range(pairs):
+        y = -length * (0.45 + 0.3 * pair / max(1, pairs))
+        for side in (-1, 1):
+            parts.append(group(inked(toothed_leaf(leaflet, leaflet * 0.4, teeth), linear(ramp), ink=ramp.edge, width=0.7),
+                               at=(0, y), rotate=side * 62))
+    parts.append(group(inked(toothed_leaf(leaflet * 1.1, leaflet * 0.42, teeth), linear(ramp), ink=ramp.edge, width=0.7),
+                       at=(0, -length)))
+    return parts
+
+
+def lobed_leaf(radius, lobes, depth, ramp, turn=0):
+    """A round leaf seen from above, cut `depth` of the way in between its `lobes`."""
+    points = []
+    for i in range(lobes * 2):
+        points.append(shapes.polar(radius * (1 if i % 2 == 0 else 1 - depth), turn + i * 180 / lobes))
+    veins = "".join(shapes.polyline((0, 0), shapes.polar(radius * 0.8, turn + i * 360 / lobes)) for i in range(lobes))
+    return inked(shapes.scalloped(*points, bulge=0.35), rounded(ramp), line(veins, ramp.edge, 0.6, opacity=0.5),
+                 ink=ramp.edge, width=0.8)
+
+
+def tendril(x, y, size=1.0, ramp=LEAVES):
+    return line(f"M{x} {y}q{3 * size} {-1 * size} {3 * size} {-4 * size}q0-2 {-2 * size}-2q-1 0-1 {1.2 * size}",
+                ramp.dark, 0.7)
+
+
+def frond(length, turn, ramp=LEAVES):
+    """A feathery leaf: a thin stalk with fine leaflets along it."""
+    leaflets = "".join(shapes.polyline((0, -length * t), (side * 2.4 * (1.1 - t), -length * t - 2))
+                       for t in (0.35, 0.55, 0.75, 0.92) for side in (-1, 1))
+    return group(line(leaflets, ramp.edge, 2.2), line(leaflets, ramp.at(0.35), 1.3),
+                 line(shapes.polyline((0, 0), (0, -length)), ramp.dark, 1), rotate=turn)
+
+
 def carrot(step):
     if step == 1:
-        return seedling(7, 1.6, leaves=3, spread=28)
+        return [frond(8, -26), frond(9, 22), frond(7, 0)]
     length = 13 if step == 2 else 19
     fronds = [group(inked(leaf_shape(length * (1 - abs(turn) / 120), 2.6), linear(LEAVES), ink=LEAVES.edge, width=0.9),
                     rotate=turn) for turn in (-44, 44, -22, 22, 0)]
@@ -123,9 +176,14 @@ def stake(height):
     return inked(shapes.rect(-1.2, -height, 2.4, height + 2, 1), sideways(WOOD), width=0.9)
 
 
+TOMATO_LEAF = Ramp("#a6d86a", "#3f8139")
+
+
 def tomato(step):
     if step == 1:
-        return seedling(7, 4.2, leaves=2, spread=58)
+        # Two small leaves cut into toothed leaflets, on a downy stem.
+        return [stem(5, TOMATO_LEAF), group(pinnate(6, 3.6, TOMATO_LEAF), at=(0, -4), rotate=-48),
+                group(pinnate(6.5, 3.6, TOMATO_LEAF), at=(0, -5), rotate=44)]
     radius = 9 if step == 2 else 12
     parts = [stake(radius * 2.6), foliage(bush_puffs(radius), LEAVES, seed=step)]
     if step == 2:
@@ -165,9 +223,14 @@ def round_leaf(at_point, radius, turn):
                  at=at_point)
 
 
+PUMPKIN_LEAF = Ramp("#b4e070", "#4f9a3a")
+
+
 def pumpkin(step):
     if step == 1:
-        return seedling(8, 4.8, leaves=2, spread=62)
+        # Its first true leaf, broad and lobed, over two round seed leaves, and a curl of tendril.
+        return [seedling(5, 3.4, leaves=2, spread=80), stem(4), group(lobed_leaf(6, 5, 0.25, PUMPKIN_LEAF, -90), at=(0, -6)),
+                tendril(4, -3)]
     if step == 2:
         return [line(shapes.curve((-12, 1), (0, 4), (12, 0)), LEAVES.dark, 1.6), round_leaf((-7, -5), 7, 10),
                 round_leaf((7, -6), 7.5, -20), round_leaf((0, -9), 8, 0), flower((3, -3), 4, GOLD, petals=5)]
@@ -190,7 +253,10 @@ def corn_leaf(length, turn, ramp=LEAVES):
 
 def corn(step):
     if step == 1:
-        return seedling(8, 1.8, leaves=3, spread=22)
+        # Broad straps with a pale rib that arch over, rather than the onion's thin upright tubes.
+        ramp = Ramp("#c8ea6a", "#5f9a32")
+        return [group(corn_leaf(11, -30, ramp), line("M0 0Q-1-5 0-10", ramp.light, 0.6)),
+                group(corn_leaf(9, 34, ramp), at=(0, -1)), corn_leaf(7, -4, ramp)]
     height = 18 if step == 2 else 26
     stalk = line(shapes.polyline((0, 2), (0, -height)), LEAVES.dark, 2.6)
     leaves = [group(corn_leaf(height * 0.55, turn), at=(0, -height * share))

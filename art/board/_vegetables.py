@@ -3,7 +3,7 @@
 Step 1 is a seedling, step 2 the young plant, often in flower, and step 3 the plant with its crop showing.
 """
 
-from board._garden import GRID, PAIRS, bush_puffs, round_leaf, seedling, stake
+from board._garden import GRID, PAIRS, bush_puffs, lobed_leaf, pinnate, round_leaf, seedling, stake, stem, tendril
 from kit import shapes
 from kit.paint import fill, highlight, inked, line, linear, rounded
 from kit.palette import GOLD, LEAVES, WHITE, Ramp
@@ -94,7 +94,11 @@ def pod(x, y, turn):
 
 def pea(step):
     if step == 1:
-        return seedling(6, 3, leaves=2, spread=45)
+        # Pairs of round leaflets up a pale stem that already reaches out with a tendril.
+        pair = [group(inked(shapes.ellipse(0, -2.6, 2.2, 2.8), rounded(PEA), ink=PEA.edge, width=0.7), rotate=turn)
+                for turn in (-70, 70)]
+        return [stem(10, PEA, 1), group(pair, at=(0, -3)), group(pair, at=(0, -7), scale=0.85),
+                tendril(0, -10, 0.9, PEA)]
     height = 20 if step == 2 else 26
     vine = line(shapes.curve((0, 0), (-6, -height * 0.5), (1, -height)), LEAVES.dark, 1.3)
     tendrils = [line(f"M{x} {y}q4-2 3-5q-2-1-2 1", LEAVES.dark, 0.7) for x, y in ((-3, -12), (0, -20))]
@@ -109,9 +113,9 @@ def pea(step):
     return parts
 
 
-def fruiting_bush(step, fruit, seed):
+def fruiting_bush(step, fruit, seed, sprout):
     if step == 1:
-        return seedling(7, 3.8, leaves=2, spread=55)
+        return sprout()
     radius = 8 if step == 2 else 10
     parts = [foliage(bush_puffs(radius), LEAVES, seed=seed + step)]
     if step == 2:
@@ -133,12 +137,31 @@ def aubergine(x, y):
             highlight(x - 1.5, y + 1, 0.8, 2, rotate=-10, opacity=0.7)]
 
 
+PEPPER_LEAF = Ramp("#8ad86a", "#2f8a3c")
+EGGPLANT_LEAF = Ramp("#b9d49a", "#5f7f52")
+
+
+def pepper_sprout():
+    """Glossy, narrow leaves, each with a shine."""
+    leaves = [group(inked(leaf_shape(7, 2.6), linear(PEPPER_LEAF), fill(shapes.ellipse(-0.8, -4, 0.6, 1.6), WHITE, 0.7),
+                          ink=PEPPER_LEAF.edge, width=0.8), rotate=turn) for turn in (-48, 48, 0)]
+    return [stem(3, PEPPER_LEAF), group(leaves, at=(0, -2))]
+
+
+def eggplant_sprout():
+    """Broad, wavy, grey-green leaves with purple ribs on a purple stem."""
+    leaf_path = shapes.scalloped((0, 0), (-4, -3), (-3.6, -7), (0, -9.5), (3.6, -7), (4, -3), bulge=0.4)
+    leaves = [group(inked(leaf_path, linear(EGGPLANT_LEAF), line("M0 0V-8.5", EGGPLANT.light, 0.8),
+                          ink=EGGPLANT_LEAF.edge, width=0.8), rotate=turn) for turn in (-55, 50)]
+    return [stem(4, EGGPLANT, 1.4), group(leaves, at=(0, -3))]
+
+
 def pepper(step):
-    return fruiting_bush(step, bell, 40)
+    return fruiting_bush(step, bell, 40, pepper_sprout)
 
 
 def eggplant(step):
-    return fruiting_bush(step, aubergine, 60)
+    return fruiting_bush(step, aubergine, 60, eggplant_sprout)
 
 
 def sunflower_head(radius):
@@ -152,15 +175,19 @@ def sunflower_head(radius):
 
 def sunflower(step):
     if step == 1:
-        return seedling(6, 3.8, leaves=2, spread=50)
+        # Taller than the others from the start: a stout stem, two broad heart-shaped leaves and a green bud.
+        heart = "M0 0C-5-2-6-7-3.4-9C-1.6-10.2 0-9 0-7.6C0-9 1.6-10.2 3.4-9C6-7 5-2 0 0Z"
+        leaves = [group(inked(heart, linear(LEAVES), ink=LEAVES.edge, width=0.8), at=(0, -5), rotate=turn)
+                  for turn in (-80, 80)]
+        return [stem(12, LEAVES, 1.6), leaves, inked(shapes.circle(0, -12.5, 2.2), rounded(PEA), ink=LEAVES.edge, width=0.7)]
     height = 22 if step == 2 else 32
-    stem = line(shapes.polyline((0, 0), (0, -height)), LEAVES.dark, 1.8)
+    stalk = line(shapes.polyline((0, 0), (0, -height)), LEAVES.dark, 1.8)
     leaves = [group(inked(leaf_shape(9, 5), linear(LEAVES), ink=LEAVES.edge, width=0.8), at=(0, -height * share),
                     rotate=turn) for share, turn in ((0.25, -65), (0.45, 60), (0.65, -55))]
     if step == 2:
         bud = inked(shapes.circle(0, -height, 3.6), rounded(PEA), ink=LEAVES.edge, width=0.8)
-        return [stem, leaves, bud]
-    return [stem, leaves, group(sunflower_head(7), at=(1, -height), rotate=-12)]
+        return [stalk, leaves, bud]
+    return [stalk, leaves, group(sunflower_head(7), at=(1, -height), rotate=-12)]
 
 
 def melon(x, y, radius):
@@ -170,9 +197,14 @@ def melon(x, y, radius):
                  highlight(x - radius * 0.5, y - radius * 0.5, radius * 0.3, radius * 0.18), ink=MELON.edge, width=1.1)
 
 
+MELON_LEAF = Ramp("#a9d98a", "#3f8a5a")
+
+
 def watermelon(step):
     if step == 1:
-        return seedling(7, 4.4, leaves=2, spread=60)
+        # A deeply cut, blue-green leaf that lies low, and a tendril.
+        return [seedling(4.6, 2.6, MELON_LEAF, leaves=2, spread=80), stem(3),
+                group(lobed_leaf(6.5, 3, 0.6, MELON_LEAF, -90), at=(0, -5)), tendril(-5, -2, 0.9)]
     vine = line(shapes.curve((-14, 1), (0, 5), (14, -1)), LEAVES.dark, 1.4)
     leaves = [round_leaf((-10, -4), 6, 15), round_leaf((10, -5), 6.5, -25), round_leaf((0, -8), 7, 5)]
     if step == 2:
