@@ -288,17 +288,51 @@ FRUIT_SPOTS = [(-24, -96), (10, -110), (26, -88), (-36, -72), (0, -80), (34, -66
                (-6, -104), (-26, -80)]
 
 
+def tree_leaf(kind, length, ramp, vein=None):
+    """A fruit tree's own leaf, from the origin straight up: the apple's broad oval, the pear's glossy leaf that
+    narrows to a sharp tip, the cherry's long toothed one and the plum's slim leaf with a red rib."""
+    if kind == "pear":
+        width = length * 0.42
+        shape = (f"M0 0C{-width:g} {-length * 0.15:g} {-width:g} {-length * 0.55:g} 0 {-length:g}"
+                 f"C{width:g} {-length * 0.55:g} {width:g} {-length * 0.15:g} 0 0Z")
+        details = [fill(shapes.ellipse(-width * 0.35, -length * 0.45, width * 0.18, length * 0.2), WHITE, 0.55)]
+    elif kind == "cherry":
+        shape = toothed_leaf(length * 1.25, length * 0.24, 4)
+        details = []
+    elif kind == "plum":
+        shape = leaf_shape(length * 1.1, length * 0.3)
+        vein = vein or "#a8405a"
+        details = []
+    else:
+        shape = leaf_shape(length, length * 0.62)
+        details = []
+    rib = line(shapes.polyline((0, -length * 0.1), (0, -length * 0.8)), vein or ramp.edge, 0.9, opacity=0.7)
+    return inked(shape, linear(ramp), rib, details, ink=ramp.edge, width=1.1)
+
+
+def sprigs(kind, crown, ramp, count=8):
+    """Leaves of the tree's own kind that stand out at the rim of its crown, a pair or three to a twig."""
+    parts = []
+    for i, (x, y, radius) in enumerate(crown[:count]):
+        side = -1 if x < 0 or (x == 0 and i % 2) else 1
+        base = (x + side * radius * 0.72, y + radius * 0.35)
+        twig = [group(tree_leaf(kind, 11, ramp), rotate=side * turn) for turn in (40, 80, 118)]
+        parts.append(group(line(shapes.polyline((0, 0), (side * 4, -2)), BARK.dark, 1.2), twig, at=base))
+    return parts
+
+
 def apple_tree(state):
     middle = at(TREE, 1, 1)
-    parts = [trunk(15, 62), foliage(CROWN, LEAVES if state else LEAVES.toward("#b8c05a", 0.25), seed=11)]
+    ramp = LEAVES if state else LEAVES.toward("#b8c05a", 0.25)
+    parts = [trunk(15, 62), foliage(CROWN, ramp, seed=11), sprigs("apple", CROWN, ramp.lit(0.1))]
     if state == 1:
         parts += [flower(point, 4.2, BLOSSOM) for point in FRUIT_SPOTS[::2]]
         parts += [apple(x + 3, y + 5, UNRIPE, 2.8) for x, y in FRUIT_SPOTS[1::2]]
     elif state == 2:
         parts += [apple(x, y, APPLE) for x, y in FRUIT_SPOTS]
     else:
-        parts += [leaf((x, y + 6), 8, 30 * (i - 2), LEAVES.toward("#d9b24a", 0.4)) for i, (x, y) in
-                  enumerate(FRUIT_SPOTS[:5])]
+        parts += [group(tree_leaf("apple", 9, LEAVES.toward("#d9b24a", 0.4)), at=(x, y + 6), rotate=30 * (i - 2))
+                  for i, (x, y) in enumerate(FRUIT_SPOTS[:5])]
     return group(parts, at=middle)
 
 

@@ -3,11 +3,11 @@
 A tree stands in the middle of its footprint, as the apple tree does, and shares its ground and shadow.
 """
 
-from board._garden import TREE, UNRIPE, at
+from board._garden import TREE, UNRIPE, at, sprigs, tree_leaf
 from kit import shapes
 from kit.paint import fill, highlight, inked, line, rounded
 from kit.palette import BARK, LEAVES, Ramp
-from kit.plants import flower, foliage, leaf, trunk
+from kit.plants import flower, foliage, trunk
 from kit.svg import group
 
 PEAR = Ramp("#f4f08a", "#b9b232")
@@ -75,13 +75,15 @@ def fruit_tree(name, state):
             shapes.curve((-2, -46), (-12, -58), (-24, -66)), BARK.light, 6),
                   line(shapes.curve((2, -46), (12, -58), (24, -66)), BARK.edge, 9), line(
             shapes.curve((2, -46), (12, -58), (24, -66)), BARK.light, 6)]
-    parts.append(foliage(crown, ramp if state else ramp.toward("#b8c05a", 0.25), seed=len(name) + 40))
+    leaves = ramp if state else ramp.toward("#b8c05a", 0.25)
+    parts += [foliage(crown, leaves, seed=len(name) + 40), sprigs(name, crown, leaves.lit(0.1))]
     if state == 1:
         parts += [flower(point, 4.2, blossom) for point in spots[::2]]
         parts += [fruit(x + 3, y + 5, UNRIPE, 0.7) for x, y in spots[1::2]]
     elif state == 2:
         parts += [fruit(x, y, color) for x, y in spots]
     else:
-        parts += [leaf((x, y + 6), 8, 30 * (i - 2), ramp.toward("#d9b24a", 0.4)) for i, (x, y) in enumerate(spots[:5])]
+        parts += [group(tree_leaf(name, 9, ramp.toward("#d9b24a", 0.4)), at=(x, y + 6), rotate=30 * (i - 2))
+                  for i, (x, y) in enumerate(spots[:5])]
     return group(parts, at=at(TREE, 1, 1))
 
