@@ -4,7 +4,7 @@ pebbles that grow into stones, and compost that grows a little of everything."""
 from kit import shapes
 from kit.icons import save_icon, solid, stalk
 from kit.paint import fill, highlight, line, linear, rounded
-from kit.palette import BARK, LEAVES, Ramp
+from kit.palette import BARK, LEAVES, PAPER, Ramp
 from kit.plants import leaf_shape
 from kit.svg import group
 
@@ -39,32 +39,41 @@ BERRY = Ramp("#ff8fa8", "#c8344f")
 GRASS = Ramp("#b6e46a", "#4f9a3a")
 
 
-def pouch(tie, *shown):
+def pouch(tie, peeking, mark):
+    """A tied pouch with what it holds peeking out of its neck, and a label stamped with what that grows into."""
     body = "M-40-6Q-48 40-4 48Q44 44 40-6Q30-18 0-18Q-30-18-40-6Z"
     neck = "M-20-18Q-26-34-16-42L0-34L16-42Q26-34 20-18Z"
+    label = shapes.circle(2, 16, 21)
     return [solid(body, linear(POUCH, (0, 0), (1, 1)), fill("M10-12Q30 14 20 44H40V-12Z", POUCH.dark, opacity=0.3)),
-            solid(neck, rounded(POUCH.lit(0.15))), stalk("M-22-20Q0-14 22-20", tie, 4), shown,
-            highlight(-26, 4, 5, 12, rotate=8)]
+            peeking, solid(neck, rounded(POUCH.lit(0.15))), stalk("M-22-20Q0-14 22-20", tie, 4),
+            solid(label, rounded(PAPER), line(shapes.circle(2, 16, 17), tie, 1.6, opacity=0.7), width=2.6),
+            group(mark, at=(2, 16)), highlight(-28, 2, 4, 10, rotate=8)]
 
 
 def grass_seed():
-    blades = [group(solid(leaf_shape(30, 7), GRASS, width=2.2), at=(x, 18), rotate=r)
-              for x, r in ((-14, -24), (0, 0), (14, 22))]
-    return pouch(LEAVES.dark, blades, [fill(shapes.ellipse(x, 38, 3.4, 2.2), POUCH.dark) for x in (-20, -6, 8, 22)])
+    """Seeds of grass, and a tuft on the label."""
+    seeds = [solid(shapes.ellipse(x, y, 3.4, 5), rounded(POUCH.shaded(0.2)), width=1.8) for x, y in ((-7, -45), (5, -48))]
+    tuft = [group(solid(leaf_shape(22, 5), GRASS, width=2), at=(x, 12), rotate=r) for x, r in ((-8, -26), (0, 0), (8, 24))]
+    return pouch(LEAVES.dark, seeds, tuft)
 
 
 def bush_cuttings():
-    twigs = [stalk("M-12 34Q-8 10 4 0", BARK.at(0.4), 4), stalk("M10 36Q8 16 18 4", BARK.at(0.4), 4)]
-    leaves = [group(solid(leaf_shape(18, 8), LEAVES, width=2), at=(x, y), rotate=r)
-              for x, y, r in ((4, 2, 40), (-6, 14, -50), (18, 6, 30))]
-    berries = [solid(shapes.circle(x, y, 5), rounded(BERRY), width=2) for x, y in ((-14, 24), (22, 22))]
-    return pouch(BERRY.dark, twigs, leaves, berries)
+    """Cuttings of a bush, and a round bush with berries on the label."""
+    twigs = [stalk("M-6-20Q-8-36-16-44", BARK.at(0.4), 4), stalk("M6-20Q10-34 18-42", BARK.at(0.4), 4),
+             group(solid(leaf_shape(12, 6), LEAVES, width=2), at=(-16, -44), rotate=-50),
+             group(solid(leaf_shape(11, 5), LEAVES, width=2), at=(18, -42), rotate=55)]
+    bush = [solid("M-15 12Q-20 2-12-4Q-10-14 0-13Q10-14 12-4Q20 2 15 12Z", rounded(LEAVES), width=2),
+            [solid(shapes.circle(x, y, 3.2), rounded(BERRY), width=1.6) for x, y in ((-6, 2), (6, -2), (2, 7))]]
+    return pouch(BERRY.dark, twigs, bush)
 
 
 def pebbles():
-    stones = [solid(shapes.ellipse(x, y, rx, ry), rounded(PEBBLE), highlight(x - rx * 0.4, y - ry * 0.4, 3, 1.6), width=2.4)
-              for x, y, rx, ry in ((-18, 24, 13, 9), (10, 28, 14, 10), (-2, 8, 12, 8), (20, 10, 9, 7))]
-    return pouch(Ramp("#9b9898", "#5e5c5a").dark, stones)
+    """Pebbles, and a boulder on the label."""
+    stones = [solid(shapes.ellipse(x, y, rx, ry), rounded(PEBBLE), width=2)
+              for x, y, rx, ry in ((-8, -45, 8, 6), (7, -46, 7, 5))]
+    boulder = [solid("M-15 11Q-18-2-8-9Q2-15 11-7Q18 1 15 11Z", rounded(PEBBLE), width=2),
+               line("M-2-4Q2 2 0 8", PEBBLE.edge, 1.6, opacity=0.6), highlight(-7, -3, 3, 1.6)]
+    return pouch(Ramp("#9b9898", "#5e5c5a").dark, stones, boulder)
 
 
 def compost():
