@@ -122,8 +122,11 @@ RICH_OPENING = (34, 43)
 RICH_BODY = (34, 0)
 
 
-def rich_gates(broken=False):
+def rich_gates(broken=False, reach=None):
+    """The gates and their walls; with `reach`, only that many cells of wall on either side, as the gates'
+    picture of their kind shows them."""
     left, right = RICH_OPENING
+    start, end = (0, 61) if reach is None else (left - 1.8 - reach, right + 1.8 + reach)
     v, thick, tall = 0.6, 0.8, 58
     chance = random.Random(7)
     back, front = [], []
@@ -143,9 +146,10 @@ def rich_gates(broken=False):
                  pillar(right, 0.5, 1.8, 56, ASHLAR, broken=True), fallen, heaps, weeds]
         back = walls
     else:
-        walls = [wall_run(0, left - 1.8, v, thick, tall, ASHLAR, seed=1), wall_run(right + 1.8, 61, v, thick, tall, ASHLAR, seed=2),
-                 coping(0, left - 1.8, v, thick, tall, GOLD.toward(ASHLAR.light, 0.55)),
-                 coping(right + 1.8, 61, v, thick, tall, GOLD.toward(ASHLAR.light, 0.55))]
+        walls = [wall_run(start, left - 1.8, v, thick, tall, ASHLAR, seed=1),
+                 wall_run(right + 1.8, end, v, thick, tall, ASHLAR, seed=2),
+                 coping(start, left - 1.8, v, thick, tall, GOLD.toward(ASHLAR.light, 0.55)),
+                 coping(right + 1.8, end, v, thick, tall, GOLD.toward(ASHLAR.light, 0.55))]
         # The leaves stand open, swung in towards the land that they guard.
         leaf_left = railing((left + 0.1, 1.0), leaf_points((left + 0.1, 1.0), 4.3, 70), 70, 8, IRON, tips=GOLD)
         hinge = (right - 0.1, 1.0)
@@ -161,8 +165,8 @@ def rich_gates(broken=False):
                       at=project(u, 2.0)) for i, u in enumerate((left - 3.2, right + 3.2))]
         back = [leaf_left, leaf_right, walls]
         front = [pillar(left - 1.8, 0.5, 1.8, 96, ASHLAR), pillar(right, 0.5, 1.8, 96, ASHLAR), banners, urns,
-                 ivy([project(a, 1.3, 20) for a in (6, 27, 51)], 60)]
-    grass = [tuft(project(a + 0.5, 2.0), 10) for a in range(2, 61, 5)]
+                 ivy([project(a, 1.3, 20) for a in (6, 27, 51) if start < a < end], 60)]
+    grass = [tuft(project(a + 0.5, 2.0), 10) for a in range(2, 61, 5) if start <= a < end]
     return on_body(RICH_GATES, RICH_BODY, [back, front, grass])
 
 
@@ -195,9 +199,12 @@ def stockade(u0, u1, height, broken=False, seed=0):
     return posts
 
 
-def safe_gates(broken=False):
+def safe_gates(broken=False, reach=None):
+    """The gates and their stockade; with `reach`, only that many cells of it on either side, as the gates'
+    picture of their kind shows them."""
     left, right = SAFE_OPENING
-    parts = [stockade(0, left - 1.6, 64, broken, seed=3), stockade(right + 1.6, 61, 64, broken, seed=4)]
+    start, end = (0, 61) if reach is None else (left - 1.6 - reach, right + 1.6 + reach)
+    parts = [stockade(start, left - 1.6, 64, broken, seed=3), stockade(right + 1.6, end, 64, broken, seed=4)]
     towers = []
     for u in (left - 1.6, right):
         block = iso.Block(u, 0.3, 1.6, 1.6, 40 if broken else 92)
@@ -226,7 +233,7 @@ def safe_gates(broken=False):
         lx, ly = project(left - 0.8, 1.9, 60)
         doors.append([line(f"M{lx} {ly + 60}V{ly}", INK, 4), inked(shapes.rect(lx - 6, ly - 2, 12, 14, 3),
                                                                    rounded(GOLD.lit(0.2)), width=1.2)])
-    grass = [tuft(project(a + 0.5, 2.0), 10) for a in range(1, 61, 4)]
+    grass = [tuft(project(a + 0.5, 2.0), 10) for a in range(1, 61, 4) if start <= a < end]
     return on_body(SAFE_GATES, SAFE_BODY, [parts, towers, doors, grass])
 
 
