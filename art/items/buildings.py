@@ -16,6 +16,8 @@ from board.buildings._tiger import house as tiger_house
 from board.buildings._tiger import pavilion as tiger_pavilion
 from board.buildings._festival import body as festival_grounds
 from kit.icons import save_icon
+from kit.paint import glow
+from kit.palette import GOLD
 from kit.svg import group
 
 # Each drawing stands on its footprint's front corner; these bring it into the icon's frame.
@@ -55,7 +57,9 @@ save_icon("bl_sushibar", fit(crafts.sushi_bar(), crafts.SUSHI))
 save_icon("bl_jam_maker", fit(crafts.jam_cottage(), crafts.JAM_HOUSE))
 save_icon("bl_candy_machine", fit(crafts.candy_machine(), crafts.CANDY_MACHINE))
 save_icon("bl_ancient_oven", fit(crafts.kiln(), crafts.KILN, 30))
-save_icon("bl_ancient_kitchen", fit(crafts.hearth(), crafts.HEARTH))
+# The old hearth with its fire lit and glowing under the cap, so that its picture says what it is.
+HEARTH_GLOW = crafts.HEARTH.place(glow(*crafts.project(4.2, 2.4, 26), 40, 22, GOLD.light, 0.55))
+save_icon("bl_ancient_kitchen", fit([crafts.hearth(), HEARTH_GLOW, crafts.hearth_fire(1)], crafts.HEARTH, 30))
 save_icon("bl_coffeehouse", fit(crafts.coffee_house(), crafts.COFFEE_HOUSE))
 save_icon("bl_dryer", fit(crafts.drying_racks(), crafts.DRYER, 30))
 save_icon("bl_jeweler", fit([crafts.jeweler(), crafts.jeweler_table()], crafts.JEWELER))
