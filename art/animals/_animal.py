@@ -40,7 +40,7 @@ class Species:
     """What one animal looks like. `dress(view)` and `hat(view)` add what it wears over its torso and head."""
 
     def __init__(self, name, fur, belly, muzzle, scale=1.0, ears="round", tail="stub", eyelid=None,
-                 nose=NOSE, dress=None, hat=None, marks=None, teeth=False, wool=False):
+                 nose=NOSE, dress=None, hat=None, marks=None, teeth=False, wool=False, broad=False):
         self.name = name
         self.fur = fur
         self.belly = belly
@@ -55,6 +55,8 @@ class Species:
         self.marks = marks or (lambda where: [])
         self.teeth = teeth
         self.wool = wool
+        #: A wide, flat head with a blunt, whiskered muzzle, as a beaver's.
+        self.broad = broad
 
 
 # ---- Bodies
@@ -93,9 +95,12 @@ def back_torso(sp):
     return [body, sp.dress("back")]
 
 
+TEETH = Ramp("#ffe2a0", "#f0a23a")
+
+
 def front_head(sp):
-    skull = shapes.ellipse(5, -51, 13, 12)
-    snout = shapes.ellipse(16, -46.5, 8, 6)
+    skull = shapes.ellipse(5, -50, 14.5, 11) if sp.broad else shapes.ellipse(5, -51, 13, 12)
+    snout = shapes.ellipse(16.5, -46, 9, 6.8) if sp.broad else shapes.ellipse(16, -46.5, 8, 6)
     parts = [inked(skull, rounded(sp.fur), sp.marks("head"), glow(2, -56, 6, 4, WHITE, 0.4), width=1.3)]
     if sp.wool:
         parts = [inked(skull, rounded(sp.muzzle), glow(2, -56, 6, 4, WHITE, 0.3), width=1.3),
@@ -103,9 +108,15 @@ def front_head(sp):
     parts.append(inked(snout, rounded(sp.muzzle if not sp.wool else sp.muzzle.lit(0.15)), width=1.1))
     parts.append(faces.cheek(10, -45, 2.6))
     if sp.teeth:
-        parts.append(inked(shapes.rect(17, -42.5, 5, 5, 1), "#fffbe8", line("M19.5-42.5V-37.5", INK, 0.6), width=0.9))
-    parts.append(line("M17-41.5Q20-39.5 23-41.5", INK, 1.0))
-    parts.append(inked(shapes.ellipse(23, -48, 2.8, 2.3), sp.nose, width=0.8))
+        # A beaver's long front teeth are orange.
+        parts.append(inked(shapes.rect(16.8, -42.5, 6, 7, 1.2), linear(TEETH), line("M19.8-42.5V-35.5", TEETH.edge, 0.7),
+                           width=0.9))
+    parts.append(line("M16.5-41.5Q20-39 24-41.5", INK, 1.0))
+    if sp.broad:
+        parts.append(line("M18-45L10-46.5M18-44L10.5-42.5M22-45.5L29-47M22-44.5L29-43", INK, 0.6, opacity=0.8))
+        parts.append([fill(shapes.circle(x, y, 0.5), INK, 0.7) for x, y in ((19, -46.5), (20.5, -45.5), (22, -46.8))])
+    parts.append(inked(shapes.ellipse(23.5, -48.5, 3.4, 2.4) if sp.broad else shapes.ellipse(23, -48, 2.8, 2.3), sp.nose,
+                       width=0.8))
     parts.append(highlight(22.2, -48.8, 1, 0.6, opacity=0.8))
     return [parts, sp.hat("front")]
 
@@ -149,6 +160,13 @@ def ear(sp, base, near, back=False):
         shape = shapes.ellipse(side * 6, 3, 7, 3.2)
         return group(inked(shape, rounded(sp.muzzle.shaded(0.1 if back else 0)), width=1.1), at=base,
                      rotate=side * 18)
+    if sp.ears == "small":
+        # Little round ears set low and far back on the sides of the head, close to the fur.
+        x, y = x - 3, y + 7
+        parts = [inked(shapes.circle(x, y, 2.6), rounded(ramp), width=1.1)]
+        if not back:
+            parts.append(fill(shapes.circle(x + 0.3, y + 0.2, 1.2), ramp.dark))
+        return parts
     radius = 4.6 if sp.ears == "big" else 3.8
     parts = [inked(shapes.circle(x, y - radius * 0.6, radius), rounded(ramp), width=1.2)]
     if not back:
@@ -180,8 +198,9 @@ def tail(sp, back=False):
     if sp.tail == "paddle":
         shape = "M0 0Q-6 4-7 12Q-6 18 0 18Q6 18 7 12Q6 4 0 0Z"
         scales = line("M-5 8H5M-6 12H6M-4 15.5H4", "#4a3226", 0.7, 0.5)
+        # From the front it lies out behind on the ground, broad and flat, so that it shows beside the body.
         return group(inked(shape, linear(Ramp("#8a6a55", "#4f3a2c"), (0, 0), (1, 1)), scales, width=1.2),
-                     rotate=-60 if not back else 8)
+                     rotate=62 if not back else 8, scale=1.0 if back else 1.25)
     if sp.tail == "bushy" or sp.tail == "ringed":
         shape = "M0 0Q-12-2-16-14Q-17-22-11-24Q-6-14 3-6Z"
         rings = [] if sp.tail == "bushy" else [
@@ -359,8 +378,9 @@ def tiger_marks(where):
 SPECIES = [
     Species("sheep", fur=WOOL, belly=WOOL.light, muzzle=Ramp("#6b5a52", "#45372f"), scale=1.15, ears="floppy",
             tail="puff", eyelid="#5c4c44", nose="#2a1e19", dress=shop_apron, wool=True),
-    Species("beaver", fur=Ramp("#c98d5a", "#8a5630"), belly=Ramp("#e8bf90", "#d6a36e").light,
-            muzzle=Ramp("#e8c9a4", "#c99e72"), scale=1.12, tail="paddle", dress=tool_belt, hat=hard_hat, teeth=True),
+    Species("beaver", fur=Ramp("#b97a48", "#6e4226"), belly=Ramp("#e2b98a", "#d6a36e").light,
+            muzzle=Ramp("#e2c19a", "#b98a5e"), scale=1.12, ears="small", tail="paddle", dress=tool_belt, hat=hard_hat,
+            teeth=True, broad=True),
     Species("rabbit", fur=Ramp("#f4efe8", "#cfc5b9"), belly="#ffffff", muzzle=Ramp("#ffffff", "#e9e2da"), scale=1.1,
             ears="long", tail="puff", nose="#f28c8c", dress=dungarees),
     Species("raccoon", fur=Ramp("#b3adaa", "#6f6864"), belly="#d9d4cf", muzzle=Ramp("#f4f1ec", "#d6d0c8"),

@@ -7,23 +7,29 @@ from kit.svg import group, save
 
 FUR = Ramp("#fff0d6", "#f3c996")
 QUILLS = Ramp("#b5794a", "#6b4026")
-BEAVER = Ramp("#c98b52", "#8a5530")
+BEAVER = Ramp("#b97a48", "#6e4226")
 MUZZLE = Ramp("#f6dfbf", "#e2b98a")
 
 
+TEETH = Ramp("#ffe2a0", "#f0a23a")
+
+
 def beaver():
-    ears = [[inked(shapes.circle(x, 62, 20), rounded(BEAVER)), fill(shapes.circle(x, 62, 10), "#7a4526")]
-            for x in (62, 178)]
-    head = inked(shapes.ellipse(120, 124, 76, 70), rounded(BEAVER), highlight(66, 104, 11, 6))
-    muzzle = inked(shapes.ellipse(120, 154, 44, 32), rounded(MUZZLE), width=1.6)
-    teeth = inked(shapes.rect(107, 166, 26, 30, 5), WHITE, line("M120 167V195", INK, 1.5), width=1.8)
-    nose = [inked(shapes.ellipse(120, 142, 15, 10), "#4a2a18", width=1.5), highlight(115, 139, 5, 2.5, opacity=0.8)]
-    mouth = line("M94 154Q107 168 120 156Q133 168 146 154", INK, 3)
-    whiskers = line("M78 150L54 144M78 158L54 162M162 150L186 144M162 158L186 162", INK, 1.6)
+    """A broad, flat head with little ears low on its sides, a wide whiskered muzzle and long orange teeth."""
+    ears = [[inked(shapes.circle(x, 96, 13), rounded(BEAVER)), fill(shapes.circle(x, 96, 6), "#6e3f22")]
+            for x in (46, 194)]
+    head = inked(shapes.ellipse(120, 128, 80, 66), rounded(BEAVER), highlight(66, 100, 11, 6))
+    muzzle = inked(shapes.ellipse(120, 156, 50, 32), rounded(MUZZLE), width=1.6)
+    teeth = inked(shapes.rect(106, 166, 28, 32, 6), TEETH, line("M120 167V197", TEETH.edge, 1.8), width=1.8)
+    nose = [inked(shapes.ellipse(120, 142, 18, 10), "#4a2a18", width=1.5), highlight(114, 139, 5, 2.5, opacity=0.8)]
+    mouth = line("M92 156Q106 170 120 158Q134 170 148 156", INK, 3)
+    whiskers = line("M80 150L50 142M80 158L50 162M80 166L56 178M160 150L190 142M160 158L190 162M160 166L184 178", INK,
+                    1.6)
+    dots = [fill(shapes.circle(x, y, 1.8), INK, 0.6) for x, y in ((96, 150), (90, 158), (144, 150), (150, 158))]
     eyes = [faces.eye(x, 110, 11) for x in (92, 148)]
     brows = line("M78 88Q92 80 104 88M136 88Q148 80 162 88", "#5c3418", 3.5)
-    cheeks = [faces.cheek(x, 136, 12) for x in (72, 168)]
-    return [ears, head, cheeks, muzzle, teeth, mouth, nose, whiskers, eyes, brows]
+    cheeks = [faces.cheek(x, 136, 12) for x in (68, 172)]
+    return [ears, head, cheeks, muzzle, teeth, mouth, nose, whiskers, dots, eyes, brows]
 
 
 def hedgehog():
@@ -35,5 +41,5 @@ def hedgehog():
 
 
 # Drawn on a canvas of 240, and framed close so that each fills its portrait.
-save("avatar_happy_beaver", group(beaver(), at=(-36, -36)), size=(168, 168))
+save("avatar_happy_beaver", group(beaver(), at=(-24, -33), scale=0.9), size=(168, 168))
 save("avatar_sad_hedgehog", group(hedgehog(), at=(-4, -14), scale=0.9), size=(204, 204))
