@@ -276,11 +276,22 @@ def warm_jacket(back=False):
 
 
 def festive_waistcoat(back=False):
-    embroidery = line("M-12-14Q-9-20-12-26M-6-12Q-3-18-6-24", GOLD.light, 1.2, 0.9)
-    buttons = [inked(shapes.circle(1.2, y, 1.2), GOLD, width=0.6) for y in (-27, -21, -15)]
-    back_trim = line("M-13-12Q0-8 13-12", GOLD.light, 1.4, 0.9)
-    parts = body_cover(PURPLE, back, embroidery, back_details=(back_trim,))
-    return parts if back else [parts, buttons]
+    """As its picture shows it: a deep V over a white shirt with a red bow tie, gold trim along the V and the hem,
+    which is cut to a point, gold buttons and a watch on its chain."""
+    if back:
+        back_trim = line("M-13-12Q0-8 13-12", GOLD.light, 1.4, 0.9)
+        return body_cover(PURPLE, True, back_details=(back_trim,))
+    shirt = inked(shapes.polygon((-1.5, -34.5), (12.5, -34.5), (6, -18)), linear(Ramp("#ffffff", "#dfe6ee")), width=1)
+    left = "M-15-10Q-16-26-8-35L-1.5-34.5Q-1-26 5-18Q3.5-13 2.5-7L-3-10.5Q-9-8-15-10Z"
+    right = "M7-19.5Q11-26 12.5-34.5L14-32Q17-22 15-12L10.5-8.5Z"
+    trim = line("M-1.5-34.5Q-1-26 5-18Q3.5-13 2.5-7L-3-10.5Q-9-8-15-10M7-19.5Q11-26 12.5-34.5", GOLD.light, 1.1, 0.95)
+    chain = [line("M-10-17Q-5-13 2-15", GOLD.dark, 0.8), inked(shapes.circle(-10.5, -17.5, 1.6), rounded(GOLD), width=0.6)]
+    buttons = [inked(shapes.circle(x, y, 1.1), GOLD, width=0.6) for x, y in ((3.6, -14.5), (2.8, -10.5))]
+    # The head hides the collar, so the bow sits where the chest first shows below it.
+    bow = [inked("M7-28.5L2.2-31.5V-25.5Z", rounded(ALERT), width=0.7), inked("M7-28.5L11.8-31.5V-25.5Z", rounded(ALERT), width=0.7),
+           inked(shapes.circle(7, -28.5, 1.3), ALERT.shaded(0.1), width=0.6)]
+    return [shirt, inked(left, linear(PURPLE, (0, 0), (1, 1)), trim, chain, highlight(-9, -29, 2.6, 1.4), width=1.2),
+            inked(right, PURPLE.shaded(0.15), trim, width=1.2), buttons, bow]
 
 
 def tall_boot(center, length, ramp, cuff, height=8.5, cuff_height=3.4):
