@@ -1,4 +1,4 @@
-"""The grounds of the two festivals: a striped marquee at the back, a notice board for the orders at the left
+"""The grounds of the two festivals: a striped marquee on two poles at the back, a notice board for the orders at the left
 corner, a market stall and a long table at the right, and before them a trodden square where the guests dance.
 The cooking festival's marquee is red with a steaming pot on its sign, its table laid with pies and its round
 table with a cloth; the crafting festival's is green with a spool, its table strewn with work and a workbench
@@ -8,6 +8,7 @@ tables tipped over and the notice board fallen.
 Every part is drawn from the grounds' front corner, on its own rectangle of the parts table.
 """
 
+from board.buildings._forms import hip_roof, on_plane
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
 from kit import iso, shapes
 from kit.iso import project
@@ -61,39 +62,60 @@ def sign(style):
     return [board, emblem]
 
 
+def striped(corners, stripes, colour, opacity=0.85):
+    """Every other band of a roof's plane, from its ridge (first two corners) down to its eaves."""
+    return [fill(shapes.polygon(on_plane(corners, i / stripes, 0), on_plane(corners, (i + 1) / stripes, 0),
+                                on_plane(corners, (i + 1) / stripes, 1), on_plane(corners, i / stripes, 1)), colour, opacity)
+            for i in range(0, stripes, 2)]
+
+
+def valance(start, end, count, colours):
+    """Scallops of cloth hanging from the eaves between two screen points."""
+    flaps = []
+    for i in range(count):
+        a, b = shapes.between(start, end, i / count), shapes.between(start, end, (i + 1) / count)
+        flaps.append(inked(f"M{a[0]:g} {a[1]:g}A5 6 0 0 0 {b[0]:g} {b[1]:g}Z", rounded(colours[i % 2]), width=1.1))
+    return flaps
+
+
+RISE = 66
+
+
 def marquee(style):
+    """A festival marquee: striped canvas walls under a tent roof of striped cloth on two tall poles, a scalloped
+    valance all round its eaves, its door's flaps tied back, guy ropes to pegs, and flags on the poles."""
     tent = STYLES[style]["tent"]
+    trim = STYLES[style]["trim"]
     base = marquee_block()
     wall = base._replace(height=46)
     stripes = line("".join(shapes.polyline((x, 0), (x, -46)) for x in range(-60, 64, 16)), tent.dark, 5, 0.5)
-    door = inked("M-14 0V-30Q0-42 14-30V0Z", linear(tent.shaded(0.3), (0, 0), (0, 1)), width=1.4)
-    trim = STYLES[style]["trim"]
-    # Bunting along the eaves of both walls, in the festival's colours.
-    bunting = []
-    for start, end in ((wall.point(0, 1, 1), wall.point(1, 1, 1)), (wall.point(1, 1, 1), wall.point(1, 0, 1))):
-        a, b = project(*start), project(*end)
-        mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 12)
-        bunting.append(line(shapes.curve(a, mid, b), INK, 1.2))
-        for i in range(1, 8):
-            t = i / 8
-            x = (1 - t) ** 2 * a[0] + 2 * t * (1 - t) * mid[0] + t * t * b[0]
-            y = (1 - t) ** 2 * a[1] + 2 * t * (1 - t) * mid[1] + t * t * b[1]
-            colour = (tent, trim, GOLD)[i % 3]
-            bunting.append(inked(f"M{x - 4} {y}L{x + 4} {y}L{x} {y + 9}Z", rounded(colour), width=0.9))
-    return [walls(wall, CANVAS, [stripes, door], stripes),
-            roof_along_v(wall, 44, tent, CANVAS), bunting,
-            wall.on_left(group(sign(style), at=(0, 30))),
-            pennants(base, tent)]
-
-
-def pennants(base, tent):
-    """Small flags on the ridge's ends."""
-    drawn = []
-    for along in (0.0, 1.0):
-        x, y = iso.project(base.u + base.length * 0.5, base.v + base.depth * along, base.height + 40)
-        drawn += [line(shapes.polyline((x, y), (x, y - 26)), WOOD.dark, 2.4),
-                  inked(f"M{x} {y - 26}L{x + 20} {y - 20}L{x} {y - 14}Z", rounded(tent), width=1.1)]
-    return drawn
+    door = group(inked("M-14 0V-34H14V0Z", linear(Ramp("#7a4a34", "#3e2418"), (0, 0), (0, 1)), width=1.4),
+                 inked("M-14-34H-3Q-7-18-14-8Z", rounded(tent), width=1.2), inked("M14-34H3Q7-18 14-8Z", rounded(tent), width=1.2),
+                 line("M-12-17L-8-19M12-17L8-19", GOLD.dark, 1.6), at=(30, 0))
+    roof, side, end = hip_roof(wall, RISE, CANVAS, eaves=0.3, thickness=3, hip=0.9)
+    roof = [roof, striped(side, 10, tent.at(0.4)), striped(end, 8, tent.at(0.3))]
+    eaves = [project(*p) for p in ((wall.u - 0.3, wall.v + wall.depth + 0.3, wall.height - 3),
+                                   (wall.u + wall.length + 0.3, wall.v + wall.depth + 0.3, wall.height - 3),
+                                   (wall.u + wall.length + 0.3, wall.v - 0.3, wall.height - 3))]
+    trimmed = [valance(eaves[0], eaves[1], 9, (trim, tent)), valance(eaves[1], eaves[2], 10, (tent, trim))]
+    # The poles stand through the ridge's two ends, each with a flag.
+    poles = []
+    for share in (0.28, 0.72):
+        foot = (wall.u + wall.length / 2, wall.v + wall.depth * share)
+        x, y = project(*foot, wall.height + RISE)
+        poles += [line(f"M{x} {y + 2}V{y - 30}", INK, 4), line(f"M{x} {y + 2}V{y - 30}", WOOD.light, 2.2),
+                  inked(shapes.circle(x, y - 31, 3), rounded(GOLD), width=1),
+                  inked(f"M{x} {y - 28}Q{x + 12} {y - 30} {x + 24} {y - 22}Q{x + 12} {y - 20} {x} {y - 16}Z",
+                        rounded(tent if share < 0.5 else trim), width=1.1)]
+    ropes = []
+    for corner, peg in (((wall.u + wall.length, wall.v + wall.depth), (wall.u + wall.length + 0.9, wall.v + wall.depth + 0.9)),
+                        ((wall.u, wall.v + wall.depth), (wall.u - 0.2, wall.v + wall.depth + 1.0)),
+                        ((wall.u + wall.length, wall.v), (wall.u + wall.length + 1.0, wall.v - 0.2))):
+        a, b = project(*corner, wall.height - 4), project(*peg)
+        ropes += [line(shapes.polyline(a, b), "#f6e7c8", 1.2), line(shapes.polyline(a, b), INK, 0.5, 0.5),
+                  inked(shapes.rect(b[0] - 1.5, b[1] - 4, 3, 5, 1), WOOD, width=0.8)]
+    return [walls(wall, CANVAS, [stripes, door], stripes), roof, trimmed, poles, ropes,
+            wall.on_left(group(sign(style), at=(0, 30)))]
 
 
 def marquee_ruins(style):
