@@ -71,34 +71,51 @@ def cart():
 BOX_FRAME = (300, 300)
 
 
+#: How far the box's depth runs across and up the picture: it is seen from a little above and to its right.
+DEPTH = (42, -22)
+
+
 def giftbox():
-    """The body of the level's gift box: violet paper with gold stars, its side in shade, tied with a gold ribbon
-    that carries a paper tag."""
+    """The body of the level's gift box, a solid box seen from the front and a little to its right: violet paper
+    with gold stars, its side in shade, a gold ribbon round both faces and a paper tag."""
+    dx, dy = DEPTH
     stars = [group(fill(shapes.star(0, 0, 9, 4, 5), GOLD.light, 0.75), at=(x, y), rotate=r)
-             for x, y, r in ((-64, 34, 10), (-40, 86, -12), (40, 30, 20), (62, 90, 0), (-66, 104, 30), (36, 70, -20))]
-    side = solid("M90 0L108-12V104L90 120Z", linear(VIOLET.shaded(0.3), (0, 0), (1, 1)),
-                 fill("M96-4L102-8V108L96 112Z", GOLD.dark, 0.9))
-    front = solid(shapes.rect(-90, 0, 180, 120, 10), linear(VIOLET, (0, 0), (1, 1)), stars,
-                  fill(shapes.rect(-15, 0, 30, 120), linear(GOLD, (0, 0), (1, 0))), line("M-9 6V114", "#ffffff", 3.5, 0.55))
+             for x, y, r in ((-66, 34, 10), (-46, 88, -12), (30, 30, 20), (50, 88, 0), (-72, 104, 30), (26, 70, -20))]
+    side_shape = shapes.polygon((70, 0), (70 + dx, dy), (70 + dx, 120 + dy), (70, 120))
+    side_ribbon = shapes.polygon((86, dy * 16 / dx), (96, dy * 26 / dx), (96, 120 + dy * 26 / dx), (86, 120 + dy * 16 / dx))
+    side = solid(side_shape, linear(VIOLET.shaded(0.3), (0, 0), (1, 1)),
+                 fill(side_ribbon, linear(GOLD.shaded(0.2), (0, 0), (1, 0))),
+                 [group(fill(shapes.star(0, 0, 7, 3, 5), GOLD.light, 0.45), at=(x, y)) for x, y in ((78, 30), (104, 74))])
+    front = solid(shapes.rect(-90, 0, 160, 120, 4), linear(VIOLET, (0, 0), (1, 1)), stars,
+                  fill(shapes.rect(-25, 0, 30, 120), linear(GOLD, (0, 0), (1, 0))), line("M-19 6V114", "#ffffff", 3.5, 0.55))
     tag = group(stalk("M0-26Q10-14 18-4", "#6b4a2a", 1.6),
                 solid("M8-4L30-12L42 14L20 22Z", rounded(PAPER), fill(shapes.circle(14, 2, 2.4), "#6b4a2a")),
-                at=(14, 30))
-    return group(fill(shapes.ellipse(8, 124, 116, 16), "#1f3d14", 0.2), side, front, tag,
-                 highlight(-58, 24, 16, 6), at=(150, 130))
+                at=(4, 30))
+    return group(fill(shapes.ellipse(14, 122, 124, 18), "#1f3d14", 0.22), side, front, tag,
+                 highlight(-60, 24, 16, 6), at=(150, 130))
 
 
 def giftbox_lid():
-    """The lid, which pops up as the box is tapped: a deep rim over the box's top, with a bow of two loops, a knot
-    and two tails."""
+    """The lid, which pops up as the box is tapped: a deep rim over the box's top, the ribbon crossing its top, and
+    a bow of two loops, a knot and two tails."""
+    dx, dy = DEPTH
     loops = [solid(f"M0-12C{-14 * k}-62 {-80 * k}-58 {-56 * k}-18C{-44 * k} 0 {-18 * k} 0 0-12Z", rounded(GOLD),
                    line(f"M{-10 * k}-20Q{-40 * k}-50 {-54 * k}-24", "#ffffff", 4, 0.5), width=4) for k in (1, -1)]
     tails = [solid(f"M0-6L{-26 * k} 40L{-14 * k} 34L{-8 * k} 46Z", rounded(GOLD.shaded(0.1)), width=3.4) for k in (1, -1)]
-    top = solid("M-102-14L-84-30H118L102-14Z", linear(VIOLET.lit(0.35), (0, 0), (0, 1)), fill("M-17-14L-4-30H30L17-14Z", GOLD.light))
-    side = solid("M102-14L118-30V12L102 30Z", linear(VIOLET.shaded(0.25), (0, 0), (1, 1)))
-    rim = solid(shapes.rect(-102, -14, 204, 44, 10), linear(VIOLET.lit(0.15), (0, 0), (1, 1)),
-                fill(shapes.rect(-17, -14, 34, 44), linear(GOLD, (0, 0), (1, 0))), line("M-70-4H70", "#ffffff", 3, 0.35))
-    return group(top, side, rim, tails, loops, solid(shapes.ellipse(0, -12, 16, 13), rounded(GOLD), width=4),
-                 highlight(-72, 0, 14, 4), at=(150, 102))
+    left, right, low = -98, 78, -14
+    top = solid(shapes.polygon((left, low), (left + dx, low + dy), (right + dx, low + dy), (right, low)),
+                linear(VIOLET.lit(0.35), (0, 0), (0, 1)),
+                fill(shapes.polygon((-27, low), (-27 + dx, low + dy), (7 + dx, low + dy), (7, low)), GOLD.light),
+                fill(shapes.polygon((left + dx * 0.42, low + dy * 0.42), (right + dx * 0.42, low + dy * 0.42),
+                                    (right + dx * 0.58, low + dy * 0.58), (left + dx * 0.58, low + dy * 0.58)), GOLD.light))
+    side = solid(shapes.polygon((right, low), (right + dx, low + dy), (right + dx, 30 + dy), (right, 30)),
+                 linear(VIOLET.shaded(0.25), (0, 0), (1, 1)),
+                 fill(shapes.polygon((right + dx * 0.23, low + dy * 0.23), (right + dx * 0.45, low + dy * 0.45),
+                                     (right + dx * 0.45, 30 + dy * 0.45), (right + dx * 0.23, 30 + dy * 0.23)), GOLD.shaded(0.2)))
+    rim = solid(shapes.rect(left, low, right - left, 44, 8), linear(VIOLET.lit(0.15), (0, 0), (1, 1)),
+                fill(shapes.rect(-27, low, 34, 44), linear(GOLD, (0, 0), (1, 0))), line("M-70-4H50", "#ffffff", 3, 0.35))
+    bow = group(tails, loops, solid(shapes.ellipse(0, -12, 16, 13), rounded(GOLD), width=4), at=(11, -11))
+    return group(top, side, rim, bow, highlight(-72, 0, 14, 4), at=(150, 102))
 
 
 save_icon("ScaryCoins", token())
