@@ -1,8 +1,7 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
 with its two chimneys, the joiner's barn with chairs outside, the cider press before its barrel shed, the great soup pot, the toy
 house with its pinwheel, the flower shop with its glass room and stands, the paint vats, the fish-roll bar under lanterns,
-the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's with its table of stones, the shoemaker's with the boot
-over its door, and the smeltery's furnace.
+the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's with its table of stones, the shoemaker's in a great boot, and the smeltery's furnace.
 
 Each drawing stands on the front corner of its footprint; see _yard for the frame. Every kind has its ruins
 as well, and what plays while it works.
@@ -510,14 +509,14 @@ def toy_mark(shape, ramp, size=1.0):
     return inked(marks[shape], rounded(ramp), width=1.2)
 
 
-def cone(x, base, radius, rise, ramp, stripes=6):
-    """A round roof of `radius` screen pixels on a circle at (x, base), striped from its tip."""
+def cone(x, base, radius, rise, ramp, stripes=6, stripe=WHITE):
+    """A round roof of `radius` screen pixels on a circle at (x, base), striped from its tip in `stripe`."""
     ry = radius / 2
     tip = (x, base - rise)
     outline = f"M{x - radius:g} {base:g}L{tip[0]:g} {tip[1]:g}L{x + radius:g} {base:g}A{radius:g} {ry:g} 0 0 1 {x - radius:g} {base:g}Z"
     bands = [fill(shapes.polygon(tip, (x + radius * math.cos(math.pi * (i + 0.5) / stripes), base + ry * math.sin(math.pi * (i + 0.5) / stripes)),
                                  (x + radius * math.cos(math.pi * (i + 1) / stripes), base + ry * math.sin(math.pi * (i + 1) / stripes))),
-                  WHITE, 0.85) for i in range(0, stripes, 2)]
+                  stripe, 0.85) for i in range(0, stripes, 2)]
     return [inked(outline, sideways(ramp), bands, width=1.8), highlight(x - radius * 0.4, base - rise * 0.45, 3, 6, rotate=20)]
 
 
@@ -1311,9 +1310,14 @@ def jeweler_ruins():
     return jeweler(ruined=True)
 
 
-# ---- The shoemaker's: a brown cottage with a great boot hung over its door and shoes drying on a bench
+# ---- The shoemaker's: a house in a great boot, with shoes drying on a bench and a boot hung out as its sign
 
 SHOES = Footprint((6, 6))
+LEATHER = Ramp("#d39a68", "#7a4526")
+SHINGLE_BROWN = Ramp("#c98f62", "#8a5530")
+BOOT_SHAFT = Round(2.3, 1.9, 1.1, 78, 0)
+BOOT_CONE = 34
+BOOT_PIPE = Round(2.75, 1.5, 0.14, 24, 78 + 10)
 
 
 def shoes_block():
@@ -1325,30 +1329,69 @@ def boot(x, y, scale=1.0, ramp=COFFEE):
                             line("M-5-18H2M-5-13H2", GOLD.light, 1.2)), scale=scale)
 
 
+def boot_house(ruined):
+    """The shoemaker lives in a great boot: its shaft is a round tower laced up the front, its toe a low room with a
+    door, a cuff turned down at the top under a round shingled roof, a heel and a sole in dark leather."""
+    shaft = BOOT_SHAFT
+    leather = weathered(LEATHER, 0.3) if ruined else LEATHER
+    x, foot, rx, ry = shaft.x, shaft.foot, shaft.rx, shaft.ry
+    toe = (f"M{x - rx + 6:g} {foot - 46:g}C{x - rx - 26:g} {foot - 44:g} {x - rx - 50:g} {foot - 26:g} {x - rx - 52:g} {foot - 4:g}"
+           f"Q{x - rx - 52:g} {foot + 20:g} {x - rx - 26:g} {foot + 26:g}L{x - 6:g} {foot + ry + 4:g}Z")
+    sole = (f"M{x - rx - 50:g} {foot + 6:g}Q{x - rx - 50:g} {foot + 24:g} {x - rx - 26:g} {foot + 28:g}L{x - 4:g} {foot + ry + 6:g}"
+            f"Q{x + rx * 0.6:g} {foot + ry + 2:g} {x + rx:g} {foot + 2:g}V{foot + 10:g}Q{x + rx * 0.6:g} {foot + ry + 10:g} "
+            f"{x - 4:g} {foot + ry + 13:g}L{x - rx - 28:g} {foot + 35:g}Q{x - rx - 56:g} {foot + 30:g} {x - rx - 50:g} {foot + 6:g}Z")
+    heel = inked(shapes.rect(x + rx * 0.35, foot - 4, rx * 0.62, 16, 3), sideways(DARK.lit(0.3)), width=1.4)
+    eyelets = [(x - rx * 0.55 + 5 * i % 2, foot - 30 - 10 * i) for i in range(5)]
+    laces = "".join(f"M{x - rx * 0.62:g} {foot - 28 - 10 * i:g}L{x - rx * 0.1:g} {foot - 36 - 10 * i:g}"
+                    f"M{x - rx * 0.1:g} {foot - 28 - 10 * i:g}L{x - rx * 0.62:g} {foot - 36 - 10 * i:g}" for i in range(4))
+    walls = shaft.walls(leather, shaft.rim(20, leather.edge, 1.2),
+                        [] if ruined else [line(laces, INK, 3.4), line(laces, CREAM.light, 1.8)],
+                        [inked(shapes.circle(px, py, 1.6), GOLD, width=0.6) for px, py in
+                         [(x - rx * 0.62, foot - 28 - 10 * i) for i in range(5)] + [(x - rx * 0.1, foot - 28 - 10 * i) for i in range(5)]],
+                        at(shaft.surface(0.45, 44), window(0, 0, 14, 14, ruined), scale=(0.9, 1)),
+                        at(shaft.surface(0.1, 66), window(0, 0, 12, 10, ruined), scale=(0.95, 1)))
+    cuff = Round(shaft.u, shaft.v, shaft.radius + 0.12, 12, shaft.height - 10)
+    parts = [heel, inked(sole, sideways(DARK.lit(0.25)), width=1.6), walls,
+             inked(toe, rounded(leather), line(f"M{x - rx - 40:g} {foot - 10:g}Q{x - rx - 24:g} {foot - 36:g} {x - rx + 4:g} {foot - 40:g}",
+                                                leather.edge, 1.2, 0.6), width=2),
+             at((x - rx - 24, foot + 18), door(0, 18, 28, WOOD, ruined), scale=(0.9, 1)),
+             at((x - rx - 6, foot + 2), window(0, -22, 10, 10, ruined), scale=(0.8, 1)),
+             cuff.walls(leather.lit(0.25), cuff.rim(6, leather.edge, 1)),
+             fill(shapes.ellipse(cuff.x, cuff.top, cuff.rx, cuff.ry), leather.shaded(0.3))]
+    top = cuff.top
+    if ruined:
+        stub = [line(f"M{x - 20:g} {top:g}L{x - 4:g} {top - 22:g}M{x + 18:g} {top:g}L{x + 2:g} {top - 18:g}", INK, 6),
+                line(f"M{x - 20:g} {top:g}L{x - 4:g} {top - 22:g}M{x + 18:g} {top:g}L{x + 2:g} {top - 18:g}", WOOD.shaded(0.2).light, 3.4)]
+        hole = inked(shapes.blob((x - rx - 40, foot - 10), (x - rx - 30, foot - 26), (x - rx - 14, foot - 22), (x - rx - 20, foot - 6)),
+                     linear(DARK, end=(0, 1)), width=1.4)
+        return parts + [stub, hole, at(shaft.surface(-0.2, 30), wear(2.0, 60, 56))]
+    pipe = BOOT_PIPE
+    return parts + [cone(x, top, cuff.rx + 6, BOOT_CONE, SHINGLE_BROWN, 10, SHINGLE_BROWN.dark), pipe.walls(IRON),
+                    fill(shapes.ellipse(pipe.x, pipe.top, pipe.rx, pipe.ry), INK)]
+
+
 def shoemaker(ruined=False):
+    """The shoemaker's: a house in a great boot, a bench of shoes at its side and a boot hung out as a sign."""
     block = shoes_block()
-    front = [window(0, -24, 16, 14, ruined)]
-    side = [door(-10, 20, 32, WOOD, ruined), window(16, -24, 14, 12, ruined)]
-    drawing, _ = cottage(block, Ramp("#f3dcc0", "#d9b48a"), Ramp("#c98f62", "#8a5530"), height=40, rise=32,
-                         left=front, right=side, chimney=(0.25, 0.3), ruined=56 if ruined else None)
     x, y = project(block.u + block.length + 0.2, block.v + 1.2, 50)
     bracket = [line(f"M{x - 24} {y - 8}H{x + 6}", INK, 4.4), line(f"M{x - 24} {y - 8}H{x + 6}", WOOD.dark, 2.4),
                line(f"M{x} {y - 8}V{y - 2}", INK, 1.4)]
+    post = [plank((block.u + block.length + 0.4, block.v + 1.2, 0), (block.u + block.length + 0.4, block.v + 1.2, 52), 4)]
     if ruined:
         # The great boot hangs by one corner from its bracket; the bench has fallen and an old shoe lies by it.
-        return SHOES.place(drawing, bracket, group(boot(0, 0, 1.3, weathered(COFFEE, 0.3)), at=(x + 2, y - 2), rotate=35),
+        return SHOES.place(boot_house(True), post, bracket, group(boot(0, 0, 1.3, weathered(COFFEE, 0.3)), at=(x + 2, y - 2), rotate=35),
                            plank((4.5, 1.6, 0), (4.9, 4.2, 8), 4), plank((4.6, 1.8, 0), (4.6, 1.8, 12), 3),
                            boot(*project(5.2, 3.0), 0.55, weathered(ALERT, 0.35)),
-                           fallen_tiles([(4.6, 0.6), (1.0, 4.6)], Ramp("#c98f62", "#8a5530")),
+                           fallen_tiles([(4.6, 0.6), (1.0, 4.6)], SHINGLE_BROWN),
                            tufts([(5.6, 5.6), (0.4, 5.6), (3.0, 4.8)]))
     bench = iso.Block(4.5, 1.6, 0.7, 2.6, 3, 12)
     shoes = [boot(*project(4.85, 2.0 + b, 15), 0.55, ramp) for b, ramp in ((0, COFFEE), (0.9, ALERT), (1.8, SKY))]
-    return SHOES.place(drawing, bracket, boot(x + 2, y + 28, 1.3),
+    return SHOES.place(boot_house(False), post, bracket, boot(x + 2, y + 28, 1.3),
                        [plank((4.6, 1.8, 0), (4.6, 1.8, 12), 3), plank((5.1, 4.0, 0), (5.1, 4.0, 12), 3)],
                        iso.box(bench, WOOD), shoes, tufts([(5.6, 5.6), (0.4, 5.6)]))
 
 
-SHOES_SMOKE = SHOES.at(*chimney_top(shoes_block(), (0.25, 0.3), 5 + 40 + 32 + 24))
+SHOES_SMOKE = SHOES.at(BOOT_PIPE.u, BOOT_PIPE.v, BOOT_PIPE.z + BOOT_PIPE.height)
 
 
 def shoemaker_ruins():
