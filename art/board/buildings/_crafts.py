@@ -1,6 +1,6 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
 with its two chimneys, the joiner's barn with chairs outside, the cider press before its barrel shed, the great soup pot, the toy
-house with its pinwheel, the flower shop with its glass room and stands, the paint vats, the fish-roll bar under lanterns,
+house with its pinwheel, the flower shop with its glass room and stands, the paint vats, the fish-roll bar on its beached boat,
 the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's with its table of stones, the shoemaker's in a great boot, and the smeltery's furnace.
 
 Each drawing stands on the front corner of its footprint; see _yard for the frame. Every kind has its ruins
@@ -739,43 +739,87 @@ def paint_vats_ruins():
     return paint_vats(ruined=True)
 
 
-# ---- The fish-roll bar: a low teal hut with a deep curved roof, lanterns and a counter with stools
+# ---- The fish-roll bar: a cabin on a beached boat, a fish flying from its mast, lanterns and a counter with stools
 
 SUSHI = Footprint((6, 6))
+HULL = Ramp("#8fc9e8", "#2f7fb0")
+HULL_BAND = Ramp("#fff4d6", "#e9d6a8")
+#: The boat lies along u: its stern at the back, its bow pointing out at the right.
+BOAT = iso.Block(0.7, 0.8, 3.0, 2.6, 22, 0)
+BOW = 0.9
 
 
 def sushi_block():
     return iso.Block(0.7, 0.7, 3.2, 3.4, 0)
 
 
-def sushi_bar(ruined=False):
-    block = sushi_block()
-    base_drawing, base = plinth(block)
-    body = base.above(36)
-    front = [window(0, -22, 20, 14, ruined)]
-    side = [window(-14, -20, 24, 16, ruined), door(18, 18, 28, COFFEE, ruined)]
-    wall, roof = PAPER.toward("#ffe8c4", 0.3), TEAL
-    x1, y1 = project(block.u + block.length + 0.5, block.v + 0.2, 70)
-    x2, y2 = project(block.u + block.length + 0.5, block.v + block.depth - 0.2, 70)
+def hull(ruined):
+    """The boat's hull as it lies beached: a long side in blue planks with a white band and portholes, its stem
+    rising to the bow, and its deck."""
+    b = BOAT
+    paint = weathered(HULL, 0.35) if ruined else HULL
+    u0, u1, v0, v1, top = b.u, b.u + b.length, b.v, b.v + b.depth, b.height
+    bow = (u1 + BOW, b.v + b.depth / 2, top + 6)
+    # The near side: its keel curves up towards the stern and more steeply towards the bow.
+    keel = [(u0, v1, 9), (u0 + 0.6, v1, 2), (u1 - 0.4, v1, 0), (u1 + 0.4, v1 - 0.3, 8)]
+    side = shapes.polygon(*(project(*p) for p in keel), project(*bow), project(u1, v1, top), project(u0, v1, top + 4))
+    band = shapes.polygon(project(u0, v1, top - 2), project(u1, v1, top - 6), project(u1 + 0.55, v1 - 0.4, top - 2),
+                          project(u1 + 0.6, v1 - 0.45, top + 2), project(u1, v1, top - 1), project(u0, v1, top + 3))
+    planks = "".join(shapes.polyline(project(u0, v1, z), project(u1, v1, z - 3)) for z in (7, 13))
+    portholes = [[inked(shapes.ellipse(*project(u0 + a, v1, 13), 3.6, 4.2), DARK.dark if ruined else rounded(GLASS), width=1.2)]
+                 for a in (0.7, 1.5, 2.3)]
+    stern = shapes.polygon(project(u0, v0, top + 4), project(u0, v1, top + 4), project(u0, v1, 9), project(u0, v0, 9))
+    deck = shapes.polygon(project(u0, v0, top + 4), project(u1, v0, top), project(*bow), project(u1, v1, top),
+                          project(u0, v1, top + 4))
+    parts = [inked(stern, paint.shaded(0.2), width=1.4),
+             inked(side, linear(paint, (0, 0), (0, 1)), line(planks, paint.edge, 1.1, 0.6),
+                   fill(band, HULL_BAND if not ruined else weathered(HULL_BAND, 0.3)), portholes, width=1.8),
+             inked(deck, linear(PLANKS.lit(0.1), (0, 0), (1, 1)), width=1.4)]
     if ruined:
-        # The roof is holed, the counter has fallen in, the stools lie about and one lantern hangs torn.
+        parts.append(inked(shapes.blob(project(u0 + 1.6, v1, 16), project(u0 + 2.1, v1, 20), project(u0 + 2.4, v1, 8),
+                                       project(u0 + 1.8, v1, 4)), linear(DARK, end=(0, 1)), width=1.3))
+    return parts, bow
+
+
+def sushi_bar(ruined=False):
+    """The fish-roll bar: a house built on a beached boat, a cabin with a curved teal roof on its deck, a mast at the
+    bow flying a fish, lanterns strung from it and a counter with stools before the boat."""
+    boat, bow = hull(ruined)
+    cabin = iso.Block(BOAT.u + 0.3, BOAT.v + 0.35, 1.9, BOAT.depth - 0.7, 28, BOAT.height + 3)
+    wall, roof = PAPER.toward("#ffe8c4", 0.3), TEAL
+    front = [window(0, -16, 18, 12, ruined)]
+    side = [door(-8, 14, 22, COFFEE, ruined), window(10, -16, 10, 10, ruined)]
+    if ruined:
         wall, roof = weathered(wall), weathered(roof, 0.22)
-        house = [base_drawing, walls(body, wall, front + wear(block.length, 36, 47), side + wear(block.depth, 36, 48)),
-                 roof_along_v(body, 26, roof, wall, eaves=0.6), roof_hole(body, 26, eaves=0.6, seed=47)]
-        stools = [iso.box(iso.Block(5.4, 1.4, 0.4, 0.4, 10), weathered(WOOD, 0.3)),
-                  at(project(5.8, 3.8), iso.box(iso.Block(0, 0, 0.4, 0.4, 10), weathered(WOOD, 0.3)), rotate=70)]
-        torn = at((x2, y2 + 52), inked(shapes.ellipse(0, -3, 6, 4), rounded(weathered(ALERT, 0.35)), width=1.2), rotate=40)
-        return SUSHI.place(house, plank((4.4, 1.0, 0), (5.0, 3.6, 8), 5), plank((4.5, 1.2, 0), (4.5, 1.2, 14), 3),
-                           stools, lantern(x1, y1, weathered(ALERT, 0.35)), torn, fallen_sign(block.u + 1.0, block.v + block.depth + 0.8, sym_fish()),
-                           fallen_tiles([(5.2, 0.6), (1.6, 5.4)], TEAL), tufts([(5.7, 5.6), (0.4, 5.5), (3.2, 5.0)]))
-    curve_roof = roof_along_v(body, 26, roof, PAPER, eaves=0.6)
-    counter = iso.Block(4.4, 1.0, 0.7, 3.0, 14)
-    rolls = [at(project(4.75, 1.6 + b, 14), inked(shapes.ellipse(0, -3, 4, 3), rounded(PAPER), width=1),
-                fill(shapes.circle(0, -3.4, 1.8), ALERT)) for b in (0.2, 1.0, 1.8)]
-    stools = [iso.box(iso.Block(5.4, 1.4 + b, 0.4, 0.4, 10), WOOD) for b in (0, 1.1, 2.2)]
-    return SUSHI.place(base_drawing, walls(body, wall, front, side), curve_roof,
-                       iso.box(counter, WOOD), rolls, stools, lantern(x1, y1), lantern(x2, y2),
-                       hanging_sign(*project(block.u + 0.4, block.v + block.depth, 58), sym_fish()),
+        front += wear(cabin.length, 28, 47)
+    house = [boat, walls(cabin, wall, front, side), roof_along_v(cabin, 20, roof, wall, eaves=0.5)]
+    mast_foot = (bow[0] - 0.5, bow[1], BOAT.height + 2)
+    mx, my = project(*mast_foot)
+    tall = 30 if ruined else 78
+    mast = [line(f"M{mx} {my}V{my - tall}", INK, 5), line(f"M{mx} {my}V{my - tall}", WOOD.light, 2.8)]
+    if ruined:
+        house.append(roof_hole(cabin, 20, eaves=0.5, seed=47))
+        stools = [iso.box(iso.Block(2.0, 5.2, 0.4, 0.4, 10), weathered(WOOD, 0.3)),
+                  at(project(3.8, 5.6), iso.box(iso.Block(0, 0, 0.4, 0.4, 10), weathered(WOOD, 0.3)), rotate=70)]
+        net = line("M0 0L10 6L20 0L30 6M5 3V12M15 3V12M25 3V12", "#d8ccb0", 1.1)
+        return SUSHI.place(house, mast, plank((mast_foot[0], mast_foot[1] + 0.2, 0), (mast_foot[0] + 0.9, mast_foot[1] + 1.6, 4), 4),
+                           plank((1.0, 4.4, 0), (3.6, 4.7, 8), 5), stools, at(project(4.6, 4.6), net),
+                           lantern(*project(4.9, 3.9, 8), weathered(ALERT, 0.35)),
+                           fallen_sign(1.2, 5.3, sym_fish()), fallen_tiles([(4.8, 0.8), (1.4, 5.6)], TEAL),
+                           tufts([(5.7, 5.6), (0.4, 5.5), (3.2, 5.0)]))
+    fish = at((mx + 2, my - tall + 8), inked("M0-6Q14-12 26-4L34-10V8L26 2Q14 10 0 6Z", rounded(ALERT),
+                                             fill(shapes.circle(6, -1, 1.6), INK),
+                                             line("M12-6Q14 0 12 6M18-6Q20 0 18 6", ALERT.edge, 1, 0.6), width=1.3))
+    top = project(*cabin.point(0.2, 0.5, 1))
+    string = line(f"M{mx} {my - tall + 4}Q{(mx + top[0]) / 2} {my - tall + 34} {top[0]} {top[1] - 18}", INK, 1)
+    lanterns = [lantern(mx + (top[0] - mx) * t, my - tall + 4 + (top[1] - 18 - my + tall - 4) * t + 22 * t * (1 - t) * 2.2,
+                        (ALERT, GOLD, ALERT)[i]) for i, t in enumerate((0.25, 0.5, 0.75))]
+    counter = iso.Block(1.0, 4.4, 3.0, 0.7, 14)
+    rolls = [at(project(1.6 + a, 4.75, 14), inked(shapes.ellipse(0, -3, 4, 3), rounded(PAPER), width=1),
+                fill(shapes.circle(0, -3.4, 1.8), ALERT)) for a in (0.2, 1.0, 1.8)]
+    stools = [iso.box(iso.Block(1.4 + a, 5.4, 0.4, 0.4, 10), WOOD) for a in (0, 1.1, 2.2)]
+    return SUSHI.place(house, mast, fish, string, lanterns, iso.box(counter, WOOD), rolls, stools,
+                       hanging_sign(*project(cabin.u + 0.2, cabin.v + cabin.depth, BOAT.height + 46), sym_fish()),
                        tufts([(5.7, 5.6), (0.4, 5.5)]))
 
 
@@ -783,7 +827,7 @@ def sushi_bar_ruins():
     return sushi_bar(ruined=True)
 
 
-# ---- The jam cottage: a pink cottage with shelves of jars outside and a copper pan on a stove
+# ---- The jam cottage: a round house under a checked cloth, with shelves of jars outside and a great jar in the grass
 
 JAM_HOUSE = Footprint((6, 6))
 GINGHAM = Ramp("#ff8c9c", "#d2405c")

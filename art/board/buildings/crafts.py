@@ -86,7 +86,7 @@ ripples = overlays("bl_paint_tank", [c.PAINT.place(c.vat(3.8, 1.6, c.ALERT, r), 
 building("bl_paint_tank", c.PAINT, c.paint_vats(), c.paint_vats_ruins(), inset(c.PAINT, 0.6), [0, 120], 67,
          work=[still(n) for n in ripples])
 
-sushi_glints = overlays("bl_sushibar", [c.glints(c.SUSHI, [(4.75, 1.8, 20), (4.75, 2.6, 20), (4.75, 3.4, 20)], s)
+sushi_glints = overlays("bl_sushibar", [c.glints(c.SUSHI, [(1.8, 4.75, 20), (2.6, 4.75, 20), (3.4, 4.75, 20)], s)
                                         for s in range(6)])
 building("bl_sushibar", c.SUSHI, c.sushi_bar(), c.sushi_bar_ruins(), c.sushi_block(), [0, 130], 68,
          work=[still(n) for n in sushi_glints])
