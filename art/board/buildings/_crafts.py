@@ -1,7 +1,7 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
 with its two chimneys, the joiner's barn with chairs outside, the cider press before its barrel shed, the great soup pot, the toy
 house with its pinwheel, the flower shop with its glass room and stands, the paint vats, the fish-roll bar on its beached boat,
-the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's with its table of stones, the shoemaker's in a great boot, and the smeltery's furnace.
+the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's casket with its table of stones, the shoemaker's in a great boot, and the smeltery's furnace.
 
 Each drawing stands on the front corner of its footprint; see _yard for the frame. Every kind has its ruins
 as well, and what plays while it works.
@@ -10,7 +10,7 @@ as well, and what plays while it works.
 import math
 import random
 
-from board.buildings._forms import Round, flat_roof, gambrel_roof, hip_roof, roof_break, shed_roof, shed_walls
+from board.buildings._forms import Round, flat_roof, gambrel_roof, hip_roof, roof_break, shed_roof, shed_walls, vault
 from board.buildings._workshops import (DARK, PLANKS, ROOF, SHINGLE, board, cottage, door, fallen_tiles, flame, glass_wall,
                                         inset, ivy, plinth, roof_hole, wear, weathered, window)
 from board.buildings._yard import Footprint, face, plank, roof_along_v, rubble, stones, walls
@@ -1285,7 +1285,7 @@ def drying_racks_ruins():
         fallen_sign(5.4, 5.2, sym_rings()), tufts([(2.0, 3.6), (5.0, 5.4), (4.0, 1.2), (0.4, 2.8), (6.5, 2.2)]))
 
 
-# ---- The jeweller's: a violet house with a tower window and a long table of stones before it
+# ---- The jeweller's: a house made as a jewel casket under a rounded lid, and a long table of stones before it
 
 JEWELER = Footprint((10, 10))
 JEWELER_BODY = ((3, 4), (7, 6))
@@ -1297,41 +1297,46 @@ def jeweler_block():
     return iso.Block(u + 0.6, v + 0.6, JEWELER_BODY[1][0] - 1.2, JEWELER_BODY[1][1] - 1.2, 0)
 
 
-def jeweler_tower(block, ruined=False):
-    """The jeweller's tower at the back corner, above the roof: a round window and a pyramid cap with a gem on top;
-    in ruins it is broken off short."""
-    walls_ = PAPER.toward("#efe2ff", 0.5)
-    if ruined:
-        walls_ = weathered(walls_, 0.25)
-    tower = iso.Block(block.u + 0.2, block.v + 0.2, 1.4, 1.4, 70 if ruined else 104, 0)
-    eye = [inked(shapes.circle(0, -84, 7), DARK.dark if ruined else rounded(GLASS), line("M-7-84H7M0-91V-77", WHITE, 1.2),
-                 width=1.4)] if not ruined else []
-    parts = [iso.box(tower, walls_, eye, eye)]
-    if ruined:
-        return parts + [iso.box(iso.Block(tower.u + 0.7, tower.v, 0.7, 0.5, 8, tower.height), walls_.shaded(0.1))]
-    top = project(*tower.point(0.5, 0.5, 1))
-    peak = (top[0], top[1] - 30)
-    parts += [inked(shapes.polygon(project(*tower.point(0, 1, 1)), project(*tower.point(1, 1, 1)), peak), linear(PLUM),
-                    width=1.6),
-              inked(shapes.polygon(project(*tower.point(1, 1, 1)), project(*tower.point(1, 0, 1)), peak), linear(PLUM.shaded(0.25)),
-                    width=1.6),
-              at((peak[0], peak[1] - 4), sym_gem(), scale=0.6)]
-    return parts
-
-
 def jeweler(ruined=False):
+    """The jeweller's: a house made as a jewel casket, violet walls bound at the corners with gold and studded, under
+    a rounded lid strapped with gold and crowned with a great stone; in ruins the lid is split and the stone gone."""
     block = jeweler_block()
-    front = [window(-14, -26, 16, 16, ruined), window(14, -26, 16, 16, ruined)]
-    side = [door(-20, 22, 36, PLUM, ruined), window(10, -26, 16, 16, ruined), window(34, -26, 16, 16, ruined)]
-    drawing, _ = cottage(block, PAPER.toward("#efe2ff", 0.5), PLUM, height=48, rise=36, left=front, right=side,
-                         ruined=55 if ruined else None)
-    drawing = [jeweler_tower(block, ruined), drawing]
+    wall = PAPER.toward("#efe2ff", 0.5).toward("#c9a8f0", 0.45)
+    lid = PLUM
     if ruined:
-        return JEWELER.place(drawing, fallen_sign(block.u + block.length + 0.8, block.v + 1.2, sym_gem()),
-                             fallen_tiles([(block.u + block.length + 0.5, block.v + 3.0), (block.u + 1.2, block.v + block.depth + 0.5)],
-                                          PLUM), rubble([(block.u + block.length + 0.6, block.v + 4.2)], seed=55),
+        wall, lid = weathered(wall, 0.3), weathered(lid, 0.3)
+    studs = [inked(shapes.circle(x, -44, 1.8), GOLD, width=0.6) for x in range(-48, 52, 12)]
+    def corners(cells):
+        reach = cells * iso.CELL / 2
+        return [inked(shapes.rect(x, -48, 7, 48, 1.5), sideways(GOLD if not ruined else weathered(GOLD, 0.4)), width=1.1)
+                for x in (-reach, reach - 7)]
+
+    keyhole = [inked(shapes.rect(-9, -46, 18, 14, 3), rounded(GOLD), width=1.2),
+               fill("M0-43a2.4 2.4 0 1 1 0.1 0L1.6-36H-1.6Z", DARK.dark)]
+    front = [studs, corners(block.length), window(-30, -22, 16, 16, ruined), window(28, -22, 16, 16, ruined), keyhole]
+    side = [studs, corners(block.depth), door(-14, 22, 36, PLUM, ruined), window(20, -24, 16, 16, ruined)]
+    if ruined:
+        front += wear(block.length, 48, 55)
+        side += wear(block.depth, 48, 56)
+    base_drawing, base = plinth(block)
+    body = base.above(48)
+    rim = iso.box(body.above(6).grown(0.12), GOLD.shaded(0.1) if not ruined else weathered(GOLD, 0.4))
+    cover, top = vault(body.above(6).grown(0.12)._replace(height=0, z=body.z + body.height + 6), 40, lid,
+                       bands=(0.22, 0.78), band_ramp=GOLD if not ruined else weathered(GOLD, 0.4))
+    drawing = [base_drawing, walls(body, wall, front, side), rim, cover]
+    if ruined:
+        x, y = top
+        crack = [inked(shapes.blob((x - 30, y + 8), (x - 6, y - 2), (x + 14, y + 6), (x - 4, y + 20), (x - 26, y + 22)),
+                       linear(DARK, end=(0, 1)), width=1.6),
+                 line(f"M{x - 20} {y + 6}L{x - 10} {y + 24}M{x} {y + 2}L{x + 6} {y + 18}", WOOD.shaded(0.2).light, 3.4)]
+        return JEWELER.place(drawing, crack, fallen_sign(block.u + block.length + 0.8, block.v + 1.2, sym_gem()),
+                             at(project(block.u + block.length + 0.6, block.v + 3.4), sym_gem(), scale=0.8),
+                             rubble([(block.u + block.length + 0.6, block.v + 4.2)], seed=55),
                              tufts([(block.u + block.length + 0.4, block.v + block.depth + 0.2), (block.u + 0.4, block.v + block.depth + 0.4)]))
-    return JEWELER.place(drawing, hanging_sign(*project(block.u + block.length, block.v + 1.0, 44), sym_gem()))
+    x, y = top
+    crown = [inked(shapes.rect(x - 10, y - 8, 20, 9, 2), rounded(GOLD), width=1.3), at((x, y - 18), sym_gem(), scale=1.5),
+             glow(x, y - 18, 16, 14, WHITE, 0.35)]
+    return JEWELER.place(drawing, crown, hanging_sign(*project(block.u + block.length, block.v + 1.0, 44), sym_gem()))
 
 
 def jeweler_table(ruined=False):

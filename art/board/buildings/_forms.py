@@ -11,7 +11,7 @@ import random
 
 from kit import iso, shapes
 from kit.iso import CELL, project
-from kit.paint import inked, line, linear, sideways
+from kit.paint import fill, inked, line, linear, sideways
 from kit.palette import INK, WOOD
 from kit.svg import within
 
@@ -176,3 +176,33 @@ class Round:
         """A band round the walls at `up` pixels, as for a course of bricks or a hoop."""
         x, rx, ry, y = self.x, self.rx, self.ry, self.foot - up
         return line(f"M{x - rx:g} {y:g}A{rx:g} {ry:g} 0 0 0 {x + rx:g} {y:g}", color, width)
+
+
+def vault(body, rise, ramp, end_ramp=None, bands=(), band_ramp=None, strips=14):
+    """A rounded lid over the block `body`, its curve across v and running along u like a chest's, `rise` pixels
+    high. `bands` are shares of the length where straps of `band_ramp` go over it. Answers the drawing and the screen
+    point of its top at the middle."""
+    top = body.z + body.height
+    v0, depth = body.v, body.depth
+
+    def arc(u):
+        return [project(u, v0 + depth * i / strips, top + rise * math.sin(math.pi * i / strips)) for i in range(strips + 1)]
+
+    back, front = arc(body.u), arc(body.u + body.length)
+    parts = []
+    for i in range(strips):
+        # The nearer the strip lies to the lit side (+v), the lighter it is.
+        share = 0.15 + 0.7 * (1 - abs(i + 0.5 - strips * 0.62) / strips)
+        parts.append(fill(shapes.polygon(back[i], front[i], front[i + 1], back[i + 1]), ramp.at(1 - share)))
+    # The outline that the curve makes against the sky: the strip edge that lies highest across the u direction.
+    along = (CELL, CELL / 2)
+    rim = max(range(strips + 1), key=lambda i: back[i][0] * along[1] - back[i][1] * along[0])
+    end = [inked(shapes.polygon(*front), linear(end_ramp or ramp.shaded(0.25)), width=1.6)]
+    straps = []
+    for share in bands:
+        curve = arc(body.u + body.length * share)
+        straps += [line(shapes.polyline(*curve[rim:]), INK, 6.4), line(shapes.polyline(*curve[rim:]), band_ramp.at(0.35), 3.6)]
+    outline = [line(shapes.polyline(*back[rim:]), INK, 2), line(shapes.polyline(back[rim], front[rim]), INK, 2),
+               line(shapes.polyline(back[-1], front[-1]), INK, 2)]
+    middle = project(body.u + body.length / 2, v0 + depth / 2, top + rise)
+    return [parts, straps, outline, end], middle
