@@ -180,7 +180,7 @@ def sym_ingot():
     return inked("M-9 4L-6-3H6L9 4Z", rounded(IRON), line("M-6-3L-4 0H4L6-3", WHITE, 0.8, opacity=0.5), width=1.2)
 
 
-# ---- The manor kitchen: a long stone house with two chimneys and a striped awning over a table with a cake
+# ---- The manor kitchen: a long stone house under a hipped roof, two great stacks, an awning over a table with a cake
 
 RICH_KITCHEN = Footprint((8, 7))
 
@@ -189,34 +189,82 @@ def rich_kitchen_block():
     return iso.Block(0.8, 0.8, 6.0, 4.4, 0)
 
 
+MANOR_HEIGHT, MANOR_RISE = 50, 44
+SLATE = Ramp("#e8776a", "#a8382e")
+
+
+def manor_chimneys(block):
+    """The manor kitchen's two great stacks: one built against the back of the shaded end wall from the ground, one
+    at the back of the roof."""
+    outside = iso.Block(block.u + block.length - 0.05, block.v + 0.15, 0.75, 0.9, 5 + MANOR_HEIGHT + MANOR_RISE + 10)
+    back = iso.Block(block.u + 0.9, block.v + 0.7, 0.8, 0.8, 5 + MANOR_HEIGHT + MANOR_RISE + 14)
+    return outside, back
+
+
 def rich_kitchen(ruined=False):
+    """The manor kitchen: a long house of dressed stone with pale quoins at its corners, tall arched windows, a
+    hipped roof with a cresting along its ridge, a great chimney stack against its end wall and another behind."""
     block = rich_kitchen_block()
-    side = [door(-20, 22, 34, WOOD, ruined), window(14, -24, 16, 14, ruined), window(40, -24, 16, 14, ruined)]
-    front = [window(0, -26, 16, 14, ruined)]
-    drawing, _ = cottage(block, STONE.lit(0.1), ROOF, height=46, rise=36, left=front, right=side,
-                         chimney=(0.25, 0.3), ruined=41 if ruined else None)
-    second = iso.Block(block.u + block.length * 0.7, block.v + block.depth * 0.3, 0.7, 0.7, 30 if ruined else 60, 50)
-    stone = weathered(STONE) if ruined else STONE
+    stone = weathered(STONE.lit(0.1), 0.25) if ruined else STONE.lit(0.1)
+    slate = weathered(SLATE, 0.3) if ruined else SLATE
+
+    def quoins(cells):
+        reach = cells * iso.CELL / 2
+        return [inked(shapes.rect(x, -y - 7, 8 if (y // 8) % 2 else 5, 7), STONE.lit(0.4), width=0.9)
+                for x in (-reach, reach - 8) for y in range(6, MANOR_HEIGHT - 2, 8)]
+
+    def tall_window(x):
+        if ruined:
+            return window(x, -26, 14, 22, True)
+        return [inked(f"M{x - 7} -15V-32Q{x} -40 {x + 7} -32V-15Z", rounded(GLASS), line(f"M{x} -15V-38M{x - 7} -26H{x + 7}", WHITE, 1.2),
+                      width=1.4), inked(shapes.rect(x - 9, -16, 18, 3, 1), STONE.lit(0.3), width=1)]
+
+    side = [quoins(block.depth), door(-22, 22, 34, WOOD, ruined), tall_window(0), tall_window(14)]
+    front = [quoins(block.length), tall_window(-30), tall_window(-10), tall_window(10), tall_window(30)]
+    if ruined:
+        front += wear(block.length, MANOR_HEIGHT, 41)
+        side += wear(block.depth, MANOR_HEIGHT, 42)
+    outside, back = manor_chimneys(block)
+    if ruined:
+        outside, back = outside._replace(height=outside.height * 0.55), back._replace(height=back.height * 0.7)
+    stack = [iso.box(back, stone, iso.courses(back, 7), iso.courses(back, 7))]
+    base_drawing, base = plinth(block)
+    body = base.above(MANOR_HEIGHT)
+    roof, slope, end = hip_roof(body, MANOR_RISE, slate, hip=0.3)
+    drawing = [stack, base_drawing, walls(body, stone, front, side), roof]
+    ridge = [project(body.u + body.length / 2, body.v + body.length * 0.15 + t * (body.depth - body.length * 0.3),
+                     body.z + body.height + MANOR_RISE) for t in (0, 1)]
+    if ruined:
+        drawing.append(roof_break(slope, 41, 0.7))
+    else:
+        crest = [inked(shapes.circle(ridge[0][0] + (ridge[1][0] - ridge[0][0]) * t, ridge[0][1] + (ridge[1][1] - ridge[0][1]) * t - 3,
+                                     2.4), rounded(GOLD), width=0.8) for t in (0, 0.25, 0.5, 0.75, 1)]
+        drawing += [line(shapes.polyline(*ridge), INK, 4), line(shapes.polyline(*ridge), GOLD.dark, 2), crest]
+    drawing.append(iso.box(outside, stone, iso.courses(outside, 7), iso.courses(outside, 7)))
+    if not ruined:
+        drawing += [iso.box(outside.above(6).grown(0.1), stone.lit(0.2)),
+                    fill(outside.above(7).face((0.15, 0.15, 1), (0.85, 0.15, 1), (0.85, 0.85, 1), (0.15, 0.85, 1)), INK),
+                    iso.box(back.above(5).grown(0.08), stone.lit(0.2))]
     awning_end = 3.0 if ruined else 4.6
     stripes = "".join(shapes.polyline(project(6.9, 1.4 + s, 35), project(7.8, 1.4 + s, 30)) for s in (0.4, 1.2, 2.0, 2.8)
                       if 1.4 + s < awning_end)
     awning_face = inked(iso.face((6.9, 1.4, 35), (7.8, 1.4, 30), (7.8, awning_end, 30), (6.9, awning_end, 35)),
                         rounded(weathered(ALERT, 0.3) if ruined else ALERT), line(stripes, WHITE, 5), width=1.4)
-    chimney = iso.box(second, stone, iso.courses(second, 7), iso.courses(second, 7))
     if ruined:
         # The awning is torn off halfway, its bare rail sags, and the table lies on its side.
-        return RICH_KITCHEN.place(drawing, chimney, awning_face, plank((6.9, awning_end, 35), (7.8, 4.6, 12), 3),
+        return RICH_KITCHEN.place(drawing, awning_face, plank((6.9, awning_end, 35), (7.8, 4.6, 12), 3),
                                   plank((7.0, 5.2, 0), (7.8, 6.4, 10), 4), plank((7.2, 5.4, 0), (7.2, 5.6, 14), 3),
-                                  fallen_sign(7.2, 2.8, sym_cake()), fallen_tiles([(7.4, 0.8), (2.4, 6.0), (5.0, 6.2)], ROOF),
+                                  fallen_sign(7.2, 2.8, sym_cake()), fallen_tiles([(7.4, 0.8), (2.4, 6.0), (5.0, 6.2)], SLATE),
                                   rubble([(1.6, 6.0), (7.4, 3.6)], seed=41), tufts([(7.6, 0.4), (0.5, 6.6), (4.2, 6.4)]))
     tbl, top = table(7.0, 5.3, 0.8, 1.2)
     cake = at(project(*top.point(0.5, 0.5, 1)), sym_cake(), scale=0.9)
-    return RICH_KITCHEN.place(drawing, chimney, awning_face, tbl, cake,
-                              hanging_sign(*project(block.u + block.length, block.v + 3.6, 36), sym_cake()),
+    return RICH_KITCHEN.place(drawing, awning_face, tbl, cake,
+                              hanging_sign(*project(block.u + block.length, block.v + 3.9, 36), sym_cake()),
                               tufts([(7.6, 0.4), (0.5, 6.6)]))
 
 
-RICH_KITCHEN_SMOKE = RICH_KITCHEN.at(*chimney_top(rich_kitchen_block(), (0.25, 0.3), 110))
+RICH_KITCHEN_SMOKE = RICH_KITCHEN.at(*manor_chimneys(rich_kitchen_block())[0].point(0.5, 0.5, 1)[:2],
+                                     manor_chimneys(rich_kitchen_block())[0].height + 6)
 
 
 def rich_kitchen_ruins():
