@@ -36,9 +36,16 @@ constexpr float kRaisedScale = 1.15f;
 constexpr float kBackTabAlpha = 0.75f;
 
 Element TargetRow() {
-    return ListRow(Picture("glyph_check", kIconSize).Named("Check"),
-                   Text(kNameText.Left()).Named("Desc").Wide(), Text(kHeadingText).Named("Value"),
-                   TextButton(Hue::Blue).Named("Help").Width(260))
+    // The help button is as wide as its caption, which stays on one line. Upright the count and the button
+    // go under the text, which then has the row's whole width; on the side all stand in one line.
+    return ListRow(
+               Picture("glyph_check", kIconSize).Named("Check"),
+               Stack(Text(kNameText.Left()).Named("Desc").Wide(),
+                     Row(Text(kHeadingText).Named("Value"), TextButton(Hue::Blue).Named("Help")).Gap(kGap))
+                   .Named("Line")
+                   .Gap({kSmallGap, kGap})
+                   .Align(Spot::kRight)
+                   .Wide())
         .Named("Target")
         .Then([](Node& node) {
             QTargetElement& row = node.Add<QTargetElement>();

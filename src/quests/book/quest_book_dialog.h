@@ -90,7 +90,8 @@ public:
 
 private:
     void BuildCard(ui::Card& card) override;
-    ui::CardSize Size() const override { return ui::CardSize::Full; }
+    /// As high as the page, which the tabs' column on its side is not higher than.
+    ui::CardSize Size() const override { return ui::CardSize::Medium; }
     bool IsRefreshOnOrientationChanged() const override { return true; }
     void Start() override;
     void OnDestroy() override;
