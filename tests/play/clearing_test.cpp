@@ -5,12 +5,14 @@
 
 #include "board/grid/board.h"
 #include "economy/player/player.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_drawable.h"
 #include "engine/scene/node.h"
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/clothes.h"
 #include "objects/gifts/gift_box.h"
 #include "objects/hedgehog/hedgehog.h"
+#include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
 #include "tests/driver/object_taps.h"
 #include "tests/play/boot_test.h"
@@ -116,6 +118,36 @@ TEST_F(ClearingTest, AGiftBoxKickedOpenLeavesAHatThatTheHedgehogWearsAfterARelau
     EXPECT_EQ(Stored("ct_common_hat"), 1);
     EXPECT_EQ(Hedgehog::Instance()->GetClothes(Data::ClothesType::Hat), "ct_common_hat");
     EXPECT_EQ(Read(), after);
+}
+
+// A tree's stand lies behind its crown. Felled while the middle of the view is elsewhere, as it is when the
+// player taps what lies near the edge of the screen, it leaves him in the crown's shade; he steps out of
+// it and idles there, and does not walk off to the middle of the view.
+TEST_F(ClearingTest, AfterFellingATreeOffTheMiddleOfTheViewTheHedgehogStaysBesideIt) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    for (const char* id : {"tree_east", "fir_by_the_chimney"}) {
+        SCOPED_TRACE(id);
+        BoardObject& tree = FindObjectById(id);
+        const Vec2 world = Camera::Main()->ScreenToWorld(ShowObjectSpot(driver, tree));
+        AreaManager::Instance()->ShowTarget(Vec3(world + Vec2(0.9f, -1.5f), 0), true);
+        driver.Wait(2);
+        const Vec2 spot = Camera::Main()->WorldToScreen(world);
+        Hedgehog& hedgehog = *Hedgehog::Instance();
+        while (ById(id)) {
+            driver.TapAt(spot);
+            driver.Wait(0.3);
+        }
+        driver.WaitUntil([&] { return !hedgehog.IsInAction(); }, 60);
+        const Cell worked = hedgehog.CurrentPosition();
+        int farthest = 0;
+        for (int second = 0; second < 15; ++second) {
+            driver.Wait(1);
+            const Cell at = hedgehog.CurrentPosition();
+            farthest = std::max({farthest, std::abs(at.x - worked.x), std::abs(at.y - worked.y)});
+        }
+        EXPECT_LE(farthest, Hedgehog::kStepAsideRings);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "objects/hedgehog/hedgehog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include "engine/data/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_group.h"
+#include "engine/graphics/hit_shape.h"
 #include "engine/graphics/hit_shapes.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
@@ -284,14 +286,14 @@ void Hedgehog::UpdateIdle(float deltaTime) {
     Random& random = Service<Random>();
     if (m_TestEndPosition) {
         m_TestEndPosition = false;
-        // Hidden behind something drawn in front of him: walk back into the view.
+        // Hidden behind something drawn in front of him: he steps out into sight, beside where he worked.
+        // With no such place near he stays, rather than cross the valley to the middle of the view.
         if (Camera* camera = Camera::Main(); camera && StandsHidden(*camera)) {
-            m_TestEndPosition = true;
-            if (m_AllowWalkingWhileIdle && m_FindPath) {
-                const Cell view = Isometric::ScreenToPos(Vec2(camera->GetNode().WorldPosition()));
-                const Cell free =
-                    m_FindPath->GetFreePlace(static_cast<float>(view.x), static_cast<float>(view.y), true);
-                GoToPlace(Vec2(free), true);
+            if (!m_AllowWalkingWhileIdle || !m_FindPath) {
+                m_TestEndPosition = true;
+            } else if (const std::optional<Cell> place = PlaceInSight(*camera)) {
+                m_TestEndPosition = true;
+                GoToPlace(Vec2(*place), true);
             }
         }
         m_IdleDelay = static_cast<float>(random.Range(4, 6));
@@ -305,12 +307,43 @@ void Hedgehog::UpdateIdle(float deltaTime) {
 
 bool Hedgehog::StandsHidden(const Camera& camera) const {
     const Vec3 here = WorldPosition();
-    // What is drawn over his middle, between the camera and him.
-    const HitQuery query{.point = Vec2(here) + kHiddenProbe,
+    return StandsHiddenAt(camera, Vec2(here), here.z);
+}
+
+bool Hedgehog::StandsHiddenAt(const Camera& camera, Vec2 world, float depth) const {
+    // What is drawn over his middle, between the camera and him; he does not hide himself.
+    const HitQuery query{.point = world + kHiddenProbe,
                          .radius = kHiddenProbeRadius,
                          .minDepth = camera.GetNode().WorldPosition().z,
-                         .maxDepth = std::nextafter(here.z, -std::numeric_limits<float>::infinity())};
-    return Service<HitShapes>().Nearest(query) != nullptr;
+                         .maxDepth = std::nextafter(depth, -std::numeric_limits<float>::infinity())};
+    return std::ranges::any_of(Service<HitShapes>().All(query),
+                               [this](const HitShape* hit) { return !hit->GetNode().IsWithin(GetNode()); });
+}
+
+std::optional<Cell> Hedgehog::PlaceInSight(const Camera& camera) const {
+    if (!m_FindPath) return std::nullopt;
+    const Cell here = m_CurrentPosition;
+    for (int ring = 1; ring <= kStepAsideRings; ++ring) {
+        std::optional<Cell> best;
+        float bestDistance = 0;
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Cell cell = here + Vec2i(dx, dy);
+                // Free to stand on and on the screen, which is when the search from it answers itself.
+                const Vec2 at(cell);
+                if (m_FindPath->GetFreePlace(at.x, at.y, true) != cell) continue;
+                if (StandsHiddenAt(camera, Vec2(Isometric::PosToScreen(at)), FigureDepth(cell))) continue;
+                const float distance = glm::length(Vec2(dx, dy));
+                if (!best || distance < bestDistance) {
+                    best = cell;
+                    bestDistance = distance;
+                }
+            }
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
 }
 
 bool Hedgehog::UpdatePathResult() {

@@ -62,6 +62,8 @@ public:
     static constexpr float kMaxWalkDistance = 60;
     /// Paths longer than this, summed cell to cell, end in a jump.
     static constexpr float kMaxPathLength = 120;
+    /// How far he steps aside, at most, when he ends up hidden behind something: he stays where he worked.
+    static constexpr int kStepAsideRings = 4;
     /// Game time between the start of a work clip and the step it performs.
     static constexpr double kStepSeconds = 0.5;
 
@@ -179,6 +181,11 @@ private:
     void UpdateIdle(float deltaTime);
     /// Something is drawn over him, nearer to the camera.
     bool StandsHidden(const Camera& camera) const;
+    /// Whether he would stand so on that cell.
+    bool StandsHiddenAt(const Camera& camera, Vec2 world, float depth) const;
+    /// The nearest free cell on the screen around him where nothing hides him, within kStepAsideRings; none
+    /// when there is no such cell so near.
+    std::optional<Cell> PlaceInSight(const Camera& camera) const;
     bool UpdatePathResult();
     void UpdateMove();
     void UpdateTurn(float deltaTime);
