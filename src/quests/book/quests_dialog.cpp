@@ -15,6 +15,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout/stack_layout.h"
 #include "engine/widgets/widget_group.h"
 #include "quests/book/quest_book_dialog.h"
 #include "quests/book/quest_pictures.h"
@@ -23,6 +24,8 @@
 #include "sdk/lang/lang.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/images/images.h"
+#include "ui/kit/art.h"
+#include "ui/kit/backdrop.h"
 #include "ui/kit/kit.h"
 #include "ui/lists/scroll_panel.h"
 
@@ -31,9 +34,10 @@ namespace {
 
 using namespace ui;
 
-/// One column of them upright and two on its side, where a single one would leave half the card empty.
-constexpr ByOrientation<Vec2> kCellSize{{900, 210}, {820, 210}};
-constexpr ByOrientation<int> kCellsPerLine{1, 2};
+/// The card is as high as its list, up to the room there is. Upright it holds one column; on its side two,
+/// unless a single quest would leave half of it empty, when the card is narrower and holds one.
+constexpr Vec2 kCellSize{900, 210};
+constexpr Vec2 kHalfCellSize{738, 210};
 constexpr float kAvatarSize = 170;
 constexpr float kRewardItemSize = 100;
 constexpr int kCountTexts = 4;
@@ -66,7 +70,12 @@ Element QuestCell() {
                                           .Named("Reward")
                                           .Wide()
                                           .Hidden(),
-                                      Row().Holding(counts).Named("Counts").Gap(kGap),
+                                      // White on the dark of a bar, where the needed part's fading
+                                      // still reads.
+                                      Row().Holding(counts).Named("Counts").Gap(kGap).Then([](Node& node) {
+                                          node.Add<Backdrop>(KitSprite("bar"));
+                                          node.Require<StackLayout>().SetPadding(Padding::Symmetric(kGap, 4));
+                                      }),
                                       Badge().Named("New").Hidden())
                                    .Wide()
                                    .Align(Spot::kLeft)
@@ -223,8 +232,10 @@ void QuestsDialog::UpdateContext() {
 void QuestsDialog::Refresh(bool resetPosition) {
     std::vector<QuestViewData> quests = CreateViewData();
     m_EmptyNote->SetActive(quests.empty());
-    m_ScrollPanel->SetCellSize(kCellSize.For(IsVerticalOrientation()));
-    m_ScrollPanel->SetPerLine(kCellsPerLine.For(IsVerticalOrientation()));
+    const bool twoColumns = !IsVerticalOrientation() && quests.size() > 1;
+    m_Card->Size(IsVerticalOrientation() || twoColumns ? CardSize::Medium : CardSize::Small);
+    m_ScrollPanel->SetCellSize(twoColumns ? kHalfCellSize : kCellSize);
+    m_ScrollPanel->SetPerLine(twoColumns ? 2 : 1);
     m_ScrollPanel->UpdateItems(std::move(quests), resetPosition);
     m_Animator->Play("show", m_IsWasCompletedRefresh ? 1.0f : 0.0f);
 }
@@ -323,15 +334,17 @@ void QuestsDialog::Build() {
     Node& viewNode = root.AddChild("View");
     viewNode.Add<Box>().Stretch();
     WidgetGroup& group = viewNode.Add<WidgetGroup>();
-    ui::Card& card = ui::Card::AddTo(viewNode, CardSize::Full);
+    ui::Card& card = ui::Card::AddTo(viewNode, CardSize::Medium);
+    m_Card = card;
     card.Title("quests_dialog_title")
         .Body(Layers(EmptyNote("quests_dialog_empty").Named("Empty").Bind(m_EmptyNote).Hidden(),
                      Element("List",
                              [this](Node& node) {
                                  node.Add<ScrollView>(kVertical).AddContent();
                                  m_ScrollPanel = node.Add<ScrollPanelVertical<QuestViewData>>(
-                                     ElementTemplate{QuestCell(), kCellSize.vertical, "Quest"});
+                                     ElementTemplate{QuestCell(), kCellSize, "Quest"});
                                  m_ScrollPanel->SetSpacing({kGap, kSmallGap});
+                                 m_ScrollPanel->SetFitsContent(true);
                              })
                          .Fill())
                   .Fill());

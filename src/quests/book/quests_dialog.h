@@ -23,6 +23,9 @@ class ScrollPanelVertical;
 namespace Quests {
 class Quest;
 }
+namespace ui {
+class Card;
+}
 namespace Views {
 class NKindPanel;
 }
@@ -123,6 +126,7 @@ private:
     void PlayHideAnim(std::function<void()> onHideAnimCompleted);
 
     Handle<Animator> m_Animator;
+    Handle<ui::Card> m_Card;
     Handle<ScrollPanelVertical<QuestViewData>> m_ScrollPanel;
     Handle<Node> m_EmptyNote;
     std::function<void()> m_OnHideAnimCompleted;

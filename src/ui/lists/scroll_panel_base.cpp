@@ -65,6 +65,10 @@ ScrollPanelBase::Window ScrollPanelBase::PrepareContent(int count) {
     Vec2 delta = content.SizeDelta();
     delta[axis] = length;
     content.SetSizeDelta(delta);
+    if (m_IsFitsContent) {
+        const float line = m_Grid.ContentLength(std::min(count, 1));
+        Viewport().SetHint(axis, {.min = std::min(line, length), .preferred = length, .flexible = 0});
+    }
 
     if (axis == kVertical) {
         const float height = content.Size().y;

@@ -49,6 +49,9 @@ public:
     /// The content of a vertical list hangs from the top: its pivot's y is 1. With this set, one whose items
     /// all fit into the viewport sits lower, by the pivot of CentredPivot.
     void SetCenterIfFewItems(bool center) { m_IsCenterIfFewItems = center; }
+    /// With this set the viewport asks its layout for the content's length along the axis, and for one line
+    /// at least: in a card as high as its body the list is then no longer than its items, up to the room.
+    void SetFitsContent(bool fits) { m_IsFitsContent = fits; }
 
     /// The pivot's y for a vertical content of `contentLength` whose `count` items are all in a view of
     /// `viewLength`. It counts items, not rows.
@@ -100,6 +103,7 @@ private:
     Connection m_Scrolled;
     float m_ContainerSizeDeltaY = 0;
     bool m_IsCenterIfFewItems = false;
+    bool m_IsFitsContent = false;
     bool m_FastFPS = false;
 };
 

@@ -9,6 +9,7 @@
 #include "sdk/lang/lang.h"
 #include "tests/quests/book/quest_dialogs_fixture.h"
 #include "tests/support/fake_event.h"
+#include "ui/kit/element.h"
 #include "ui/lists/scroll_panel.h"
 
 namespace quoffles {
@@ -84,6 +85,50 @@ TEST_F(QuestsDialogTest, GroupsTheEventsQuestsTheMainOnesTheOthersAndTheRewarded
     event->timeUntilFinish = 0;
     EXPECT_THAT(Names(dialog.CreateViewData()), ElementsAre("E", "B", "A", "D", "C", "F"))
         << "without its event, an event's quest is one of the others";
+}
+
+// One quest leaves no empty card under it or beside it; a dozen fill the room and scroll.
+TEST_F(QuestsDialogTest, TheCardIsAsHighAsItsQuestsUpToTheRoomEitherWayUp) {
+    struct Case {
+        int quests;
+        Vec2i size;
+        bool fills;
+    };
+    for (const Case& c : std::vector<Case>{{1, {540, 960}, false},
+                                           {1, {960, 540}, false},
+                                           {3, {960, 540}, false},
+                                           {12, {540, 960}, true},
+                                           {12, {960, 540}, true}}) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", c.quests, c.size.x, c.size.y));
+        Turn(c.size);
+        QuestEngine& engine = Quests(c.quests);
+        for (int i = 1; i <= c.quests; ++i) engine.StartQuest(fmt::format("q{}", i));
+        QuestsDialog& dialog = Open();
+        RunFrames();
+        EXPECT_THAT(Faults(), IsEmpty());
+        const Rect sheet = ScreenRect(ui::Element::Below(dialog.GetNode(), "Sheet"));
+        const Rect list = ScreenRect(ui::Element::Below(dialog.GetNode(), "List"));
+        const Rect content = ScreenRect(dialog.QuestsScrollPanel().Container().GetNode());
+        const float unit = static_cast<float>(std::min(c.size.x, c.size.y)) / 1080;
+        if (c.fills) {
+            EXPECT_LT(list.Height(), content.Height()) << "the rest scrolls";
+        } else {
+            EXPECT_NEAR(list.Height(), content.Height(), 1) << "no empty room under the quests";
+        }
+        // However many there are, each one's cell spans the card but for its margins.
+        const float perLine = static_cast<float>(dialog.QuestsScrollPanel().PerLine());
+        dialog.QuestsScrollPanel().FindElement([&](const IBaseElement<QuestViewData>& cell) {
+            EXPECT_LT(
+                sheet.Width() - ScreenRect(static_cast<const QuestView&>(cell).GetNode()).Width() * perLine,
+                160 * unit);
+            return false;
+        });
+        Shot(fmt::format("{}-{}x{}", c.quests, c.size.x, c.size.y));
+        dialog.Close();
+        RunSeconds(1);
+        engine.GetNode().Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(QuestsDialogTest, TheGiverIsTheDescriptionsPortraitOrTheCharacterTheQuestBrings) {
