@@ -26,7 +26,7 @@ std::string_view Unquote(std::string_view text) {
 
 void Dump(const Driver& driver, std::ostream& output) {
     for (const VisibleWidget& widget : driver.Widgets()) {
-        output << std::string(2 * widget.depth, ' ') << widget.name;
+        output << std::string(2 * static_cast<std::size_t>(widget.depth), ' ') << widget.name;
         if (!widget.text.empty()) output << " \"" << ReplaceAll(widget.text, "\n", "\\n") << '"';
         const Vec2i min = glm::round(widget.rect.min);
         const Vec2i max = glm::round(widget.rect.max);

@@ -46,7 +46,7 @@ private:
 std::optional<Vec2> FindPoint(const Rect& rect, const std::function<bool(Node& hit)>& isGood) {
     for (const float y : {0.5f, 0.1f, 0.9f}) {
         for (const float x : {0.5f, 0.1f, 0.9f}) {
-            const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
+            Vec2 point = rect.min + rect.Size() * Vec2(x, y);
             const PointerHit hit = Service<HitTesters>().Front(point);
             if (hit.node && hit.layer == HitLayer::Interface && isGood(*hit.node)) return point;
         }

@@ -29,8 +29,6 @@
 namespace quoffles {
 namespace {
 
-using testing::ElementsAre;
-
 /// A source of valleys that finds none, and counts the asks.
 class NoValleys final : public IFriendLevelProvider {
 public:
