@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/clock/game_clock.h"
 #include "core/data/data_registry.h"
 #include "core/data/progression/backpack_promotions.h"
+#include "core/values/kinds.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
 #include "tests/economy/gold_audit_recorder.h"
@@ -48,6 +50,22 @@ protected:
     }
 
     static int Now() { return Utils::ServerTime(); }
+
+    /// Coins, gold and rags by their counters, anything else as the storage keeps it.
+    static int Held(std::string_view kind) {
+        Player& player = *Player::Instance();
+        if (kind == Kinds::kCoins) return player.Coins().Value();
+        if (kind == Kinds::kGold) return player.Gold().Value();
+        if (kind == Kinds::kRag) return player.Rag().Value();
+        return player.GetStorage().GetValue(kind);
+    }
+    static void Hold(std::string_view kind, int count) {
+        Player& player = *Player::Instance();
+        if (kind == Kinds::kCoins) return player.Coins().Set(count);
+        if (kind == Kinds::kGold) return player.Gold().Set(count);
+        if (kind == Kinds::kRag) return player.Rag().Set(count);
+        player.GetStorage().SetValue(kind, count);
+    }
 
     std::optional<Storage> m_Storage;
     GoldAuditRecorder m_Audit;

@@ -161,19 +161,6 @@ protected:
         return Launch();
     }
 
-    /// Coins and gold by their counters, anything else as it is stored.
-    static int Held(std::string_view kind) {
-        Player& player = *Player::Instance();
-        if (kind == Kinds::kCoins) return player.Coins().Value();
-        if (kind == Kinds::kGold) return player.Gold().Value();
-        return player.GetStorage().GetValue(kind);
-    }
-    static void Hold(std::string_view kind, int count) {
-        Player& player = *Player::Instance();
-        if (kind == Kinds::kCoins) return player.Coins().Set(count);
-        if (kind == Kinds::kGold) return player.Gold().Set(count);
-        player.GetStorage().SetValue(kind, count);
-    }
     static int BeeQueenGifts() {
         return MailboxService::Instance()->GetTotalGiftCount(NPCSocialNetwork::BeeQueenNPC);
     }

@@ -172,21 +172,6 @@ protected:
 
     std::vector<std::string> TakeAsked() { return std::exchange(m_Asked, {}); }
 
-    static int Held(std::string_view kind) {
-        Player& player = *Player::Instance();
-        if (kind == Kinds::kCoins) return player.Coins().Value();
-        if (kind == Kinds::kGold) return player.Gold().Value();
-        if (kind == Kinds::kRag) return player.Rag().Value();
-        return player.GetStorage().GetValue(kind);
-    }
-    static void Hold(std::string_view kind, int count) {
-        Player& player = *Player::Instance();
-        if (kind == Kinds::kCoins) return player.Coins().Set(count);
-        if (kind == Kinds::kGold) return player.Gold().Set(count);
-        if (kind == Kinds::kRag) return player.Rag().Set(count);
-        player.GetStorage().SetValue(kind, count);
-    }
-
     BoardPictures& m_Pictures = Root().AddChild("Pictures").Add<BoardPictures>();
     SquareValley m_Valley{12};
     const Data::Promotions* m_Promotions = nullptr;
