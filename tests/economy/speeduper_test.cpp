@@ -40,7 +40,7 @@ TEST(SpeeduperTest, RefusesAShareOutsideTheWhole) {
     EXPECT_NO_THROW(SimpleSpeeduper("a", 100, {"Gold", 1}));
     for (const int value : {101, -1}) {
         try {
-            SimpleSpeeduper("a", value, {"Gold", 1});
+            const SimpleSpeeduper refused("a", value, {"Gold", 1});
             ADD_FAILURE() << value;
         } catch (const std::invalid_argument& error) {
             EXPECT_STREQ(error.what(), "Speedup: value argument must lay in range [0; 100]");

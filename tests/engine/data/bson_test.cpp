@@ -74,6 +74,7 @@ TEST(Bson, RefusesMalformedDocuments) {
 
 TEST(Bson, SurvivesAnyOneDamagedByte) {
     const Bytes good = ToBson(ToJson(Sample()));
+    int refused = 0;
     for (std::size_t at = 0; at < good.size(); ++at) {
         for (int byte = 0; byte < 256; ++byte) {
             Bytes damaged = good;
@@ -81,9 +82,11 @@ TEST(Bson, SurvivesAnyOneDamagedByte) {
             try {
                 EXPECT_TRUE(FromBson(damaged).IsObject());
             } catch (const JsonError&) {
+                ++refused;
             }
         }
     }
+    EXPECT_GT(refused, 0) << "a damaged length or type is refused";
 }
 
 }  // namespace
