@@ -1075,9 +1075,13 @@ def kiln_ruins():
                       heap, moss, bricks, fallen_sign(1.2, 4.4, sym_pot()), tufts([(5.0, 5.0), (1.0, 2.0), (4.6, 3.4)]))
 
 
-# ---- The old hearth: a slab of stone on four old columns over a long stone hearth, with jars and herbs
+# ---- The old hearth: a slab of warm stone on four old columns over a long hearth, a cauldron, jars and herbs
 
 HEARTH = Footprint((7, 7))
+#: Warm old sandstone, worn smooth.
+HEARTH_STONE = Ramp("#f2e2c0", "#ad9470")
+IVY_LEAVES = Ramp("#9bdc5a", "#3f8a3a")
+COPPER_POT = Ramp("#ffb07a", "#b0552a")
 
 
 def hearth_block():
@@ -1085,9 +1089,13 @@ def hearth_block():
 
 
 def column(u, v, height=70, broken=False):
+    """A fluted column on a square base, with a capital under the slab unless it has broken off."""
     block = iso.Block(u, v, 0.6, 0.6, height * (0.5 if broken else 1))
-    return iso.box(block, OLD_STONE, line("M-6 0V-80M0 0V-80M6 0V-80", OLD_STONE.edge, 0.8, 0.5),
-                   line("M-6 0V-80M0 0V-80M6 0V-80", OLD_STONE.edge, 0.8, 0.5))
+    flutes = line("M-6 0V-80M0 0V-80M6 0V-80", HEARTH_STONE.edge, 0.8, 0.5)
+    parts = [iso.box(block, HEARTH_STONE, flutes, flutes), iso.box(iso.Block(u - 0.1, v - 0.1, 0.8, 0.8, 6, 6), HEARTH_STONE.lit(0.1))]
+    if not broken:
+        parts.append(iso.box(iso.Block(u - 0.12, v - 0.12, 0.84, 0.84, 6, height - 6), HEARTH_STONE.lit(0.15)))
+    return parts
 
 
 def hearth():
@@ -1098,11 +1106,11 @@ def hearth():
     slab = iso.Block(0.8, 0.8, 5.4, 5.4, 8, 76)
     # A stepped cap over the slab, its upper course carved with a band, under a low stone pyramid.
     step = iso.Block(1.3, 1.3, 4.4, 4.4, 8, 84)
-    band = line("M-40-4H40", OLD_STONE.edge, 1.2, 0.6)
+    band = line("M-40-4H40", HEARTH_STONE.edge, 1.2, 0.6)
     cap = [inked(shapes.polygon(project(*step.point(0, 1, 1)), project(*step.point(1, 1, 1)), project(3.5, 3.5, 112)),
-                 linear(OLD_STONE.lit(0.1)), width=1.6),
+                 linear(HEARTH_STONE.lit(0.1)), width=1.6),
            inked(shapes.polygon(project(*step.point(1, 1, 1)), project(*step.point(1, 0, 1)), project(3.5, 3.5, 112)),
-                 linear(OLD_STONE.shaded(0.2)), width=1.6),
+                 linear(HEARTH_STONE.shaded(0.2)), width=1.6),
            inked(shapes.circle(*project(3.5, 3.5, 116), 4), rounded(GOLD), width=1.2)]
     herbs = [at(project(5.7, 2.0 + b, 64), line("M0 0V8", BARK.dark, 1.2),
                 [leaf((dx, 8), 9, angle, weathered(LEAVES, 0.2)) for dx, angle in ((-2, 160), (0, 180), (2, 200))])
@@ -1110,11 +1118,22 @@ def hearth():
     pots = [at(project(2.0 + a, 3.4, base.height + 24), sym_pot(), scale=0.9) for a in (0.4, 1.8)]
     logs = [at(project(6.4, 3.0 + a, z), inked(shapes.circle(0, -5, 5), rounded(Ramp("#ffe9b8", "#e9bc78")), width=1.2))
             for a, z in ((0, 0), (0.55, 0), (0.27, 9))]
-    moss = fill(shapes.ellipse(*project(*slab.point(0.3, 0.4, 1)), 20, 6), rounded(MOSS), 0.9)
+    moss = [fill(shapes.ellipse(*project(*slab.point(0.3, 0.4, 1)), 20, 6), rounded(MOSS), 0.9),
+            fill(shapes.ellipse(*project(3.0, 3.0, 104), 12, 4), rounded(MOSS), 0.85)]
+    # A copper cauldron hangs on its chain over the hearth's front, and ivy trails from the slab's corner.
+    hook = project(2.3, 3.5, 76)
+    pot = [line(f"M{hook[0]} {hook[1]}V{hook[1] + 52}", IRON.dark, 1.6),
+           at((hook[0], hook[1] + 64), inked("M-11-10Q-12 4 0 5Q12 4 11-10Z", sideways(COPPER_POT), width=1.4),
+              inked(shapes.ellipse(0, -10, 11, 3.4), COPPER_POT.dark, width=1.2),
+              line("M-9-10Q0-22 9-10", IRON.dark, 1.4), highlight(-6, -4, 2, 3, rotate=0))]
+    top_x, top_y = project(6.2, 6.2, 76)
+    trail = [line(f"M{top_x} {top_y}Q{top_x + 4} {top_y + 14} {top_x - 1} {top_y + 30}", IVY_LEAVES.dark, 1.3),
+             [leaf((top_x + dx, top_y + dy), 8, turn, IVY_LEAVES) for dx, dy, turn in
+              ((1, 4, 50), (3, 11, -40), (2, 18, 60), (0, 25, -30), (-1, 31, 40))]]
     return HEARTH.place(base_drawing, column(1.0, 1.0), column(5.4, 1.0), column(1.0, 5.4),
-                        iso.box(stove, OLD_STONE, iso.courses(stove, 8), [iso.courses(stove, 8), firebox]), pots,
-                        column(5.4, 5.4), iso.box(slab, OLD_STONE, iso.courses(slab, 4), iso.courses(slab, 4)),
-                        moss, iso.box(step, OLD_STONE.lit(0.05), band, band), cap, herbs, logs,
+                        iso.box(stove, HEARTH_STONE, iso.courses(stove, 8), [iso.courses(stove, 8), firebox]), pots, pot,
+                        column(5.4, 5.4), iso.box(slab, HEARTH_STONE, iso.courses(slab, 4), iso.courses(slab, 4)),
+                        moss, iso.box(step, HEARTH_STONE.lit(0.05), band, band), cap, herbs, trail, logs,
                         tufts([(6.6, 6.4), (0.4, 6.5), (6.5, 0.5)]))
 
 
@@ -1133,25 +1152,25 @@ def hearth_ruins():
     stove = iso.Block(1.4, 1.4, 3.6, 1.4, 16, base.height)
     back = iso.Block(0.8, 0.8, 5.4, 2.5, 8, 76)
     slope = [(0.8, 3.3, 84), (6.2, 3.3, 84), (6.2, 6.6, 8), (0.8, 6.6, 8)]
-    top = inked(iso.face(*slope), linear(OLD_STONE.shaded(0.05), (0, 0), (1, 1)),
-                line(shapes.polyline(project(2.4, 4.4, 60), project(3.2, 5.0, 44), project(3.0, 5.8, 26)), OLD_STONE.edge, 1.4, 0.7),
+    top = inked(iso.face(*slope), linear(HEARTH_STONE.shaded(0.05), (0, 0), (1, 1)),
+                line(shapes.polyline(project(2.4, 4.4, 60), project(3.2, 5.0, 44), project(3.0, 5.8, 26)), HEARTH_STONE.edge, 1.4, 0.7),
                 width=2)
-    edge = inked(iso.face((0.8, 6.6, 8), (6.2, 6.6, 8), (6.2, 6.6, 0), (0.8, 6.6, 0)), OLD_STONE.shaded(0.2), width=1.6)
-    side = inked(iso.face((6.2, 3.3, 84), (6.2, 6.6, 8), (6.2, 6.6, 0), (6.2, 3.3, 76)), OLD_STONE.shaded(0.3), width=1.6)
-    drum = at(project(6.6, 4.4), inked("M-12-10Q-14 0-12 6H14Q16 0 14-10Z", sideways(OLD_STONE.shaded(0.1)), width=1.6),
-              inked(shapes.ellipse(-12, -2, 4, 8), OLD_STONE.lit(0.2), width=1.4))
+    edge = inked(iso.face((0.8, 6.6, 8), (6.2, 6.6, 8), (6.2, 6.6, 0), (0.8, 6.6, 0)), HEARTH_STONE.shaded(0.2), width=1.6)
+    side = inked(iso.face((6.2, 3.3, 84), (6.2, 6.6, 8), (6.2, 6.6, 0), (6.2, 3.3, 76)), HEARTH_STONE.shaded(0.3), width=1.6)
+    drum = at(project(6.6, 4.4), inked("M-12-10Q-14 0-12 6H14Q16 0 14-10Z", sideways(HEARTH_STONE.shaded(0.1)), width=1.6),
+              inked(shapes.ellipse(-12, -2, 4, 8), HEARTH_STONE.lit(0.2), width=1.4))
     # The pyramid that capped it has rolled off and lies broken on its side in the grass, its finial by it.
-    cap = at(project(0.4, 7.4), inked("M-26 0L-4-30L22-6Z", linear(OLD_STONE.shaded(0.1)), width=1.6),
-             inked("M-4-30L22-6L26 2L-2-22Z", OLD_STONE.shaded(0.3), width=1.4),
-             line("M-12-10L-6-4L-10 0", OLD_STONE.edge, 1.2, 0.7), rotate=-8)
+    cap = at(project(0.4, 7.4), inked("M-26 0L-4-30L22-6Z", linear(HEARTH_STONE.shaded(0.1)), width=1.6),
+             inked("M-4-30L22-6L26 2L-2-22Z", HEARTH_STONE.shaded(0.3), width=1.4),
+             line("M-12-10L-6-4L-10 0", HEARTH_STONE.edge, 1.2, 0.7), rotate=-8)
     finial = inked(shapes.circle(*project(1.6, 7.6, 4), 4), rounded(weathered(GOLD, 0.3)), width=1.2)
     shards = [at(project(4.6 + a, 3.0 + b, base.height), inked("M-5 0L-4-6L3-4L5 0Z", Ramp("#f0a978", "#b8643c"), width=1))
               for a, b in ((0, 0), (0.5, 0.4))]
     moss = [fill(shapes.ellipse(*project(*point), rx, ry), rounded(MOSS), 0.9) for point, rx, ry in
             (((2.0, 1.6, 84), 18, 6), ((4.0, 5.0, 40), 14, 5))]
     return HEARTH.place(base_drawing, column(1.0, 1.0), column(5.4, 1.0),
-                        iso.box(stove, OLD_STONE.shaded(0.1), iso.courses(stove, 8), iso.courses(stove, 8)), shards,
-                        iso.box(back, OLD_STONE.shaded(0.05), iso.courses(back, 4), iso.courses(back, 4)),
+                        iso.box(stove, HEARTH_STONE.shaded(0.1), iso.courses(stove, 8), iso.courses(stove, 8)), shards,
+                        iso.box(back, HEARTH_STONE.shaded(0.05), iso.courses(back, 4), iso.courses(back, 4)),
                         column(1.0, 5.4, broken=True), side, top, edge, drum, cap, finial, moss,
                         rubble([(6.8, 2.2), (2.2, 6.8)], seed=51), tufts([(6.5, 0.5), (0.4, 6.8), (6.8, 6.0)]))
 
