@@ -743,7 +743,7 @@ def flower_shop_ruins():
     return flower_shop(ruined=True)
 
 
-# ---- The paint vats: three round vats of red, yellow and blue with a ladder and a shed
+# ---- The paint vats: three round vats of red, yellow and blue with a ladder and a paint-splashed lean-to
 
 PAINT = Footprint((6, 6))
 
@@ -760,8 +760,25 @@ def vat(u, v, ramp, ripple=0):
 
 def paint_vats(ripple=0, ruined=False):
     shed = iso.Block(0.6, 0.6, 2.2, 2.2, 0)
-    drawing, _ = cottage(shed, PLANKS, SHINGLE, height=34, rise=26, right=[door(0, 20, 28, WOOD, ruined)],
-                         ruined=46 if ruined else None)
+    # The painter's lean-to: boards splashed with every colour, under a roof of one slope that drips with them.
+    wall = weathered(PLANKS, 0.3) if ruined else PLANKS
+    splashes = [fill(shapes.blob((x - 6, y), (x - 2, y - 6), (x + 5, y - 4), (x + 6, y + 3), (x - 1, y + 5)), ramp.at(0.3),
+                     0.55 if ruined else 0.9) for x, y, ramp in ((-10, -30, ALERT), (8, -14, SKY), (-2, -8, GOLD))]
+    boards = line("".join(f"M{x} 0V-44" for x in range(-18, 20, 6)), wall.edge, 0.9, 0.45)
+    left = [boards, splashes, window(4, -26, 12, 10, ruined)]
+    right = [boards, door(0, 18, 26, WOOD, ruined), fill(shapes.circle(12, -18, 3), ALERT.at(0.3), 0.8)]
+    if ruined:
+        left += wear(shed.length, 30, 46)
+    base_drawing, base = plinth(shed)
+    body = base.above(0)
+    roof, _, plane = shed_roof(body, 44, 30, weathered(SHINGLE, 0.3) if ruined else SHINGLE, eaves=0.3)
+    drawing = [base_drawing, shed_walls(body, wall, 44, 30, left=left, right=right), roof]
+    if ruined:
+        drawing.append(roof_break(plane, 46, 0.7))
+    else:
+        edge = [project(shed.u + shed.length + 0.3, shed.v + a, 5 + 30 - 4) for a in (0.4, 1.1, 1.8)]
+        drawing += [inked(f"M{x - 2.5} {y}V{y + d}Q{x} {y + d + 4} {x + 2.5} {y + d}V{y}Z", ramp, width=1)
+                    for (x, y), d, ramp in zip(edge, (8, 12, 6), (ALERT, GOLD, SKY))]
     if ruined:
         # Two vats have burst into staves over dried stains; the ladder lies in the grass.
         staves = [plank((3.2 + a, 1.4 + b, 0), (4.0 + a, 2.0 + b, 4), 4) for a, b in ((0, 0), (0.3, 0.6))]
