@@ -45,10 +45,10 @@ std::uint64_t Random::Generator::Next() {
     return result;
 }
 
-Random::Random() : m_Numbers(SystemEntropy()) {}
+Random::Random() : m_Seed(SystemEntropy()), m_Numbers(m_Seed) {}
 
 Random::Random(std::uint64_t seed, std::uint64_t launch)
-    : m_Numbers(seed), m_Ids(Generator(seed ^ Scramble(launch))) {}
+    : m_Seed(seed), m_Launch(launch), m_Numbers(seed), m_Ids(Generator(seed ^ Scramble(launch))) {}
 
 int Random::Range(int min, int max) {
     if (min == max) return min;
@@ -80,6 +80,20 @@ Guid Random::NewGuid() {
     bytes[7] = static_cast<char>((bytes[7] & 0x0F) | 0x40);
     bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
     return Guid::FromStorage(bytes);
+}
+
+Random& Random::Stream(std::string_view name) {
+    for (auto& [own, stream] : m_Streams) {
+        if (own == name) return *stream;
+    }
+    // FNV-1a over the name, scrambled, so that names alike give seeds far apart.
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001B3;
+    const std::uint64_t seed = m_Seed ^ Scramble(hash);
+    auto stream = std::make_unique<Random>(seed, m_Launch);
+    // Where the system seeds this one, it also makes the stream's ids.
+    if (!m_Ids) stream->m_Ids.reset();
+    return *m_Streams.emplace_back(std::string(name), std::move(stream)).second;
 }
 
 }  // namespace quoffles

@@ -3,9 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/data/guid.h"
 
@@ -52,6 +56,12 @@ public:
 
     Guid NewGuid();
 
+    /// A source of its own for one kind of draw, so that how often that is drawn shifts no other draw: a
+    /// valley with more wild things in it must not change what the fishing or the orders bring. It is
+    /// seeded from this one's seed and `name`, so a seed repeats it too, and making it draws nothing here.
+    /// The same name gives the same source, which lives as long as this one.
+    Random& Stream(std::string_view name);
+
 private:
     class Generator {
     public:
@@ -62,8 +72,11 @@ private:
         std::array<std::uint64_t, 4> m_State;
     };
 
+    std::uint64_t m_Seed;
+    std::uint64_t m_Launch = 0;
     Generator m_Numbers;
     std::optional<Generator> m_Ids;
+    std::vector<std::pair<std::string, std::unique_ptr<Random>>> m_Streams;
 };
 
 }  // namespace quoffles

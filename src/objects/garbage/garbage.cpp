@@ -58,7 +58,7 @@ Garbage& Garbage::Create(BoardObjectFactory& factory, LevelObjectPtr record) {
         throw std::invalid_argument(fmt::format("The garbage {} ({}) has no row in the garbage table",
                                                 std::string_view(record->kind), record->id));
     }
-    return Create(factory, std::move(record), *row, Service<Random>());
+    return Create(factory, std::move(record), *row, Service<Random>().Stream(kHitsChance));
 }
 
 void RegisterGarbageKinds(BoardObjectKinds& kinds) {

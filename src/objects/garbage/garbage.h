@@ -27,6 +27,9 @@ public:
     /// A visitor helps with it in a friend's valley, for action points.
     static constexpr bool kTappableInFriendValleys = true;
     static constexpr std::string_view kSavedAction = "cut";
+    /// The stream of the game's chance that draws hit counts, so that more or fewer wild things in the
+    /// valley shift nothing else that the game draws.
+    static constexpr std::string_view kHitsChance = "garbage hits";
 
     struct GarbageLevelObjectParams {
         std::string action;
@@ -49,7 +52,7 @@ public:
     /// before anything is made, for a kind without a row of the garbage table and for an unexpected mode.
     static Garbage& Create(BoardObjectFactory& factory, LevelObjectPtr record, const Data::GarbageItem& row,
                            Random& random);
-    /// The same, with the row of the shipped table.
+    /// The same, with the row of the shipped table and the game's stream of hit counts.
     static Garbage& Create(BoardObjectFactory& factory, LevelObjectPtr record);
 
     // ---- What it is

@@ -106,7 +106,8 @@ std::optional<GarbageGrowth> GarbageGrowService::Growth() const {
         *board, DataRegistry::Get<Data::Expansions>().Items(), DataRegistry::Get<Data::Garbages>().Items(),
         [&art](std::string_view kind) { return art.GetSize(kind).value_or(Vec2i(1, 1)); },
         [&import](LevelObjectPtr record) { return import.CreateObject(record, ValleyMode::SELF); },
-        Service<Random>());
+        // Growth has a stream of its own, so that it draws alike however much garbage the valley holds.
+        Service<Random>().Stream("garbage growth"));
     growth.SetWater([land = &*m_Land](Cell cell) { return land->IsWater(Vec2(cell) + 0.5f); });
     if (const auto hedgehog = Hedgehog::Instance()) growth.KeepFree(hedgehog->CurrentPosition());
     return growth;

@@ -63,6 +63,21 @@ TEST(Random, ASeedRepeatsButASecondLaunchHasItsOwnIds) {
     EXPECT_THAT(id.ToString(), testing::MatchesRegex("[0-9a-f]{8}-.{4}-4.{3}-[89ab].{3}-.{12}"));
 }
 
+TEST(Random, AStreamRepeatsWithTheSeedAndLeavesItsSourceAlone) {
+    Random random(5);
+    Random& hits = random.Stream("hits");
+    EXPECT_EQ(&random.Stream("hits"), &hits);
+    const float drawn = hits.Value();
+    EXPECT_EQ(random.Value(), Random(5).Value());
+    EXPECT_EQ(drawn, Random(5).Stream("hits").Value());
+    EXPECT_EQ(drawn, Random(5, 3).Stream("hits").Value());
+    for (const float other :
+         {Random(6).Stream("hits").Value(), Random(5).Stream("hit").Value(), Random(5).Value()})
+        EXPECT_NE(drawn, other);
+    EXPECT_NE(Random(5).Stream("hits").NewGuid(), Random(5, 1).Stream("hits").NewGuid());
+    EXPECT_NE(Random().Stream("hits").Value(), Random().Stream("hits").Value());
+}
+
 TEST(Guid, ParsesOnlyTheUsualText) {
     EXPECT_EQ(Guid::Parse("00112233-4455-6677-8899-AABBCCDDEEFF").ToString(),
               "00112233-4455-6677-8899-aabbccddeeff");

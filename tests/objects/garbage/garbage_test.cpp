@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/random.h"
+#include "engine/runtime/service.h"
 #include "tests/objects/garbage/work_fixture.h"
 
 namespace quoffles {
@@ -61,6 +62,12 @@ TEST_F(GarbageTest, HitCountsAreDrawnByTheValleysMode) {
     for (const auto& [row, mode, counts] : cases) EXPECT_EQ(draws(row, mode), counts) << row;
     EXPECT_THROW(Garbage::DrawHitCount(Row("ga_bush"), static_cast<ValleyMode>(7), random),
                  std::invalid_argument);
+}
+
+TEST_F(GarbageTest, MoreGarbageShiftsNothingElseThatIsDrawn) {
+    Provide<Random>(9);
+    for (int x = 0; x < 5; ++x) Make("ga_bush", {4 * x, 30});
+    EXPECT_EQ(Service<Random>().Value(), Random(9).Value());
 }
 
 TEST_F(GarbageTest, ActionsFollowTheGroupAndEventGarbageDropsByItsOwn) {
