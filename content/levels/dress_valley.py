@@ -29,6 +29,27 @@ LANDS = {
     14: (16, [("ga_boulder", 3), ("ga_stone", 3), ("ga_dead_tree", 2), ("ga_green_stone", 2), ("ga_fallen_log", 1)]),
     15: (16, [("ga_birch", 3), ("ga_tree", 3), ("ga_bush", 3), ("ga_fern", 2)]),
 }
+# Then, once every land has those, more of each land's own, one for every MORE_EACH cells, so that no screenful
+# of it is bare and each land keeps a look of its own: snowfields of firs and drifts, woods of firs, ferns and
+# fallen logs, quarries of boulders and dead trees, the lakesides' reeds, a clearing of old stumps, a bramble of
+# thorns, a birch grove. They come after all the first rows, so that those stay as they shipped.
+MORE_EACH = 120
+MORE = {
+    2: [("ga_snow_fir", 3), ("ga_snow_stone", 2), ("ga_snow_bush", 2)],
+    3: [("ga_fir", 3), ("ga_fern", 3), ("ga_mossy_stump", 2), ("ga_fallen_log", 1), ("ga_birch", 1)],
+    4: [("ga_boulder", 3), ("ga_sandstone", 3), ("ga_stone", 2), ("ga_dead_tree", 2)],
+    5: [("ga_tree", 3), ("ga_bush", 3), ("ga_grass", 2), ("ga_thorny_bush", 1)],
+    6: [("ga_fir", 3), ("ga_birch", 2), ("ga_fern", 3), ("ga_fallen_log", 2), ("ga_mossy_stump", 1)],
+    7: [("ga_snow_fir", 2), ("ga_snow_stone", 3), ("ga_boulder", 2), ("ga_snow_bush", 1)],
+    8: [("ga_reeds", 3), ("ga_birch", 2), ("ga_bush", 2), ("ga_mossy_stump", 1)],
+    9: [("ga_reeds", 3), ("ga_bush", 2), ("ga_tree", 2), ("ga_stone", 1)],
+    10: [("ga_bush", 3), ("ga_grass", 3), ("ga_tree", 2), ("ga_stump", 1)],
+    11: [("ga_stump", 3), ("ga_mossy_stump", 3), ("ga_fallen_log", 2), ("ga_grass", 2), ("ga_tree", 1)],
+    12: [("ga_thorny_bush", 4), ("ga_bush", 2), ("ga_fern", 2), ("ga_tree", 1)],
+    13: [("ga_sandstone", 3), ("ga_boulder", 2), ("ga_stone", 2), ("ga_green_stone", 1)],
+    14: [("ga_boulder", 2), ("ga_stone", 2), ("ga_dead_tree", 2), ("ga_fallen_log", 1), ("ga_green_stone", 1)],
+    15: [("ga_birch", 4), ("ga_fern", 2), ("ga_bush", 2), ("ga_tree", 1)],
+}
 TWO_BY_TWO = ("ga_bush", "ga_tree", "ga_fir", "ga_boulder", "ga_thorny_bush", "ga_snow_bush", "ga_birch",
               "ga_snow_fir", "ga_dead_tree")
 # How far each new thing keeps from any other object, from water and from a building's cell.
@@ -118,7 +139,8 @@ def main():
             if letter != "." and letter.isupper():
                 cells.setdefault(ord(letter) - 64, []).append((ORIGIN[0] + column, ORIGIN[1] + row))
 
-    added = []
+    added = {}
+    later = []
     for number, (count, weights) in LANDS.items():
         chance = random.Random(number * 7919)
         weighted = [kind for kind, weight in weights for _ in range(weight)]
@@ -126,17 +148,33 @@ def main():
         chance.shuffle(candidates)
         count = max(count, len(candidates) // CELLS_EACH)
         placed = 0
-        for x, y in candidates:
+        for index, (x, y) in enumerate(candidates):
             if placed == count:
+                later.append((number, candidates[index:], placed, max(count, len(candidates) // MORE_EACH)))
                 break
             kind = weighted[placed % len(weighted)] if placed < len(weighted) else chance.choice(weighted)
             size = 2 if kind in TWO_BY_TWO else 1
             if not free(x, y, size):
                 continue
             placed += 1
-            added.append({"id": f"dress_{number}_{placed}", "kind": kind, "param": None, "flipped": False,
-                          "pos": [x, y]})
+            added.setdefault(number, []).append({"id": f"dress_{number}_{placed}", "kind": kind, "param": None,
+                                                 "flipped": False, "pos": [x, y]})
             blocked.append((x - SPACING, y - SPACING, x + SPACING, y + SPACING))
+    for number, candidates, placed, total in later:
+        more = [kind for kind, weight in MORE[number] for _ in range(weight)]
+        first = placed
+        for x, y in candidates:
+            if placed == total:
+                break
+            kind = more[(placed - first) % len(more)]
+            size = 2 if kind in TWO_BY_TWO else 1
+            if not free(x, y, size):
+                continue
+            placed += 1
+            added[number].append({"id": f"dress_{number}_{placed}", "kind": kind, "param": None, "flipped": False,
+                                  "pos": [x, y]})
+            blocked.append((x - SPACING, y - SPACING, x + SPACING, y + SPACING))
+    added = [row for number in LANDS for row in added.get(number, [])]
     with open("valley.json", "w") as out:
         out.write('{\n  "objects": [\n')
         out.write(",\n".join("    " + json.dumps(o, ensure_ascii=False) for o in kept + added))
