@@ -8,11 +8,13 @@
 #include "economy/player/player.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/scenes.h"
+#include "features/trader/travel_offer_dialog.h"
 #include "features/travel/travel_controls.h"
 #include "features/travel/travelling.h"
 #include "play/level/import_level.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/object_taps.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/scenes/scene_director.h"
 
 // The taps of a visited valley, for the driven tests that travel.
@@ -44,7 +46,8 @@ inline std::map<std::string, LevelObject> Records() {
 }
 
 /// Taps the valley's garbage until every action point is promised to work, some of which may still be under
-/// way.
+/// way. The trader's bubble, on the valleys where the trader comes up, follows its owner over the board, and
+/// a tap that lands on it opens the trade: that is declined, and the garbage tapped again.
 inline void PromiseThePoints(Driver& driver) {
     for (int guard = 0; guard < 40 && Points() > 0; ++guard) {
         for (const char* kind : {"ga_bush", "ga_fir", "ga_tree", "ga_stone", "ga_stump", "ga_brushwood",
@@ -56,6 +59,10 @@ inline void PromiseThePoints(Driver& driver) {
                 continue;  // none of that kind in this valley
             }
             driver.Wait(0.3);
+            if (DialogManager::IsDialogOpen<ShowTravelOfferDialog>()) {
+                driver.Back();
+                driver.WaitUntil([] { return !DialogManager::IsDialogOpen<ShowTravelOfferDialog>(); }, 5);
+            }
         }
     }
 }
