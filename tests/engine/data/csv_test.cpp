@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/data/csv_import.h"
@@ -16,7 +17,7 @@ std::vector<std::vector<std::string>> PairsOf(const CSVParser& parser) {
     std::vector<std::vector<std::string>> rows;
     for (const CSVParser::Item& item : parser.Items()) {
         std::vector<std::string> row;
-        for (const auto& [key, value] : item.List()) row.push_back(key + "=" + value);
+        for (const auto& [key, value] : item.List()) row.push_back(fmt::format("{}={}", key, value));
         rows.push_back(row);
     }
     return rows;

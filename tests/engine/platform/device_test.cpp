@@ -65,7 +65,8 @@ TEST_F(DeviceTest, TheDesktopHasAnIdForEachDataFolderAndASteadyBootTime) {
     EXPECT_NE(device.Id(), DesktopDevice(otherFolder).Id());
 
     const std::int64_t boot = device.BootTime();
-    EXPECT_NEAR(boot, device.WallClock().UnixSeconds() - device.UptimeMilliseconds() / 1000, 2);
+    const std::int64_t upSeconds = device.UptimeMilliseconds() / 1000;
+    EXPECT_NEAR(boot, device.WallClock().UnixSeconds() - upSeconds, 2);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(device.BootTime(), boot);
 }
 

@@ -86,6 +86,7 @@ TEST(Files, ReplaceLeavesTheOldOrTheNewWhereverThePowerIsCut) {
                 files.Replace(files.DataPath("a"), "a new text");
                 finished = true;
             } catch (const FileError&) {
+                finished = false;  // the power went before the replacement was done
             }
             files.CutPower(damage);
             EXPECT_THAT(*files.Peek("a"), AnyOf("a new text", finished ? "a new text" : "the old text"));

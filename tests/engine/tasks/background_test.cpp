@@ -24,6 +24,7 @@ TEST_F(BackgroundTest, GivesResultsAndFailuresFromAnotherThread) {
 TEST_F(BackgroundTest, EndsInTheNextFrameHoweverLongItTakes) {
     TaskGroup owner;
     std::vector<Routine> tasks;
+    tasks.reserve(6);
     for (int i = 0; i < 6; ++i) tasks.push_back(owner.Start(InBackground(Dawdle)));
     EXPECT_FALSE(owner.Start(InBackground([] {})).IsDone());
     RunFrames();
