@@ -55,6 +55,7 @@ protected:
 
 std::vector<std::string> KindsOf(const std::vector<Order>& orders) {
     std::vector<std::string> kinds;
+    kinds.reserve(orders.size());
     for (const Order& order : orders) kinds.push_back(order.Kind());
     return kinds;
 }

@@ -40,6 +40,7 @@ protected:
 
 TEST_F(Avatar3DTest, CopiesAreNumberedToAHundredAndThenFromNoughtAgain) {
     std::vector<int> numbers;
+    numbers.reserve(102);
     for (int i = 0; i < 102; ++i) numbers.push_back(Make().Number());
     EXPECT_EQ(numbers[0], 1);
     EXPECT_EQ(numbers[99], 100);

@@ -178,6 +178,7 @@ protected:
 
     static std::vector<std::string> Listed(const std::vector<ShopDialogElementData>& items) {
         std::vector<std::string> listed;
+        listed.reserve(items.size());
         for (const ShopDialogElementData& item : items)
             listed.push_back(fmt::format("{} {}", item.item->kind, item.order));
         return listed;

@@ -13,8 +13,6 @@ namespace quoffles {
 namespace {
 
 using namespace TigerShopTabs;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 class TigerShopCatalogueTest : public PlayerTest {
 protected:

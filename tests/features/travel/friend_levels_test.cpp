@@ -17,7 +17,6 @@ namespace quoffles {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 // Three areas side by side: A is x 0-1, B is x 2, C is x 3.
@@ -101,6 +100,7 @@ TEST_F(FriendLevelsTest, WhatAValleyFromOutsideCannotHoldIsLeftOutAndTheRestStay
     FriendLevelProviderTools::DropUnusableObjects(
         objects, grid, [](std::string_view kind) { return !kind.starts_with("zz_"); });
     std::vector<std::string> kept;
+    kept.reserve(objects.size());
     for (const LevelObject& object : objects) kept.push_back(object.id);
     EXPECT_THAT(kept, ElementsAre("house", "bush", "plain"));
     EXPECT_THAT(TakeLog(LogType::Warning), testing::SizeIs(6));
@@ -132,6 +132,7 @@ TEST_F(FriendLevelsTest, TheBuiltInValleysComeEachOnceARoundInAnOrderThatOutlast
     {
         FakeFriendLevelProvider provider(m_Valleys, m_Level, AnyKind);
         std::vector<std::string> owners;
+        owners.reserve(2);
         for (int i = 0; i < 2; ++i) owners.push_back(Random(provider)->Owner()->ID().id);
         EXPECT_EQ(preferences.GetString(FakeFriendLevelProvider::k_ShuffledIndices).size(), 1u);
         FakeFriendLevelProvider again(m_Valleys, m_Level, AnyKind);
@@ -220,8 +221,10 @@ protected:
 
     std::vector<std::string> Replaced(std::vector<std::string> kinds, const FakeEvent* running) {
         std::vector<LevelObject> objects;
+        objects.reserve(kinds.size());
         for (const std::string& kind : kinds) objects.push_back(Record(kind, kind, {0, 0}));
         std::vector<LevelObject*> pointers;
+        pointers.reserve(objects.size());
         for (LevelObject& object : objects) pointers.push_back(&object);
         if (running) {
             FriendLevelEventGarbageReplacingDecorator::MakeMoreEventGarbage(pointers, *running);
@@ -229,6 +232,7 @@ protected:
             FriendLevelEventGarbageReplacingDecorator::ReplaceEventGarbageWithNonEventGarbage(pointers);
         }
         std::vector<std::string> result;
+        result.reserve(objects.size());
         for (const LevelObject& object : objects) result.push_back(std::string(object.kind));
         return result;
     }
