@@ -20,6 +20,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
                                    m_Streams.Put("err", "")};
     command.insert(command.begin(), "/usr/bin/env");
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
 
@@ -30,8 +31,11 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     // A shell has what it runs in the background ignore this one.
     std::signal(SIGINT, SIG_DFL);
-    for (int stream = 0; stream < 3; ++stream)
-        dup2(open(streams[stream].c_str(), O_RDWR | O_CLOEXEC), stream);
+    for (int stream = 0; stream < 3; ++stream) {
+        // A child without its streams would talk to the test's own.
+        const int file = open(streams[stream].c_str(), O_RDWR | O_CLOEXEC);
+        if (file < 0 || dup2(file, stream) < 0) _exit(126);
+    }
     execv(argv[0], argv.data());
     _exit(127);
 }

@@ -76,7 +76,8 @@ protected:
                 m_Figures.push_back({&model.Require<Animator>(), moment});
             }
         }
-        const float rows = static_cast<float>((index + columns - 1) / columns);
+        const int rowCount = (index + columns - 1) / columns;
+        const auto rows = static_cast<float>(rowCount);
         const Vec2 middle(0.62f * static_cast<float>(columns - 1) / 2, -0.8f * (rows - 1) / 2 + 0.3f);
         m_Camera->GetNode().SetPosition(Vec3(middle, -50));
         const Vec2 screen = Service<Screen>().Size();

@@ -15,9 +15,7 @@
 namespace quoffles {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 class Weed final : public BoardObject {

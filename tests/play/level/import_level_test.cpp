@@ -68,6 +68,7 @@ protected:
 TEST_F(ImportLevelTest, TheHundredNearestComeFirstAndTheRestAFrameLaterBeforeTheValleyCountsAsLoaded) {
     const Cell house{20, 20};
     std::vector<LevelObjectPtr> records;
+    records.reserve(250);
     for (int i = 0; i < 249; ++i) records.push_back(Record("cr_box", {i % 40 - 5, i / 40 - 5}));
     records.push_back(Record("bl_house", house));
     Level& valley = MakeLevel(records);
