@@ -168,6 +168,18 @@ def cloth_vest(ramp, *details):
     return [group(inked(body, linear(ramp, (0, 0), (1, 1)), *details), scale=(1, 0.8))]
 
 
+def festive_waistcoat():
+    """The festive waistcoat as its picture shows it: a deep V over a white shirt and a red bow tie, gold trim and a
+    hem cut to a point."""
+    body = "M-16-2L-18-22Q-12-28-6-26L0-9L6-26Q12-28 18-22L16-2L5 0L0 4L-5 0Z"
+    trim = line("M-6-26L0-9L6-26M-16-2L-5 0L0 4L5 0L16-2", GOLD.light, 1.3)
+    shirt = inked(shapes.polygon((-7, -26), (7, -26), (0, -10)), Ramp("#ffffff", "#dfe6ee"), width=0.9)
+    bow = [inked("M0-24L-5-27V-21Z", ALERT, width=0.7), inked("M0-24L5-27V-21Z", ALERT, width=0.7),
+           inked(shapes.circle(0, -24, 1.2), ALERT.shaded(0.1), width=0.6)]
+    buttons = [inked(shapes.circle(0, y, 1.3), GOLD, width=0.6) for y in (-6, -2)]
+    return [group(shirt, inked(body, linear(puppet.PURPLE, (0, 0), (1, 1)), trim), bow, buttons, scale=(1, 0.8))]
+
+
 def pair(draw):
     return [group(draw((-2, 6), 5), at=(-9, -8), rotate=-8, scale=1.7),
             group(draw((-2, 6), 5), at=(5, -4), rotate=6, scale=1.7)]
@@ -181,9 +193,7 @@ WORN += [("ct_gardener_apron", lambda: group(puppet.gardener_apron(), at=(-5, 8)
          ("ct_warm_jacket", lambda: cloth_vest(puppet.JACKET, line("M-18-14Q0-8 18-14M-18-7Q0-1 18-7",
                                                                    puppet.JACKET.edge, 1, opacity=0.6),
                                               line("M0-18V1", GOLD.dark, 1.2)), 20),
-         ("ct_festive_waistcoat", lambda: cloth_vest(puppet.PURPLE, line("M0-18V1", puppet.PURPLE.edge, 1.2),
-                                                    [inked(shapes.circle(-3, y, 1.6), GOLD, width=0.7)
-                                                     for y in (-16, -10, -5)]), 20)]
+         ("ct_festive_waistcoat", lambda: festive_waistcoat(), 20)]
 
 for kind, draw, radius in (("ct_common_hat", hat, 22), ("ct_common_vest", vest, 20), ("ct_common_boots", boots, 20),
                            *WORN):
