@@ -19,6 +19,8 @@ namespace quoffles {
 namespace {
 
 constexpr Color kMeadow = Color::Hex(0xc4ea7a, 0.45f);
+constexpr Color kShade = Color::Hex(0x3a7d34, 0.6f);
+constexpr Color kStony = Color::Hex(0xd2c08a, 0.85f);
 constexpr Color kBank = Color::Hex(0xe9d9a2);
 constexpr Color kBankEdge = Color::Hex(0xc8cf7c, 0);
 constexpr Color kFoam = Color::Hex(0xf4fbff);
@@ -114,9 +116,10 @@ void AddBand(Mesh& mesh, const std::vector<Vec2>& points, float width, Color col
     for (const Vec2& point : points) AddDisc(mesh, point, width / 2, color);
 }
 
-Mesh Meadow(const LandPatch& patch) {
+/// Grass of another hue, strongest in the middle and fading to nothing at the edge.
+Mesh Tint(const LandPatch& patch, Color color) {
     Mesh mesh;
-    AddFan(mesh, patch.center, patch.Edge(), kMeadow, kMeadow.WithAlpha(0));
+    AddFan(mesh, patch.center, patch.Edge(), color, color.WithAlpha(0));
     return mesh;
 }
 
@@ -225,9 +228,11 @@ constexpr std::array kScattered{"ground_tuft",         "ground_tuft",        "gr
 
 std::vector<Mesh> MakeLandMeshes(const ValleyLand& land) {
     std::vector<Mesh> meshes;
-    meshes.reserve(land.meadows.size() + land.lakes.size() + land.rivers.size() + land.snow.size() +
-                   land.cliffs.size());
-    for (const LandPatch& meadow : land.meadows) meshes.push_back(Meadow(meadow));
+    meshes.reserve(land.meadows.size() + land.shade.size() + land.stony.size() + land.lakes.size() +
+                   land.rivers.size() + land.snow.size() + land.cliffs.size());
+    for (const LandPatch& meadow : land.meadows) meshes.push_back(Tint(meadow, kMeadow));
+    for (const LandPatch& shade : land.shade) meshes.push_back(Tint(shade, kShade));
+    for (const LandPatch& stony : land.stony) meshes.push_back(Tint(stony, kStony));
     for (const LandPatch& lake : land.lakes) meshes.push_back(Lake(lake));
     for (const LandBand& river : land.rivers) meshes.push_back(River(river));
     for (const LandPatch& snow : land.snow) meshes.push_back(Snow(snow));

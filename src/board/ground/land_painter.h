@@ -12,8 +12,8 @@
 namespace quoffles {
 
 /// The land's shapes in the world, in the order in which they are painted over the grass: lighter meadows,
-/// sandy banks, water with its foam, snow, paths, and the faces of cliffs. One mesh a shape, so that each is
-/// culled on its own; the colours are the vertices' own.
+/// the shade of woods, stony ground, sandy banks, water with its foam, snow, paths, and the faces of cliffs.
+/// One mesh a shape, so that each is culled on its own; the colours are the vertices' own.
 std::vector<Mesh> MakeLandMeshes(const ValleyLand& land);
 
 /// Paints a ValleyLand over the grass, and scatters flowers, tufts and pebbles over the open meadow in

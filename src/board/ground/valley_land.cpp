@@ -92,6 +92,8 @@ void LandCliff::Members(JsonMembers& m) {
 
 void ValleyLand::Members(JsonMembers& m) {
     m("meadows", meadows);
+    m("shade", shade);
+    m("stony", stony);
     m("snow", snow);
     m("lakes", lakes);
     m("rivers", rivers);

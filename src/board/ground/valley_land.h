@@ -57,6 +57,8 @@ struct LandDressing {
 /// cliffs lie, in board cells. It is read from content/levels/<name>.land.json.
 struct ValleyLand {
     std::vector<LandPatch> meadows;  ///< Lighter grass.
+    std::vector<LandPatch> shade;    ///< Darker grass, under the trees of a wood.
+    std::vector<LandPatch> stony;    ///< Dry, stony ground, where a quarry has worn the grass thin.
     std::vector<LandPatch> snow;
     std::vector<LandPatch> lakes;
     std::vector<LandBand> rivers;
