@@ -30,24 +30,25 @@ LANDS = {
     15: (16, [("ga_birch", 3), ("ga_tree", 3), ("ga_bush", 3), ("ga_fern", 2)]),
 }
 # Then, once every land has those, more of each land's own, one for every MORE_EACH cells, so that no screenful
-# of it is bare and each land keeps a look of its own: snowfields of firs and drifts, woods of firs, ferns and
-# fallen logs, quarries of boulders and dead trees, the lakesides' reeds, a clearing of old stumps, a bramble of
-# thorns, a birch grove. They come after all the first rows, so that those stay as they shipped.
+# of it is bare and no two lands of a kind look alike: a snowfield of firs and drifts and a frosty field of
+# stones, a leafy wood and a fir wood, a sandstone quarry, a dell of mossy green stones and a dead wood, an
+# orchard meadow, a birch shore and a stony one, a mill meadow, a clearing of old stumps, a bramble of thorns
+# and a birch grove. They come after all the first rows, so that those stay as they shipped.
 MORE_EACH = 120
 MORE = {
     2: [("ga_snow_fir", 3), ("ga_snow_stone", 2), ("ga_snow_bush", 2)],
-    3: [("ga_fir", 3), ("ga_fern", 3), ("ga_mossy_stump", 2), ("ga_fallen_log", 1), ("ga_birch", 1)],
-    4: [("ga_boulder", 3), ("ga_sandstone", 3), ("ga_stone", 2), ("ga_dead_tree", 2)],
-    5: [("ga_tree", 3), ("ga_bush", 3), ("ga_grass", 2), ("ga_thorny_bush", 1)],
-    6: [("ga_fir", 3), ("ga_birch", 2), ("ga_fern", 3), ("ga_fallen_log", 2), ("ga_mossy_stump", 1)],
-    7: [("ga_snow_fir", 2), ("ga_snow_stone", 3), ("ga_boulder", 2), ("ga_snow_bush", 1)],
-    8: [("ga_reeds", 3), ("ga_birch", 2), ("ga_bush", 2), ("ga_mossy_stump", 1)],
-    9: [("ga_reeds", 3), ("ga_bush", 2), ("ga_tree", 2), ("ga_stone", 1)],
+    3: [("ga_tree", 3), ("ga_fern", 3), ("ga_mossy_stump", 2), ("ga_bush", 2), ("ga_fallen_log", 1)],
+    4: [("ga_sandstone", 4), ("ga_boulder", 2), ("ga_stone", 2)],
+    5: [("ga_tree", 4), ("ga_bush", 2), ("ga_grass", 2), ("ga_stump", 1)],
+    6: [("ga_fir", 4), ("ga_fern", 2), ("ga_fallen_log", 2), ("ga_mossy_stump", 2)],
+    7: [("ga_snow_stone", 3), ("ga_boulder", 2), ("ga_snow_fir", 2), ("ga_snow_bush", 1)],
+    8: [("ga_reeds", 3), ("ga_birch", 3), ("ga_fern", 1), ("ga_mossy_stump", 1)],
+    9: [("ga_reeds", 3), ("ga_stone", 2), ("ga_bush", 2), ("ga_grass", 2)],
     10: [("ga_bush", 3), ("ga_grass", 3), ("ga_tree", 2), ("ga_stump", 1)],
     11: [("ga_stump", 3), ("ga_mossy_stump", 3), ("ga_fallen_log", 2), ("ga_grass", 2), ("ga_tree", 1)],
     12: [("ga_thorny_bush", 4), ("ga_bush", 2), ("ga_fern", 2), ("ga_tree", 1)],
-    13: [("ga_sandstone", 3), ("ga_boulder", 2), ("ga_stone", 2), ("ga_green_stone", 1)],
-    14: [("ga_boulder", 2), ("ga_stone", 2), ("ga_dead_tree", 2), ("ga_fallen_log", 1), ("ga_green_stone", 1)],
+    13: [("ga_green_stone", 3), ("ga_stone", 2), ("ga_fern", 2), ("ga_mossy_stump", 1)],
+    14: [("ga_dead_tree", 3), ("ga_fallen_log", 2), ("ga_boulder", 2), ("ga_stone", 1)],
     15: [("ga_birch", 4), ("ga_fern", 2), ("ga_bush", 2), ("ga_tree", 1)],
 }
 TWO_BY_TWO = ("ga_bush", "ga_tree", "ga_fir", "ga_boulder", "ga_thorny_bush", "ga_snow_bush", "ga_birch",
