@@ -36,6 +36,14 @@ bool InUnlockedArea(const BoardObject& object) {
     return board && board->Grid().IsAreaUnlocked(object.Position());
 }
 
+/// The shop's entry that sells the kind for coins, when the player may buy it now.
+const Data::ShopTreasureItem* TreasureForCoins(std::string_view kind, const IGameEvent* event) {
+    return DataRegistry::ShopTreasures().FindFirst([&](const Data::ShopTreasureItem& item) {
+        return item.canBuy && item.meta.kind == kind && item.events.empty() && item.price.IsCoins() &&
+               item.IsItemAvailable(event, false) && item.requirements.AreMet();
+    });
+}
+
 bool IsEventRunning(const IGameEvent* event) {
     return event && event->TimeUntilFinish() > 0;
 }
@@ -209,7 +217,15 @@ bool QuestHelp::GarbageHelp(std::string_view kind, std::string_view group, std::
         return true;
     }
     if (!costKind.empty() && Lang::IsKey("q_help_no_" + std::string(costKind))) {
-        ShowSimpleInfo("q_help_no_" + std::string(costKind));
+        // What the valley has run out of, the shop may sell for coins until it grows back.
+        const std::string noKind = "q_help_no_" + std::string(costKind);
+        if (const Data::ShopTreasureItem* sold = TreasureForCoins(costKind, event)) {
+            ShowInfo(
+                Lang::GetString(noKind), [offer = sold->kind] { ToShop(ShopTabs::Resources::ALL, offer); },
+                "bt_shop");
+        } else {
+            ShowSimpleInfo(noKind);
+        }
         return false;
     }
     if (noKey.empty()) return false;

@@ -181,6 +181,35 @@ TEST_F(BoardSearchTest, WithoutGarbageTheShopOffersTheGroupsOwnFertiliser) {
     EXPECT_THAT(Asked(), testing::IsEmpty());
 }
 
+TEST_F(BoardSearchTest, WhatTheValleyHasRunOutOfLeadsToTheShopThatSellsItForCoins) {
+    UseTable<Data::RareItems>(R"([{"kind": "ra_glass", "type": "Stone"}])");
+    UseTable<Data::Drops>(
+        R"([{"action": "ac_cut_stone", "kinds": ["ga_panes"], "dropBase": ["ra_glass 1 1 100"]}])");
+    const auto sold = [](std::string_view price) {
+        UseTable<Data::ShopTreasures>(
+            fmt::format(R"([{{"kind": "st_glass", "type": "ShopTreasure", "origin": "ra_glass",
+            "meta": "ra_glass 5", "canBuy": true, "price": "{}"}}])",
+                        price));
+    };
+    // The panes are gathered: the shop's card for coins is the way on.
+    sold("90C");
+    help->RunHelp("ac_have_rare", "ra_glass");
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(Message()->Message(), Lang::GetString("q_help_no_ra_glass"));
+    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_shop")));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), ElementsAre("shop 3 0 st_glass"));
+    // Sold only for gold, it is not offered: the message alone says what happened.
+    sold("3G");
+    help->RunHelp("ac_have_rare", "ra_glass");
+    RunFrames();
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_THAT(Buttons(*Message()), ElementsAre(Lang::GetString("bt_cool")));
+    Answer(MessageDialog::Retval::RT_YES);
+    EXPECT_THAT(Asked(), IsEmpty());
+}
+
 TEST_F(BoardSearchTest, FishingFollowsTheItemToTheBuildingThatCatchesIt) {
     std::string lure;
     EXPECT_EQ(QuestHelp::FishingBuildingFor("ra_scale", &lure), "bl_fishing_tackle");
