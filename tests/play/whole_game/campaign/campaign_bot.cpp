@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "board/grid/isometric.h"
 #include "core/actions/quest_action.h"
 #include "economy/player/player.h"
 #include "economy/storage/storage.h"
@@ -58,6 +59,25 @@ constexpr int kMostIdleRounds = 14;
 bool LevelUpOnTop() {
     const Handle<BaseDialog> top = DialogManager::Instance()->TopDialog();
     return dynamic_cast<const LevelUpDialog*>(top.Get()) != nullptr;
+}
+
+/// Where a speech bubble on the screen covers the object's picture or the point that it is tapped at.
+std::optional<Vec2> BubbleOver(const BoardObject& object) {
+    if (!BubbleTextManager::HasInstance()) return std::nullopt;
+    const Camera& camera = *Camera::Main();
+    std::vector<Vec2> spots{camera.WorldToScreen(Vec2(object.CursorPoint()))};
+    // The picture stands up from the footprint, over the cells behind it.
+    constexpr int kPictureReach = 2;
+    const CellRect footprint = object.Footprint();
+    for (int y = footprint.min.y - kPictureReach; y <= footprint.max.y; ++y) {
+        for (int x = footprint.min.x - kPictureReach; x <= footprint.max.x; ++x)
+            spots.push_back(camera.WorldToScreen(Vec2(Isometric::PosToScreen(Vec2(Cell(x, y))))));
+    }
+    const Rect screen = Service<Screen>().Bounds();
+    for (const Vec2& spot : spots) {
+        if (screen.Contains(spot) && BubbleTextManager::Instance()->TestBubble(spot)) return spot;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -651,11 +671,7 @@ void CampaignBot::ActOnHelp() {
             m_LastNote = fmt::format("{} could not be tapped: {}", selected->Kind().ToString(), error.what());
             // An animal's gift may hang over it in a bubble that waits for a tap: a player takes the gift
             // first. A panel that is still fading goes by itself. The next round tries again.
-            const Vec2 spot = Camera::Main()->WorldToScreen(Vec2(selected->CursorPoint()));
-            if (BubbleTextManager::HasInstance() && BubbleTextManager::Instance()->TestBubble(spot) &&
-                Service<Screen>().Bounds().Contains(spot)) {
-                driver.TapAt(spot);
-            }
+            if (const std::optional<Vec2> bubble = BubbleOver(*selected)) driver.TapAt(*bubble);
             driver.Wait(1);
             return;
         }

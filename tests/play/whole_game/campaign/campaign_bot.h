@@ -55,8 +55,9 @@ protected:
     /// A quit and a launch after this many levels gained, and after this many quests done.
     int levelsBetweenLaunches = 2;
     int questsBetweenLaunches = 6;
-    /// Rounds of help given to one quest before the bot gives up on it.
-    int mostRoundsPerQuest = 120;
+    /// Rounds of help given to one target before the bot gives up on it. A building whose costs are made
+    /// from what a mine brings a little at a time takes a round for every trip and every batch.
+    int mostRoundsPerQuest = 300;
     /// The longest single wait, in seconds; waits grow toward it while nothing moves.
     double longestWait = 4 * 3600;
 
