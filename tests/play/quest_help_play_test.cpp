@@ -17,6 +17,7 @@
 #include "features/mailbox/mailbox_service.h"
 #include "features/shop/shop_dialog.h"
 #include "features/shop/shop_element.h"
+#include "features/storage/storage_dialog.h"
 #include "features/travel_map/travel_scene.h"
 #include "objects/buildings/building.h"
 #include "objects/garbage/garbage.h"
@@ -368,6 +369,37 @@ TEST_F(QuestHelpPlayTest, AskingForAGiftIsLedThroughTheMailboxToAFriendAndNoFurt
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<MailboxDialog>(); }, 5);
     driver.Wait(1);
     EXPECT_EQ(DialogManager::GetDialog<MailboxDialog>()->AskHelpTarget(), nullptr);
+}
+
+TEST_F(QuestHelpPlayTest, HelpTowardCoinsSellsNothingThatAnOpenQuestGathersFor) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    // The fence asks for planks, coins and nails, which are made of iron bars: selling either for the coins
+    // would take back what the same price has been given.
+    Open("greenPalings");
+    Storage& storage = Player::Instance()->GetStorage();
+    std::vector<std::string> made;
+    for (const NKind& item : storage.Items()) {
+        const Data::RareItem* rare = DataRegistry::GetRareItem(item.kind);
+        if (rare && (rare->type == Data::ItemType::Cook || rare->type == Data::ItemType::Craft))
+            made.push_back(item.kind);
+    }
+    for (const std::string& kind : made) storage.SetValue(kind, 0);
+    storage.SetValue("ra_plank", 3);
+    storage.SetValue("ra_iron_bar", 1);
+    const auto offered = [&] {
+        QuestHelp::ToSell();
+        driver.WaitUntil([] { return DialogManager::IsDialogOpen<StorageDialog>(); }, 5);
+        const std::string kind = DialogManager::GetDialog<StorageDialog>()->HelpKind();
+        CloseAll(driver);
+        return kind;
+    };
+    EXPECT_EQ(offered(), "") << "the storage opens on its goods, pointing at nothing";
+    storage.SetValue("ra_strawberry_jam", 2);
+    EXPECT_EQ(offered(), "ra_strawberry_jam");
+    // Once the fence is bought and built, its planks may go again.
+    QuestEngine::Instance()->GetQuest("greenPalings")->CompleteAllTargets();
+    EXPECT_EQ(offered(), "ra_plank");
 }
 
 }  // namespace

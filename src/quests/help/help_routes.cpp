@@ -1,5 +1,8 @@
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/actions/action_bus.h"
 #include "core/actions/quest_action.h"
@@ -19,6 +22,8 @@
 #include "engine/runtime/service.h"
 #include "objects/buildings/building.h"
 #include "quests/book/quest_book_requests.h"
+#include "quests/engine/quest.h"
+#include "quests/engine/quest_engine.h"
 #include "quests/help/quest_help.h"
 #include "sdk/lang/lang.h"
 #include "sdk/settings/services_config.h"
@@ -34,6 +39,38 @@ namespace {
 const Data::ShopTreasureItem* FirstTreasureOf(std::string_view kind) {
     return DataRegistry::ShopTreasures().FindFirst(
         [&](const Data::ShopTreasureItem& item) { return item.meta.kind == kind; });
+}
+
+/// What the open quests still ask for, and all that goes into it: the goods of their targets, the price of a
+/// building that they ask for, and the ingredients of each of those, down to the raw ones. A quest that asks
+/// for a sale wants its goods sold, not kept.
+std::set<std::string> GoodsTheQuestsNeed() {
+    std::set<std::string> needed;
+    const auto& engine = QuestEngine::Instance();
+    if (!engine) return needed;
+    std::vector<std::string> open;
+    const auto need = [&](const std::string& kind) {
+        if (needed.insert(kind).second) open.push_back(kind);
+    };
+    for (const std::string& name : engine->ActiveQuests()) {
+        const Quests::Quest* quest = engine->GetQuest(name);
+        if (!quest) continue;
+        for (const Quests::QuestTarget& target : quest->Targets()) {
+            if (target.Complete() || target.Action().starts_with("ac_sell_")) continue;
+            for (const StringId& kind : target.Kinds()) need(kind.ToString());
+        }
+    }
+    while (!open.empty()) {
+        const std::string kind = open.back();
+        open.pop_back();
+        if (const Data::BuildingItem* building = DataRegistry::GetBuildingItem(kind)) {
+            for (const NKind& cost : building->startPrice.items) need(cost.kind);
+        }
+        if (const Data::CraftItem* recipe = DataRegistry::GetCraft(kind)) {
+            for (const NKind& ingredient : recipe->ingridients) need(ingredient.kind);
+        }
+    }
+    return needed;
 }
 
 }  // namespace
@@ -135,9 +172,11 @@ void QuestHelp::HaveCoinsHelp() {
 }
 
 void QuestHelp::ToSell() {
+    // Selling what the quests are gathering for would pay one part of a price with another, in a circle.
+    const std::set<std::string> needed = GoodsTheQuestsNeed();
     for (const Data::RareItem& item : DataRegistry::RareItems()) {
         if (item.type != Data::ItemType::Cook && item.type != Data::ItemType::Craft) continue;
-        if (StorageCount(item.kind) < 1) continue;
+        if (StorageCount(item.kind) < 1 || needed.contains(item.kind)) continue;
         ToStorage(item.type == Data::ItemType::Cook ? StorageTab::COOK : StorageTab::CRAFT, item.kind);
         return;
     }
