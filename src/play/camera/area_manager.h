@@ -73,6 +73,9 @@ public:
     Vec3 CropPosition(Vec3 position) const;
     /// The view point minus `position`, in x and y.
     Vec3 GetOffset(Vec3 position) const;
+    /// The point nearest to `target` that the view point can be brought over at the present zoom, the camera
+    /// keeping over the map: `target` itself away from the map's edges.
+    Vec3 ReachablePoint(Vec3 target) const;
     /// Where the view acts in the control modes with a pointer: the centre pointer, or a point near the
     /// camera's.
     Vec3 PointPosition() const;

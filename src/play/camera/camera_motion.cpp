@@ -78,6 +78,30 @@ Vec3 AreaManager::CropPosition(Vec3 position) const {
     return {cropped, DepthAt(cropped)};
 }
 
+Vec3 AreaManager::ReachablePoint(Vec3 target) const {
+    // A little inside the camera's bounds where there is room, so that coming to rest there is not taken for
+    // running into the edge.
+    constexpr float kInside = 0.1f;
+    const Camera& camera = GetCamera();
+    const float h = camera.Size();
+    const Vec2 half(h * camera.Aspect(), h);
+    const Vec2 centre = m_MapSize.Center(), extents = m_MapSize.Size() / 2.0f;
+    const Vec2 offset = Vec2(PointPosition() - CameraPosition());
+    const Vec2 wanted = Vec2(target) - offset;
+    Vec2 reachable;
+    for (int axis = 0; axis < 2; ++axis) {
+        float low = centre[axis] - extents[axis] + half[axis];
+        float high = centre[axis] + extents[axis] - half[axis];
+        if (high - low > 2 * kInside) {
+            low += kInside;
+            high -= kInside;
+        }
+        // As the camera's own bounds: the upper one first, so that the lower one wins on a narrow map.
+        reachable[axis] = std::max(low, std::min(high, wanted[axis]));
+    }
+    return {reachable + offset, target.z};
+}
+
 Vec3 AreaManager::GetOffset(Vec3 position) const {
     return {Vec2(PointPosition()) - Vec2(position), 0};
 }
@@ -143,12 +167,15 @@ void AreaManager::UpdateSpeedScrollMove(float dt) {
         const Vec2 way = Vec2(target) - Vec2(PointPosition());
         const float g = glm::length(way);
         const Vec2 u = g > kEpsilon ? way / g : Vec2(0);
-        if (g < 0.1f) {
+        const auto arrive = [&] {
             s = Vec3(0);
             ArriveAt(target);
             UpdateTilePosition();
             EndGlide(true);
             FinishGlide();
+        };
+        if (g < 0.1f) {
+            arrive();
             return;
         }
         const float a = m_AccelerateShowTarget;
@@ -159,6 +186,12 @@ void AreaManager::UpdateSpeedScrollMove(float dt) {
             s -= Vec3(u * a * dt, 0);
         }
         s *= 0.95f;
+        // A step that would carry the view past the target, as a long frame may, ends there instead: past a
+        // target by the map's edge the view would run into the edge and never arrive.
+        if (glm::dot(Vec2(s) * dt, u) >= g) {
+            arrive();
+            return;
+        }
         SetCameraPosition(CameraPosition() + s * dt);
         return;
     }

@@ -147,7 +147,8 @@ void QuestHelp::ToHelpObject(BoardObject& bo) {
     if (taps) taps->SelectObject(nullptr, true);
     if (const auto& view = AreaManager::Instance()) {
         const Handle<BoardObject> target(bo);
-        view->ShowTarget(bo.CursorPoint(), false, [target](bool arrived) {
+        // Near the valley's edge the view stops as close as the map lets it, with the object still in sight.
+        view->ShowTarget(view->ReachablePoint(bo.CursorPoint()), false, [target](bool arrived) {
             if (!arrived || !target) return;
             if (const auto& select = Port<BoardTaps>::Get()) select->SelectObject(target.Get(), true);
         });

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/graphics/hit_shape.h"
+#include "engine/runtime/engine.h"
 #include "play/camera/free_place.h"
 #include "tests/play/camera/camera_fixture.h"
 
@@ -102,6 +103,30 @@ TEST_F(AreaManagerTest, TheCameraStaysOverTheMapAndAGlideCutShortThereHearsFalse
     RunSeconds(5);
     EXPECT_EQ(inside, true);
     EXPECT_NEAR(glm::distance(Vec2(area->PointPosition()), Vec2(2, 1)), 0, 0.1f);
+}
+
+TEST_F(AreaManagerTest, APointPastTheViewsReachIsBroughtAsNearAsTheMapAllowsAndStaysInSight) {
+    EXPECT_EQ(area->ReachablePoint({2, 1, 0}), Vec3(2, 1, 0)) << "away from the edges, the point itself";
+    const Vec3 corner(-39, -29, 0);
+    const Vec3 reachable = area->ReachablePoint(corner);
+    EXPECT_GT(glm::distance(Vec2(reachable), Vec2(corner)), 1.0f);
+    std::optional<bool> arrived;
+    area->ShowTarget(reachable, false, [&](bool done) { arrived = done; });
+    RunSeconds(5);
+    EXPECT_EQ(arrived, true);
+    const Vec2 seen = camera->WorldToScreen(Vec2(corner));
+    EXPECT_TRUE(Rect(Vec2(0), Vec2(540, 960)).Contains(seen)) << seen.x << ", " << seen.y;
+}
+
+TEST_F(AreaManagerTest, AGlideInLongFramesEndsOnATargetByTheEdgeRatherThanRunningPastIntoIt) {
+    area->SetCameraPosition({30, 20, 0});
+    const Vec3 target = area->ReachablePoint({-39, -29, 0});
+    std::optional<bool> arrived;
+    area->ShowTarget(target, false, [&](bool done) { arrived = done; });
+    // A slow device: five frames a second.
+    for (int frame = 0; frame < 50 && !arrived; ++frame) Engine::Current().RunFrame(0.2);
+    EXPECT_EQ(arrived, true);
+    EXPECT_NEAR(glm::distance(Vec2(area->PointPosition()), Vec2(target)), 0, 0.1f);
 }
 
 TEST_F(AreaManagerTest, AFlingCarriesOnAndDiesAwayWhileASlowDragStopsDead) {
