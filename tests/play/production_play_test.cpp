@@ -81,6 +81,20 @@ TEST_F(ProductionPlayTest, TheSummerKitchenIsRepairedAndCooksCarrotSoup) {
     driver.WaitUntil([] { return !DialogManager::IsDialogOpen<CraftDialog>(); });
     WorkOn(driver, "summer_kitchen", [] { return Stored("en_carrot_soup") == 1; });
     EXPECT_EQ(Stored("fr_carrot"), carrots - 2);
+
+    // A finger held on the kitchen cooks the next soup to its end and stops there, rather than opening the
+    // recipes again as the dish is done.
+    Player::Instance()->GetStorage().AddValue("fr_carrot", 2);
+    TapObject(driver, *Find<Building>("summer_kitchen"));
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<CraftDialog>(); });
+    driver.Wait(1);
+    driver.Tap("Create");
+    driver.WaitUntil([] { return !DialogManager::IsDialogOpen<CraftDialog>(); });
+    driver.Press(ShowObjectSpot(driver, *Find<Building>("summer_kitchen")));
+    driver.WaitUntil([] { return Stored("en_carrot_soup") == 2; }, 30);
+    driver.Wait(3);
+    EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs()) << "the held finger opened the recipes";
+    driver.Release();
 }
 
 TEST_F(ProductionPlayTest, TakingDownTheOldFenceOpensTheLandBehindIt) {

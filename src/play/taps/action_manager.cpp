@@ -13,6 +13,7 @@
 #include "engine/tasks/waits.h"
 #include "objects/active/active_object.h"
 #include "objects/animals/npc.h"
+#include "objects/tasks/task.h"
 #include "play/camera/area_manager.h"
 #include "play/level/import_level.h"
 #include "ui/bubbles/bubble_text_manager.h"
@@ -31,6 +32,12 @@ bool BubbleCovers(Vec2 pos) {
     const Camera* camera = Camera::Main();
     if (!bubbles || !camera) return false;
     return bubbles->TestBubble(camera->WorldToScreen(Vec2(WorldPoint(pos))));
+}
+
+/// The object's work has begun and has steps still to run.
+bool IsUnderWay(const ActiveObject& object) {
+    const IActiveObjectTask* task = object.AssignedTask();
+    return task && !task->Complete();
 }
 
 }  // namespace
@@ -270,6 +277,7 @@ void ActionManager::ContinueAutoClick() {
     const auto* acted = dynamic_cast<const ActiveObject*>(m_LastSelectObject.Get());
     m_AutoClickObject = m_LastSelectObject;
     m_AutoClickAction = acted ? acted->ActionType() : std::string();
+    m_AutoClickBusy = acted && IsUnderWay(*acted);
 }
 
 void ActionManager::UpdateAutoClick() {
@@ -277,10 +285,12 @@ void ActionManager::UpdateAutoClick() {
     m_AutoClickTimer -= Time::Delta();
     if (m_AutoClickTimer >= 0) return;
     m_AutoClick = false;
-    // The finger goes on with the work that it began: a bed cleared of its weeds asks for seeds next, a
-    // choice of the player's own rather than one more of the same taps.
+    // The finger goes on with the work that it began: a bed cleared of its weeds asks for seeds next, and a
+    // kitchen that has cooked its dish offers the next recipe, each a choice of the player's own rather
+    // than one more of the same taps.
     const auto* selected = dynamic_cast<const ActiveObject*>(m_LastSelectObject.Get());
-    if (selected && selected == m_AutoClickObject.Get() && selected->ActionType() != m_AutoClickAction) {
+    if (selected && selected == m_AutoClickObject.Get() &&
+        (selected->ActionType() != m_AutoClickAction || (m_AutoClickBusy && !IsUnderWay(*selected)))) {
         // It has acted all the same, and its release is no tap on the bed either.
         StopAutoClick();
         m_AutoClicked = true;

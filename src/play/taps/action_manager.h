@@ -165,9 +165,11 @@ private:
     /// The held finger has tapped again by itself.
     bool m_AutoClicked = false;
     Vec2 m_AutoClickLastPosition{0, 0};
-    /// What the held finger last acted on, and the work that the object offered then.
+    /// What the held finger last acted on, the work that the object offered then, and whether that work
+    /// was under way.
     Handle<BoardObject> m_AutoClickObject;
     std::string m_AutoClickAction;
+    bool m_AutoClickBusy = false;
 };
 
 }  // namespace quoffles
