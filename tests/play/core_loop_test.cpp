@@ -82,6 +82,46 @@ TEST_F(CoreLoopTest, AMovedBenchIsRefusedOnTheHouseAndStaysWhereItIsPutDownAfter
     EXPECT_EQ(Player::Instance()->Coins().Value(), coins);
 }
 
+TEST_F(CoreLoopTest, DonePutsWhatIsCarriedDownWhereItIsFreeAndSendsItBackWhereItIsTaken) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    ModeManager& modes = *ModeManager::Instance();
+    ActionManager& taps = *ActionManager::Instance();
+    Storage& storage = Player::Instance()->GetStorage();
+    const auto pots = [] {
+        return std::ranges::distance(TheBoard().GetBoardObjects(std::string_view("dc_flowerpot")));
+    };
+
+    // A pot taken from storage comes where it may stand: Done leaves it there, and the second one in storage.
+    storage.SetValue("dc_flowerpot", 2);
+    const auto before = pots();
+    modes.EnterPlaceStorageItemMode("dc_flowerpot");
+    driver.Wait(1);
+    const BoardObject* pot = taps.MovingObject();
+    ASSERT_NE(pot, nullptr);
+    const Cell spot = CellUnder(*pot);
+    driver.Tap("Done");
+    driver.Wait(1);
+    EXPECT_EQ(modes.mode(), ModeManager::Mode::NONE);
+    EXPECT_EQ(pots(), before + 1);
+    EXPECT_EQ(storage.GetValue("dc_flowerpot"), 1);
+    EXPECT_NE(TheBoard().GetBoardObject(spot, true, false), nullptr);
+
+    // A bench carried over the house cannot go down there: Done takes it back to where it stood.
+    BoardObject& bench = FindTappableObject("dc_bench");
+    const Cell shipped = bench.Position();
+    driver.Tap("EditMode");
+    driver.Wait(1);
+    TapObject(driver, "dc_bench");
+    ASSERT_EQ(taps.MovingObject(), &bench);
+    CarryTo(bench, TheBoard().GetBoardObjectOf<BoardObject>("bl_house")->Position() - Cell(1, 1));
+    driver.Tap("Done");
+    driver.Wait(1);
+    EXPECT_EQ(taps.MovingObject(), nullptr);
+    EXPECT_EQ(bench.Position(), shipped);
+    EXPECT_EQ(modes.mode(), ModeManager::Mode::NONE);
+}
+
 TEST_F(CoreLoopTest, QueuedWorkThatIsCancelledGivesItsEnergyBackAndLeavesTheObjectAsItWas) {
     options.launch.size = {540, 960};
     Driver& driver = Boot();

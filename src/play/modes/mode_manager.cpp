@@ -187,7 +187,9 @@ void ModeManager::EnterFishingMode(std::string buildingKind) {
 // ---- The edit-mode menu
 
 void ModeManager::OnExitButton() {
-    if (const auto& moves = Port<BoardMoves>::Get()) moves->EndMove(true);
+    // Done puts what is carried down where it stands, as a tap on it would; only where the spot is taken
+    // does it go back, or to storage when it is new.
+    if (const auto& moves = Port<BoardMoves>::Get(); moves && !moves->EndMove(false)) moves->EndMove(true);
     ExitCurrentMode();
 }
 
