@@ -10,9 +10,11 @@
 #include "features/production/craft_dialog.h"
 #include "features/production/workshop_dialog.h"
 #include "objects/buildings/building.h"
+#include "objects/buildings/building_requests.h"
 #include "objects/crops/seedbed.h"
 #include "play/level/import_level.h"
 #include "tests/driver/object_taps.h"
+#include "tests/driver/visible_widgets.h"
 #include "tests/play/animals_fixture.h"
 #include "tests/play/boot_test.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -95,6 +97,30 @@ TEST_F(ProductionPlayTest, TheSummerKitchenIsRepairedAndCooksCarrotSoup) {
     driver.Wait(3);
     EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs()) << "the held finger opened the recipes";
     driver.Release();
+}
+
+TEST_F(ProductionPlayTest, HelpsArrowStandsBesideTheButtonThatItPointsAtRatherThanOverItsWords) {
+    Driver& driver = Boot();
+    // The old fence's button says the longest word of the workshop's.
+    Player::Instance()->SetLevel(3);
+    CloseLevelUp();
+    DialogManager::Open(ShowWorkshop{.helpKind = "bl_old_fence"});
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<WorkshopDialog>(); });
+    driver.Wait(1);
+    Shot("arrow-at-clear-away");
+    const std::vector<VisibleWidget> painted = ListVisibleWidgets();
+    const auto arrow =
+        std::ranges::find_if(painted, [](const VisibleWidget& w) { return w.name == "LearnArrow"; });
+    const auto button = std::ranges::find_if(painted, [](const VisibleWidget& w) {
+        if (w.name != "Action") return false;
+        for (const Node* up = w.node.Get(); up; up = up->Parent()) {
+            if (up->Name() == "bl_old_fence") return true;
+        }
+        return false;
+    });
+    ASSERT_NE(arrow, painted.end());
+    ASSERT_NE(button, painted.end());
+    EXPECT_LE(arrow->rect.max.x, button->rect.min.x) << "the arrow covers the button's caption";
 }
 
 TEST_F(ProductionPlayTest, TakingDownTheOldFenceOpensTheLandBehindIt) {

@@ -148,9 +148,7 @@ Views::NKindAvailabilityView* CostPanel::Find(std::string_view kind) const {
 }
 
 void PointAtStep(ui::LearnArrowView& arrow, Node& step, bool isShortCost) {
-    const Box* box = step.Get<Box>();
-    const float away = (box ? box->LocalRect().Size().x / 2 : 0) + ui::kLearnArrowSize / 2 + kSmallGap;
-    arrow.Show(step, {isShortCost ? away : -away, 0});
+    arrow.ShowBeside(step, isShortCost, kSmallGap);
 }
 
 Node* CostPanel::FirstShortStep() const {

@@ -19,8 +19,15 @@ constexpr double kBobsPerSecond = 1.5;
 void LearnArrowView::Show(Node& target, Vec2 offset) {
     m_Target = target;
     m_Offset = offset;
+    m_Gap.reset();
     m_Since = Time::Now();
     GetNode().SetActive(true);
+    LateUpdate();
+}
+
+void LearnArrowView::ShowBeside(Node& target, bool right, float gap) {
+    Show(target, {right ? 1.0f : -1.0f, 0});
+    m_Gap = gap;
     LateUpdate();
 }
 
@@ -41,6 +48,10 @@ void LearnArrowView::LateUpdate() {
     // it, or above or below it when the offset leads more up or down than across.
     const Box* box = m_Target->Get<Box>();
     const Vec2 middle = box ? box->LocalRect().Center() : Vec2();
+    if (m_Gap) {
+        const float reach = (box ? box->LocalRect().Size().x / 2 : 0) + kLearnArrowSize / 2 + *m_Gap;
+        m_Offset = {m_Offset.x >= 0 ? reach : -reach, 0};
+    }
     const bool upOrDown = std::abs(m_Offset.y) > std::abs(m_Offset.x);
     const Vec2 away =
         upOrDown ? Vec2(0, m_Offset.y >= 0 ? bob : -bob) : Vec2(m_Offset.x >= 0 ? bob : -bob, 0);

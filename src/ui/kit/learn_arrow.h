@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "ui/kit/element.h"
 #include "ui/kit/theme.h"
@@ -18,6 +20,9 @@ class LearnArrowView final : public Component {
 public:
     /// Stands `offset` (in the target's units) from the middle of `target`, pointing back at it.
     void Show(Node& target, Vec2 offset);
+    /// Stands beside `target`, to its right or else its left, with `gap` between the two edges however wide
+    /// the target grows as its dialog is laid out, so that it never covers the target's own words.
+    void ShowBeside(Node& target, bool right, float gap);
     void Hide();
 
     bool IsShown() const { return GetNode().IsActiveSelf(); }
@@ -28,6 +33,8 @@ private:
 
     Handle<Node> m_Target;
     Vec2 m_Offset;
+    /// Beside the target by this gap, measured from its edge each frame; none for a fixed offset.
+    std::optional<float> m_Gap;
     double m_Since = 0;
 };
 
