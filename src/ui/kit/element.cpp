@@ -186,12 +186,11 @@ Element Element::Corner(Vec2 spot, Element ornament) const {
         Node& added = ornament->AddTo(node);
         added.Add<Ornament>();
         // Astride the edge, drawn a little inward so that it does not leave the card.
-        constexpr float kInward = 14;
         added.Require<Box>()
             .SetIgnoresLayout(true)
             .SetAnchors(spot, spot)
             .SetPivot(Spot::kCenter)
-            .SetAnchoredPosition((Spot::kCenter - spot) * 2.0f * kInward);
+            .SetAnchoredPosition((Spot::kCenter - spot) * 2.0f * kCornerInward);
         // As large as its content, unless it has a size of its own, as a round button has.
         Box& box = added.Require<Box>();
         for (const Axis axis : kAxes) {

@@ -72,7 +72,9 @@ public:
     /// for other reasons hides a child of it instead.
     Element Only(Orientation orientation) const;
     /// Sets `ornament` astride a Spot of the edge, where it takes no room: a badge, a count, a help button.
+    /// Its middle is kCornerInward inside the edge.
     Element Corner(Vec2 spot, Element ornament) const;
+    static constexpr float kCornerInward = 14;
 
     // ---- Anything else
 

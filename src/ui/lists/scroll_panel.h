@@ -32,6 +32,7 @@ public:
         Attach();
         ScrollRect().StopMovement();
         Clear();
+        m_ScrollTarget.reset();
         for (auto&& item : items) m_Items.emplace_back(item);
         if (resetPosition) ResetPosition();
         RearrangeItems();
@@ -54,16 +55,18 @@ public:
         return nullptr;
     }
 
-    /// Scrolls the first item of which `match` holds near the leading edge, without regard to the ends of
-    /// the content. False, and nothing moves, when none does.
+    /// Scrolls the first item of which `match` holds near the leading edge, or as near as the ends of the
+    /// content let it come. False, and nothing moves, when none does.
     bool ScrollToItem(const std::function<bool(const T&)>& match) {
         const auto found = std::ranges::find_if(m_Items, match);
         if (found == m_Items.end()) return false;
+        m_ScrollTarget = static_cast<int>(found - m_Items.begin());
         const ListGrid& grid = Grid();
         Box& content = Container();
         Vec2 position = content.AnchoredPosition();
         position[grid.axis] =
-            grid.AnchoredAlong(grid.ScrollDistanceTo(static_cast<int>(found - m_Items.begin())));
+            grid.AnchoredAlong(WithinReach(grid.ScrollDistanceTo(static_cast<int>(found - m_Items.begin())),
+                                           static_cast<int>(m_Items.size())));
         content.SetAnchoredPosition(position);
         return true;
     }
@@ -79,6 +82,7 @@ public:
         } const done{m_InPass};
 
         const int count = static_cast<int>(m_Items.size());
+        if (FitGrid(count)) ReleaseAll();
         const Window window = PrepareContent(count);
         const int perLine = PerLine();
         m_Temp.clear();

@@ -1,11 +1,19 @@
 #include "ui/lists/scroll_panel_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/display/fps.h"
 
 namespace quoffles {
+namespace {
+
+/// Of the element that the end of a fitted view cuts, at least this much shows, and at least this much is
+/// out of sight.
+constexpr float kLeastPart = 0.25f;
+
+}  // namespace
 
 ScrollPanelBase::ScrollPanelBase(Axis axis, ElementTemplate element, int perLine, Handle<ScrollView> view)
     : m_Grid{.axis = axis, .perLine = std::max(perLine, 1), .cell = element.size},
@@ -53,6 +61,63 @@ void ScrollPanelBase::ResetPosition() {
     Vec2 position = content.AnchoredPosition();
     position[m_Grid.axis] = 0;
     content.SetAnchoredPosition(position);
+}
+
+bool ScrollPanelBase::FitGrid(int count) {
+    if (!(m_FitShortest > 0)) return false;
+    const Axis along = m_Grid.axis, across = Across(along);
+    const Vec2 view = Viewport().Size();
+    if (!(view.x > 0 && view.y > 0)) return false;
+    const std::optional<int> target = std::exchange(m_ScrollTarget, std::nullopt);
+    const Vec2 preferred = m_Template.size;
+    const Vec2 gap = m_Grid.spacing;
+
+    ListGrid fitted = m_Grid;
+    const float breadth = view[across] + gap[across];
+    const float shortest = std::max(std::min(m_FitShortest, preferred[across]) + gap[across], 1.0f);
+    fitted.perLine = std::max(1, static_cast<int>(std::min(std::floor(breadth / shortest), 1e4f)));
+    fitted.cell[across] =
+        std::min(preferred[across], breadth / static_cast<float>(fitted.perLine) - gap[across]);
+
+    // Whole lines of the preferred length and part of the next fill the view. Too small or too large a part
+    // is brought to the nearest bound by lengthening or shortening every line a little.
+    fitted.cell[along] = preferred[along];
+    const float length = view[along] - m_Grid.leading;
+    const float step = preferred[along] + gap[along];
+    if (fitted.ContentLength(count) - m_Grid.leading > length && step > 0) {
+        const float whole = std::floor((length + gap[along]) / step);
+        const float part = (length - whole * step) / preferred[along];
+        const float wanted = std::clamp(part, kLeastPart, 1 - kLeastPart);
+        if (wanted != part) {
+            const float cell = (length - whole * gap[along]) / (whole + wanted);
+            fitted.cell[along] = std::clamp(cell, preferred[along] * 0.7f, preferred[along] * 1.4f);
+        }
+    }
+
+    if (fitted.perLine == m_Grid.perLine && fitted.cell == m_Grid.cell) return false;
+    Box& content = Container();
+    Vec2 position = content.AnchoredPosition();
+    if (target) {
+        std::swap(m_Grid, fitted);
+        position[along] = m_Grid.AnchoredAlong(WithinReach(m_Grid.ScrollDistanceTo(*target), count));
+        std::swap(m_Grid, fitted);
+    } else if (const float scrolled = m_Grid.Scrolled(position); scrolled > 0 && m_Grid.Step() > 0) {
+        const int line = m_Grid.FirstLine(scrolled);
+        const float into = (scrolled - m_Grid.LineStart(line)) / m_Grid.Step();
+        const int first = line * m_Grid.perLine;
+        position[along] =
+            fitted.AnchoredAlong(fitted.LineStart(first / fitted.perLine) + into * fitted.Step());
+    }
+    content.SetAnchoredPosition(position);
+    m_Grid = fitted;
+    return true;
+}
+
+float ScrollPanelBase::WithinReach(float distance, int count) const {
+    float length = m_Grid.ContentLength(count);
+    if (m_Grid.axis == kVertical) length += m_ContainerSizeDeltaY;
+    const float view = Viewport().Size()[m_Grid.axis];
+    return std::clamp(distance, 0.0f, std::max(length - view, 0.0f));
 }
 
 ScrollPanelBase::Window ScrollPanelBase::PrepareContent(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/signal.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -45,6 +47,13 @@ public:
     /// Between columns (x) and rows (y). May be negative.
     void SetSpacing(Vec2 spacing) { m_Grid.spacing = spacing; }
     const ListGrid& Grid() const { return m_Grid; }
+    /// Fits the grid to the viewport at every arrangement from then on. Across, as many lines as hold
+    /// elements of `shortest` at least, which share the breadth evenly up to the template's own. Along,
+    /// elements a little longer or shorter than the template's, so that a list longer than its view ends it
+    /// halfway through an element: one that ends just past the edge of an element reads as a list with
+    /// nothing more, and one that ends just short of it cuts what stands on that edge. 0 keeps the grid as
+    /// it is set.
+    void FitToViewport(float shortest) { m_FitShortest = shortest; }
 
     /// The content of a vertical list hangs from the top: its pivot's y is 1. With this set, one whose items
     /// all fit into the viewport sits lower, by the pivot of CentredPivot.
@@ -78,6 +87,14 @@ protected:
 
     /// Sizes the content for `count` items and answers the lines that the viewport shows.
     Window PrepareContent(int count);
+    /// Fits the grid to the viewport for `count` items, when it is to be fitted. True when the slots moved;
+    /// the content then moves too, to keep in view the item that was scrolled to, or else the one that was
+    /// at the leading edge.
+    bool FitGrid(int count);
+    /// `distance` along the axis, kept between the start and the farthest that `count` items scroll.
+    float WithinReach(float distance, int count) const;
+    /// The item that the list was last scrolled to, until the first arrangement in a viewport with a size.
+    std::optional<int> m_ScrollTarget;
     /// A new copy of the template under the content. Throws when the copy has no `Element`.
     Node& MakeElementNode();
     /// Places an element in a slot.
@@ -102,6 +119,7 @@ private:
     mutable Handle<ScrollView> m_View;
     Connection m_Scrolled;
     float m_ContainerSizeDeltaY = 0;
+    float m_FitShortest = 0;
     bool m_IsCenterIfFewItems = false;
     bool m_IsFitsContent = false;
     bool m_FastFPS = false;

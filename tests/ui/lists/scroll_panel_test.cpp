@@ -181,8 +181,47 @@ TEST_F(ScrollPanelTest, ScrollsAnItemNearTheLeadingEdge) {
     column.ScrollToItem([](int item) { return item == 4; });
     EXPECT_EQ(column.Container().AnchoredPosition().y, 350);
 
+    // Never past either end of the content.
+    for (const auto& [item, y] : {std::pair(29, 2200.0f), std::pair(0, 0.0f)}) {
+        column.ScrollToItem([item](int shown) { return shown == item; });
+        EXPECT_EQ(column.Container().AnchoredPosition().y, y) << item;
+    }
+
     panel.UpdateItems(Numbers(3), true);
     EXPECT_EQ(panel.Container().AnchoredPosition().x, 0);
+}
+
+TEST_F(ScrollPanelTest, AFittedGridTakesTheLinesThatTheViewHoldsAndEndsItPartWayThroughOne) {
+    const struct {
+        Vec2 view;
+        int items;
+        int perLine;
+        Vec2 cell;
+    } cases[] = {
+        {{1000, 700}, 30, 3, {300, 200}},     // ends 35% into the fourth row
+        {{540, 640}, 30, 2, {265, 187.69f}},  // would end just past the third: every row gives a little
+        {{500, 600}, 30, 1, {300, 210.91f}},  // would end just short of the third: every row grows a little
+        {{1000, 420}, 3, 3, {300, 200}},      // all of it fits
+    };
+    for (const auto& [view, items, perLine, cell] : cases) {
+        auto& panel = AddList<ScrollPanelVertical<int>>(view, 1, {300, 200});
+        panel.SetSpacing({10, 10});
+        panel.FitToViewport(250);
+        panel.UpdateItems(Numbers(items));
+        EXPECT_EQ(panel.PerLine(), perLine) << view.x << "x" << view.y;
+        EXPECT_NEAR(panel.Grid().cell.x, cell.x, 0.01f) << view.x << "x" << view.y;
+        EXPECT_NEAR(panel.Grid().cell.y, cell.y, 0.01f) << view.x << "x" << view.y;
+    }
+
+    // A view that changes its shape keeps the item that was scrolled to near its top.
+    auto& panel = AddList<ScrollPanelVertical<int>>({500, 600}, 1, {300, 200});
+    panel.FitToViewport(250);
+    panel.UpdateItems(Numbers(30));
+    panel.ScrollToItem([](int item) { return item == 12; });
+    panel.GetNode().Require<Box>().SetSizeDelta({1000, 700});
+    RunFrames();
+    ASSERT_EQ(panel.PerLine(), 4);
+    EXPECT_EQ(panel.Container().AnchoredPosition().y, panel.Grid().ScrollDistanceTo(12));
 }
 
 TEST_F(ScrollPanelTest, CentresAFewItemsOnlyWhenAskedAndWhenTheyFit) {
