@@ -130,6 +130,9 @@ TEST_F(TigerHousePlayTest, AnExchangeIsTradedForItsCoinsAndChestWhichBuyInThePav
     Shot("tiger_shop_resources_side");
     driver.Resize({540, 960});
     driver.Wait(1);
+    // The wood is on the third row, below the view upright.
+    driver.Drag({270, 250}, {270, 550});
+    driver.Wait(1);
     driver.Tap("ra_wood/PriceView");
     driver.Wait(1);
     EXPECT_EQ(Held().GetValue("ra_wood"), 20);

@@ -42,7 +42,11 @@ void EnergyShopDialog::BuildCard(ui::Card& card) {
                       [this, cardTemplate](Node& node) {
                           node.Add<ScrollView>(kHorizontal).AddContent();
                           m_ScrollPanel = node.Add<ScrollPanel<ShopDialogElementData>>(cardTemplate, 1);
-                          m_ScrollPanel->SetSpacing({kSmallGap, 0});
+                          m_ScrollPanel->SetSpacing({ShopDialogElement::kSpacing, 0});
+                          // A row of snacks, each card no wider than its price button needs.
+                          m_ScrollPanel->SetCellSize(
+                              {ShopDialogElement::kNarrowest, ShopDialogElement::kSize.y});
+                          m_ScrollPanel->FitToViewport(ShopDialogElement::kSize.y);
                       })
                   .Height(ShopDialogElement::kSize.y)
                   .Wide(),

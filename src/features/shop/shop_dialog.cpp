@@ -36,6 +36,10 @@ using namespace ui;
 
 constexpr float kHeaderWidthOnItsSide = 470;
 constexpr float kArrowSize = 110;
+/// The arrow of help stands this far above the top of the card that it points at.
+constexpr float kArrowLift = kArrowSize * 0.45f;
+/// Above the first row, room for the arrow beyond the card's margin.
+constexpr float kArrowReach = kArrowLift + kArrowSize / 2 - ShopDialogElement::kMargin;
 
 /// The caption keys of the tabs, by tab.
 constexpr std::array<std::string_view, ShopTabs::kCount> kTabCaptions = {
@@ -188,28 +192,22 @@ void ShopDialog::BuildCard(ui::Card& card) {
             .OnTurn(ShopHeaderTurn(kHeaderWidthOnItsSide));
     const ElementTemplate cardTemplate =
         ShopDialogElement::Template([this](const ShopDialogElementData& data) { OnClick(data); });
-    const Element list = Element("List",
-                                 [this, cardTemplate](Node& node) {
-                                     node.Add<ScrollView>(kHorizontal).AddContent();
-                                     m_ScrollPanel =
-                                         node.Add<ScrollPanel<ShopDialogElementData>>(cardTemplate, 2);
-                                     m_ScrollPanel->SetSpacing({kSmallGap, kSmallGap});
-                                     m_ScrollPanel->evItemDidBecomeVisible.Connect(
-                                         *this, [this](const ShopDialogElementData& data,
-                                                       IBaseElement<ShopDialogElementData>& element) {
-                                             OnItemVisible(data, static_cast<ShopDialogElement&>(element));
-                                         });
-                                     m_ScrollPanel->evItemDidBecomeInvisible.Connect(
-                                         *this, [this](const ShopDialogElementData& data) {
-                                             if (m_PointedCard && &m_PointedCard->Data() == &data)
-                                                 HideLearnArrow();
-                                         });
-                                 })
-                             .OnTurn([this](Node&, bool isVertical) {
-                                 // Two rows of cards upright, one on its side.
-                                 if (m_ScrollPanel) m_ScrollPanel->SetPerLine(isVertical ? 2 : 1);
-                             })
-                             .Fill();
+    const Element list =
+        Element("List", [this, cardTemplate](Node& node) {
+            node.Add<ScrollView>(kVertical).AddContent();
+            m_ScrollPanel = node.Add<ScrollPanelVertical<ShopDialogElementData>>(cardTemplate, 1);
+            m_ScrollPanel->SetSpacing({ShopDialogElement::kSpacing, ShopDialogElement::kSpacing});
+            m_ScrollPanel->FitToViewport(ShopDialogElement::kNarrowest);
+            m_ScrollPanel->SetLeading(kArrowReach);
+            m_ScrollPanel->evItemDidBecomeVisible.Connect(
+                *this,
+                [this](const ShopDialogElementData& data, IBaseElement<ShopDialogElementData>& element) {
+                    OnItemVisible(data, static_cast<ShopDialogElement&>(element));
+                });
+            m_ScrollPanel->evItemDidBecomeInvisible.Connect(*this, [this](const ShopDialogElementData& data) {
+                if (m_PointedCard && &m_PointedCard->Data() == &data) HideLearnArrow();
+            });
+        }).Fill();
     card.Title("shop_title").Body(Stack(header, list).Align(Spot::kTop).Fill());
 
     // The arrow that points at the card that the help asked for; it rides on that card.
@@ -513,6 +511,16 @@ void ShopDialog::UpdateItems() {
             break;
     }
     std::ranges::sort(m_TmpElementsData, ShopOfferOrder());
+    if (m_CurrentTab == Tabs::PLANTS) {
+        // The seeds that can be sown now come first, and the locked ones after them, each by its order.
+        std::vector<ShopDialogElementData> locked;
+        std::erase_if(m_TmpElementsData, [&locked](const ShopDialogElementData& data) {
+            if (Requirement::TestRequirements(data.item->requirements).empty()) return false;
+            locked.push_back(data);
+            return true;
+        });
+        m_TmpElementsData.insert(m_TmpElementsData.end(), locked.begin(), locked.end());
+    }
     m_ScrollPanel->UpdateItems(m_TmpElementsData, true);
     m_TmpElementsData.clear();
     if (!m_HelpKind.empty()) {
@@ -538,8 +546,10 @@ void ShopDialog::OnItemVisible(const ShopDialogElementData& data, ShopDialogElem
     m_PointedCard = element;
     Node& arrow = *m_LearnArrow;
     arrow.SetParent(element.GetNode());
+    // Drawn after the cards of the row above, into whose margin it reaches.
+    if (const Node* list = element.GetNode().Parent()) element.GetNode().SetSiblingIndex(list->ChildCount());
     // Over the card's top edge, where it hides no part of what the card says.
-    arrow.Require<Box>().Pin(Spot::kTop, {0, kArrowSize * 0.45f});
+    arrow.Require<Box>().Pin(Spot::kTop, {0, kArrowLift});
     arrow.SetActive(true);
 }
 
@@ -565,7 +575,8 @@ std::function<void(Node& node, bool isVertical)> ShopHeaderTurn(float width) {
     return [width](Node& node, bool isVertical) {
         Box& box = node.Require<Box>();
         SizeHint hint = box.Hint(kHorizontal);
-        hint.flexible = isVertical ? std::optional<float>(1) : std::nullopt;
+        // On its side it keeps to its width, and the list beside it takes all the rest.
+        hint.flexible = isVertical ? 1.0f : 0.0f;
         hint.min = isVertical ? std::nullopt : std::optional<float>(width);
         hint.limit = isVertical ? std::nullopt : std::optional<float>(width);
         box.SetHint(kHorizontal, hint);

@@ -77,8 +77,9 @@ ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogE
                      .Gap(kSmallGap / 2)
                      .Fill())
             .Corner(Spot::kTopRight, IconButton("glyph_info").Named("Info").Width(kTapSize).Height(kTapSize))
-            .Corner(Spot::kTopLeft, Badge().Named("Sale").Hidden());
-    const auto build = face.Then([onChosen](Node& node) {
+            .Corner(Spot::kTopLeft, Badge().Named("Sale").Hidden())
+            .Named("Face");
+    const auto build = Column(face.Fill()).Padded(Padding::All(kMargin)).Fill().Then([onChosen](Node& node) {
         Parts parts;
         parts.icon = PartOf<Image>(node, "Icon");
         parts.nameText = PartOf<Label>(node, "Name");
@@ -90,7 +91,7 @@ ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogE
         parts.m_EnergyText = PartOf<Label>(node, "EnergyText");
         parts.m_WatchRewardedVideoPanel = PartOf<ButtonView>(node, "Watch");
         parts.m_InfoButton = Element::Below(node, "Info");
-        parts.m_ElementControl = node.Require<Button>();
+        parts.m_ElementControl = Element::Below(node, "Face").Require<Button>();
         parts.m_EventIcon = PartOf<Image>(node, "EventIcon");
         parts.m_SaleLabel = Element::Below(node, "Sale");
         PartOf<BadgeView>(node, "Sale").SetText(Lang::GetString("shop_sale"));
@@ -98,7 +99,7 @@ ElementTemplate ShopDialogElement::Template(std::function<void(const ShopDialogE
         Node& info = *card.m_Parts.m_InfoButton;
         info.Add<CardKind>(card);
         info.Add<HintController>();
-        node.Require<Button>().evClicked.Connect(card, [&card] { card.Choose(); });
+        card.m_Parts.m_ElementControl->evClicked.Connect(card, [&card] { card.Choose(); });
         card.m_Parts.priceView->GetNode().FindInChildren<Button>()->evClicked.Connect(
             card, [&card] { card.Choose(); });
         Element::Part<Button>(card.m_Parts.m_WatchRewardedVideoPanel->GetNode())

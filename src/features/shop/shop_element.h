@@ -7,6 +7,7 @@
 #include "economy/shops/shop_offer.h"
 #include "engine/base/signal.h"
 #include "ui/kit/element.h"
+#include "ui/kit/theme.h"
 #include "ui/lists/list_element.h"
 
 namespace quoffles {
@@ -50,7 +51,14 @@ public:
     /// The card's layout, at the size that the lists give each copy. `onChosen` hears a tap on the card or
     /// on its price while the card can be chosen.
     static ElementTemplate Template(std::function<void(const ShopDialogElementData&)> onChosen);
-    static constexpr Vec2 kSize{300, 440};
+    /// Room around the card for the info button that stands astride its corner, so that the edge of a
+    /// list's view, which cuts what lies beyond an element, leaves the button whole.
+    static constexpr float kMargin = ui::kTapSize / 2 - ui::Element::kCornerInward;
+    /// A copy's size, margin and all. The card is as wide as its price button and its padding at least.
+    static constexpr Vec2 kSize{400 + 2 * kMargin, 440 + 2 * kMargin};
+    static constexpr float kNarrowest = 328 + 2 * kMargin;
+    /// The lists' spacing between copies, which puts a small gap between the cards themselves.
+    static constexpr float kSpacing = ui::kSmallGap - 2 * kMargin;
 
     /// The player's amount of a currency on a pill, above the cards: an NKindView on its root.
     static ui::Element Money(std::string_view sprite, std::string name);

@@ -30,7 +30,10 @@ namespace {
 using namespace ui;
 using namespace TigerShopTabs;
 
-constexpr Vec2 kCardSize{300, 440};
+/// The cards read in rows from left to right, as many abreast as the list's width holds at the narrowest,
+/// which leaves room for the price button.
+constexpr Vec2 kCardSize{400, 440};
+constexpr float kNarrowestCard = 328;
 constexpr float kPictureSize = 128;
 /// The tabs and the drop-down stand in a column beside the list on its side.
 constexpr float kHeaderWidthOnItsSide = 440;
@@ -235,20 +238,18 @@ void TigerShopDialog::BuildCard(ui::Card& card) {
             .OnTurn(ShopHeaderTurn(kHeaderWidthOnItsSide));
     const ElementTemplate cardTemplate =
         TigerShopItemView::Template([this](const ShopDialogElementData& data) { OnItemClick(data); });
-    const Element list = Layers(Element("List",
-                                        [this, cardTemplate](Node& node) {
-                                            node.Add<ScrollView>(kHorizontal).AddContent();
-                                            m_ScrollPanel =
-                                                node.Add<ScrollPanel<ShopDialogElementData>>(cardTemplate, 2);
-                                            m_ScrollPanel->SetSpacing({kSmallGap, kSmallGap});
-                                        })
-                                    .OnTurn([this](Node&, bool isVertical) {
-                                        // Two rows of cards upright, one on its side.
-                                        if (m_ScrollPanel) m_ScrollPanel->SetPerLine(isVertical ? 2 : 1);
-                                    })
-                                    .Fill(),
-                                EmptyNote("tiger_shop_empty").Named("Empty").Bind(m_Empty).Hidden())
-                             .Fill();
+    const Element list =
+        Layers(Element("List",
+                       [this, cardTemplate](Node& node) {
+                           node.Add<ScrollView>(kVertical).AddContent();
+                           m_ScrollPanel =
+                               node.Add<ScrollPanelVertical<ShopDialogElementData>>(cardTemplate, 1);
+                           m_ScrollPanel->SetSpacing({kSmallGap, kSmallGap});
+                           m_ScrollPanel->FitToViewport(kNarrowestCard);
+                       })
+                   .Fill(),
+               EmptyNote("tiger_shop_empty").Named("Empty").Bind(m_Empty).Hidden())
+            .Fill();
     card.Title("bl_fair_pavillion").Body(Stack(header, list).Align(Spot::kTop).Fill());
     m_Tabs->evSelected.Connect(*this, [this](int tab) { OnTabChanged(tab); });
     m_SubtabDropdown->evSelected.Connect(*this, [this](int subtab) { OnSubtabChanged(subtab); });

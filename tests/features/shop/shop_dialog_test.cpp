@@ -256,6 +256,64 @@ TEST_F(ShopDialogTest, EachTabListsWhatCanBeHadNowByOrder) {
     EXPECT_FALSE(Shows(FindNamed(shop.GetNode(), "SalePanel")));
 }
 
+TEST_F(ShopDialogTest, TheSeedsRunFromTheEarliestToTheLatestWithTheLockedOnesAfter) {
+    UseTable<Data::Plants>(R"([
+        {"kind": "pl_beet", "type": "Plant", "order": 30, "canBuy": true, "price": "9C", "requirements": "level 5"},
+        {"kind": "pl_held", "type": "Plant", "order": 40, "price": "9C", "requirements": "level 9"},
+        {"kind": "pl_corn", "type": "Plant", "order": 20, "canBuy": true, "price": "6C"},
+        {"kind": "pl_carrot", "type": "Plant", "order": 10, "canBuy": true, "price": "4C"},
+        {"kind": "pl_onion", "type": "Plant", "order": 50, "canBuy": true, "price": "4C"}])");
+    ShopDialog& shop = OpenShop({.tab = ShopTabs::Plants::ALL});
+    EXPECT_THAT(Listed(shop.Items()),
+                ElementsAre("pl_carrot 10", "pl_corn 20", "pl_onion 50", "pl_beet 30", "pl_held 40"));
+}
+
+TEST_F(ShopDialogTest, TheCardsStandInRowsThatTheListShowsWholeAndThenHalfOfTheNext) {
+    std::string rows = "[";
+    for (int plant = 0; plant < 20; ++plant) {
+        rows += fmt::format(R"({}{{"kind": "pl_p{:02}", "type": "Plant", "order": {}, "canBuy": true,
+                              "price": "4C"}})",
+                            plant ? "," : "", plant, plant);
+    }
+    UseTable<Data::Plants>(rows + "]");
+    for (const Vec2i& size : {Vec2i(1080, 1920), Vec2i(1920, 1080), Vec2i(1440, 1920), Vec2i(1920, 1440)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Service<Screen>().Resize(size);
+        ShopDialog& shop = OpenShop({.tab = ShopTabs::Plants::ALL});
+        RunFrames(40);
+        const Rect view = FindNamed(shop.GetNode(), "List")->Require<Box>().WorldRect();
+        std::vector<std::pair<std::string, Rect>> faces;
+        for (ShopDialogElement* card : shop.GetNode().FindAllInChildren<ShopDialogElement>()) {
+            if (!card->GetNode().IsActiveSelf()) continue;
+            const Rect face = FindNamed(card->GetNode(), "Face")->Require<Box>().WorldRect();
+            const Rect info = card->View().m_InfoButton->Require<Box>().WorldRect();
+            faces.emplace_back(card->GetNode().Name(), face);
+            // Across, the view cuts nothing; along, only what scrolls beyond its bottom.
+            EXPECT_GE(info.min.x, view.min.x) << card->GetNode().Name();
+            EXPECT_LE(info.max.x, view.max.x) << card->GetNode().Name();
+            if (face.min.y >= view.min.y) EXPECT_LE(info.max.y, view.max.y) << card->GetNode().Name();
+        }
+        std::ranges::sort(faces, {}, &std::pair<std::string, Rect>::first);
+        ASSERT_GE(faces.size(), 4u);
+        // Read from left to right, a row at a time, with a gap between two cards.
+        const float top = faces[0].second.max.y;
+        std::size_t abreast = 0;
+        while (abreast < faces.size() && faces[abreast].second.max.y == top) ++abreast;
+        EXPECT_GE(abreast, 2u);
+        for (std::size_t i = 1; i < abreast; ++i)
+            EXPECT_GT(faces[i].second.min.x, faces[i - 1].second.max.x) << faces[i].first;
+        EXPECT_LT(faces[abreast].second.max.y, faces[0].second.min.y);
+        // The bottom of the view runs through a card, never along the edge of one.
+        const Rect& cut =
+            std::ranges::min_element(faces, {}, [](const auto& face) { return face.second.min.y; })->second;
+        const float shown = (cut.max.y - view.min.y) / cut.Size().y;
+        EXPECT_GT(shown, 0.2f);
+        EXPECT_LT(shown, 0.8f);
+        shop.Dismiss();
+        RunFrames(40);
+    }
+}
+
 TEST_F(ShopDialogTest, TheFirstPlainOpeningDuringAnEventShowsItsTabButAnAskedTabWins) {
     event.running = true;
     ShopDialog& shop = OpenShop({});
