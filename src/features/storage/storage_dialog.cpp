@@ -58,11 +58,12 @@ std::string_view CaptionOf(Action action) {
 
 ui::Element StorageDialogElement::Template(bool big) {
     using namespace ui;
-    // The comfort of decor stands astride the top of its picture. Both cards have the same parts.
+    // The comfort of decor stands under its picture, as in the shop, where it hides none of a tall one. Both
+    // cards have the same parts.
     const Element name = Text(kNameText.OnOneLine()).Named("Name").Wide();
-    const Element picture = Slot(big ? kBigCardPicture : kCardPicture)
-                                .Named("Icon")
-                                .Corner({0.5f, 1}, Plate(Verbatim("", kNameText)).Named("Comfort"));
+    const Element picture = Column(Slot(big ? kBigCardPicture : kCardPicture).Named("Icon"),
+                                   Plate(Verbatim("", kNameText)).Named("Comfort").Hidden())
+                                .Gap(kSmallGap / 2);
     const Element main = TextButton().Named("Main").Wide();
     const Element sell = TextButton(Hue::Gold).Named("Sell").Wide();
     // On a card of decor the two buttons stand one above the other, beside the picture.

@@ -245,6 +245,10 @@ TEST_F(StorageDialogTest, DecorAndTilesHaveASellButtonBesidePlaceAndShowTheirCom
     EXPECT_TRUE(card->button->GetNode().IsActive());
     EXPECT_EQ(card->numberText->Text(), "x2");
     EXPECT_THAT(card->comfortPointsText->Text(), testing::EndsWith("+4"));
+    // Clear of the picture, all of which a tall one fills.
+    RunFrames(40);
+    const Rect comfort = ui::Element::Below(card->GetNode(), "Comfort").Require<Box>().WorldRect();
+    EXPECT_FALSE(comfort.Overlaps(ui::Element::Below(card->GetNode(), "Icon").Require<Box>().WorldRect()));
 
     // The extra button sells, and the storage stays open under the sale.
     storage.OnAuxSellButtonClick(*card);
