@@ -7,6 +7,8 @@
 
 #include "economy/views/nkind_view.h"
 #include "engine/animation/motion.h"
+#include "engine/runtime/screen.h"
+#include "engine/runtime/service.h"
 #include "engine/text/label.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/canvas/world_canvas.h"
@@ -14,6 +16,7 @@
 #include "engine/widgets/image.h"
 #include "ui/images/images.h"
 #include "ui/kit/kit.h"
+#include "ui/layout/keep_clear.h"
 #include "ui/layout/screen_cover.h"
 
 namespace quoffles {
@@ -82,13 +85,30 @@ void ModePanel::UpdateAvailableAmount(int available, const std::optional<Price>&
 
 void ModePanel::KeepBelowTheHud() {
     float below = kTopOffset;
-    const auto& cover = Port<ScreenCover>::Get();
-    if (const Node* canvas = GetNode().Parent(); cover && canvas) {
-        const Affine toScreen = WidgetToScreen(*canvas);
-        const float perUnit = std::abs(toScreen.Apply(Vec2(0, 1)).y - toScreen.Apply(Vec2(0)).y);
-        if (perUnit > 0) below = std::max(below, cover->CoveredTop() / perUnit + ui::kGap);
+    const Node* canvas = GetNode().Parent();
+    if (!canvas) return;
+    const Affine toScreen = WidgetToScreen(*canvas);
+    const float perUnit = std::abs(toScreen.Apply(Vec2(0, 1)).y - toScreen.Apply(Vec2(0)).y);
+    if (perUnit > 0) {
+        const float screenTop = static_cast<float>(Service<Screen>().Size().y);
+        if (const auto& cover = Port<ScreenCover>::Get())
+            below = std::max(below, cover->CoveredTop() / perUnit + ui::kGap);
+        // What waits on the HUD with a button of its own, such as a reward, is not covered: the panel goes
+        // below it, at its full size whatever its scale is now.
+        const Box& box = GetNode().Require<Box>();
+        const float middle = WidgetToScreen(GetNode()).Apply(box.LocalRect().Center()).x;
+        const float half = box.Width() * perUnit / 2;
+        for (const Rect& clear : KeepClear::ScreenRects()) {
+            if (clear.max.x <= middle - half || clear.min.x >= middle + half) continue;
+            below = std::max(below, (screenTop - clear.min.y) / perUnit + ui::kSmallGap);
+        }
     }
     GetNode().Require<Box>().SetAnchoredY(-below);
+}
+
+void ModePanel::LateUpdate() {
+    // A reward may come up while the panel shows, as when the sown seeds complete a quest.
+    if (m_Shown) KeepBelowTheHud();
 }
 
 void ModePanel::Show() {

@@ -39,10 +39,12 @@ public:
     Button& CloseButton() const { return *m_CloseButton; }
 
 private:
-    /// Below the top of the screen, in the canvas's units, unless the HUD's strip reaches lower.
+    /// Below the top of the screen, in the canvas's units, unless the HUD reaches lower.
     static constexpr float kTopOffset = 200;
 
     void Start() override;
+    void LateUpdate() override;
+    /// Below the HUD's strip and below what waits on the HUD beside it (KeepClear).
     void KeepBelowTheHud();
 
     Handle<Image> m_Icon;

@@ -26,6 +26,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/images/images.h"
 #include "ui/kit/element.h"
+#include "ui/layout/keep_clear.h"
 #include "ui/orientation/orientation_service.h"
 
 namespace quoffles {
@@ -411,6 +412,7 @@ void QuestList::WaitForReward(Quests::Quest& quest, std::function<void(Quests::Q
     bubble.options |= BubbleText::IN_INTERFACE;
     bubble.GetNode().SetParent(element->GetNode());
     bubble.GetNode().Require<Box>().SetIgnoresLayout(true);
+    bubble.GetNode().Add<KeepClear>();
     element->SetBubbleText(&bubble);
     RaiseRewardBubbles();
 

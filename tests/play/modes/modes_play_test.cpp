@@ -18,6 +18,7 @@
 #include "play/modes/mode_panel.h"
 #include "play/placement/object_grid.h"
 #include "play/taps/action_manager.h"
+#include "quests/engine/quest_engine.h"
 #include "quests/manager/quest_list.h"
 #include "quests/manager/quest_manager.h"
 #include "tests/driver/object_taps.h"
@@ -267,6 +268,27 @@ TEST_F(ModesPlayTest, ASeedInHandShowsHowManyAreLeftThenItsPriceAndTheCloseButto
         driver.Wait(0.5);
         EXPECT_EQ(modes.mode(), Mode::NONE);
         EXPECT_FALSE(modes.Panel()->IsShown());
+    }
+}
+
+TEST_F(ModesPlayTest, TheRewardOfAQuestCanStillBeTakenWithASeedInHand) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(960, 540)}) {
+        SCOPED_TRACE(size.x);
+        options.launch.size = size;
+        Driver& driver = Boot();
+        QuestEngine& quests = *QuestEngine::Instance();
+        ASSERT_FALSE(quests.ActiveQuests().empty());
+        const std::string quest = *quests.ActiveQuests().begin();
+        ASSERT_TRUE(quests.CompleteQuest(quest));
+        CloseStories();
+        driver.WaitUntil([&] { return driver.Sees("GetReward"); }, 5);
+        ModeManager::Instance()->EnterPlantMode(*DataRegistry::GetPlantItem("pl_carrot"));
+        driver.Wait(1);
+        Shot(size.x > size.y ? "reward-on-its-side" : "reward-upright");
+        driver.Tap("GetReward");
+        driver.Wait(0.5);
+        EXPECT_FALSE(quests.IsRewardAwaiting(quest));
+        EXPECT_EQ(ModeManager::Instance()->mode(), Mode::PLANT);
     }
 }
 
