@@ -1,6 +1,7 @@
 // Opens every dialog that has a route, in each size and language, and looks at what the player would see.
 
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/base/port.h"
 #include "engine/base/type_name.h"
@@ -147,7 +148,10 @@ TEST_P(RouteWalkBySizeTest, EveryRoutedDialogOpensTurnsAndClosesCleanlyInEachLan
     ForEachLanguage([this, size] {
         const std::vector<const std::type_info*> routes = DialogManager::Instance()->RoutedRequests();
         ASSERT_FALSE(routes.empty());
+        // A developer who looks at a few dialogs names them.
+        const char* only = std::getenv("QUOFFLES_WALK_ONLY");
         for (const std::type_info* request : routes) {
+            if (only && TypeName(*request).find(only) == std::string::npos) continue;
             const auto sample = RouteSamples().find(*request);
             if (sample == RouteSamples().end()) {
                 ADD_FAILURE() << "No sample in route_samples.cpp for " << request->name();
