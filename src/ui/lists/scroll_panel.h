@@ -61,13 +61,8 @@ public:
         const auto found = std::ranges::find_if(m_Items, match);
         if (found == m_Items.end()) return false;
         m_ScrollTarget = static_cast<int>(found - m_Items.begin());
-        const ListGrid& grid = Grid();
-        Box& content = Container();
-        Vec2 position = content.AnchoredPosition();
-        position[grid.axis] =
-            grid.AnchoredAlong(WithinReach(grid.ScrollDistanceTo(static_cast<int>(found - m_Items.begin())),
-                                           static_cast<int>(m_Items.size())));
-        content.SetAnchoredPosition(position);
+        m_TargetView = -1;
+        FollowTarget(static_cast<int>(m_Items.size()));
         return true;
     }
 
@@ -83,6 +78,7 @@ public:
 
         const int count = static_cast<int>(m_Items.size());
         if (FitGrid(count)) ReleaseAll();
+        FollowTarget(count);
         const Window window = PrepareContent(count);
         const int perLine = PerLine();
         m_Temp.clear();

@@ -36,6 +36,7 @@ void ScrollPanelBase::Attach() {
 void ScrollPanelBase::SetPerLine(int perLine) {
     perLine = std::max(perLine, 1);
     if (std::exchange(m_Grid.perLine, perLine) == perLine) return;
+    m_TargetView = -1;
     ReleaseAll();
     if (m_View) RearrangeItems();
 }
@@ -43,6 +44,7 @@ void ScrollPanelBase::SetPerLine(int perLine) {
 void ScrollPanelBase::SetCellSize(Vec2 size) {
     if (std::exchange(m_Grid.cell, size) == size) return;
     m_Template.size = size;
+    m_TargetView = -1;
     ReleaseAll();
     if (m_View) RearrangeItems();
 }
@@ -68,7 +70,6 @@ bool ScrollPanelBase::FitGrid(int count) {
     const Axis along = m_Grid.axis, across = Across(along);
     const Vec2 view = Viewport().Size();
     if (!(view.x > 0 && view.y > 0)) return false;
-    const std::optional<int> target = std::exchange(m_ScrollTarget, std::nullopt);
     const Vec2 preferred = m_Template.size;
     const Vec2 gap = m_Grid.spacing;
 
@@ -95,22 +96,38 @@ bool ScrollPanelBase::FitGrid(int count) {
     }
 
     if (fitted.perLine == m_Grid.perLine && fitted.cell == m_Grid.cell) return false;
+    // The item scrolled to stays in view, or else the one at the leading edge.
     Box& content = Container();
     Vec2 position = content.AnchoredPosition();
-    if (target) {
-        std::swap(m_Grid, fitted);
-        position[along] = m_Grid.AnchoredAlong(WithinReach(m_Grid.ScrollDistanceTo(*target), count));
-        std::swap(m_Grid, fitted);
+    if (m_ScrollTarget) {
+        m_TargetView = -1;
     } else if (const float scrolled = m_Grid.Scrolled(position); scrolled > 0 && m_Grid.Step() > 0) {
         const int line = m_Grid.FirstLine(scrolled);
         const float into = (scrolled - m_Grid.LineStart(line)) / m_Grid.Step();
         const int first = line * m_Grid.perLine;
         position[along] =
             fitted.AnchoredAlong(fitted.LineStart(first / fitted.perLine) + into * fitted.Step());
+        content.SetAnchoredPosition(position);
     }
-    content.SetAnchoredPosition(position);
     m_Grid = fitted;
     return true;
+}
+
+void ScrollPanelBase::FollowTarget(int count) {
+    if (!m_ScrollTarget) return;
+    // The player takes over.
+    if (ScrollRect().IsDragging()) {
+        m_ScrollTarget.reset();
+        return;
+    }
+    const float view = Viewport().Size()[m_Grid.axis];
+    if (view == m_TargetView) return;
+    m_TargetView = view;
+    Box& content = Container();
+    Vec2 position = content.AnchoredPosition();
+    position[m_Grid.axis] =
+        m_Grid.AnchoredAlong(WithinReach(m_Grid.ScrollDistanceTo(*m_ScrollTarget), count));
+    content.SetAnchoredPosition(position);
 }
 
 float ScrollPanelBase::WithinReach(float distance, int count) const {

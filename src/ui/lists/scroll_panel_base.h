@@ -88,13 +88,17 @@ protected:
     /// Sizes the content for `count` items and answers the lines that the viewport shows.
     Window PrepareContent(int count);
     /// Fits the grid to the viewport for `count` items, when it is to be fitted. True when the slots moved;
-    /// the content then moves too, to keep in view the item that was scrolled to, or else the one that was
+    /// the content then keeps in view the item that was scrolled to (FollowTarget), or else the one that was
     /// at the leading edge.
     bool FitGrid(int count);
     /// `distance` along the axis, kept between the start and the farthest that `count` items scroll.
     float WithinReach(float distance, int count) const;
-    /// The item that the list was last scrolled to, until the first arrangement in a viewport with a size.
+    /// Scrolls the item that the list was last scrolled to back near the leading edge after the grid or the
+    /// length of the view changed, until the player drags the list or it is refilled.
+    void FollowTarget(int count);
     std::optional<int> m_ScrollTarget;
+    /// The length of the view for which the content was last placed for the target; -1 asks for a new place.
+    float m_TargetView = -1;
     /// A new copy of the template under the content. Throws when the copy has no `Element`.
     Node& MakeElementNode();
     /// Places an element in a slot.
