@@ -183,8 +183,10 @@ void StorageDialog::UpdateContext() {
         m_Tabs->Select(StorageTabs::IndexOfTab(m_CurrentTab));
         OnTabChanged(StorageTabs::IndexOfTab(m_CurrentTab));
     } else {
-        // A turn of the screen keeps the page and the place in it.
+        // A turn of the screen keeps the page and the place in it, or the card that help points at, which
+        // may now stand on another row.
         RefreshCurrentTab(false);
+        ScrollToHelp();
     }
 }
 
@@ -246,9 +248,12 @@ void StorageDialog::UpdateItems(Tab tab, bool resetPosition) {
     m_Empty->SetActive(items.empty());
     UseBigTemplate(StorageTabs::IsDecorTab(tab));
     m_List->UpdateItems(items, resetPosition);
-    if (resetPosition && !m_HelpKind.empty())
-        m_List->ScrollToItem(
-            [this](const StorageDialogElementData& item) { return item.Kind() == m_HelpKind; });
+    if (resetPosition) ScrollToHelp();
+}
+
+void StorageDialog::ScrollToHelp() {
+    if (m_HelpKind.empty()) return;
+    m_List->ScrollToItem([this](const StorageDialogElementData& item) { return item.Kind() == m_HelpKind; });
 }
 
 void StorageDialog::UseBigTemplate(bool big) {

@@ -85,6 +85,8 @@ private:
 
     void UpdateItems(Tab tab, bool resetPosition);
     void UseBigTemplate(bool big);
+    /// Brings the card that help points at into view, when help points at one.
+    void ScrollToHelp();
     void LoadOptions(int mainIndex);
     void AttachHelpCallbacks();
     void DetachHelpCallbacks();

@@ -207,6 +207,27 @@ TEST_F(StorageDialogTest, AKindOfHelpIsPointedAtOnItsPageUntilTheStorageCloses) 
     EXPECT_FALSE(arrow.IsShown()) << "the help lasts one showing";
 }
 
+TEST_F(StorageDialogTest, TheCardThatHelpPointsAtStaysInViewWhenTheScreenTurns) {
+    std::string rows = "[";
+    for (int decor = 0; decor < 12; ++decor) {
+        rows += fmt::format(R"({}{{"kind": "dc_d{}", "type": "Decor", "order": {}, "sellPrice": "1C"}})",
+                            decor ? "," : "", decor, decor);
+        Hold(fmt::format("dc_d{}", decor), 1);
+    }
+    UseTable<Data::Decors>(rows + "]");
+    StorageDialog& storage = OpenStorage({StorageTab::DECOR, "dc_d9"});
+    const ui::LearnArrowView& arrow = *storage.GetNode().FindInChildren<ui::LearnArrowView>(Search::All);
+    for (const Vec2i& size : {Vec2i(1920, 1080), Vec2i(1080, 1920)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Service<Screen>().Resize(size);
+        RunFrames(40);
+        ASSERT_TRUE(arrow.IsShown());
+        const Rect view = storage.GetNode().FindInChildren<ScrollView>()->Viewport().WorldRect();
+        const Rect icon = arrow.Target()->Require<Box>().WorldRect();
+        EXPECT_TRUE(view.Contains(icon.min) && view.Contains(icon.max - Vec2(1)));
+    }
+}
+
 TEST_F(StorageDialogTest, TheArrowOfHelpCoversNoButtonOfItsCard) {
     Hold("fr_carrot", 2);
     Hold("dc_bench", 1);
