@@ -134,6 +134,8 @@ TEST_F(RewardedVideoPlayTest, AWatchedVideoDoublesTheDailyGiftInTheBankAndOneClo
 
 TEST_F(RewardedVideoPlayTest, TheStandInAdSaysWhatItIsInEachLanguageAndShape) {
     Boot();
+    // A copy: each boot reads the settings that hold the languages anew.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<Lang::Locale> locales = Lang::ShippedLocales();
     for (const Lang::Locale locale : locales) {
         const std::string language(Lang::LocaleName(locale));

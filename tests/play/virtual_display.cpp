@@ -28,7 +28,7 @@ void VirtualDisplay::Click(Vec2i point) const {
 Bitmap VirtualDisplay::Picture() const {
     // The server keeps its screen in this file, which ends with the pixels: blue, green, red and a spare.
     const Bytes file = ReadDiskFile(m_Memory.Path("Xvfb_screen0"));
-    const auto count = static_cast<std::size_t>(m_Size.x * m_Size.y);
+    const std::size_t count = static_cast<std::size_t>(m_Size.x) * static_cast<std::size_t>(m_Size.y);
     ByteReader pixels(ByteView(file).substr(file.size() - 4 * count));
     Bitmap picture(m_Size);
     for (Pixel& pixel : std::span(picture.Data(), count)) {

@@ -163,8 +163,11 @@ TEST_F(TapDispatchTest, AnyPointOfTheHousesChestSelectsTheChestAndShowsItsPanel)
     // The lid and the sack, whose cells' middles lie on the house behind them or on open ground, too.
     const Vec2 middle(chest.GetNode().WorldPosition());
     int tapped = 0;
-    for (float dy = -1; dy <= 1.5f; dy += 0.16f) {
-        for (float dx = -1.5f; dx <= 1.5f; dx += 0.16f) {
+    constexpr float kStep = 0.16f;
+    for (int row = 0; -1 + (kStep * static_cast<float>(row)) <= 1.5f; ++row) {
+        for (int column = 0; -1.5f + (kStep * static_cast<float>(column)) <= 1.5f; ++column) {
+            const float dx = -1.5f + (kStep * static_cast<float>(column));
+            const float dy = -1 + (kStep * static_cast<float>(row));
             const Vec2 point = middle + Vec2(dx, dy);
             if (!outline.Touches(point)) continue;
             ++tapped;

@@ -1,6 +1,7 @@
 #include "tests/play/whole_game/campaign/pace_log.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
@@ -10,7 +11,7 @@ namespace {
 
 /// "1h02m03s", "2m03s", "3s".
 std::string Clock(double seconds) {
-    const long total = static_cast<long>(seconds + 0.5);
+    const long total = std::lround(seconds);
     const long h = total / 3600, m = total / 60 % 60, s = total % 60;
     if (h > 0) return fmt::format("{}h{:02}m{:02}s", h, m, s);
     if (m > 0) return fmt::format("{}m{:02}s", m, s);
