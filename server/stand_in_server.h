@@ -42,8 +42,9 @@ inline constexpr std::string_view kPriceListFile = "content/store/test_store.jso
 enum class Api { Game, Versions, Analytics, Content, Backend };
 
 /// How a test has a service misbehave. A driven game meets its time-outs only once it has been told not to
-/// wait for background work.
-struct Faults {
+/// wait for background work. The members stand in the order that reads best, which designated initialisers
+/// follow.
+struct Faults {           // NOLINT(clang-analyzer-optin.performance.Padding)
     bool down = false;    ///< Hangs up without carrying the request out.
     bool silent = false;  ///< Neither carries it out nor answers, until the client gives up.
     int errorStatus = 0;  ///< Answers with this HTTP status instead of carrying it out.

@@ -116,6 +116,8 @@ protected:
     /// Boots the game in each shipped language in turn and runs `walk` there.
     void ForEachLanguage(const std::function<void()>& walk) {
         Boot();
+        // A copy: each boot reads the settings that hold the languages anew.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::vector<Lang::Locale> locales = Lang::ShippedLocales();
         for (const Lang::Locale locale : locales) {
             const std::string language = Lowered(Lang::LocaleName(locale));

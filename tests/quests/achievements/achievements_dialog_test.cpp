@@ -18,7 +18,6 @@ namespace quoffles {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 /// A catalogue of one category, to see the order of its list.
 struct Catalogue {

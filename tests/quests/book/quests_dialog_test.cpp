@@ -52,6 +52,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<QuestViewData>& cells) {
         std::vector<std::string> names;
+        names.reserve(cells.size());
         for (const QuestViewData& cell : cells) names.push_back(cell.Name);
         return names;
     }

@@ -119,6 +119,7 @@ TEST_F(FileCryptTest, LooseFilesAreReadAndOnlyACorruptOneIsDeleted) {
         EXPECT_EQ(m_Files.Peek(test.path + ".bak"), test.backup);
         EXPECT_FALSE(FS::Transaction::Load(test.path));
         std::vector<std::string> reports;
+        reports.reserve(test.reports.size());
         for (const std::string& report : test.reports) reports.push_back("[FileCrypt] " + report + test.path);
         EXPECT_EQ(TakeErrorReports(), reports);
     }

@@ -1,5 +1,6 @@
 #include "sdk/backend/packets.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/data/bson.h"
@@ -43,7 +44,7 @@ std::vector<std::string> Layout(const Bytes& document) {
             default:
                 type = "other";
         }
-        layout.push_back(name + ":" + type);
+        layout.push_back(fmt::format("{}:{}", name, type));
     }
     return layout;
 }
