@@ -47,6 +47,7 @@ private:
             co_return;
         }
         std::vector<Store::ProductDescription> descriptions;
+        descriptions.reserve(products.size() + m_Shop.owned.size());
         for (const auto& product : products) {
             descriptions.push_back({product.storeSpecificId, {"1.99", "Title", "", m_Shop.currency, 1.99}});
         }

@@ -7,7 +7,6 @@ namespace quoffles {
 namespace {
 
 using CVStorage::FilesystemAdmin;
-using CVStorage::FilesystemServer;
 using CVStorage::IStorageListener;
 using CVStorage::Storage;
 using testing::Contains;
@@ -110,7 +109,7 @@ TEST_F(StorageTest, ABackendThatRefusesOrSendsAMalformedSaveLeavesTheLocalChoice
 
     Relaunch();
     UseTheBackend();
-    AnswerLoad(Json::Object{{"game", BackendSave(kB, 1, "\x05\0\0\0")}});
+    AnswerLoad(Json::Object{{"game", BackendSave(kB, 1, Bytes("\x05\0\0\0", 4))}});
     StartWithSession();
     Initialize();
     EXPECT_EQ(Content(Current()), "A");
@@ -224,7 +223,7 @@ TEST_F(StorageTest, AnAdminsImageIsReadOnlyAndAMalformedOneChangesNothing) {
     StartWithSession();
     Initialize();
     const auto& proxy = Corvane::AdminSaveLoadProxy();
-    proxy->LoadSaveData("\x09\0\0\0");
+    proxy->LoadSaveData(Bytes("\x09\0\0\0", 4));
     EXPECT_THAT(m_Listener.calls, ElementsAre("success"));
     TakeLog(LogType::Error);
 

@@ -1,5 +1,7 @@
 #include "ui/connection/connection_indicator.h"
 
+#include <cmath>
+
 #include "engine/platform/simulated_device.h"
 #include "save/remote/connection_links.h"
 #include "tests/support/widget_test.h"
@@ -21,7 +23,7 @@ protected:
     /// The sprites that it shows over that many seconds, each once for as long as it stays.
     static std::vector<std::string> ShownFor(double seconds) {
         std::vector<std::string> shown;
-        for (double passed = 0; passed < seconds; passed += kStep) {
+        for (long frame = 0, frames = std::lround(seconds / kStep); frame < frames; ++frame) {
             RunFrames();
             const std::string& now = ConnectionIndicator::Instance()->Shown();
             if (shown.empty() || shown.back() != now) shown.push_back(now);

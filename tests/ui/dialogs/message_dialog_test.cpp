@@ -69,6 +69,7 @@ protected:
             return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
         });
         std::vector<int> order;
+        order.reserve(placed.size());
         for (const auto& [at, index] : placed) order.push_back(index);
         return order;
     }

@@ -10,9 +10,6 @@
 namespace quoffles {
 namespace {
 
-using testing::Each;
-using testing::ElementsAre;
-
 class FadeAwayTest : public WidgetTest {
 protected:
     static Rect RectOf(const FadeAwayBehaviour& flight) {

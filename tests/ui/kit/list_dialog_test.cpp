@@ -25,6 +25,7 @@ MailboxView BuildMailbox(ui::Card& card, std::string_view title, std::string_vie
     using namespace ui;
     MailboxView view;
     std::vector<Element> rows;
+    rows.reserve(mails.size());
     for (const Mail& mail : mails) {
         rows.push_back(ListRow(Slot(mail.sprite, 140),
                                Column(Verbatim(std::string(mail.from), kNameText.Left()),

@@ -62,10 +62,12 @@ ui::Element OfferTile(const Offer& offer) {
 void BuildShop(ui::Card& card, const Words& words) {
     using namespace ui;
     std::vector<Element> tabs;
+    tabs.reserve(words.tabs.size());
     for (std::string_view tab : words.tabs) {
         tabs.push_back(Tab("").Named(std::string(tab)).Holding({Verbatim(std::string(tab), kNameText)}));
     }
     std::vector<Element> tiles;
+    tiles.reserve(words.offers.size());
     for (const Offer& offer : words.offers) tiles.push_back(OfferTile(offer));
     card.SetTitle(words.title);
     card.Body(Tabs(tabs), Scroll(Grid({2, 4}, tiles)).Fill());

@@ -21,7 +21,7 @@ protected:
     LoaderTest() {
         const auto event = [&](int id, int day) {
             return fmt::format(R"({{"id": {}, "startDate": {}, "duration": {}}})", id,
-                               m_Device.WallClock().UnixSeconds() + day * kDay, kDay);
+                               m_Device.WallClock().UnixSeconds() + (std::int64_t{day} * kDay), kDay);
         };
         // Where the game reads the calendar, which the build may have expanded.
         m_Shipped.Put(Data::TableFile("game_events"),
