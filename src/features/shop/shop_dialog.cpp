@@ -34,7 +34,8 @@ namespace {
 
 using namespace ui;
 
-constexpr float kHeaderWidthOnItsSide = 470;
+/// Room for the drop-down and the timer of an event or a sale beside it.
+constexpr float kHeaderWidthOnItsSide = 640;
 constexpr float kArrowSize = 110;
 /// The arrow of help stands this far above the top of the card that it points at.
 constexpr float kArrowLift = kArrowSize * 0.45f;
@@ -575,9 +576,10 @@ std::function<void(Node& node, bool isVertical)> ShopHeaderTurn(float width) {
     return [width](Node& node, bool isVertical) {
         Box& box = node.Require<Box>();
         SizeHint hint = box.Hint(kHorizontal);
-        // On its side it keeps to its width, and the list beside it takes all the rest.
+        // On its side it keeps to its width, unless what it holds needs more, and the list beside it takes
+        // all the rest.
         hint.flexible = isVertical ? 1.0f : 0.0f;
-        hint.min = isVertical ? std::nullopt : std::optional<float>(width);
+        hint.atLeast = isVertical ? std::nullopt : std::optional<float>(width);
         hint.limit = isVertical ? std::nullopt : std::optional<float>(width);
         box.SetHint(kHorizontal, hint);
     };
