@@ -370,8 +370,11 @@ void QuestHelp::CraftHelp(std::string_view kind) {
     const Data::CraftItem* recipe = DataRegistry::GetCraft(kind);
     if (!recipe) return;
     int count = 1;
-    if (m_Context && !m_Context->kinds.empty() && m_Context->kinds.front() == kind)
-        count = std::max(1, m_Context->count - m_Context->progress);
+    if (m_Context && !m_Context->kinds.empty() && m_Context->kinds.front() == kind) {
+        // Enough crafts for what is still missing, each making the recipe's whole batch.
+        const int batch = std::max(recipe->result, 1);
+        count = std::max(1, (m_Context->count - m_Context->progress + batch - 1) / batch);
+    }
     DialogManager::Preset(PresetCraft{recipe->building, recipe->kind, count});
     ToCraftBuild(recipe->building);
 }

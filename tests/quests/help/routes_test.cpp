@@ -173,6 +173,20 @@ TEST_F(RoutesTest, SellHelpCarriesTheTargetIntoItsLaterButton) {
     EXPECT_THAT(Asked(), ElementsAre("storage 0 ra_jam"));
 }
 
+TEST_F(RoutesTest, HelpWithARecipePresetsTheCraftsThatMakeWhatIsStillMissing) {
+    UseTable<Data::Crafts>(
+        R"([{"kind": "ra_jam", "building": "bl_summer_kitchen", "steps": 2, "result": 2}])");
+    // asked for, done, crafts of two each
+    for (const auto& [count, progress, crafts] : {std::tuple{4, 0, 2}, {5, 0, 3}, {4, 3, 1}, {1, 0, 1}}) {
+        help->RunHelp(
+            HelpTarget{.action = "ac_make_rare", .kinds = {"ra_jam"}, .count = count, .progress = progress});
+        RunFrames();
+        EXPECT_THAT(Asked(), Contains(fmt::format("preset craft bl_summer_kitchen ra_jam {}", crafts)))
+            << count << " asked, " << progress << " done";
+        TakeMessage();
+    }
+}
+
 TEST_F(RoutesTest, StorageRoutesGoWhereTheKindIsHeld) {
     UseTable<Data::Fertilizers>(R"([
         {"kind": "fe_grow", "type": "Fertilizer", "effect": "fast_grown 1"},
