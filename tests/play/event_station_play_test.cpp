@@ -6,7 +6,9 @@
 #include "economy/player/player.h"
 #include "features/event_station/event_station_dialog.h"
 #include "features/event_station/event_station_service.h"
+#include "tests/driver/visible_widgets.h"
 #include "tests/play/timed_buildings_play.h"
+#include "ui/floating/fade_away_behaviour.h"
 
 namespace quoffles {
 namespace {
@@ -31,8 +33,27 @@ protected:
         for (const NKind& line : order->items())
             Player::Instance()->GetStorage().SetValue(line.kind, line.count);
         driver.Wait(0.5);
+        // What it takes and gives rises from the button, not from the middle of the screen, and fades before
+        // it reaches the fair's bar.
+        const Rect button = FindVisibleWidgets("Send").at(0).rect;
+        const float bar = FindVisibleWidgets("Progress").at(0).rect.min.y;
         driver.Tap("Send");
-        driver.Wait(1);
+        int seen = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            driver.Wait(0.1);
+            for (const VisibleWidget& widget : ListVisibleWidgets()) {
+                // Those of the delivery float with the dialog; news of other things may come too.
+                if (!widget.node->FindInParents<FadeAwayBehaviour>() ||
+                    !widget.node->IsWithin(TheDialog().GetNode()))
+                    continue;
+                ++seen;
+                EXPECT_LT(widget.rect.max.y, bar) << widget.text << " crosses the bar";
+                if (frame == 0)
+                    EXPECT_LT(std::abs(widget.rect.Center().y - button.Center().y), 2 * button.Height())
+                        << widget.text << " starts away from the button";
+            }
+        }
+        EXPECT_GT(seen, 0) << "the delivery shows what it brings";
     }
 };
 
@@ -62,6 +83,9 @@ TEST_F(EventStationPlayTest, AFairIsPlayedFromTheRebuiltBoothAndKeptAcrossAQuit)
     Storage& storage = Player::Instance()->GetStorage();
     const Order first = Fair()->Orders().front();
     const int coins = Player::Instance()->Coins().Value();
+    // Upright, where the middle of the screen lies under the bar.
+    driver.Resize({540, 960});
+    driver.Wait(1);
     DeliverFirst(driver);
     EXPECT_EQ(Fair()->Orders().size(), 3u);
     EXPECT_EQ(Fair()->NextLevelProgress(), (Progress{1, 3}));

@@ -14,6 +14,7 @@
 #include "engine/animation/motion.h"
 #include "engine/base/log.h"
 #include "engine/text/label.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "features/event_station/event_station_service.h"
@@ -31,7 +32,8 @@ using namespace ui;
 
 constexpr char kDefaultTitle[] = "bl_event_station";
 constexpr char kDefaultSkin[] = "default";
-constexpr float kCardSize = 150;
+/// Upright four of them and the two arrows keep within a card as high as its body.
+constexpr ByOrientation<float> kCardSize{136, 150};
 constexpr float kSelectedScale = 1.15f;
 constexpr float kCardSeconds = 0.1f;
 constexpr float kLidSeconds = 0.3f;
@@ -488,7 +490,11 @@ void EventStationDialog::OnSendOrderButtonClick() {
     }
     const Order order = *selected;
     try {
-        EventStationService::Instance()->SendOrder(order);
+        // What the order takes and gives rises from the button, clear of the fair's bar above.
+        const Box& button = Element::Below(GetNode(), "Send").Require<Box>();
+        EventStationService::Instance()->SendOrder(
+            order, {.parent = GetNode(),
+                    .position = WidgetToScreen(button.GetNode()).Apply(button.LocalRect().Center())});
     } catch (const GameEventNotStartedException&) {
         ShowNoEvent();
         return;

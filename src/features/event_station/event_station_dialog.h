@@ -82,6 +82,8 @@ private:
     };
 
     void BuildCard(ui::Card& card) override;
+    /// As high as the orders or the gift box that it shows.
+    ui::CardSize Size() const override { return ui::CardSize::Medium; }
     void RefreshOffers() override { RefreshOrdersView(); }
     void DialogWillClose(bool dismissed) override;
 

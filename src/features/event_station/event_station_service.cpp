@@ -271,15 +271,19 @@ bool EventStationService::TryGeneratingOrdersAfterCooldown() {
     return true;
 }
 
-void EventStationService::SendOrder(const Order& order) {
+void EventStationService::SendOrder(const Order& order, const FloatFrom& from) {
     if (IsNullOrFinished(Event())) throw GameEventNotStartedException();
     Player& player = ThePlayer();
     if (!order.IsFulfilled(player.GetStorage())) throw std::invalid_argument("Not fulfilled order");
-    if (!player.TakeOrShowMissing(order.items(), Visualize::Yes)) return;
+    if (!player.TakeOrShowMissing(order.items(), Visualize::No)) return;
     // A copy: `order` may be one of the event's own, which sending erases.
     const Order sent = order;  // NOLINT(performance-unnecessary-copy-initialization)
     m_CurrentEvent->SendOrder(sent);
-    player.AddResources(sent.reward(), Visualize::Yes);
+    player.AddResources(sent.reward(), Visualize::No);
+    if (const auto& fade = FadeAway::Instance()) {
+        fade->Resource(sent.items(), true, from);
+        fade->Resource(sent.reward(), false, from);
+    }
     ActionBus::Report(QuestAction::AC_DO_ORDER, kBuildingKind);
 }
 

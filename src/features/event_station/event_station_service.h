@@ -12,6 +12,7 @@
 #include "engine/scene/singleton.h"
 #include "engine/tasks/task.h"
 #include "features/event_station/game_event.h"
+#include "ui/floating/fade_away.h"
 
 namespace quoffles {
 struct Session;
@@ -84,8 +85,9 @@ public:
 
     /// Takes the order's goods and pays its reward. Throws GameEventNotStartedException while no event runs,
     /// and std::invalid_argument "Not fulfilled order" while the storage lacks the goods. When the player
-    /// cannot pay after all, the out-of-resources dialog opens and nothing else happens.
-    void SendOrder(const Order& order);
+    /// cannot pay after all, the out-of-resources dialog opens and nothing else happens. What it takes and
+    /// gives rises from `from`.
+    void SendOrder(const Order& order, const FloatFrom& from = {});
     /// Buys one new order now. False, with nothing paid, while the slots are full, when no order can be
     /// made or the price cannot be paid (then the out-of-resources dialog opens). Throws
     /// GameEventNotStartedException while no event runs.

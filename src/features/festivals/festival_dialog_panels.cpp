@@ -12,6 +12,7 @@
 #include "economy/views/timer_view.h"
 #include "engine/animation/motion.h"
 #include "engine/text/label.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "features/festivals/festival_dialog.h"
@@ -171,7 +172,11 @@ void FestivalDialog::OnSendOrderButtonClick() {
         m_OrderItems->PlayUnavailableEffects();
         return;
     }
-    service->SendOrder(*festival, *order);
+    // What the order takes and gives rises from the button, clear of the count of orders above.
+    const Box& button = ui::Element::Below(GetNode(), "Send").Require<Box>();
+    service->SendOrder(*festival, *order,
+                       {.parent = GetNode(),
+                        .position = WidgetToScreen(button.GetNode()).Apply(button.LocalRect().Center())});
     // Once it rewards, the festival's change has redrawn the dialog.
     if (festival->isPreparing()) UpdateOrders();
 }

@@ -152,7 +152,7 @@ void FestivalsService::StartPreparations(Festival& festival) {
     ActionBus::Report(QuestAction::AC_START_FESTIVAL, festival.kind());
 }
 
-void FestivalsService::SendOrder(Festival& festival, Order& order) {
+void FestivalsService::SendOrder(Festival& festival, Order& order, const FloatFrom& from) {
     if (festival.isPreparing() && !order.isComplete) {
         // The last order drops the gift box beside the festival's building: without one, nothing is taken.
         const bool last = std::ranges::all_of(
@@ -160,9 +160,13 @@ void FestivalsService::SendOrder(Festival& festival, Order& order) {
         if (last && (!OwnBoard() || !FestivalBuilding(festival.kind())))
             throw std::runtime_error("The festival " + festival.kind() + " is not on the board");
         Player& player = ThePlayer();
-        if (player.TakeOrShowMissing(order.items(), Visualize::Yes)) {
+        if (player.TakeOrShowMissing(order.items(), Visualize::No)) {
             order.isComplete = true;
-            player.AddResources(order.reward(), Visualize::Yes);
+            player.AddResources(order.reward(), Visualize::No);
+            if (const auto& fade = FadeAway::Instance()) {
+                fade->Resource(order.items(), true, from);
+                fade->Resource(order.reward(), false, from);
+            }
             if (const auto& scene = Port<IGameScene>::Get()) scene->SetDirty();
             ActionBus::Report(QuestAction::AC_DO_ORDER, festival.kind());
         }

@@ -15,6 +15,7 @@
 #include "features/festivals/festival.h"
 #include "features/hud/festival_facts.h"
 #include "features/notifications/local_notifications.h"
+#include "ui/floating/fade_away.h"
 
 namespace quoffles {
 struct Session;
@@ -53,8 +54,8 @@ public:
     /// or when the player cannot pay (the out-of-resources dialog then says what is missing).
     void StartPreparations(Festival& festival);
     /// While it prepares: takes the order's goods, all or none, and pays its reward. Then checks whether the
-    /// festival is complete, with the sound of either outcome.
-    void SendOrder(Festival& festival, Order& order);
+    /// festival is complete, with the sound of either outcome. What it takes and gives rises from `from`.
+    void SendOrder(Festival& festival, Order& order, const FloatFrom& from = {});
     /// When every order is in: the gift box beside the building, and the festival rewards.
     bool CheckFestivalComplete(Festival& festival);
     /// The box of a rewarding festival once more, where none is on the board.

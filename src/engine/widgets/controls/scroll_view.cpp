@@ -37,6 +37,12 @@ Box& ScrollView::AddContent() {
     return content;
 }
 
+SizeRange ScrollView::MeasureHeight(float width) {
+    if (!m_Scrolls[kVertical] || !m_Content || !m_Content->FitsContent(kVertical)) return kRoomInLayout;
+    const float needed = m_Content->MeasureHeight(width).preferred;
+    return {.min = kRoomInLayout.min, .preferred = needed, .flexible = kRoomInLayout.flexible};
+}
+
 void ScrollView::SetContent(Box& content) {
     content.GetNode().Parent()->Require<Box>();
     m_Content = content;

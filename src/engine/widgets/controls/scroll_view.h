@@ -51,7 +51,9 @@ public:
     void RequestLayoutDone() { m_LayoutDoneDue = true; }
 
     SizeRange MeasureWidth() override { return kRoomInLayout; }
-    SizeRange MeasureHeight(float /*width*/) override { return kRoomInLayout; }
+    /// Whatever is left; but where the room is not handed out, as in a card as high as its body, as much as
+    /// a content that fits its own height needs.
+    SizeRange MeasureHeight(float width) override;
 
     /// Raised with the normalised position in the first live frame, and in each one in which the content
     /// has moved or it or the viewport has changed size, whoever did that.
