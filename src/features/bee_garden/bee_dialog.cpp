@@ -16,6 +16,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/text/label.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "objects/buildings/building.h"
@@ -424,7 +425,10 @@ void BeeDialog::OnSendOrderButtonClick() {
             return;
         }
     }
-    bees->SendOrder(order);
+    // What the order pays rises from the button, clear of the count of orders delivered above.
+    const Box& button = ui::Element::Below(GetNode(), "SendOrder").Require<Box>();
+    bees->SendOrder(order, {.parent = GetNode(),
+                            .position = WidgetToScreen(button.GetNode()).Apply(button.LocalRect().Center())});
     Rebuild();
 }
 

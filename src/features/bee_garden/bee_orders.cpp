@@ -213,7 +213,7 @@ std::vector<NKind> BeeService::CalcOrderReward(const std::vector<NKind>& order) 
             NKind(Kinds::kBeeCoins, std::max(1, RoundHalfToEven(coins)))};
 }
 
-void BeeService::SendOrder(BeeOrderSD* order) {
+void BeeService::SendOrder(BeeOrderSD* order, const FloatFrom& from) {
     if (!order) {
         Log::Error("SendOrder: stop, null {0}, this={1}", "order", "BeeService");
         return;
@@ -232,8 +232,12 @@ void BeeService::SendOrder(BeeOrderSD* order) {
         throw std::runtime_error("[BeeService.SendOrder] Not enough to send order: " +
                                  fmt::format("{}", fmt::join(lacking, ";")));
     }
-    player.AddResources(order->rewards, Visualize::Yes);
-    player.AddResources(order->bonuses, Visualize::Yes);
+    player.AddResources(order->rewards, Visualize::No);
+    player.AddResources(order->bonuses, Visualize::No);
+    if (const auto& fade = FadeAway::Instance()) {
+        fade->Resource(order->rewards, false, from);
+        fade->Resource(order->bonuses, false, from);
+    }
     order->is_completed = true;
     MarkDirty();
     if (const auto& sound = SoundProxy::Instance()) sound->PlaySFX("take_rare");

@@ -18,6 +18,7 @@
 #include "features/bee_garden/bee_list.h"
 #include "features/bee_garden/bee_tables.h"
 #include "objects/buildings/building_ports.h"
+#include "ui/floating/fade_away.h"
 
 namespace quoffles {
 
@@ -145,8 +146,8 @@ public:
     std::vector<NKind> CalcOrderReward(const std::vector<NKind>& order) const;
     static bool TestOrderItemRequirements(const Data::GoodsItem& item, const Data::PromotionItem& promotion);
     /// Hands in the goods and pays the order. Throws std::runtime_error when goods are short; a missing
-    /// or completed order is only logged.
-    void SendOrder(BeeOrderSD* order);
+    /// or completed order is only logged. What it pays rises from `from`.
+    void SendOrder(BeeOrderSD* order, const FloatFrom& from = {});
     bool IsOrdersUnlocked() const;
     bool CheckBeeOrdersCooldown() const { return false; }
 
