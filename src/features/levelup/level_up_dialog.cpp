@@ -167,7 +167,10 @@ void LevelUpDialog::DialogShow() {
     visible(true);
     m_BoardLock = BoardLock(GetNode().Name());
     PlayShowAnim(0);
-    if (const auto& fireworks = FireworksCanvas::Instance()) fireworks->Launch(kFireworksSeconds);
+    // Around the card, so that the sparks leave the new level and what it opens to be read.
+    ui::Card* card = GetNode().FindInChildren<ui::Card>(Search::All);
+    if (const auto& fireworks = FireworksCanvas::Instance())
+        fireworks->Launch(kFireworksSeconds, card ? &card->Sheet().GetNode() : nullptr);
 }
 
 void LevelUpDialog::DialogHide() {

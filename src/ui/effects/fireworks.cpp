@@ -4,7 +4,9 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/runtime/service.h"
 #include "engine/runtime/time.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/canvas/canvas.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/stage_view.h"
 
 namespace quoffles::FX {
@@ -97,6 +99,36 @@ FireworksCanvas& FireworksCanvas::AddTo(Node& scene) {
     return canvas.Add<FireworksCanvas>(stage);
 }
 
+void FireworksCanvas::Launch(float duration, Node* clear) {
+    m_Timer = duration;
+    m_Clear = clear ? Handle<Node>(*clear) : Handle<Node>();
+}
+
+Vec2 FireworksCanvas::BurstPoint(Vec2 size) const {
+    Random& random = Service<Random>();
+    const auto any = [&] { return Vec2{random.Range(0.0f, size.x), random.Range(0.0f, size.y)}; };
+    const Box* box = m_Clear && m_Clear->IsActive() ? m_Clear->Get<Box>() : nullptr;
+    if (!box) return any();
+    // The widget's corners on this stage, through the screen that both lie on; a burst's own spread keeps
+    // a little further off.
+    const Affine toStage = WidgetToScreen(m_Stage->GetNode()).Inverse() * WidgetToScreen(box->GetNode());
+    // The bursts' frame starts at the stage's lower left corner.
+    const Vec2 origin = m_Stage->GetBox().LocalRect().min;
+    const Rect local = box->LocalRect();
+    Rect avoid{toStage.Apply(local.min) - origin, toStage.Apply(local.min) - origin};
+    for (const Vec2& corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 at = toStage.Apply(corner) - origin;
+        avoid.min = glm::min(avoid.min, at);
+        avoid.max = glm::max(avoid.max, at);
+    }
+    avoid.min -= Vec2(scale * 0.5f);
+    avoid.max += Vec2(scale * 0.5f);
+    constexpr int kTries = 12;
+    Vec2 at = any();
+    for (int i = 0; i < kTries && avoid.Contains(at); ++i) at = any();
+    return at;
+}
+
 void FireworksCanvas::Update() {
     if (m_Timer <= 0) return;
     const float step = Time::Delta();
@@ -116,7 +148,7 @@ void FireworksCanvas::Burst() {
     // The stage's plane is the canvas's own, a unit to a unit.
     stage.SetFrame(Rect{{}, size});
     Random& random = Service<Random>();
-    const Vec2 at{random.Range(0.0f, size.x), random.Range(0.0f, size.y)};
+    const Vec2 at = BurstPoint(size);
 
     Node& burst = stage.Content().AddChild("Firework", random.Pick(m_Fireworks));
     burst.SetPosition(at);

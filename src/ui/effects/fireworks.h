@@ -54,8 +54,9 @@ public:
     explicit FireworksCanvas(StageView& stage, std::vector<NodeTemplate> fireworks = {
                                                    FX::GoldBurst(), FX::BerryBurst(), FX::MeadowBurst()});
 
-    /// Bursts for that many seconds, the first at once and faster as the time runs out.
-    void Launch(float duration) { m_Timer = duration; }
+    /// Bursts for that many seconds, the first at once and faster as the time runs out. They go off around
+    /// `clear`, a widget such as a dialog's card, and not over what it says, wherever there is room for that.
+    void Launch(float duration, Node* clear = nullptr);
     float Timer() const { return m_Timer; }
 
     /// How large a burst is in the interface's units.
@@ -66,8 +67,11 @@ public:
 private:
     void Update() override;
     void Burst();
+    /// A random point of the stage, away from `m_Clear` when a few tries find one.
+    Vec2 BurstPoint(Vec2 size) const;
 
     Handle<StageView> m_Stage;
+    Handle<Node> m_Clear;
     std::vector<NodeTemplate> m_Fireworks;
     float m_Timer = 0;
     float m_Delay = 0;

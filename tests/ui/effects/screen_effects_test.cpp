@@ -62,6 +62,21 @@ TEST_F(ScreenEffectsTest, FireworksBurstFasterAsTheirTimeRunsOutAndStopWithIt) {
     EXPECT_EQ(HitAt({960, 540}), "") << "the sparks never catch a tap";
 }
 
+// A dialog's card lies in the middle of the screen: the bursts go off around it, never on what it says.
+TEST_F(ScreenEffectsTest, FireworksKeepClearOfTheWidgetThatTheyAreLaunchedAround) {
+    FireworksCanvas& fireworks = FireworksCanvas::AddTo(Root());
+    Node& card = Place(Ui(), Rect{{560, 240}, {1360, 840}}, "Card");
+    RunFrames();
+    fireworks.Launch(2, &card);
+    RunSeconds(2);
+    Node& content = fireworks.GetNode().Find("Stage")->Require<StageView>().Content();
+    ASSERT_GT(content.ChildCount(), 8);
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        const Vec2 at(content.Child(i).Position());
+        EXPECT_FALSE(Rect({560, 240}, {1360, 840}).Contains(at)) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(ScreenEffectsTest, ABurstOnAnObjectPlaysOnceAndGoesAfterFiveSeconds) {
     Node& board = Root().AddChild("board");
     Node& area = board.AddChild("area");
