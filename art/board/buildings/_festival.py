@@ -2,11 +2,13 @@
 corner, a market stall and a long table at the right, and before them a trodden square where the guests dance.
 The cooking festival's marquee is red with a steaming pot on its sign, its table laid with pies and its round
 table with a cloth; the crafting festival's is green with a spool, its table strewn with work and a workbench
-in front. Their ruins are the marquee's frame half down with its canvas torn, the stall's roof slid off, the
+in front. Their ruins are the marquee fallen in, poles down and canvas slumped, the stall's roof slid off, the
 tables tipped over and the notice board fallen.
 
 Every part is drawn from the grounds' front corner, on its own rectangle of the parts table.
 """
+
+import math
 
 from board.buildings._forms import hip_roof, on_plane
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
@@ -119,51 +121,102 @@ def marquee(style):
 
 
 def marquee_ruins(style):
-    """The marquee's frame half down: its back poles and rafters stand, the ridge has snapped and dropped at the
-    front, a torn strip of striped canvas hangs from what is left, and the rest lies heaped in the grass with
-    its sign."""
+    """The same marquee fallen in on its footprint: both poles down, the striped canvas slumped over what it held
+    in lumps and hollows, its walls sagging out onto the grass, the valance torn, guy ropes slack, one pole lying
+    out across the grass with its flag and the other poking out through a rent, and the sign fallen by the door."""
     tent = STYLES[style]["tent"]
+    trim = STYLES[style]["trim"]
     base = marquee_block()
     u, v, length, depth = base.u, base.v, base.length, base.depth
-    wall, rise = 46, 44
-    ridge_u = u + length / 2
+    # Lumps where the canvas lies over the fallen poles and the tables, hollows between them.
+    lumps = ((0.5, 0.3, 16, 0.16), (0.42, 0.6, 12, 0.14), (0.75, 0.2, -7, 0.15), (0.22, 0.78, 9, 0.12),
+             (0.78, 0.72, -6, 0.14), (0.2, 0.3, 5, 0.15))
 
-    def slope(down, across, side=1):
-        """A point of the roof's slope on the +u side (or the -u side with side -1), `down` from the ridge."""
-        return iso.project(ridge_u + side * length / 2 * down, v + depth * across, wall + rise * (1 - down))
+    def height(a, b):
+        """The canvas's height over a share `a` of the length and `b` of the depth."""
+        mound = max(0.0, min(1 - abs(2 * a - 1), 1 - abs(2 * b - 1)))
+        sag = 3 * math.sin(a * 11 + b * 3) + 2 * math.sin(b * 13 - a * 5)
+        bumps = sum(h * math.exp(-((a - la) ** 2 + (b - lb) ** 2) / r ** 2) for la, lb, h, r in lumps)
+        return 22 + sag + 16 * mound + bumps
 
-    posts = [plank((u + a, v + b, 0), (u + a + lean, v + b, h), 5, BOARDS)
-             for a, b, h, lean in ((0, 0, wall, 0), (length, 0, wall, 0), (0, depth, 22, 0), (length, depth, 30, 0.4))]
-    rafters = [plank((u, v, wall), (ridge_u, v, wall + rise), 4, BOARDS), plank((ridge_u, v, wall + rise), (u + length, v, wall), 4, BOARDS),
-               plank((u, v + depth * 0.45, wall - 6), (ridge_u, v + depth * 0.45, wall + rise - 8), 4, BOARDS)]
-    ridge = [plank((ridge_u, v, wall + rise), (ridge_u, v + depth * 0.45, wall + rise - 8), 5, BOARDS),
-             plank((ridge_u + 0.2, v + depth * 0.5, wall + rise - 14), (ridge_u + 0.6, v + depth + 0.2, 4), 5, BOARDS)]
-    edge = [slope(1.25, 0.42), slope(1.1, 0.34), slope(1.3, 0.26), slope(1.05, 0.17), slope(1.2, 0.08), slope(1.1, 0.0)]
-    hanging = shapes.polygon(slope(0, 0), slope(0, 0.42), *edge)
-    stripes = line("".join(shapes.polyline(slope(0, b), slope(1.15, b)) for b in (0.06, 0.18, 0.3)), tent.dark, 6, 0.45)
-    canvas = inked(hanging, linear(tent.shaded(0.1), (0, 0), (1, 1)), stripes, width=1.6)
-    back_wall = inked(shapes.polygon(iso.project(u, v, 0), iso.project(u, v, wall), iso.project(u + length, v, wall),
-                                     iso.project(u + length * 0.8, v, 20), iso.project(u + length * 0.55, v, 30),
-                                     iso.project(u + length * 0.3, v, 10)),
-                      linear(CANVAS.shaded(0.1), (0, 0), (0, 1)),
-                      line("".join(shapes.polyline(iso.project(u + length * t, v, 2), iso.project(u + length * t, v, wall - 2))
-                                   for t in (0.12, 0.3, 0.48, 0.66, 0.84)), tent.dark, 5, 0.4), width=1.6)
-    x, y = iso.project(u + length * 0.7, v + depth * 0.72)
-    heap = inked(f"M{x - 70} {y + 6}Q{x - 60} {y - 26} {x - 20} {y - 20}Q{x} {y - 40} {x + 30} {y - 22}"
-                 f"Q{x + 70} {y - 28} {x + 76} {y + 4}Q{x + 10} {y + 30} {x - 70} {y + 6}Z",
-                 linear(tent, (0, 0), (1, 1)),
-                 line(f"M{x - 50} {y - 2}Q{x - 20} {y - 16} {x + 4} {y - 6}M{x + 10} {y - 4}Q{x + 36} {y - 20} {x + 60} {y - 2}",
-                      tent.dark, 2.4, 0.6),
-                 line(f"M{x - 40} {y + 10}L{x - 30} {y - 14}M{x - 6} {y + 14}L{x} {y - 14}M{x + 26} {y + 12}L{x + 32} {y - 12}",
-                      CANVAS.light, 5, 0.8), width=1.8)
-    sx, sy = iso.project(u + length + 0.6, v + depth * 0.55)
-    fallen = group(sign(style), at=(sx, sy + 66), rotate=-14, scale=(1, 0.85))
-    flag_x, flag_y = iso.project(u + length + 0.8, v + depth + 0.4)
-    flag = [line(shapes.polyline((flag_x - 26, flag_y), (flag_x, flag_y - 6)), WOOD.dark, 2.4),
-            inked(f"M{flag_x - 26} {flag_y}L{flag_x - 10} {flag_y + 12}L{flag_x - 18} {flag_y - 2}Z", rounded(tent), width=1.1)]
-    return [back_wall, posts[:2], rafters, ridge[:1], canvas, posts[2:], ridge[1:], heap, fallen, flag,
-            rubble([(u + length * 0.25, v + depth * 0.35), (u + length * 0.3, v + depth * 0.85)], seed=21),
-            stones([(u + length + 0.4, v + 0.8), (u + 0.6, v + depth + 0.6)], seed=22)]
+    def point(a, b, skirt=0.0, z=None):
+        return project(u + length * a + skirt * (a - 0.5) * 2, v + depth * b + skirt * (b - 0.5) * 2,
+                       height(a, b) if z is None else z)
+
+    def shade(a, b):
+        """How far a spot of canvas turns from the light, by its slope: lit toward +v, shaded toward +u."""
+        e = 0.02
+        du, dv = (height(a + e, b) - height(a - e, b)) / (2 * e * length), (height(a, b + e) - height(a, b - e)) / (2 * e * depth)
+        return max(0.0, min(1.0, 0.45 + 0.03 * du - 0.03 * dv))
+
+    # The top: bands of canvas that run out from the middle as the marquee's roof did, nearest drawn last.
+    bands, rings = 28, 6
+    quads = []
+    for i in range(bands):
+        for j in range(rings):
+            corners = []
+            for di, dj in ((0, 0), (1, 0), (1, 1), (0, 1)):
+                angle = 2 * math.pi * (i + di) / bands
+                dx, dy = math.cos(angle), math.sin(angle)
+                reach = 0.5 * (j + dj) / rings / max(abs(dx), abs(dy))
+                corners.append((0.5 + dx * reach, 0.5 + dy * reach))
+            ca, cb = sum(c[0] for c in corners) / 4, sum(c[1] for c in corners) / 4
+            ramp = tent if i % 2 == 0 else CANVAS
+            color = ramp.at(shade(ca, cb))
+            quad = shapes.polygon(*(point(a, b) for a, b in corners))
+            quads.append((ca + cb, [fill(quad, color), line(quad, color, 0.9)]))
+    top = [drawn for _, drawn in sorted(quads, key=lambda q: q[0])]
+    steps = [k / 16 for k in range(17)]
+    back_edge = line(shapes.polyline(*(point(0, 1 - s) for s in steps), *(point(s, 0) for s in steps)), INK, 2)
+
+    def wall(edge, ramp):
+        """A sagging wall along one front edge, its foot spread out on the grass."""
+        tops = [point(*edge(s)) for s in steps]
+        feet = [point(*edge(s), skirt=0.35 + 0.15 * math.sin(s * 9), z=0) for s in steps]
+        stripes = [fill(shapes.polygon(tops[k], tops[k + 1], feet[k + 1], feet[k]), tent.at(0.35), 0.85)
+                   for k in range(0, 16, 2)]
+        return inked(shapes.polygon(*tops, *reversed(feet)), linear(ramp, (0, 0), (0, 1)), stripes, width=2)
+
+    left = wall(lambda s: (s, 1), CANVAS)
+    right = wall(lambda s: (1, 1 - s), CANVAS.shaded(0.15))
+    # The door's flap fallen open: a dark slit in the lit wall.
+    door = inked(shapes.polygon(point(0.58, 1, z=0), point(0.63, 1, z=height(0.63, 1) - 3), point(0.7, 1, z=height(0.7, 1) - 6),
+                                point(0.78, 1, z=0)), linear(Ramp("#7a4a34", "#3e2418"), (0, 0), (0, 1)), width=1.4)
+    # What is left of the valance: scallops that still hang along the front eaves, with gaps where they tore away.
+    flaps = []
+    for edge, skip in ((lambda s: (s, 1), {3, 4, 9}), (lambda s: (1, 1 - s), {6, 11, 12})):
+        for k in range(16):
+            if k not in skip:
+                flaps.append(valance(point(*edge(steps[k])), point(*edge(steps[k + 1])), 1, ((trim, tent)[k % 2],)))
+    # A rent in the top, with the second pole poking out of it and lying down over the wall onto the grass.
+    rent = inked(shapes.blob(point(0.4, 0.66), point(0.5, 0.62), point(0.56, 0.7), point(0.46, 0.76)),
+                 linear(Ramp("#5a3626", "#2e1a10"), (0, 0), (0, 1)), width=1.4)
+    lean_top, lean_foot = point(0.48, 0.7, z=height(0.48, 0.7) + 4), project(u + length * 0.28, v + depth + 1.5)
+    knob = (lean_foot[0] - 6, lean_foot[1] + 3)
+    leaning = [line(shapes.polyline(lean_top, knob), INK, 5), line(shapes.polyline(lean_top, knob), WOOD.light, 2.8),
+               inked(shapes.circle(*knob, 3.5), rounded(GOLD), width=1),
+               inked(f"M{knob[0] + 4} {knob[1] - 4}Q{knob[0] + 14} {knob[1] - 2} {knob[0] + 24} {knob[1] + 6}"
+                     f"Q{knob[0] + 12} {knob[1] + 8} {knob[0] + 6} {knob[1] + 4}Z", rounded(trim), width=1.1)]
+    # The first pole slid out from under the shaded wall and lies along the grass, its flag crumpled beside it.
+    foot = project(u + length + 0.1, v + depth * 0.3, 3)
+    tip = project(u + length + 2.6, v + depth * 0.1, 2)
+    lying = [line(shapes.polyline(foot, tip), INK, 5), line(shapes.polyline(foot, tip), WOOD.light, 2.8),
+             inked(shapes.circle(*tip, 3.5), rounded(GOLD), width=1),
+             inked(f"M{tip[0] - 6} {tip[1] + 2}Q{tip[0] - 2} {tip[1] + 14} {tip[0] - 18} {tip[1] + 16}"
+                   f"Q{tip[0] - 14} {tip[1] + 8} {tip[0] - 16} {tip[1] + 2}Z", rounded(tent), width=1.1)]
+    # Guy ropes gone slack, one peg pulled out of the ground.
+    ropes = []
+    for (a, b), peg, pulled in (((1, 1), (u + length + 0.9, v + depth + 0.9), False),
+                                ((0, 1), (u - 0.2, v + depth + 1.0), True)):
+        start, end = point(a, b, z=height(a, b) - 4), project(*peg)
+        sag_to = ((start[0] + end[0]) / 2, max(start[1], end[1]) + 6)
+        ropes += [line(shapes.curve(start, sag_to, end), "#f6e7c8", 1.2), line(shapes.curve(start, sag_to, end), INK, 0.5, 0.5)]
+        peg_shape = (f"M{end[0] - 4} {end[1] + 1}L{end[0] + 4} {end[1] - 2}L{end[0] + 5} {end[1]}L{end[0] - 3} {end[1] + 3}Z"
+                     if pulled else shapes.rect(end[0] - 1.5, end[1] - 4, 3, 5, 1))
+        ropes.append(inked(peg_shape, WOOD, width=0.8))
+    sx, sy = project(u + length * 0.35, v + depth + 0.9)
+    fallen = group(sign(style), at=(sx, sy + 70), rotate=-8, scale=(1, 0.8))
+    return [top, back_edge, rent, right, left, door, flaps, ropes, lying, leaning, fallen]
 
 
 def notice_board(ruined=False):
@@ -311,7 +364,7 @@ def body(style):
 
 
 def ruins(style):
-    return YARD.place(marquee_ruins(style), [tuft(iso.project(u, v), 11) for u, v in ((1.2, 7.9), (6.8, 0.9))])
+    return YARD.place(marquee_ruins(style), [tuft(iso.project(u, v), 11) for u, v in ((0.4, 8.6), (7.6, 0.4))])
 
 
 def ground():
