@@ -1,7 +1,7 @@
 """The valley's craft houses, each told apart by its shape and by what stands in its yard: the manor kitchen
 with its two chimneys, the joiner's barn with chairs outside, the cider press before its barrel shed, the great soup pot, the toy
 house with its pinwheel, the flower shop with its glass room and stands, the paint vats, the fish-roll bar on its beached boat,
-the round jam cottage under its checked cloth, the sweet machine with its glass globe, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's casket with its table of stones, the shoemaker's in a great boot, and the smeltery's furnace.
+the round jam cottage under its checked cloth, the sweet machine with its glass globe by a round striped kiosk, the old kiln, the old hearth, the flat-roofed coffee house with a great cup on top, the drying racks, the jeweller's casket with its table of stones, the shoemaker's in a great boot, and the smeltery's furnace.
 
 Each drawing stands on the front corner of its footprint; see _yard for the frame. Every kind has its ruins
 as well, and what plays while it works.
@@ -992,7 +992,7 @@ def jam_cottage_ruins():
     return jam_cottage(ruined=True)
 
 
-# ---- The sweet machine: a glass globe full of sweets on a red stand with a crank, beside a striped kiosk
+# ---- The sweet machine: a glass globe full of sweets on a red stand with a crank, beside a round striped kiosk
 
 CANDY_MACHINE = Footprint((6, 6))
 
@@ -1002,12 +1002,68 @@ def globe_centre():
     return x, y - 62
 
 
+SWEET_KIOSK = Round(1.25, 3.95, 1.05, 36)
+
+
+def lollipop(x, y, size=1.0, rotate=0):
+    """A great lollipop on its stick, the stick's foot at (x, y)."""
+    r = 10 * size
+    swirl = (f"M0 {-30 * size:g}m{-r * 0.2:g} 0a{r * 0.2:g} {r * 0.2:g} 0 1 1 {r * 0.4:g} 0"
+             f"a{r * 0.5:g} {r * 0.5:g} 0 1 1 {-r:g} 0a{r * 0.8:g} {r * 0.8:g} 0 1 1 {r * 1.6:g} 0")
+    return group(line(f"M0 0V{-22 * size:g}", INK, 4.2 * size), line(f"M0 0V{-22 * size:g}", WHITE, 2.4 * size),
+                 inked(shapes.circle(0, -30 * size, r), rounded(ALERT), width=1.6),
+                 line(swirl, WHITE, 2.2 * size, 0.9), highlight(-r * 0.45, -30 * size - r * 0.45, 2.6 * size, 1.6 * size),
+                 at=(x, y), rotate=rotate)
+
+
+def sweet_kiosk(ruined=False):
+    """A round booth in red and white stripes under a striped cone with a scalloped fringe and a great lollipop
+    on its tip, jars of sweets on the counter of its hatch under a little awning."""
+    kiosk = SWEET_KIOSK
+    paint = weathered(PAPER, 0.3) if ruined else PAPER
+    stripe = weathered(ALERT, 0.35) if ruined else ALERT
+    stripes = [line(shapes.polyline(kiosk.surface(math.sin(t), 0), kiosk.surface(math.sin(t), kiosk.height)), stripe.at(0.2), 6)
+               for t in (k * math.pi / 9 - math.pi / 2 for k in range(1, 9, 2))]
+    hx, hy = kiosk.surface(0.2, 10)
+    hatch = [inked(shapes.rect(hx - 11, hy - 18, 22, 16, 3), linear(DARK, end=(1, 1)), width=1.4)]
+    counter = inked(shapes.rect(hx - 14, hy - 3, 28, 5, 1.5), rounded(WOOD), width=1.2)
+    if ruined:
+        hatch += [board(hx - 14, hy - 4, hx + 13, hy - 17), board(hx - 13, hy - 16, hx + 12, hy - 5)]
+        treats = []
+    else:
+        treats = [jar(hx + dx, hy - 3, ramp=ramp, scale=0.5) for dx, ramp in ((-7, CANDY[2]), (1, CANDY[1]), (8, CANDY[3]))]
+    awning = [] if ruined else [inked(f"M{hx - 15} {hy - 19}H{hx + 15}L{hx + 18} {hy - 11}H{hx - 18}Z", rounded(PAPER), width=1.2),
+                                fill(shapes.polygon((hx - 9, hy - 19), (hx - 3, hy - 19), (hx - 4, hy - 11), (hx - 11, hy - 11)), ALERT.light),
+                                fill(shapes.polygon((hx + 3, hy - 19), (hx + 9, hy - 19), (hx + 11, hy - 11), (hx + 4, hy - 11)), ALERT.light)]
+    body = kiosk.walls(paint, stripes, kiosk.rim(3, stripe.dark, 2), hatch)
+    radius = kiosk.rx + 6
+    if ruined:
+        # The cone has caved in to a jagged stump; its tip and the lollipop lie in the grass.
+        x, top = kiosk.x, kiosk.top
+        stump = inked(f"M{x - radius} {top}L{x - 14} {top - 14}L{x - 6} {top - 8}L{x + 2} {top - 17}L{x + 9} {top - 9}"
+                      f"L{x + 18} {top - 12}L{x + radius} {top}A{radius} {radius / 2} 0 0 1 {x - radius} {top}Z",
+                      sideways(weathered(ALERT, 0.3)),
+                      line(f"M{x - 20} {top + 6}L{x - 10} {top - 10}M{x + 2} {top + 11}L{x + 3} {top - 15}", weathered(PAPER, 0.2).light, 5, 0.85),
+                      width=1.8)
+        tx, ty = project(0.5, 5.4)
+        tip = group(cone(0, 0, 13, 20, weathered(ALERT, 0.3), stripes=4), at=(tx, ty), rotate=-70)
+        return [body, stump, counter, tip, lollipop(*project(2.3, 5.5), 0.8, rotate=-78)]
+    x, top = kiosk.x, kiosk.top
+    roof = cone(x, top, radius, 32, ALERT, stripes=8)
+    fringe = [inked(f"M{a[0]:g} {a[1]:g}A3.4 4 0 0 0 {b[0]:g} {b[1]:g}Z", rounded((GOLD, PAPER)[i % 2]), width=1)
+              for i, (a, b) in enumerate((kiosk_rim(x, top, radius, i / 9), kiosk_rim(x, top, radius, (i + 1) / 9))
+                                         for i in range(9))]
+    return [body, counter, treats, awning, roof, fringe, lollipop(x, top - 28)]
+
+
+def kiosk_rim(x, top, radius, share):
+    """A screen point along the front of a cone roof's rim, from its left end (0) to its right (1)."""
+    angle = math.pi * (1 - share)
+    return x + radius * math.cos(angle), top + radius / 2 * math.sin(angle)
+
+
 def candy_machine(turn=0, ruined=False):
-    kiosk = iso.Block(0.6, 0.6, 2.0, 2.0, 0)
-    stripe = weathered(ALERT, 0.3) if ruined else ALERT
-    front = [line("M-14 0V-32M-4 0V-32M6 0V-32M16 0V-32", stripe.light, 5)]
-    drawing, _ = cottage(kiosk, PAPER, ALERT, height=32, rise=24, left=front, right=[window(0, -18, 14, 12, ruined)],
-                         ruined=49 if ruined else None)
+    drawing = sweet_kiosk(ruined)
     x, y = project(3.6, 3.6)
     cx, cy = globe_centre()
     if ruined:
@@ -1024,7 +1080,7 @@ def candy_machine(turn=0, ruined=False):
                  enumerate(((4.8, 2.2), (2.6, 5.0), (5.2, 4.0), (4.2, 5.0)))]
         return CANDY_MACHINE.place(drawing, stand, bowl, left, fill(shapes.ellipse(cx, cy + 14, 18, 6), GLASS.light, 0.3),
                                    shards, spilt, fallen_sign(5.0, 1.4, sym_candy()),
-                                   fallen_tiles([(1.0, 3.4), (3.2, 0.8)], ALERT), tufts([(5.6, 5.6), (0.4, 5.6), (2.0, 3.6)]))
+                                   fallen_tiles([(3.4, 0.8), (5.4, 2.9)], ALERT), tufts([(5.6, 5.6), (0.4, 5.6), (3.0, 1.6)]))
     stand = [inked(f"M{x - 16} {y}L{x - 12} {y - 34}H{x + 12}L{x + 16} {y}Q{x} {y + 6} {x - 16} {y}Z", sideways(ALERT)),
              inked(shapes.rect(x - 6, y - 26, 12, 10, 2), GOLD, width=1.2)]
     sweets = [fill(shapes.circle(cx + dx, cy + dy, 4.2), rounded(CANDY[i % 5]))
