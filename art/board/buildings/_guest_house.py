@@ -4,6 +4,7 @@ porch, each where the parts table puts it. Their ruins are one faded house left 
 fallen over and the bed run to weeds.
 """
 
+from board.buildings._forms import gambrel_roof, hip_roof
 from board.buildings._homestead import fence
 from board.buildings._workshops import DARK, door, fallen_tiles, ivy, roof_hole, wear, weathered, window
 from board.buildings._yard import Footprint, ground_shadow, plank, roof_along_v, rubble, stones, walls, worn_patch
@@ -101,6 +102,17 @@ def trellis(base, ground_floor, blooms):
     return [line(arch, INK, 5), line(arch, WOOD.light, 3), leaves, roses]
 
 
+def house_roof(upper, roof, paper, style):
+    """Each house's own roof: the violet one hipped on all four sides under its bell tower, the green one a
+    barn's gambrel with a round window in its gable, the yellow one and the ruins a plain steep gable."""
+    if style == "violet":
+        return hip_roof(upper, 56, roof, eaves=0.4, hip=0.7)[0]
+    if style == "green":
+        pane = inked(shapes.circle(0, -24, 9), Ramp("#c9f3ff", "#3fa9dc"), line("M-9-24H9M0-33V-15", WHITE, 1.4), width=1.5)
+        return gambrel_roof(upper, 54, roof, paper, eaves=0.35, knee=0.24, gable_details=[pane])[0]
+    return roof_along_v(upper, 50, roof, paper)
+
+
 def drawn_house(roof, shutters, ruined=False, style=None):
     base = body_block()
     ground_floor = base.above(46)
@@ -129,7 +141,7 @@ def drawn_house(roof, shutters, ruined=False, style=None):
                line("".join(shapes.polyline(project(*upper.point(0, 1, 0)), project(*upper.point(1, 1, 0)))
                             + shapes.polyline(project(*upper.point(1, 1, 0)), project(*upper.point(1, 0, 0)))),
                     WOOD.dark, 5),
-               roof_along_v(upper, 50, roof, paper),
+               house_roof(upper, roof, paper, style),
                iso.box(chimney, STONE, iso.courses(chimney, 7), iso.courses(chimney, 7)),
                iso.box(porch, WOOD.shaded(0.2) if ruined else WOOD)]
     if style == "violet":
