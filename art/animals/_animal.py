@@ -12,7 +12,7 @@ wears for the work it does beside its building.
 from kit import faces, shapes
 from kit.paint import fill, glow, highlight, inked, line, linear, rounded, sideways, soft_shadow
 from kit.palette import ALERT, GOLD, INK, LEAVES, STONE, WHITE, WOOD, Ramp
-from kit.svg import group
+from kit.svg import group, within
 
 # Joints, from the point between the feet, y down, before the species' scale.
 HIPS = (0, -12)
@@ -122,8 +122,14 @@ def front_head(sp):
 
 
 def back_head(sp):
-    skull = shapes.ellipse(3, -51, 13, 12)
-    snout_tip = inked(shapes.ellipse(15, -49, 4.5, 4), rounded(sp.muzzle), width=1)
+    if sp.broad:
+        # Wide and flat from behind too, the blunt muzzle and its whiskers showing past the cheek.
+        skull = shapes.ellipse(3, -49.5, 15, 10.5)
+        snout_tip = [inked(shapes.ellipse(16, -46.5, 6, 5), rounded(sp.muzzle), width=1),
+                     line("M17-47L27-49M17.5-45.5L27-45M16.5-44L25-41.5", INK, 0.6, opacity=0.8)]
+    else:
+        skull = shapes.ellipse(3, -51, 13, 12)
+        snout_tip = inked(shapes.ellipse(15, -49, 4.5, 4), rounded(sp.muzzle), width=1)
     if sp.wool:
         head = [inked(skull, rounded(sp.muzzle.shaded(0.1)), width=1.3), woolly((2, -58), 12, 8, WOOL.shaded(0.06), 8)]
     else:
@@ -163,6 +169,9 @@ def ear(sp, base, near, back=False):
     if sp.ears == "small":
         # Little round ears set low and far back on the sides of the head, close to the fur.
         x, y = x - 3, y + 7
+        if back:
+            # From behind they stand just out from the broad head's sides, under the brim of whatever it wears.
+            x, y = (-11.5, -52) if near else (17, -53.5)
         parts = [inked(shapes.circle(x, y, 2.6), rounded(ramp), width=1.1)]
         if not back:
             parts.append(fill(shapes.circle(x + 0.3, y + 0.2, 1.2), ramp.dark))
@@ -196,6 +205,13 @@ def foot(sp, center, length, shade=0.0):
 def tail(sp, back=False):
     ramp = sp.fur.shaded(0.05 if back else 0.12)
     if sp.tail == "paddle":
+        if back:
+            # From behind it is the first thing one sees: broad and flat on the ground, scaled in a criss-cross.
+            shape = "M0-2Q-13 0-15 9Q-14 17 0 17Q14 17 15 9Q13 0 0-2Z"
+            hatch = "".join(f"M{x} -4L{x + 14} 20M{x + 14} -4L{x} 20" for x in range(-26, 14, 5))
+            return inked(shape, linear(Ramp("#8a6a55", "#4f3a2c"), (0, 0), (1, 1)),
+                         within(shape, line(hatch, "#3a271c", 0.7, 0.45)), highlight(-6, 4, 3.5, 1.8, opacity=0.35),
+                         width=1.3)
         shape = "M0 0Q-6 4-7 12Q-6 18 0 18Q6 18 7 12Q6 4 0 0Z"
         scales = line("M-5 8H5M-6 12H6M-4 15.5H4", "#4a3226", 0.7, 0.5)
         # From the front it lies out behind on the ground, broad and flat, so that it shows beside the body.
@@ -250,7 +266,7 @@ FRONT = ["shadow", "front_tail", "front_arm_far", "front_ear_far", "front_foot_f
          "front_arm_near"]
 BACK = ["shadow", "back_arm_near", "back_foot_far", "back_foot_near", "back_torso", "back_arm_far",
         "back_tail", "back_head", "back_ear_far", "back_ear_near"]
-# Ears that stand up go behind the head; floppy ones hang in front of it.
+# Ears that stand up go behind the head; floppy ones hang in front of it, and small ones sit on its sides.
 BACK_UPRIGHT_EARS = ["shadow", "back_arm_near", "back_foot_far", "back_foot_near", "back_torso", "back_arm_far",
                      "back_tail", "back_ear_far", "back_ear_near", "back_head"]
 
@@ -263,7 +279,7 @@ def order(sp, view):
             names.insert(names.index("front_head"), "front_ear_near")
             return names
         return FRONT
-    return BACK if sp.ears == "floppy" else BACK_UPRIGHT_EARS
+    return BACK if sp.ears in ("floppy", "small") else BACK_UPRIGHT_EARS
 
 
 def scaled(point, sp):
