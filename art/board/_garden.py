@@ -315,9 +315,10 @@ def sprigs(kind, crown, ramp, count=8):
     parts = []
     for i, (x, y, radius) in enumerate(crown[:count]):
         side = -1 if x < 0 or (x == 0 and i % 2) else 1
+        # Large and bright enough to tell the kind's leaf even with the valley seen whole.
         base = (x + side * radius * 0.72, y + radius * 0.35)
-        twig = [group(tree_leaf(kind, 11, ramp), rotate=side * turn) for turn in (40, 80, 118)]
-        parts.append(group(line(shapes.polyline((0, 0), (side * 4, -2)), BARK.dark, 1.2), twig, at=base))
+        twig = [group(tree_leaf(kind, 13, ramp.lit(0.12)), at=(side * 3, -1.5), rotate=side * turn) for turn in (40, 80, 118)]
+        parts.append(group(line(shapes.polyline((-side * 2, 1), (side * 4, -2)), BARK.dark, 1.8), twig, at=base))
     return parts
 
 
