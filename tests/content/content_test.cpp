@@ -139,7 +139,9 @@ TEST_F(ContentTest, FindsSoundsThatDoNotResolve) {
 }
 
 TEST_F(ContentTest, FindsBuildingsThatLeaveTheirAreaShutAndReplacementsWithoutSteps) {
-    // Removed after repair, and replaced at once: neither would ever stand finished to open its area.
+    // Removed after repair, and replaced at once: neither would ever stand finished to open its area. The
+    // group of the third is no group at all, so the factory would make it a forge.
+    PlantRow("buildings", R"({"kind": "bl_planted_house", "group": "tiger"})");
     PlantRow("buildings", R"({"kind": "bl_mill_ruins_planted", "removeAfterRepair": true})");
     PlantRow("buildings", R"({"kind": "bl_gate_planted", "steps": 0,
                              "replacement": "{\"id\": \"x\", \"kind\": \"bl_mill\", \"pos\": [0, 0]}"})");
@@ -155,7 +157,9 @@ TEST_F(ContentTest, FindsBuildingsThatLeaveTheirAreaShutAndReplacementsWithoutSt
              "content/tables/expansions.json, row 3 (90), member removeBuilding: bl_mill_ruins_planted "
              "leaves the board on its repair",
              "content/tables/buildings.json, row 1 (bl_gate_planted), member steps: a building with a "
-             "replacement needs steps above 0"}));
+             "replacement needs steps above 0",
+             "content/tables/buildings.json, row 3 (bl_planted_house), member group: no building group "
+             "'tiger'"}));
     for (const std::string& fault : Check(Read()))
         EXPECT_THAT(fault, testing::Not(testing::HasSubstr("row 1 (92)")));
 }
@@ -466,15 +470,23 @@ TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing)
 }
 
 TEST_F(ContentTest, FindsAFestivalGoodThatNoOrderCanAskFor) {
-    // Honey has no order fields; the plank has them.
+    // Honey has no order fields; the plank has them. The stew is ordered a level before its recipe opens.
     PlantRow("festivals", R"({"kind": "bl_planted_festival", "baseGoods": ["ra_plank"],
                               "complexGoods": ["ra_honey"]})");
+    PlantRow("rare_items", R"({"kind": "ra_planted_stew", "type": "Cook", "festivalMaxCount": 3,
+                               "festivalRequiredUserLevel": 4})");
+    PlantRow("crafts", R"({"kind": "ra_planted_stew", "building": "bl_soup_pot", "result": 1,
+                           "requirements": "level 5", "ingridients": ["fr_carrot 2"]})");
 
     const Faults faults = Check(Read());
     EXPECT_THAT(faults,
                 testing::Contains("content/tables/festivals.json, row 1 (bl_planted_festival), member "
                                   "complexGoods: ra_honey has no festivalMaxCount, so no order asks for it"));
+    EXPECT_THAT(faults, testing::Contains("content/tables/rare_items.json, row 1 (ra_planted_stew), member "
+                                          "festivalRequiredUserLevel: ordered from level 4, but it comes at "
+                                          "level 5"));
     EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("ra_plank has no"))));
+    EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("ra_plank), member festival"))));
 }
 
 }  // namespace

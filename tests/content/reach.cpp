@@ -45,7 +45,7 @@ bool SoldForCoins(const Item& item) {
 
 bool IsOfTimedEvent(const Data::BuildingItem& building) {
     static const std::set<std::string_view> kGroups = {"bee", "event_station", "crab_traps", "guest",
-                                                       "tiger"};
+                                                       "exchange"};
     if (building.group == "fishing") {
         // A place by the water that has no row of fishing, and so no spots, is repaired like any other.
         const auto* fishing = DataRegistry::Find<Data::FishingBuildings>();

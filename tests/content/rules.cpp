@@ -32,6 +32,7 @@
 #include "engine/base/utf8.h"
 #include "engine/platform/shipped_files.h"
 #include "features/travel/travel_offers.h"
+#include "objects/buildings/building.h"
 #include "quests/achievements/achievement.h"
 #include "quests/engine/quest.h"
 #include "sdk/lang/lang.h"
@@ -205,6 +206,19 @@ void BuildingsStandWhereTheirLevelReaches(const Content&, Faults& faults) {
         faults.push_back(
             fmt::format("{}: opens at level {}, but it stands in area {}, which {}", place, level, area,
                         walk >= Reach::kNever ? "never opens" : fmt::format("opens at level {}", walk)));
+    }
+}
+
+// The factory reads a building's group by its exact name; any other text would make the building a forge.
+void BuildingGroupsAreNamed(const Content&, Faults& faults) {
+    int row = 0;
+    for (const Data::BuildingItem& building : DataRegistry::Get<Data::Buildings>().Items()) {
+        ++row;
+        if (Building::GroupFromString(building.group) == BuildingGroup::TOOLS && building.group != "tools") {
+            faults.push_back(fmt::format("{}, member group: no building group '{}'",
+                                         RowPlace(Data::Buildings::kName, row, building.kind),
+                                         building.group));
+        }
     }
 }
 
@@ -718,8 +732,25 @@ const Data::StorageItem* StoredItem(std::string_view kind) {
     return nullptr;
 }
 
-// A festival draws the lines of its orders from its lists, each for fewer than the good's festivalMaxCount.
+// A festival draws the lines of its orders from its lists, each for fewer than the good's festivalMaxCount,
+// and asks for a good from its festivalRequiredUserLevel on: by then the player must be able to have it.
 void FestivalGoodsCanBeOrdered(const Content&, Faults& faults) {
+    const Reach reach;
+    const auto inTime = [&](const auto& table) {
+        int row = 0;
+        for (const auto& item : table.Items()) {
+            ++row;
+            if (item.IsEventItem() || item.festivalMaxCount <= 0) continue;
+            const int had = reach.Have(item.kind);
+            if (std::max(item.festivalRequiredUserLevel, 1) >= had) continue;
+            faults.push_back(
+                fmt::format("{}, member festivalRequiredUserLevel: ordered from level {}, but it {}",
+                            RowPlace(std::decay_t<decltype(table)>::kName, row, item.kind),
+                            item.festivalRequiredUserLevel, Comes(had)));
+        }
+    };
+    inTime(DataRegistry::RareItems());
+    inTime(DataRegistry::Fruits());
     int row = 0;
     for (const Data::FestivalInfo& festival : DataRegistry::Get<Data::Festivals>().Items()) {
         ++row;
@@ -913,6 +944,7 @@ constexpr std::array kRules = {
     AreaBuildingsThatGoOpenTheirArea,
     BuildingsStandWhereTheirLevelReaches,
     ReplacementsComeAfterSteps,
+    BuildingGroupsAreNamed,
     ToolLevelsRiseByOne,
     NoGoldWhereNothingLogsIt,
     RecipesFitTheCraftDialog,
