@@ -6,9 +6,6 @@
 namespace quoffles::Sound {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 class AmbientFXTest : public SoundFixture {
 protected:
     AmbientFXTest() {
