@@ -293,7 +293,7 @@ TEST_F(TravelPlayTest, AFullBackpackAsksToGoBackAndLeavingWithRoomAsksFirstInRus
     backpack.AddResources({"ra_leaf", backpack.MaxCapacity().Value()});
     driver.RunFrames(2);
     EXPECT_EQ(TravelControls::Instance()->ShownPopup(), TravelControls::Popup::GoBackHome);
-    EXPECT_TRUE(driver.Sees("Рюкзак полон! Отнесите его на карту путешествий."));
+    EXPECT_TRUE(driver.Sees("Рюкзак полон! Отнеси его на карту путешествий."));
     EXPECT_GT(BoardLock::HeldCount(), 0) << "the board waits for the answer";
     Shot("full");
     driver.Resize({960, 540});
