@@ -180,6 +180,12 @@ void QuestHelp::ToSell() {
         ToStorage(item.type == Data::ItemType::Cook ? StorageTab::COOK : StorageTab::CRAFT, item.kind);
         return;
     }
+    // Nothing made is spare: the harvest sells too, and grows again.
+    for (const Data::FruitItem& fruit : DataRegistry::Fruits().Items()) {
+        if (StorageCount(fruit.kind) < 1 || needed.contains(fruit.kind)) continue;
+        ToStorage(StorageTab::FRUITS, fruit.kind);
+        return;
+    }
     ToStorage(StorageTab::GOODS, {});
 }
 

@@ -3,7 +3,9 @@
 #include "core/data/items/decorations.h"
 #include "core/data/production/crafts.h"
 #include "core/data/rewards/drops.h"
+#include "core/values/requirement_ports.h"
 #include "economy/shops/shop_locator.h"
+#include "quests/engine/quest_engine.h"
 #include "sdk/lang/lang.h"
 #include "tests/objects/buildings/building_fixture.h"
 #include "tests/quests/help/help_fixture.h"
@@ -185,6 +187,42 @@ TEST_F(RoutesTest, HelpWithARecipePresetsTheCraftsThatMakeWhatIsStillMissing) {
             << count << " asked, " << progress << " done";
         TakeMessage();
     }
+}
+
+/// A player at the first level, for the quests that open.
+struct FirstLevel : Object, PlayerFacts {
+    FirstLevel() { Port<PlayerFacts>::Provide(*this); }
+    int PlayerLevel() const override { return 1; }
+    int PlayerComfort() const override { return 0; }
+    int CountInStorage(std::string_view) const override { return 0; }
+};
+
+TEST_F(RoutesTest, SellingForCoinsKeepsWhatTheOpenQuestsNeedAndOffersASpareHarvestOtherwise) {
+    const FirstLevel player;
+    UseTable<Data::RareItems>(R"([
+        {"kind": "ra_plank", "type": "Craft"}, {"kind": "ra_jam", "type": "Cook"}
+    ])");
+    UseTable<Data::Buildings>(R"([{"kind": "bl_bridge", "startPrice": "ra_plank 4; 900C"}])");
+    UseTable<Data::Fruits>(R"([{"kind": "fr_pear", "type": "Fruit"}])");
+    UseTable<Data::Quests>(R"([{"name": "bridge", "targets": [
+        {"name": "t1", "action": "ac_finish_build", "kind": "bl_bridge", "count": 1}]}])");
+    QuestEngine& engine = Root().AddChild("Quests").Add<QuestEngine>(DataRegistry::Get<Data::Quests>());
+    RunFrames();
+    engine.SetEnableStartQuests(true);
+    RunFrames();
+    ASSERT_TRUE(engine.IsQuestActive("bridge"));
+    storage.SetValue("ra_plank", 5);
+    storage.SetValue("ra_jam", 2);
+    // The planks are the bridge's price: the jam is what may go.
+    QuestHelp::ToSell();
+    EXPECT_THAT(Asked(), ElementsAre("storage 2 ra_jam"));
+    // Nothing made is spare: the harvest, and without one the goods at large.
+    storage.SetValue("ra_jam", 0);
+    storage.SetValue("fr_pear", 3);
+    QuestHelp::ToSell();
+    storage.SetValue("fr_pear", 0);
+    QuestHelp::ToSell();
+    EXPECT_THAT(Asked(), ElementsAre("storage 1 fr_pear", "storage 0 "));
 }
 
 TEST_F(RoutesTest, StorageRoutesGoWhereTheKindIsHeld) {
