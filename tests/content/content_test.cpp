@@ -67,9 +67,11 @@ TEST_F(ContentTest, FindsAKindThatCannotBeShown) {
     PlantRow("rare_items", R"({"kind": "ra_planted", "type": "Wood"})");
     PlantTexts(R"({"ra_planted": "Twig"})", R"({"ra_planted": "Прутик"})");
 
+    // Nor is it any good to show: nothing gives it.
     EXPECT_THAT(Check(Read()), ElementsAre(EndsWith("(ra_planted), member kind: no picture 'ra_planted'"),
                                            EndsWith("no EN text 'ra_planted_desc'"),
-                                           EndsWith("no RU text 'ra_planted_desc'")));
+                                           EndsWith("no RU text 'ra_planted_desc'"),
+                                           EndsWith("(ra_planted): nothing gives it and nothing takes it")));
 }
 
 struct Wish : Data::DataItem {
@@ -441,13 +443,17 @@ TEST_F(ContentTest, FindsACraftThatSellsForMoreThanItsPurchases) {
 }
 
 TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing) {
-    // Both are sold in the shop; only one is good for anything else.
+    // Both are sold in the shop; only one is good for anything else. Nothing gives the last two: the building
+    // asks for one of them, and nothing at all for the other.
     PlantRow("rare_items",
              R"({"kind": "ra_planted", "type": "Craft", "canBuy": true, "price": "5C", "sellPrice": "2C"})");
     PlantRow(
         "rare_items",
         R"({"kind": "ra_planted_used", "type": "Craft", "canBuy": true, "price": "5C", "sellPrice": "2C"})");
-    PlantRow("buildings", R"({"kind": "bl_planted", "startPrice": "ra_planted_used 2"})");
+    PlantRow("rare_items", R"({"kind": "ra_planted_wanted", "type": "Craft", "sellPrice": "2C"})");
+    PlantRow("rare_items", R"({"kind": "ra_planted_lost", "type": "Craft", "sellPrice": "2C"})");
+    PlantRow("buildings",
+             R"({"kind": "bl_planted", "startPrice": "ra_planted_used 2; ra_planted_wanted 1"})");
     PlantTexts(R"({"ra_planted": "Twig"})", R"({"ra_planted": "Очень длинный прутик для корзины"})");
     Json levels = Json::Parse(m_Shipped.Read(Data::TableFile("promotions")));
     Json next = levels.AsArray().back();
@@ -461,7 +467,10 @@ TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing)
     using testing::HasSubstr;
     EXPECT_THAT(faults,
                 testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
-                    EndsWith("row 2 (ra_planted): nothing takes it but the storage's sale"),
+                    EndsWith("row 4 (ra_planted): nothing takes it but the storage's sale"),
+                    EndsWith("row 2 (ra_planted_wanted): it is asked for, but it cannot be had outside timed "
+                             "events"),
+                    EndsWith("row 1 (ra_planted_lost): nothing gives it and nothing takes it"),
                     EndsWith("(ra_planted), member kind: the RU name 'Очень длинный прутик для корзины' "
                              "is longer than 22 characters"),
                     fmt::format("content/tables/promotions.json: level {} unlocks nothing", top)}));
@@ -470,18 +479,20 @@ TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing)
 }
 
 TEST_F(ContentTest, FindsAFestivalGoodThatNoOrderCanAskFor) {
-    // Honey has no order fields; the plank has them. The stew is ordered a level before its recipe opens.
+    // The twig has no order fields; the plank has them. The stew is ordered a level before its recipe opens.
     PlantRow("festivals", R"({"kind": "bl_planted_festival", "baseGoods": ["ra_plank"],
-                              "complexGoods": ["ra_honey"]})");
+                              "complexGoods": ["ra_planted_twig"]})");
+    PlantRow("rare_items", R"({"kind": "ra_planted_twig", "type": "Wood"})");
     PlantRow("rare_items", R"({"kind": "ra_planted_stew", "type": "Cook", "festivalMaxCount": 3,
                                "festivalRequiredUserLevel": 4})");
     PlantRow("crafts", R"({"kind": "ra_planted_stew", "building": "bl_soup_pot", "result": 1,
                            "requirements": "level 5", "ingridients": ["fr_carrot 2"]})");
 
     const Faults faults = Check(Read());
-    EXPECT_THAT(faults,
-                testing::Contains("content/tables/festivals.json, row 1 (bl_planted_festival), member "
-                                  "complexGoods: ra_honey has no festivalMaxCount, so no order asks for it"));
+    EXPECT_THAT(
+        faults,
+        testing::Contains("content/tables/festivals.json, row 1 (bl_planted_festival), member "
+                          "complexGoods: ra_planted_twig has no festivalMaxCount, so no order asks for it"));
     EXPECT_THAT(faults, testing::Contains("content/tables/rare_items.json, row 1 (ra_planted_stew), member "
                                           "festivalRequiredUserLevel: ordered from level 4, but it comes at "
                                           "level 5"));

@@ -848,7 +848,8 @@ void NoCraftSellsForMoreThanItsPurchases(const Content&, Faults& faults) {
 }
 
 // Every good of the ordinary game serves for something besides being sold: a recipe, a payment, a quest or an
-// order. What only a timed event gives is that event's own.
+// order; and whatever of these asks for a good has it come from the ordinary game. What only a timed event
+// makes is that event's own, but a good that nothing makes and nothing takes is shown for nothing.
 void EveryGoodHasAUse(const Content&, Faults& faults) {
     const Reach reach;
     Names used;
@@ -875,14 +876,25 @@ void EveryGoodHasAUse(const Content&, Faults& faults) {
             for (const StringId& kind : live.Kinds()) used.insert(kind.ToString());
         }
     }
+    Names eventMade;
+    for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
+        const Data::BuildingItem* building = DataRegistry::GetBuildingItem(craft.building);
+        if (craft.IsEventItem() || (building && IsOfTimedEvent(*building))) eventMade.insert(craft.kind);
+    }
     const auto demand = [&](const auto& table) {
         int row = 0;
         for (const auto& item : table.Items()) {
             ++row;
-            if (item.IsEventItem() || used.contains(item.kind) || reach.Have(item.kind) >= Reach::kNever)
-                continue;
-            faults.push_back(fmt::format("{}: nothing takes it but the storage's sale",
-                                         RowPlace(std::decay_t<decltype(table)>::kName, row, item.kind)));
+            if (item.IsEventItem()) continue;
+            const std::string place = RowPlace(std::decay_t<decltype(table)>::kName, row, item.kind);
+            const bool had = reach.Have(item.kind) < Reach::kNever;
+            if (had && !used.contains(item.kind))
+                faults.push_back(fmt::format("{}: nothing takes it but the storage's sale", place));
+            else if (!had && used.contains(item.kind))
+                faults.push_back(
+                    fmt::format("{}: it is asked for, but it cannot be had outside timed events", place));
+            else if (!had && !eventMade.contains(item.kind))
+                faults.push_back(fmt::format("{}: nothing gives it and nothing takes it", place));
         }
     };
     demand(DataRegistry::RareItems());
