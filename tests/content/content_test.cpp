@@ -64,7 +64,10 @@ TEST_F(ContentTest, FindsKindsThatDoNotExist) {
 }
 
 TEST_F(ContentTest, FindsAKindThatCannotBeShown) {
-    PlantRow("rare_items", R"({"kind": "ra_planted", "type": "Wood"})");
+    PlantRow("rare_items",
+             R"({"kind": "ra_planted", "type": "Wood", "festivalMinCount": 1, "festivalMaxCount": 3,
+                               "festivalDifficulty": 1, "festivalRequiredUserLevel": 1,
+                               "festivalCurrencyCoinsReward": 1})");
     PlantTexts(R"({"ra_planted": "Twig"})", R"({"ra_planted": "Прутик"})");
 
     // Nor is it any good to show: nothing gives it.
@@ -481,7 +484,7 @@ TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing)
 TEST_F(ContentTest, FindsAFestivalGoodThatNoOrderCanAskFor) {
     // The twig has no order fields; the plank has them. The stew is ordered a level before its recipe opens.
     PlantRow("festivals", R"({"kind": "bl_planted_festival", "baseGoods": ["ra_plank"],
-                              "complexGoods": ["ra_planted_twig"]})");
+                              "complexGoods": ["ra_planted_twig", "ra_planted_stew"]})");
     PlantRow("rare_items", R"({"kind": "ra_planted_twig", "type": "Wood"})");
     PlantRow("rare_items", R"({"kind": "ra_planted_stew", "type": "Cook", "festivalMaxCount": 3,
                                "festivalRequiredUserLevel": 4})");
@@ -498,6 +501,43 @@ TEST_F(ContentTest, FindsAFestivalGoodThatNoOrderCanAskFor) {
                                           "level 5"));
     EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("ra_plank has no"))));
     EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("ra_plank), member festival"))));
+}
+
+TEST_F(ContentTest, FindsGoodsAndLevelsThatCannotMakeAnOrder) {
+    // A line of the twig would ask for fewer than three and at least three.
+    PlantRow("rare_items",
+             R"({"kind": "ra_planted", "type": "Wood", "festivalMinCount": 3, "festivalMaxCount": 3})");
+    // Level 1 asks for five lines, weighs the event group that no festival fills, and weighs nothing for the
+    // fair; level 2 has no difficulty to draw.
+    Json levels = Json::Parse(m_Shipped.Read(Data::TableFile("promotions")));
+    Json& first = levels.AsArray()[0];
+    first.Set("maxOrderSize", Json(5));
+    first.Set("cookingFestivalGroupProbabilities", Json::Array{Json("basic 50"), Json("event 10")});
+    first.Set("craftingFestivalGroupProbabilities", Json::Array{Json("basic 0")});
+    levels.AsArray()[1].Set("maxDifficulty", levels.AsArray()[1]["minDifficulty"]);
+    m_Shipped.Put(Data::TableFile("promotions"), levels.Dump());
+
+    const Faults faults = Check(Read());
+    const std::string row = "content/tables/rare_items.json, row 1 (ra_planted), member ";
+    const std::string level = "content/tables/promotions.json, level ";
+    EXPECT_THAT(
+        faults,
+        testing::IsSupersetOf(
+            {row + "festivalDifficulty: must be at least 1",
+             row + "festivalRequiredUserLevel: must be at least 1",
+             row + "festivalCurrencyCoinsReward: must be at least 1",
+             row + "festivalMaxCount: a line asks for fewer than it, so it must be above festivalMinCount 3",
+             level + "1, member maxOrderSize: 5 lines, where an order holds 1 to 4",
+             level + "1, member cookingFestivalGroupProbabilities: the group 'event' of bl_cooking_festival "
+                     "holds no good at this level",
+             level + "1, member craftingFestivalGroupProbabilities: no group has a weight",
+             level +
+                 "2, member maxDifficulty: an order's difficulty is drawn from minDifficulty, at least 1, "
+                 "to below maxDifficulty"}));
+    for (const std::string& fault : faults) {
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("festivalMinCount: must")));
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("group 'basic'")));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -736,11 +737,16 @@ const Data::StorageItem* StoredItem(std::string_view kind) {
 // and asks for a good from its festivalRequiredUserLevel on: by then the player must be able to have it.
 void FestivalGoodsCanBeOrdered(const Content&, Faults& faults) {
     const Reach reach;
+    Names listed;
+    for (const Data::FestivalInfo& festival : DataRegistry::Get<Data::Festivals>().Items()) {
+        listed.insert(festival.baseGoods.begin(), festival.baseGoods.end());
+        listed.insert(festival.complexGoods.begin(), festival.complexGoods.end());
+    }
     const auto inTime = [&](const auto& table) {
         int row = 0;
         for (const auto& item : table.Items()) {
             ++row;
-            if (item.IsEventItem() || item.festivalMaxCount <= 0) continue;
+            if (item.IsEventItem() || item.festivalMaxCount <= 0 || !listed.contains(item.kind)) continue;
             const int had = reach.Have(item.kind);
             if (std::max(item.festivalRequiredUserLevel, 1) >= had) continue;
             faults.push_back(
@@ -765,6 +771,103 @@ void FestivalGoodsCanBeOrdered(const Content&, Faults& faults) {
             }
         }
     }
+}
+
+// Any fruit or rare item can be named by a festival's lists, the event station's or the tiger's, and an order
+// line draws its count, difficulty and reward from these members: without them it would ask for none.
+void GoodsHaveTheirOrderMembers(Faults& faults) {
+    const auto demand = [&](const auto& table) {
+        int row = 0;
+        for (const Data::GoodsItem& item : table.Items()) {
+            ++row;
+            const std::string place = RowPlace(std::decay_t<decltype(table)>::kName, row, item.kind);
+            for (const auto& [member, value] :
+                 {std::pair{"festivalMinCount", item.festivalMinCount},
+                  std::pair{"festivalDifficulty", item.festivalDifficulty},
+                  std::pair{"festivalRequiredUserLevel", item.festivalRequiredUserLevel},
+                  std::pair{"festivalCurrencyCoinsReward", item.festivalCurrencyCoinsReward}}) {
+                if (value < 1)
+                    faults.push_back(fmt::format("{}, member {}: must be at least 1", place, member));
+            }
+            if (item.festivalMaxCount <= item.festivalMinCount)
+                faults.push_back(
+                    fmt::format("{}, member festivalMaxCount: a line asks for fewer than it, so it "
+                                "must be above festivalMinCount {}",
+                                place, item.festivalMinCount));
+        }
+    };
+    demand(DataRegistry::Fruits());
+    demand(DataRegistry::RareItems());
+}
+
+/// Whether the requirements hold at that level whatever else the player has done.
+bool HoldAtLevel(const Requirements& requirements, int level) {
+    return std::ranges::all_of(requirements, [level](const Requirement& requirement) {
+        return requirement.type == Requirement::Type::Level && requirement.Number() <= level;
+    });
+}
+
+// Each level sizes its orders, and weighs the groups that each line of a festival's order is drawn from; the
+// order dialog shows four lines. A group that the level weighs must hold a good at that level, or the
+// festival cannot make its orders.
+void LevelsCanMakeOrders(Faults& faults) {
+    constexpr int kMostLines = 4;
+    const auto& festivals = DataRegistry::Get<Data::Festivals>();
+    for (const Data::PromotionItem& level : DataRegistry::Promotions().Items()) {
+        const std::string place =
+            fmt::format("{}, level {}", Data::TableFile(Data::Promotions::kName), level.level);
+        if (level.maxOrderSize < 1 || level.maxOrderSize > kMostLines)
+            faults.push_back(fmt::format("{}, member maxOrderSize: {} lines, where an order holds 1 to {}",
+                                         place, level.maxOrderSize, kMostLines));
+        if (level.minDifficulty < 1 || level.maxDifficulty <= level.minDifficulty)
+            faults.push_back(
+                fmt::format("{}, member maxDifficulty: an order's difficulty is drawn from "
+                            "minDifficulty, at least 1, to below maxDifficulty",
+                            place));
+        for (const Data::FestivalInfo& festival : festivals.Items()) {
+            const std::string member = festival.kind == "bl_cooking_festival"
+                                           ? "cookingFestivalGroupProbabilities"
+                                           : "craftingFestivalGroupProbabilities";
+            const std::vector<NKind>* weights = nullptr;
+            try {
+                weights = &level.GetGroupProbabilities(festival.kind);
+            } catch (const std::invalid_argument&) {
+                faults.push_back(fmt::format("{}: {} is no festival that a level weighs",
+                                             Data::TableFile(Data::Festivals::kName), festival.kind));
+                break;
+            }
+            int total = 0;
+            for (const NKind& group : *weights) {
+                total += std::max(group.count, 0);
+                if (group.count <= 0) continue;
+                const auto holds = [&](const std::vector<std::string>& kinds, bool fresh) {
+                    return std::ranges::any_of(kinds, [&](const std::string& kind) {
+                        const auto* item = dynamic_cast<const Data::GoodsItem*>(StoredItem(kind));
+                        return item && item->festivalRequiredUserLevel <= level.level &&
+                               HoldAtLevel(
+                                   fresh ? item->festivalNewItemsRequirements : item->festivalRequirements,
+                                   level.level);
+                    });
+                };
+                bool held = false;
+                if (group.kind == "basic") held = holds(festival.baseGoods, false);
+                if (group.kind == "complex") held = holds(festival.complexGoods, false);
+                if (group.kind == "new")
+                    held = holds(festival.baseGoods, true) || holds(festival.complexGoods, true);
+                if (held) continue;
+                faults.push_back(
+                    fmt::format("{}, member {}: the group '{}' of {} holds no good at this level", place,
+                                member, group.kind, festival.kind));
+            }
+            if (total <= 0)
+                faults.push_back(fmt::format("{}, member {}: no group has a weight", place, member));
+        }
+    }
+}
+
+void OrdersHaveWhatTheyDraw(const Content&, Faults& faults) {
+    GoodsHaveTheirOrderMembers(faults);
+    LevelsCanMakeOrders(faults);
 }
 
 /// What a unit costs in coins when bought from the shop, or made from bought goods alone.
@@ -969,6 +1072,7 @@ constexpr std::array kRules = {
     NoCraftSellsForMoreThanItsPurchases,
     EveryGoodHasAUse,
     FestivalGoodsCanBeOrdered,
+    OrdersHaveWhatTheyDraw,
     EveryLevelUnlocksSomething,
 };
 
