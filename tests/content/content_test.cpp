@@ -428,6 +428,54 @@ TEST_F(ContentTest, FindsWhatIsAskedBeforeItCanBeHad) {
     }
 }
 
+TEST_F(ContentTest, FollowsQuestsAndDropsAsTheyComeAbout) {
+    // A quest switched off gives nothing; one opened by a late quest, or a recipe that waits for it, may ask
+    // for what comes late.
+    PlantRow("rare_items", R"({"kind": "ra_planted_gift", "type": "Craft", "sellPrice": "2C"})");
+    PlantRow("quests", R"({"name": "plantedOff", "disabled": true, "prize": ["ra_planted_gift 3"],
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_wood", "count": 1}]})");
+    PlantRow("buildings", R"({"kind": "bl_planted", "canBuy": true, "startPrice": "ra_planted_gift 1"})");
+    PlantRow("quests", R"({"name": "plantedLate", "level": 24,
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_wood", "count": 1}]})");
+    PlantRow("quests", R"({"name": "plantedOpened", "activates_by": ["plantedLate"],
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_have_rare", "kind": "ra_emerald", "count": 1}]})");
+    PlantRow("crafts", R"({"kind": "en_planted", "building": "bl_summer_kitchen", "result": 1, "steps": 1,
+                           "requirements": "quest plantedLate", "ingridients": ["ra_emerald 1"]})");
+    // Without a kind any fertiliser will do, and the first comes at level 4.
+    PlantRow("quests", R"({"name": "plantedFertile", "level": 2,
+        "targets": [{"name": "q_openGiftBox_t1", "action": "ac_use_fertilizer", "count": 1}]})");
+    // What drops on building the emerald mine, or on harvesting watermelons, comes with them.
+    PlantRow("rare_items", R"({"kind": "ra_planted_chip", "type": "Craft", "sellPrice": "2C"})");
+    PlantRow("rare_items", R"({"kind": "ra_planted_rind", "type": "Craft", "sellPrice": "2C"})");
+    PlantRow(
+        "drops",
+        R"({"action": "ac_build", "kinds": ["bl_emerald_mine"], "dropBase": ["ra_planted_chip 1 1 100"]})");
+    PlantRow(
+        "drops",
+        R"({"action": "ac_harvest_plant", "kinds": ["pl_watermelon"], "dropBase": ["ra_planted_rind 1 1 100"]})");
+    PlantRow(
+        "buildings",
+        R"({"kind": "bl_planted_shed", "canBuy": true, "startPrice": "ra_planted_chip 1; ra_planted_rind 1"})");
+
+    using testing::HasSubstr;
+    const Faults faults = Check(Read());
+    EXPECT_THAT(
+        faults,
+        testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+            EndsWith("(bl_planted), member startPrice: opens at level 1, but ra_planted_gift cannot be had "
+                     "outside timed events"),
+            EndsWith("(plantedFertile), member targets[0]: opens at level 2, but the first thing that "
+                     "'ac_use_fertilizer' counts comes at level 4"),
+            EndsWith("(bl_planted_shed), member startPrice: opens at level 1, but ra_planted_chip comes at "
+                     "level 15"),
+            EndsWith("(bl_planted_shed), member startPrice: opens at level 1, but ra_planted_rind comes at "
+                     "level 22")}));
+    for (const std::string& fault : faults) {
+        EXPECT_THAT(fault, testing::Not(HasSubstr("(plantedOpened)"))) << fault;
+        EXPECT_THAT(fault, testing::Not(HasSubstr("(en_planted), member requirements"))) << fault;
+    }
+}
+
 TEST_F(ContentTest, FindsACraftThatSellsForMoreThanItsPurchases) {
     // Cheap wood: 3 of it make 2 planks, and 2 planks and 2 wood make a stool.
     PlantRow("shop_treasures",

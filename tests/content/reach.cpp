@@ -55,23 +55,6 @@ bool IsOfTimedEvent(const Data::BuildingItem& building) {
 }
 
 Reach::Reach() {
-    // A quest opens at its level, and no sooner than the quests before it.
-    for (bool rose = true; rose;) {
-        rose = false;
-        for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
-            int level = std::max(quest.level, 1);
-            for (const std::string& before : quest.prev) {
-                if (const auto found = m_Quests.find(before); found != m_Quests.end())
-                    level = std::max(level, found->second);
-            }
-            int& known = m_Quests[quest.name];
-            if (level > known && level < kNever) {
-                known = level;
-                rose = true;
-            }
-        }
-    }
-
     const ShippedLevel valley;
     std::map<std::pair<int, int>, int> areaOf;
     const auto& areas = valley.Areas().areas;
@@ -147,6 +130,95 @@ int Reach::Quest(std::string_view name) const {
     return found == m_Quests.end() ? kNever : found->second;
 }
 
+int Reach::QuestDone(std::string_view name) const {
+    const auto found = m_QuestsDone.find(name);
+    return found == m_QuestsDone.end() ? kNever : found->second;
+}
+
+int Reach::Deed(std::string_view action) const {
+    const auto earliest = [](const auto& rows, const auto& level) {
+        int first = kNever;
+        for (const auto& row : rows) first = std::min(first, level(row));
+        return first;
+    };
+    const auto have = [this](const auto& row) { return Have(row.kind); };
+    const auto steady = [this](const auto& row) { return Steady(row.kind); };
+    const auto building = [this](const auto& row) { return Building(row.kind); };
+    if (Contains(action, "event") || Contains(action, "festival")) return kNever;
+    if (action.starts_with("ac_ask_") || action.starts_with("ac_receive_")) return Building("bl_mailbox");
+    if (action.ends_with("_weed")) return 1;  // the beds of the new valley and of the shop grow weeds
+    if (action.ends_with("_plant")) return earliest(DataRegistry::Plants().Items(), steady);
+    if (action.ends_with("_frtree")) return earliest(DataRegistry::FruitTrees().Items(), have);
+    if (action.ends_with("_flbed")) return earliest(DataRegistry::Flowerbeds().Items(), have);
+    if (action.ends_with("_trolley")) return earliest(DataRegistry::Mines().Items(), building);
+    if (action.ends_with("_gift") && !action.starts_with("ac_buy_")) {
+        int first = kNever;
+        for (const auto& [kind, areas] : m_Placed) {
+            if (!Kinds::IsGiftBox(kind)) continue;
+            for (int area : areas) first = std::min(first, Area(area));
+        }
+        return first;
+    }
+    if (action.starts_with("ac_kick_") || action.starts_with("ac_cut_")) {
+        const std::string_view group = action.substr(action.find('_', 3) + 1);
+        int first = kNever;
+        for (const Data::GarbageItem& garbage : DataRegistry::Garbages().Items()) {
+            if (!garbage.IsEventItem() && (group == "garbage" || garbage.group == group))
+                first = std::min(first, Have(garbage.kind));
+        }
+        return first;
+    }
+    if (action == "ac_finish_build" || action == "ac_buy_building") {
+        int first = kNever;
+        for (const Data::BuildingItem& row : DataRegistry::WorkshopItems().Items()) {
+            if (!IsOfTimedEvent(row)) first = std::min(first, Building(row.kind));
+        }
+        return first;
+    }
+    if (action == "ac_make_rare" || action == "ac_finish_craft") {
+        int first = kNever;
+        for (const Data::CraftItem& craft : DataRegistry::Crafts().Items())
+            first = std::min(first, Have(craft.kind));
+        return first;
+    }
+    if (action.ends_with("_science")) {
+        int first = kNever;
+        for (const auto& [kind, level] : m_Researches) first = std::min(first, level);
+        return first;
+    }
+    if (action.ends_with("_decor")) return earliest(DataRegistry::Decors().Items(), have);
+    if (action.ends_with("_tile")) return earliest(DataRegistry::Tiles().Items(), have);
+    if (action == "ac_use_fertilizer") return earliest(DataRegistry::Fertilizers().Items(), have);
+    if (action == "ac_sell_fruit") return earliest(DataRegistry::Fruits().Items(), have);
+    if (action == "ac_sell_rare") return earliest(DataRegistry::RareItems().Items(), have);
+    return 1;
+}
+
+bool IsFollowed(std::string_view kind) {
+    return Kinds::IsRare(kind) || Kinds::IsFruit(kind) || Kinds::IsFood(kind) || Kinds::IsPlant(kind) ||
+           Kinds::IsFruitTree(kind) || Kinds::IsFlowerbed(kind) || Kinds::IsGarbage(kind) ||
+           Kinds::IsDecor(kind) || Kinds::IsTile(kind) || Kinds::IsFertilizer(kind) ||
+           Kinds::IsClothes(kind) || DataRegistry::Tools().FindItem(kind);
+}
+
+int Reach::Meets(const Data::QuestTarget& target) const {
+    const Quests::QuestTarget live(target);
+    if (live.Kinds().empty()) return Deed(target.action);
+    // Any of its kinds will do; one that is not followed here is taken as had.
+    int level = kNever;
+    for (const StringId& id : live.Kinds()) {
+        const std::string& kind = id.ToString();
+        if (Kinds::IsBuilding(kind)) {
+            level = std::min(level, Building(kind));
+        } else if (DataRegistry::Get<Data::Researches>().FindItem(kind)) {
+            level = std::min(level, Research(kind));
+        } else {
+            level = std::min(level, IsFollowed(kind) ? Have(kind) : 1);
+        }
+    }
+    return level;
+}
+
 int Reach::Research(std::string_view kind) const {
     const auto found = m_Researches.find(kind);
     return found == m_Researches.end() ? kNever : found->second;
@@ -173,7 +245,10 @@ int Reach::Opens(const Requirements& requirements) const {
                 level = std::max(level, Have(requirement.value));
                 break;
             case Type::Decor:
+                if (requirement.Number() > 0) level = std::max(level, m_Comfort);
+                break;
             case Type::Quest:
+                level = std::max(level, QuestDone(requirement.value));
                 break;
             default:
                 level = kNever;
@@ -306,9 +381,17 @@ bool Reach::Settle() {
             for (const Data::FlowerbedItem& bed : DataRegistry::Flowerbeds().Items())
                 consider(bed.kind, Have(bed.kind), Steady(bed.kind));
         } else if (action.ends_with("_plant")) {
-            once = steadily = 1;
-        } else if (action.ends_with("_build") || action.ends_with("_gift")) {
-            once = 1;
+            for (const Data::PlantItem& plant : DataRegistry::Plants().Items())
+                consider(plant.kind, Steady(plant.kind), Steady(plant.kind));
+        } else if (action.ends_with("_build")) {
+            // Each building is repaired once.
+            for (const Data::BuildingItem& building : DataRegistry::WorkshopItems().Items()) {
+                if (!IsOfTimedEvent(building)) consider(building.kind, Building(building.kind), kNever);
+            }
+        } else if (action.ends_with("_gift")) {
+            for (const auto& [kind, areas] : m_Placed) {
+                if (Kinds::IsGiftBox(kind)) consider(kind, placedIn(kind), kNever);
+            }
         } else if (action.starts_with("ac_kick_") || action.starts_with("ac_cut_")) {
             const std::string_view group = action.substr(action.find('_', 3) + 1);
             for (const Data::GarbageItem& garbage : DataRegistry::Garbages().Items()) {
@@ -344,17 +427,36 @@ bool Reach::Settle() {
             fell = Steadily(entry.meta.kind, Opens(entry.requirements)) || fell;
     }
 
-    // What the new valley holds, and what the quests give.
+    // What the new valley holds. A quest opens at its level once those before it, and those that open it, can
+    // be done; its start mail comes as it opens, its prize once its targets can be met.
     for (const auto& [kind, areas] : m_Placed) {
         if (!Kinds::IsBuilding(kind)) fell = Once(kind, placedIn(kind)) || fell;
     }
     for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
-        const int opens = Quest(quest.name);
-        for (const NKind& prize : quest.prize) fell = Once(prize.kind, opens) || fell;
-        for (const auto* mail : {&quest.start_mail_prize, &quest.mail_prize}) {
-            if (*mail) fell = Once((*mail)->Prize.kind, opens) || fell;
+        if (quest.disabled || quest.event_id != 0) continue;
+        int opens = std::max(quest.level, 1);
+        for (const auto* names : {&quest.prev, &quest.activates_by}) {
+            for (const std::string& before : *names) opens = std::max(opens, QuestDone(before));
         }
+        int done = opens;
+        for (const Data::QuestTarget& target : quest.targets) done = std::max(done, Meets(target));
+        fell = Offer(m_Quests, quest.name, opens) || fell;
+        fell = Offer(m_QuestsDone, quest.name, done) || fell;
+        if (quest.start_mail_prize) fell = Once(quest.start_mail_prize->Prize.kind, opens) || fell;
+        for (const NKind& prize : quest.prize) fell = Once(prize.kind, done) || fell;
+        if (quest.mail_prize) fell = Once(quest.mail_prize->Prize.kind, done) || fell;
     }
+    // Comfort comes of what stands on the board, and decorations are bought again and again.
+    const auto comfort = [&](const auto& table) {
+        for (const auto& item : table.Items()) {
+            if (item.comfort > 0 && Steady(item.kind) < m_Comfort) {
+                m_Comfort = Steady(item.kind);
+                fell = true;
+            }
+        }
+    };
+    comfort(DataRegistry::Decors());
+    comfort(DataRegistry::Tiles());
 
     // The friends that the mailbox asks.
     for (const Data::MailboxRequestedGiftItem& gift :

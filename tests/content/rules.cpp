@@ -707,18 +707,28 @@ void EverythingAskedCanBeHad(const Content& content, Faults& faults) {
     for (const Data::Quest& quest : DataRegistry::Get<Data::Quests>().Items()) {
         ++row;
         for (std::size_t i = 0; i < quest.targets.size(); ++i) {
-            const Quests::QuestTarget live(quest.targets[i]);
+            const Data::QuestTarget& target = quest.targets[i];
+            const Quests::QuestTarget live(target);
+            const std::string place = QuestPlace(row, quest.name, fmt::format("targets[{}]", i));
+            const int opens = reach.Quest(quest.name);
+            if (live.Kinds().empty()) {
+                // Any kind will do, so something to do it on must have come by then.
+                const int first = reach.Deed(target.action);
+                if (first > opens && opens < Reach::kNever)
+                    faults.push_back(
+                        fmt::format("{}: opens at level {}, but the first thing that '{}' counts {}", place,
+                                    opens, target.action, Comes(first)));
+                continue;
+            }
             for (const StringId& id : live.Kinds()) {
                 const std::string& kind = id.ToString();
                 const bool object = Kinds::IsBuilding(kind);
-                const bool thing = Kinds::IsRare(kind) || Kinds::IsFruit(kind) || Kinds::IsFood(kind) ||
-                                   Kinds::IsPlant(kind) || Kinds::IsFruitTree(kind) ||
-                                   Kinds::IsFlowerbed(kind) || Kinds::IsGarbage(kind) ||
-                                   Kinds::IsDecor(kind) || Kinds::IsTile(kind) || Kinds::IsFertilizer(kind) ||
-                                   Kinds::IsClothes(kind) || DataRegistry::Tools().FindItem(kind);
-                if (!object && !thing) continue;
-                demand(QuestPlace(row, quest.name, fmt::format("targets[{}]", i)), reach.Quest(quest.name),
-                       kind, object ? reach.Building(kind) : reach.Have(kind));
+                const bool research = DataRegistry::Get<Data::Researches>().FindItem(kind) != nullptr;
+                if (!object && !research && !IsFollowed(kind)) continue;
+                demand(place, opens, kind,
+                       object     ? reach.Building(kind)
+                       : research ? reach.Research(kind)
+                                  : reach.Have(kind));
             }
         }
     }
