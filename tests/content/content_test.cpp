@@ -493,6 +493,37 @@ TEST_F(ContentTest, FindsACraftThatSellsForMoreThanItsPurchases) {
     for (const std::string& fault : faults) EXPECT_THAT(fault, testing::Not(HasSubstr("(ra_rope)")));
 }
 
+TEST_F(ContentTest, FindsTradesThatComeRoundAtAProfit) {
+    // Each of these gives back more than it took: a jacket sold back dearer, a coin shop's bundle of wood,
+    // the tiger paying more for acorns than it asks, a fair's purse of coins for a few leaves' worth of spool
+    // tokens, and a tea that brings more kcal than the trader's leaves cost.
+    PlantRow("clothes", R"({"kind": "ct_planted", "type": "Vest", "canBuy": true, "price": "Rag 10",
+                            "sellPrice": "Rag 12"})");
+    PlantRow("shop_treasures",
+             R"({"kind": "ra_planted", "type": "ShopTreasure", "canBuy": true, "price": "20C",
+                                   "origin": "ra_wood", "meta": "ra_wood 10"})");
+    PlantRow("tiger_exchange_list", R"({"kind": "ra_acorn", "prob": 1, "pack_prices_list": ["5 40"]})");
+    PlantRow("festival_shop_items", R"({"kind": "fs_planted", "shop": "bl_crafting_festival",
+                                        "price": "CraftingCoins 10", "purchase": "Coins 100"})");
+    PlantRow("rare_items", R"({"kind": "ra_planted_tea", "type": "Cook", "kcals": 5, "sellPrice": "1C"})");
+    PlantRow("crafts", R"({"kind": "ra_planted_tea", "building": "bl_coffeehouse", "result": 1,
+                           "ingridients": ["ra_leaf 5"]})");
+    // A news bundle of three lanterns, which sell back for 20 coins each.
+    PlantRow("news_offers", R"({"id": 900, "banner": "ns_offer_garden_set", "items": ["dc_lantern 3"],
+                                "fullPrice": "100C", "realPrice": "50C"})");
+
+    const Faults faults = Check(Read());
+    EXPECT_THAT(faults,
+                testing::IsSupersetOf(
+                    {"content/tables: Rag > ct_planted > Rag gives 1.20 for 1",
+                     "content/tables: Coins > ra_wood > Coins gives 1.50 for 1",
+                     "content/tables: TigerCoins > ra_acorn > TigerCoins gives 1.33 for 1",
+                     "content/tables: Coins > ra_leaf > CraftingCoins > Coins gives 5.00 for 1",
+                     "content/tables: kcal > ra_planted_tea > kcal gives 5.00 for 1",
+                     "content/tables/news_offers.json, row 1, member realPrice: what it holds sells back "
+                     "for 60, no less than its price 50 Coins"}));
+}
+
 TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing) {
     // Both are sold in the shop; only one is good for anything else. Nothing gives the last two: the building
     // asks for one of them, and nothing at all for the other.

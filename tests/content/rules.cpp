@@ -32,6 +32,9 @@
 #include "engine/base/text.h"
 #include "engine/base/utf8.h"
 #include "engine/platform/shipped_files.h"
+#include "features/festivals/festival_shop.h"
+#include "features/news/news_tables.h"
+#include "features/tiger_house/tiger_tables.h"
 #include "features/travel/travel_offers.h"
 #include "objects/buildings/building.h"
 #include "quests/achievements/achievement.h"
@@ -927,6 +930,216 @@ std::map<std::string, double, std::less<>> BoughtCosts() {
     return costs;
 }
 
+/// Every way that one thing turns into another: the shops', the tiger's, the festivals' and the trader's
+/// sales, the storage's, the tiger's, the festivals' and the kcal exchange's purchases, and the recipes, each
+/// made from what one money buys. Money is a kind without a prefix.
+class Trades {
+public:
+    Trades() {
+        Sales();
+        Purchases();
+        Crafts();
+    }
+
+    /// "Coins > ra_leaf > TigerCoins > ra_wood > Coins gives 1.13 for 1", for each round of at most five
+    /// trades that brings its money back with a gain.
+    std::vector<std::string> Gains() const {
+        std::vector<std::string> gains;
+        std::vector<std::size_t> path;
+        const std::function<void(double)> walk = [&](double rate) {
+            for (const auto& [to, step] : m_Edges[path.back()]) {
+                if (to == path.front() && rate * step > 1 + 1e-6) {
+                    std::vector<std::string> names;
+                    for (std::size_t node : path) names.push_back(m_Names[node]);
+                    names.push_back(m_Names[to]);
+                    gains.push_back(fmt::format("{} gives {:.2f} for 1", Join(names, " > "), rate * step));
+                }
+                // Each round is found once, from the first of its moneys.
+                if (path.size() >= 5 || std::ranges::find(path, to) != path.end() ||
+                    (IsMoney(to) && to < path.front()))
+                    continue;
+                // The trader comes a few times a day, so its trades are held only to what they cost in kcal.
+                if (m_Names[to] == Kinds::kKcal) continue;
+                path.push_back(to);
+                walk(rate * step);
+                path.pop_back();
+            }
+        };
+        for (std::size_t money = 0; money < m_Names.size(); ++money) {
+            if (!IsMoney(money)) continue;
+            path = {money};
+            walk(1);
+        }
+        return gains;
+    }
+
+    /// The most of a money that a unit of the kind sells for at once, 0 for nothing.
+    double Worth(std::string_view kind, std::string_view money) const {
+        const auto a = m_Index.find(kind);
+        const auto b = m_Index.find(money);
+        if (a == m_Index.end() || b == m_Index.end()) return 0;
+        const auto found = m_Edges[a->second].find(b->second);
+        return found == m_Edges[a->second].end() ? 0 : found->second;
+    }
+
+private:
+    static std::string Money(const Price& price) {
+        return price.Currency().empty() ? std::string(Kinds::kCoins) : price.Currency();
+    }
+
+    bool IsMoney(std::size_t node) const { return m_Names[node].find('_') == std::string::npos; }
+
+    std::size_t Node(std::string_view name) {
+        const auto [at, added] = m_Index.emplace(std::string(name), m_Names.size());
+        if (added) {
+            m_Names.emplace_back(name);
+            m_Edges.emplace_back();
+        }
+        return at->second;
+    }
+
+    /// Keeps the best rate: how much of `to` a unit of `from` brings.
+    void Add(std::string_view from, std::string_view to, double rate) {
+        if (rate <= 0 || from == to || IsBlank(from) || IsBlank(to)) return;
+        const std::size_t a = Node(from);
+        const std::size_t b = Node(to);
+        double& known = m_Edges[a][b];
+        known = std::max(known, rate);
+    }
+
+    void Sell(const Price& price, const NKind& goods) {
+        if (price.Value() > 0 && goods.count > 0)
+            Add(Money(price), goods.kind, double(goods.count) / price.Value());
+    }
+
+    void Sales() {
+        const auto shop = [&](const auto& table) {
+            for (const auto& item : table.Items()) {
+                if (item.canBuy) Sell(item.price, NKind{item.kind, 1});
+            }
+        };
+        shop(DataRegistry::RareItems());
+        shop(DataRegistry::Fruits());
+        shop(DataRegistry::Food());
+        shop(DataRegistry::Fertilizers());
+        shop(DataRegistry::Decors());
+        shop(DataRegistry::Tiles());
+        shop(DataRegistry::Plants());
+        shop(DataRegistry::Clothes());
+        const auto bundles = [&](const auto& table) {
+            for (const auto& item : table.Items()) {
+                if (item.canBuy) Sell(item.price, IsBlank(item.meta.kind) ? NKind{item.kind, 1} : item.meta);
+            }
+        };
+        bundles(DataRegistry::ShopTreasures());
+        bundles(DataRegistry::Get<Data::TigerShopList>());
+        for (const Data::FestivalShopItem& item : DataRegistry::Get<Data::FestivalShopItems>().Items())
+            Sell(item.price, item.purchase);
+        // The trader asks at least this many kcal for each unit.
+        for (std::string_view kind : TravelOffers::BASIC_GOODS)
+            Add(Kinds::kKcal, kind, 1 / TravelOffers::BASIC_PRICE_MIN);
+        for (std::string_view kind : TravelOffers::ADVANCED_GOODS)
+            Add(Kinds::kKcal, kind, 1 / TravelOffers::ADVANCED_PRICE_MIN);
+    }
+
+    void Purchases() {
+        const auto storage = [&](const auto& table) {
+            for (const auto& item : table.Items()) {
+                if (item.sellPrice.Value() > 0) Add(item.kind, Money(item.sellPrice), item.sellPrice.Value());
+            }
+        };
+        storage(DataRegistry::RareItems());
+        storage(DataRegistry::Fruits());
+        storage(DataRegistry::Food());
+        storage(DataRegistry::Fertilizers());
+        storage(DataRegistry::Decors());
+        storage(DataRegistry::Tiles());
+        storage(DataRegistry::Plants());
+        storage(DataRegistry::Clothes());
+        for (const Data::RareItem& item : DataRegistry::RareItems().Items()) {
+            if (item.kcals > 0 && item.type == Data::ItemType::Cook) Add(item.kind, Kinds::kKcal, item.kcals);
+        }
+        for (const Data::TigerExchangeListItem& row : DataRegistry::Get<Data::TigerExchangeList>().Items()) {
+            for (const auto& pack : row.pack_prices_list) {
+                if (pack.price_resource_count > 0)
+                    Add(row.kind, Kinds::kTigerCoins,
+                        double(pack.reward_tcoins_count) / pack.price_resource_count);
+            }
+        }
+        // An order pays the good's sale in coins, as the storage does, and the festival's own money.
+        for (const Data::FestivalInfo& festival : DataRegistry::Get<Data::Festivals>().Items()) {
+            for (const auto* goods : {&festival.baseGoods, &festival.complexGoods}) {
+                for (const std::string& kind : *goods) {
+                    const auto* item = dynamic_cast<const Data::GoodsItem*>(StoredItem(kind));
+                    if (item)
+                        Add(kind, festival.currency,
+                            item->festivalCurrencyCoinsReward * festival.coinsRewardCoeff);
+                }
+            }
+        }
+    }
+
+    /// A recipe turns a money into what it makes, at the cost of the ingredients that the money buys or
+    /// makes.
+    void Crafts() {
+        std::vector<std::size_t> moneys;
+        for (std::size_t node = 0; node < m_Names.size(); ++node) {
+            if (IsMoney(node)) moneys.push_back(node);
+        }
+        for (const std::size_t money : moneys) {
+            std::map<std::string, double, std::less<>> costs;
+            for (const auto& [to, rate] : m_Edges[money]) costs[m_Names[to]] = 1 / rate;
+            for (bool fell = true; fell;) {
+                fell = false;
+                for (const Data::CraftItem& craft : DataRegistry::Crafts().Items()) {
+                    if (craft.result <= 0 || craft.ingridients.empty()) continue;
+                    double cost = 0;
+                    for (const NKind& ingredient : craft.ingridients) {
+                        const auto found = costs.find(ingredient.kind);
+                        double each = found == costs.end() ? -1 : found->second;
+                        if (ingredient.kind == m_Names[money]) each = 1;
+                        cost = each >= 0 && cost >= 0 ? cost + each * ingredient.count : -1;
+                    }
+                    if (cost <= 0) continue;
+                    const double each = cost / craft.result;
+                    const auto [at, added] = costs.emplace(craft.kind, each);
+                    if (added || each < at->second * (1 - 1e-9)) {
+                        at->second = each;
+                        fell = true;
+                    }
+                }
+            }
+            for (const auto& [kind, cost] : costs) Add(m_Names[money], kind, 1 / cost);
+        }
+    }
+
+    std::map<std::string, std::size_t, std::less<>> m_Index;
+    std::vector<std::string> m_Names;
+    /// For each thing, what it turns into and how much of it a unit brings.
+    std::vector<std::map<std::size_t, double>> m_Edges;
+};
+
+// No chain of trades brings back more money than it began with: buying in any shop for any money, making,
+// and selling to the storage, the tiger, a festival's orders or the kcal exchange. A bundle of the news,
+// which is bought whole, sells back for less than it costs.
+void NoTradeGoesRoundAtAProfit(const Content&, Faults& faults) {
+    const Trades trades;
+    for (const std::string& gain : trades.Gains()) faults.push_back("content/tables: " + gain);
+    int row = 0;
+    for (const Data::NewsOfferInfo& offer : DataRegistry::Get<Data::NewsOffers>().Items()) {
+        ++row;
+        double back = 0;
+        for (const NKind& goods : offer.items)
+            back += goods.count * trades.Worth(goods.kind, offer.realPrice.kind);
+        if (back < offer.realPrice.count) continue;
+        faults.push_back(
+            fmt::format("{}, row {}, member realPrice: what it holds sells back for {:.0f}, no less "
+                        "than its price {} {}",
+                        Data::TableFile(Data::NewsOffers::kName), row, back, offer.realPrice.count,
+                        offer.realPrice.kind));
+    }
+}
+
 // A recipe whose every ingredient the shop sells, or can be made from what it sells, makes what sells for no
 // more than those purchases: otherwise buying, crafting and selling would make coins out of nothing.
 void NoCraftSellsForMoreThanItsPurchases(const Content&, Faults& faults) {
@@ -1080,6 +1293,7 @@ constexpr std::array kRules = {
     NothingSellsAtAProfit,
     EverythingAskedCanBeHad,
     NoCraftSellsForMoreThanItsPurchases,
+    NoTradeGoesRoundAtAProfit,
     EveryGoodHasAUse,
     FestivalGoodsCanBeOrdered,
     OrdersHaveWhatTheyDraw,

@@ -102,11 +102,11 @@ TEST_F(TigerHousePlayTest, AnExchangeIsTradedForItsCoinsAndChestWhichBuyInThePav
     EXPECT_EQ(Tiger().ActiveExchange()->endTime, endTime);
     EXPECT_TRUE(Tiger().ActiveExchange()->IsAllSlotsCompleted());
 
-    // The coins buy twenty boards of wood in the rebuilt pavilion.
+    // The coins buy ten pieces of wood in the rebuilt pavilion.
     GiveForTheRepair();
     Held().SetValue("ra_plank", 4);
     RebuildThroughTheWorkshop(driver, ThePavilion());
-    Held().SetValue(Kinds::kTigerCoins, 30);
+    Held().SetValue(Kinds::kTigerCoins, 90);
     Held().SetValue("ra_wood", 0);
     TapOn(driver, ThePavilion());
     driver.WaitUntil([] { return DialogManager::IsDialogOpen<ShowTigerShop>(); });
@@ -135,8 +135,8 @@ TEST_F(TigerHousePlayTest, AnExchangeIsTradedForItsCoinsAndChestWhichBuyInThePav
     driver.Wait(1);
     driver.Tap("ra_wood/PriceView");
     driver.Wait(1);
-    EXPECT_EQ(Held().GetValue("ra_wood"), 20);
-    EXPECT_EQ(Held().GetValue(Kinds::kTigerCoins), 20);
+    EXPECT_EQ(Held().GetValue("ra_wood"), 10);
+    EXPECT_EQ(Held().GetValue(Kinds::kTigerCoins), 10);
 }
 
 }  // namespace
