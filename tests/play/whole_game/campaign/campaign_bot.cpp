@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -195,6 +196,7 @@ void CampaignBot::PlayTheCampaign() {
     int rounds = 0;
     int idle = 0;
     int waitsForAQuest = 0;
+    bool questless = false;
     while (!finished()) {
         ComeHome();
         ClearTheWay();
@@ -206,7 +208,10 @@ void CampaignBot::PlayTheCampaign() {
 
         Quests::Quest* quest = NextQuest();
         if (!quest) {
-            ASSERT_TRUE(WaitForAQuest(waitsForAQuest++)) << "no quest of the campaign opens; " << [&] {
+            // The early game's waits are short steps, as many as it takes: its clock runs out.
+            const int attempt = GameTime() < kEarlyGame ? 0 : waitsForAQuest++;
+            questless = true;
+            ASSERT_TRUE(WaitForAQuest(attempt)) << "no quest of the campaign opens; " << [&] {
                 std::string left;
                 for (const std::string& name : campaign) {
                     if (!Engine().IsQuestComplete(name))
@@ -216,6 +221,8 @@ void CampaignBot::PlayTheCampaign() {
             }();
             continue;
         }
+        // A quest has opened: a wait for one is over.
+        if (std::exchange(questless, false)) pace.Moved();
         waitsForAQuest = 0;
         Quests::QuestTarget* target = NextTarget(*quest);
         ASSERT_NE(target, nullptr);
@@ -254,9 +261,14 @@ void CampaignBot::PlayTheCampaign() {
         if (testing::Test::HasFatalFailure()) return;
         if (Measure() != before) {
             idle = 0;
+            pace.Moved();
             continue;
         }
         // Nothing moved: what is missing may come with time, a crop ripening or energy coming back.
+        if (GameTime() < kEarlyGame) {
+            LetTimePass(kFirstWait, working);
+            continue;
+        }
         ASSERT_LT(++idle, kMostIdleRounds) << lacked();
         LetTimePass(std::min(longestWait, kFirstWait * static_cast<double>(1 << std::min(idle - 1, 16))),
                     working);
@@ -358,7 +370,7 @@ bool CampaignBot::WaitForAQuest(int attempt) {
             break;
         }
     }
-    LetTimePass(kFirstWait * (1 + attempt), "no quest open");
+    LetTimePass(GameTime() < kEarlyGame ? kFirstWait : kFirstWait * (1 + attempt), "no quest open");
     return true;
 }
 

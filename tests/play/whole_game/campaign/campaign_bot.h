@@ -29,6 +29,11 @@ class CampaignBot : public BootTest {
 protected:
     CampaignBot();
 
+    /// The first quarter of an hour of game time, in which the bot waits no longer than 10 s at a time,
+    /// so that its waits there measure a player's to within that; and the longest wait allowed in it.
+    static constexpr double kEarlyGame = 15 * 60;
+    static constexpr double kLongestEarlyWait = 60;
+
     /// The quests that a player can finish outside the timed events: every enabled row of the table
     /// that belongs to no event.
     static std::vector<std::string> CampaignQuests();

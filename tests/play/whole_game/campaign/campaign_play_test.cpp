@@ -68,6 +68,14 @@ TEST_F(CampaignPlayTest, EveryQuestIsFinishedFromANewGameWithNothingButTimeAcros
               << " launches after the first\n";
     if (HasFatalFailure()) return;
 
+    // The first quarter of an hour keeps a new player busy: no wait in it is longer than a minute.
+    for (const PaceLog::Wait& wait : pace.Waits()) {
+        if (wait.at < kEarlyGame) {
+            EXPECT_LE(wait.AtLeast(), kLongestEarlyWait)
+                << "a wait of " << wait.seconds << " s at " << wait.at << " s: " << wait.reason;
+        }
+    }
+
     // What was done is what a new launch finds: all of the campaign, or all that the shorter play did.
     const int level = Player::Instance()->Level();
     if (lastLevel > 0) EXPECT_GE(level, lastLevel);

@@ -24,13 +24,20 @@ void PaceLog::Start(int level) {
     m_Levels = {Level{.level = level}};
     m_Running = {};
     m_Waits.clear();
+    m_Waiting = false;
 }
 
 void PaceLog::Waited(double seconds, std::string reason) {
-    m_Waits.push_back({m_Clock, seconds, std::move(reason)});
-    ++m_Running.waits;
+    if (!m_Waiting || m_Waits.empty()) {
+        m_Waits.push_back({.at = m_Clock, .reason = std::move(reason)});
+        ++m_Running.waits;
+        m_Waiting = true;
+    }
+    Wait& wait = m_Waits.back();
+    wait.seconds += seconds;
+    wait.lastStep = seconds;
     m_Running.waited += seconds;
-    m_Running.longest = std::max(m_Running.longest, seconds);
+    m_Running.longest = std::max(m_Running.longest, wait.seconds);
 }
 
 void PaceLog::Reached(int level, double gameTime) {
@@ -40,6 +47,7 @@ void PaceLog::Reached(int level, double gameTime) {
     reached.reachedAt = gameTime;
     m_Levels.push_back(reached);
     m_Running = {};
+    m_Waiting = false;
 }
 
 void PaceLog::Print(std::ostream& out) const {
@@ -49,8 +57,10 @@ void PaceLog::Print(std::ostream& out) const {
         fmt::print(out, "{:>5}  {:>10}  {:>5}  {:>10}  {:>10}\n", level.level, Clock(level.reachedAt),
                    level.waits, Clock(level.waited), Clock(level.longest));
     }
-    for (const Wait& wait : m_Waits)
-        fmt::print(out, "wait of {} at {}: {}\n", Clock(wait.seconds), Clock(wait.at), wait.reason);
+    for (const Wait& wait : m_Waits) {
+        fmt::print(out, "wait of {} (more than {}) at {}: {}\n", Clock(wait.seconds), Clock(wait.AtLeast()),
+                   Clock(wait.at), wait.reason);
+    }
 }
 
 }  // namespace quoffles
