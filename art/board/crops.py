@@ -12,12 +12,25 @@ import os
 from pathlib import Path
 
 from board._flowers import BEDS, flowers
-from board._garden import (BED, CROPS, TREE, WEED_FRAMES, apple_tree, at, bed_rim, flowerbed, placed,
-                           seedbed_soil, tree_ground, weeds)
+from board._garden import (BED, CROPS, SOIL, TILLED, TREE, WEED_FRAMES, apple_tree, at, bed_rim, flowerbed,
+                           placed, seedbed_soil, tree_ground, weeds)
 from board._orchard import TREES, fruit_tree
 from board._vegetables import CROPS as VEGETABLES
-from kit.paint import soft_shadow
+from kit import shapes
+from kit.paint import inked, line, soft_shadow
 from kit.svg import group, save
+
+#: How much larger a seedling is drawn than the crop's own first leaves, so that a bed just sown reads as
+#: sown at the usual zoom, and not as bare soil.
+SEEDLING_SCALE = 1.3
+
+
+def sown(seedling):
+    """A seedling standing on its own little hill of fresh, dark earth, which lifts it off the tilled soil."""
+    hill = [inked(shapes.ellipse(0, 0.5, 9, 4), TILLED.shaded(0.15), ink=TILLED.edge, width=0.9),
+            line("M-6-1Q0-3.6 6-1", SOIL.light, 1.4, opacity=0.7)]
+    return [hill, group(seedling, scale=SEEDLING_SCALE)]
+
 
 ALL_CROPS = {**CROPS, **VEGETABLES}
 save("seedbed_soil", seedbed_soil())
@@ -25,7 +38,7 @@ for frame, (count, seed) in WEED_FRAMES.items():
     save(f"seedbed_weeds_{frame}", weeds(count, seed))
 for name, (draw, spots) in ALL_CROPS.items():
     for step in (1, 2, 3):
-        save(f"crop_{name}_{step}", placed(BED, spots, lambda index, u, v: draw(step)))
+        save(f"crop_{name}_{step}", placed(BED, spots, lambda index, u, v: sown(draw(1)) if step == 1 else draw(step)))
 for state, name in enumerate(("empty", "growing", "ripe")):
     save(f"apple_tree_{name}", apple_tree(state))
 save("apple_tree_ground", tree_ground())
