@@ -347,8 +347,10 @@ bool HelpAction::ShowKindIcon(std::string_view kind, bool logMissing) {
 }
 
 void HelpAction::ShowRawIcon(std::string_view name) {
-    m_RawIcon->GetNode().SetActive(!name.empty());
-    if (name.empty()) return;
+    // Without a picture of its own it shows none, rather than the last object's.
+    const bool present = !name.empty() && Images::IsImagePresent(name);
+    m_RawIcon->GetNode().SetActive(present);
+    if (!present) return;
     Images::GetImage(*m_RawIcon, name);
     m_ShownIcon = std::string(name);
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "economy/player/player.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input_manager.h"
 #include "engine/platform/device.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/canvas/world_canvas.h"
+#include "engine/widgets/image.h"
 #include "features/hud/help_action.h"
 #include "objects/active/active_object.h"
 #include "objects/tasks/task.h"
@@ -65,6 +67,31 @@ TEST_F(HelpActionPlayTest, ItOffersTheSelectedObjectsNeedActsOnItAndGoesWithItsC
         Player::Instance()->SetControlMode(ControlMode::IconTouch);
         driver.RunFrames(2);
         EXPECT_FALSE(Help().IsHelpShown());
+    }
+}
+
+TEST_F(HelpActionPlayTest, ItShowsEachObjectsPictureOfTheInterfaceAndNeverTheLastObjectsPicture) {
+    options.launch.size = {540, 960};
+    Driver& driver = Boot();
+    Player::Instance()->SetControlMode(ControlMode::HelpAction);
+    driver.RunFrames(2);
+    const std::vector<std::string> interface = Service<Assets>().WithLabel("items");
+
+    // A gift box asks only for a kick: the pointer shows the box as the shop does, not the board's drawing.
+    TapObject(driver, "gb_gift_box");
+    driver.Wait(0.5);
+    ASSERT_TRUE(Help().HasContent());
+    EXPECT_EQ(Help().ShownIcon(), "gb_gift_box");
+    EXPECT_TRUE(std::ranges::binary_search(interface, std::string("gb_gift_box")));
+    Shot("gift-box");
+
+    // An object that offers a tool shows the tool, and the box's picture is gone.
+    TapObject(driver, "ga_bush");
+    driver.Wait(0.5);
+    ASSERT_TRUE(Help().HasContent());
+    EXPECT_NE(Help().ShownIcon(), "gb_gift_box");
+    for (const Image* image : Help().Pointer().FindAllInChildren<Image>()) {
+        if (image->GetSprite()) EXPECT_NE(image->GetSprite()->name, "gb_gift_box") << image->GetNode().Name();
     }
 }
 
