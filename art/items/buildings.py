@@ -80,8 +80,8 @@ save_icon("bl_glacier", group(obstacles.glacier(), at=(-8, 36), scale=0.3))
 save_icon("bl_huge_gift", group(obstacles.huge_gift(), at=(9, 30), scale=0.5))
 
 # The valley's old works, mended; the gates with a few cells of their walls, so that they show whole.
-save_icon("bl_rich_gates", group(landmarks.rich_gates(reach=3), at=(-71, -18), scale=0.3))
-save_icon("bl_safe_gates", group(landmarks.safe_gates(reach=3), at=(-3, 15), scale=0.3))
+save_icon("bl_rich_gates", group(landmarks.rich_gates(reach=3), at=(203, 118), scale=0.3))
+save_icon("bl_safe_gates", group(landmarks.safe_gates(reach=3), at=(170, 105), scale=0.3))
 save_icon("bl_drawbridge", group(landmarks.drawbridge(), at=(-40, 20), scale=0.3))
 save_icon("bl_stone_bridge", group(landmarks.stone_bridge(), at=(42, 10), scale=0.28))
 save_icon("bl_iceberg", group(landmarks.iceberg(carved=True), at=(34, 40), scale=0.22))

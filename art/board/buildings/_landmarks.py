@@ -3,11 +3,11 @@ stone and gilded iron behind the moat, the drawbridge over that moat, the heavy 
 the stone bridge over the lower river, the iceberg on the snowfield that becomes an ice castle, and the cool
 place by the lake, a shady deck with a cool box.
 
-The gates are drawn over their whole footprint from its hindmost corner. The game stands such a picture,
-whose body counts its offset from that corner, on the front corner of the body's row of cells rather than on
-the named cell, so `on_body` moves it there. The bridges, the iceberg and the cool place are drawn from the
-cell that the level names and lay themselves out over the rectangles of the parts table, which may lie
-before that cell.
+The gates are drawn over their whole footprint from its front corner, and saved cut into the rectangles of
+the parts table, each piece standing on its own rectangle's front corner as the game stands it: the gates on
+the body's cells, the wall on the parts'. The bridges, the iceberg and the cool place are drawn from the cell
+that the level names and lay themselves out over the rectangles of the parts table, which may lie before that
+cell; a mended bridge's near side is a part of its own, which the hedgehog crosses behind.
 """
 
 import math
@@ -35,12 +35,6 @@ COOLBOX = Ramp("#8fe0ff", "#2f8fc9")
 STRAW = "#ff6b8a"
 PAPER_SHADE = "#e9e2d6"
 BANNER = Ramp("#7fb0ff", "#3a5fc9")
-
-
-def on_body(footprint, body, drawing):
-    """A drawing over `footprint` from its hindmost corner, moved onto the front corner of the named cell
-    less the body's real offset, where the game stands the pictures of such a body."""
-    return group(drawing, at=tuple(-c for c in project(footprint.size[0] - body[0], footprint.size[1] - body[1])))
 
 
 def rect(offset, size):
@@ -118,8 +112,13 @@ def leaf_points(hinge, length, angle):
 # ---- The rich gates: a wall of dressed stone with a gilded coping, two tall pillars and gates of wrought iron
 
 RICH_GATES = Footprint((61, 2))
-RICH_OPENING = (34, 43)
-RICH_BODY = (34, 0)
+#: The gates stand on the body's cells, from the hindmost corner, and the walls on the parts'. The part of
+#: the wall on the right serves twice, at 18 and 16 cells long, so the body's picture reaches two cells past
+#: its own to where the shorter one begins.
+RICH_OPENING = (20.1, 25.9)
+RICH_BODY = ((34, 0), (9, 2))
+RICH_PARTS = {"part_left": (((43, 0), (18, 2)), (None, 18)), "part_right": (((16, 0), (18, 2)), (29, 45))}
+RICH_BODY_CUT = (18, 29)
 
 
 def rich_gates(broken=False, reach=None):
@@ -167,14 +166,17 @@ def rich_gates(broken=False, reach=None):
         front = [pillar(left - 1.8, 0.5, 1.8, 96, ASHLAR), pillar(right, 0.5, 1.8, 96, ASHLAR), banners, urns,
                  ivy([project(a, 1.3, 20) for a in (6, 27, 51) if start < a < end], 60)]
     grass = [tuft(project(a + 0.5, 2.0), 10) for a in range(2, 61, 5) if start <= a < end]
-    return on_body(RICH_GATES, RICH_BODY, [back, front, grass])
+    return RICH_GATES.place(back, front, grass)
 
 
 # ---- The safe gates: a stockade of squared oak banded with iron, with a heavy double door and its padlock
 
 SAFE_GATES = Footprint((61, 2))
-SAFE_OPENING = (28, 37)
-SAFE_BODY = (28, 0)
+#: The doors and their towers stand on the body's cells, from the hindmost corner, the stockade on the parts'.
+SAFE_OPENING = (25.9, 31.3)
+SAFE_BODY = ((28, 0), (9, 2))
+SAFE_PARTS = {"part_left": (((37, 0), (24, 2)), (None, 24)), "part_right": (((0, 0), (28, 2)), (33, None))}
+SAFE_BODY_CUT = (24, 33)
 
 
 def stockade(u0, u1, height, broken=False, seed=0):
@@ -234,7 +236,7 @@ def safe_gates(broken=False, reach=None):
         doors.append([line(f"M{lx} {ly + 60}V{ly}", INK, 4), inked(shapes.rect(lx - 6, ly - 2, 12, 14, 3),
                                                                    rounded(GOLD.lit(0.2)), width=1.2)])
     grass = [tuft(project(a + 0.5, 2.0), 10) for a in range(1, 61, 4) if start <= a < end]
-    return on_body(SAFE_GATES, SAFE_BODY, [parts, towers, doors, grass])
+    return SAFE_GATES.place(parts, towers, doors, grass)
 
 
 # ---- The drawbridge: a deck of planks on iron bands over the moat, hung on chains from a frame by the gate
@@ -262,7 +264,14 @@ def winch(x, y, turn=0):
             line(spokes, INK, 3.4), line(spokes, OAK.light, 1.6), inked(shapes.circle(x, y, 3), IRON, width=1)]
 
 
-def drawbridge(broken=False):
+#: Mended, the frame's post, chain and lamp on its near side are a part of their own, which the hedgehog
+#: crosses behind.
+DRAWBRIDGE_FRONT = ((-7, -1), (2, 11))
+
+
+def drawbridge(broken=False, side=None):
+    """The bridge whole, or mended with `side` "far" all but the post, chain and lamp of its near side, and
+    with "near" those alone."""
     u, v, length, depth = rect(*DRAWBRIDGE)
     parts = []
     # The abutments, by the gate and on the near bank, of coursed granite.
@@ -320,7 +329,12 @@ def drawbridge(broken=False):
     grass = [tuft(project(u + a, v + depth - 0.4), 10) for a in (0.5, length - 0.3)]
     if broken:
         grass += [tuft(project(u + a, v + b), 9) for a, b in ((1.2, depth - 1.6), (length - 2.0, 0.9))]
-    return CELL.place(parts[:1], frame, deck, bands, parts[1:], posts, chains, lamp, grass)
+    if side is None or broken:
+        return CELL.place(parts[:1], frame, deck, bands, parts[1:], posts, chains, lamp, grass)
+    # The near side: its post of the frame with the wheel on it, its chain, its post on the bank and its lamp.
+    near = [frame[1], frame[3], posts[1], chains[1], lamp[:3]]
+    far = [parts[:1], frame[0], frame[2], frame[4], deck, bands, parts[1:], posts[0], chains[0], lamp[3:], grass]
+    return CELL.place(near if side == "near" else far)
 
 
 # ---- The stone bridge: two round arches of grey granite over the river, with a parapet on each side
@@ -349,8 +363,17 @@ def arched_side(u, v, length, rise, span):
 STONE_BRIDGE_RUINS = ((-1, -9), (12, 10))
 
 
-def stone_bridge(broken=False):
+#: Mended, its near parapet and wall are a part of their own, which the hedgehog crosses behind; the bridge is
+#: then as wide as its body and that part reach.
+STONE_BRIDGE_FRONT = ((-1, -8), (12, 2))
+STONE_BRIDGE_DEPTH = 8.6
+
+
+def stone_bridge(broken=False, side=None):
+    """The bridge whole, or mended with `side` "far" all but its near parapet and wall, and with "near" those."""
     u, v, length, depth = rect(*STONE_BRIDGE_RUINS)
+    if not broken:
+        depth = STONE_BRIDGE_DEPTH
     rise = 26
     parts = []
 
@@ -378,22 +401,22 @@ def stone_bridge(broken=False):
         parts.append(inked(iso.face((a, v + 1.0, z), (a + 0.5, v + 1.0, z), (a + 0.5, v + depth - 1.0, z),
                                     (a, v + depth - 1.0, z)), GRANITE.lit(0.3).at(0.15 + 0.12 * (i % 3)),
                            line(joints, GRANITE.edge, 0.9, 0.7), width=0.8))
-    side = []
+    near = []
     for span in ((0, 0.45), (0.55, 1.0)) if broken else ((0, 1.0),):
-        side.append(arched_side(u, v + depth - 0.3, length, rise, span))
-    parts.append(side)
-    parts.append(parapet(v + depth - 1.0, missing=hollow))
+        near.append(arched_side(u, v + depth - 0.3, length, rise, span))
+    near.append(parapet(v + depth - 1.0, missing=hollow))
     if broken:
-        parts.append(stones([(u + length / 2 + da, v + db) for da, db in ((-1, 3), (0.4, 5), (1.2, 7), (-0.5, 6.2))],
-                            seed=9, ramp=GRANITE))
+        near.append(stones([(u + length / 2 + da, v + db) for da, db in ((-1, 3), (0.4, 5), (1.2, 7), (-0.5, 6.2))],
+                           seed=9, ramp=GRANITE))
     else:
         for a in (u + 0.3, u + length - 0.8):
             x, y = project(a, v + depth - 0.7, 28)
-            parts.append([line(f"M{x} {y + 14}V{y - 26}", INK, 4),
-                          inked(shapes.rect(x - 6, y - 40, 12, 14, 3), rounded(GOLD.lit(0.2)), width=1.2)])
+            near.append([line(f"M{x} {y + 14}V{y - 26}", INK, 4),
+                         inked(shapes.rect(x - 6, y - 40, 12, 14, 3), rounded(GOLD.lit(0.2)), width=1.2)])
     grass = [tuft(project(u + a, v + b), 10) for a, b in ((0.2, 1), (0.4, depth - 0.5), (length - 0.2, 1.5),
                                                           (length, depth - 1))]
-    return CELL.place(parts, grass)
+    return CELL.place(parts if side != "near" else [], near if side != "far" else [],
+                      grass if side != "near" else [])
 
 
 # ---- The iceberg: a mountain of old ice on the snowfield, and the ice castle carved out of it

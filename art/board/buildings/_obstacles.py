@@ -4,7 +4,9 @@ a raccoon's gate of logs, a blackthorn thicket, a huge gift; and a bridge of rop
 is mended.
 
 Each is drawn from its own cell, the one that the level names, and lays itself out over the rectangles that
-the parts table gives it, which may lie behind or before that cell.
+the parts table gives it, which may lie behind or before that cell. Where the table names parts, each has a
+picture standing on its own rectangle, so that its cells are taken and it hides the hedgehog only where it
+stands before him: the raccoon's gate is cut into its gate and its palisade, the thicket grows in clumps.
 """
 
 import math
@@ -381,11 +383,17 @@ def green_fence():
 # ---- The raccoon's gate: a palisade of logs with a barred gate, a raccoon's paw painted on it
 
 GATE = Footprint((52, 2))
+#: The gate stands on the body's cells and the palisade on its parts', from the hindmost corner.
+GATE_OPENING = (16, 25)
+GATE_BODY = ((27, 0), (9, 2))
+GATE_BODY_CUT = (16, 25)
+GATE_PARTS = {"part_left": (((36, 0), (16, 2)), (None, 16)), "part_right2": (((11, 0), (16, 2)), (25, 41)),
+              "part_right": (((0, 0), (11, 2)), (41, None))}
 
 
 def raccoon_gate():
     chance = random.Random(52)
-    gate = (27, 36)
+    gate = GATE_OPENING
     logs = []
     for i in range(52):
         if gate[0] <= i < gate[1]:
@@ -417,7 +425,7 @@ def raccoon_gate():
         bars += [line(bar, INK, 9), line(bar, WOOD.light, 5)]
     brace = shapes.polyline((gate_left[0] + 8, gate_left[1] - 16), (gate_right[0] - 8, gate_right[1] - 36))
     bars += [line(brace, INK, 8), line(brace, WOOD.light, 4.4)]
-    px, py = project(31.5, 1.0, 22)
+    px, py = project(gate[0] + 4.5, 1.0, 22)
     board = inked(f"M{px - 20} {py - 30}L{px + 20} {py - 10}V{py + 12}L{px - 20} {py - 8}Z", sideways(Ramp("#f3e2bd", "#cfae72")),
                   width=1.4)
     paw = [fill(shapes.ellipse(px - 2, py - 8, 7, 5), INK, 0.8)] + [fill(shapes.circle(px + dx, py + dy, 2.4), INK, 0.8)
@@ -427,9 +435,9 @@ def raccoon_gate():
                inked(shapes.rect(lx + 5, ly + 6, 10, 13, 2), rounded(GOLD), width=1.2)]
     pile = [group(inked(shapes.circle(0, 0, 6), rounded(RINGS), line(shapes.circle(0, 0, 2.6), RINGS.edge, 0.8, 0.6),
                         width=1.3), at=(x, y - 6)) for x, y in
-            (project(38.5, 2.0), project(39.3, 2.0), project(38.9, 2.0, 10), project(40.1, 2.0))]
+            (project(gate[1] + a, 2.0, z) for a, z in ((2.5, 0), (3.3, 0), (2.9, 10), (4.1, 0)))]
     acorns = [inked(shapes.ellipse(x, y - 3, 3, 3.6), rounded(Ramp("#d9a35a", "#8a5a28")), width=0.9)
-              for x, y in (project(24.6, 2.1), project(25.0, 2.2), project(24.8, 1.9))]
+              for x, y in (project(gate[0] - 2.4, 2.1), project(gate[0] - 2.0, 2.2), project(gate[0] - 2.2, 1.9))]
     return GATE.place(logs, binding, posts[:1], leaves, bars, board, paw, posts[1:], lintel, lantern, pile, acorns,
                       [tuft(project(i + 0.5, 2.0), 10) for i in range(2, 52, 6)])
 
@@ -442,13 +450,18 @@ ROPE_DECK = ((0, -5), (15, 6))
 ROPE = Ramp("#efd9a6", "#b8924f")
 
 
-def rope_bridge(broken=False):
+#: The near posts and ropes of the mended bridge are a part of their own, which the hedgehog crosses behind.
+ROPE_FRONT = ((-1, -5), (16, 2))
+
+
+def rope_bridge(broken=False, side=None):
+    """The bridge whole, or with `side` "far" all but its near posts and ropes, and with "near" those alone."""
     u, v, length, depth = rect(*ROPE_DECK)
     near, far = v + depth - 0.8, v + 0.8
-    posts = []
+    posts = {far: [], near: []}
     for a in (u + 0.4, u + length - 0.4):
         for b in (far, near):
-            posts.append([plank((a, b, 0), (a, b, 44), 7, LOG),
+            posts[b].append([plank((a, b, 0), (a, b, 44), 7, LOG),
                           inked(shapes.ellipse(*project(a, b, 46), 4.4, 2.4), rounded(RINGS), width=1.2),
                           line("".join(shapes.polyline(project(a, b, z) , project(a, b, z - 3)) for z in (40, 36, 20, 16)),
                                ROPE.dark, 5)])
@@ -472,14 +485,14 @@ def rope_bridge(broken=False):
         shade = WOOD.at(0.2 + 0.15 * (i % 3)) if not broken else weathered_wood(i)
         boards.append(inked(iso.face((a, far + 0.3, z), (a + 0.42, far + 0.3, z), (a + 0.42, near - 0.3, z), (a, near - 0.3, z)),
                             shade, width=1))
-    ropes, hangers = [], []
+    ropes, hangers = {far: [], near: []}, {far: [], near: []}
     for b, z in ((far, 40), (near, 40), (far, 20), (near, 20)):
         start, middle, end = project(u + 0.4, b, z), project(u + length / 2, b, z - 14), project(u + length - 0.4, b, z)
         if broken and b == near and z == 40:
             path = shapes.curve(start, middle, (middle[0], middle[1] + 30))
         else:
             path = shapes.curve(start, middle, end)
-        ropes.append([line(path, INK, 4.4), line(path, ROPE.light, 2.4)])
+        ropes[b].append([line(path, INK, 4.4), line(path, ROPE.light, 2.4)])
         if z == 40:
             for i in range(1, int(length), 2):
                 a = u + 0.4 + i
@@ -487,9 +500,10 @@ def rope_bridge(broken=False):
                     continue
                 top = project(a, b, 40 - 14 * (1 - ((a - u) / length * 2 - 1) ** 2) * 0.95)
                 foot = project(a, b, 18 - sag(a))
-                hangers.append(line(shapes.polyline(top, foot), ROPE.dark, 1.4))
-    return CELL.place(posts[:2], ropes[::2], hangers[::2] if hangers else [], boards, dangling, posts[2:], ropes[1::2],
-                      hangers[1::2] if hangers else [])
+                hangers[b].append(line(shapes.polyline(top, foot), ROPE.dark, 1.4))
+    back = [posts[far], ropes[far], hangers[far], boards, dangling]
+    front = [posts[near], ropes[near], hangers[near]]
+    return CELL.place(back if side != "near" else [], front if side != "far" else [])
 
 
 def weathered_wood(i):
@@ -536,16 +550,22 @@ def blackthorn(x, y, size, seed):
     return [stems, mass, blossoms, sloes, tuft((x - 18 * size, y + 2), 9), tuft((x + 20 * size, y + 1), 8)]
 
 
-def thicket():
+#: The parts table lays the thicket out as its body and clumps of two kinds, each kind the same wherever it lies.
+THICKET_BODY = THICKET[0]
+THICKET_CLUMPS = {"part1": THICKET[1], "part2": THICKET[2]}
+
+
+def thicket(part, index):
+    """The bushes over one rectangle of the parts table, stood on that rectangle's own front corner."""
+    offset, size = part
+    u, v, length, depth = rect(offset, size)
     clumps = []
-    for index, (offset, size) in enumerate(sorted(THICKET, key=lambda part: -(part[0][0] + part[0][1]))):
-        u, v, length, depth = rect(offset, size)
-        spots = points(u, v, length, depth, max(4, int(length * depth / 3)), 40 + index, 0.8)
-        for number, (a, b) in enumerate(sorted(spots, key=sum)):
-            x, y = project(a, b)
-            chance = random.Random(index * 31 + number)
-            clumps.append(blackthorn(x, y, chance.uniform(0.85, 1.15), index * 10 + number))
-    return CELL.place(clumps)
+    spots = points(u, v, length, depth, max(4, int(length * depth / 3)), 40 + index, 0.8)
+    for number, (a, b) in enumerate(sorted(spots, key=sum)):
+        x, y = project(a, b)
+        chance = random.Random(index * 31 + number)
+        clumps.append(blackthorn(x, y, chance.uniform(0.85, 1.15), index * 10 + number))
+    return Footprint.on_own_corner(part, CELL.place(clumps))
 
 
 # ---- The huge gift: a box as tall as a house, tied with rope, that nobody could carry off

@@ -684,7 +684,12 @@ def old_fence():
 BRIDGE = Footprint((1, 1))
 
 
-def bridge(broken=False):
+#: The near railing of the mended bridge is a part of its own, which the hedgehog walks behind.
+BRIDGE_FRONT = ((-14, -7), (15, 3))
+
+
+def bridge(broken=False, near=True, far=True):
+    """The bridge whole; once mended, `near=False` leaves out its near railing and `far=False` draws that alone."""
     deck = iso.Block(0.5, 2.5, 14.0, 3.0, 4, 14)
     piers = [iso.Block(a, 2.7, 0.6, 2.6, 14) for a in (1.0, 4.5, 8.0, 11.5)]
     boards = []
@@ -703,8 +708,8 @@ def bridge(broken=False):
     standing = [a for a in (0.6, 3.5, 6.0, 9.0, 11.5, 14.4) if not (broken and 6.5 < a < 8.6)]
     rail_far = [plank((a, 2.6, 18), (a, 2.6, 36), 4) for a in standing] + [plank((0.5, 2.6, 32), (14.5, 2.6, 32), 4)]
     posts = [plank((a, 5.4, 18), (a, 5.4, 36), 4) for a in standing]
-    return BRIDGE.place(rail_far, [iso.box(pier, STONE, iso.courses(pier, 7), iso.courses(pier, 7))
-                                   for pier in piers], boards, posts, rail_near)
+    back = [rail_far, [iso.box(pier, STONE, iso.courses(pier, 7), iso.courses(pier, 7)) for pier in piers], boards]
+    return BRIDGE.place(back if far else [], [posts, rail_near] if near else [])
 
 
 def face(*points):

@@ -15,7 +15,7 @@ from kit import iso, shapes
 from kit.iso import CELL, _panel, project
 from kit.paint import fill, inked, line
 from kit.palette import INK, SHADOW, STONE, WOOD, Ramp
-from kit.svg import Element, group, save
+from kit.svg import Element, group, save, within
 
 TRODDEN = Ramp("#eed9a0", "#d4b677")
 
@@ -39,6 +39,15 @@ class Footprint:
     def rect(self, offset, size):
         """The (u, v) of the hindmost corner of a part that lies `offset` cells before the front corner."""
         return self.size[0] - offset[0] - size[0], self.size[1] - offset[1] - size[1]
+
+    def cut(self, drawing, start=None, end=None):
+        """What a drawing made from the front corner shows over the cells from `start` to `end` along u, in
+        the footprint's frame, cut upright where those lines cross the middle of its depth; None leaves that
+        side open. The pieces of a long wall cut so fit together again when each stands on its own part."""
+        middle = self.size[1] / 2
+        left = project(start - self.size[0], middle - self.size[1])[0] if start is not None else -4000
+        right = project(end - self.size[0], middle - self.size[1])[0] if end is not None else 4000
+        return within(shapes.rect(left, -4000, right - left, 8000), drawing)
 
     @staticmethod
     def on_own_corner(part, drawing):
@@ -139,6 +148,23 @@ def write_clips(file, clips):
 
 def still(sprite, x=0, y=0):
     return [[sprite, x, y]]
+
+
+#: A clip of one empty frame, for a part whose cells the building takes while its main picture draws it.
+NOTHING = {"frames": [[]]}
+
+
+def cut_into_parts(kind, footprint, body, body_cut, parts, drawing, body_name, suffix=""):
+    """Saves a long wall's drawing, made from the front corner, in pieces: `body_name` over the body, which
+    stands on the body's own corner, and `<kind>_<part><suffix>` over each part. `parts` gives each part's
+    (offset, size) in the parts table and the cells along u that its piece shows, from the hindmost corner.
+    Gives the parts' clips, `<part><suffix>`."""
+    save(body_name, Footprint.on_own_corner(body, footprint.cut(drawing, *body_cut)))
+    clips = {}
+    for name, (part, cut) in parts.items():
+        save(f"{kind}_{name}{suffix}", Footprint.on_own_corner(part, footprint.cut(drawing, *cut)))
+        clips[f"{name}{suffix}"] = {"frames": [still(f"{kind}_{name}{suffix}")]}
+    return clips
 
 
 def main_clip(body, ground, shadow, icon):

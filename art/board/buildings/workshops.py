@@ -1,12 +1,12 @@
 """Saves the workshop, the greenhouse, the summer kitchen, the oven, the bench, the old fence and the bridge
 that _workshops draws, with their clips."""
 
-from board.buildings._workshops import (BENCH, BRIDGE, FENCE, GREENHOUSE, KITCHEN, KITCHEN_SMOKE, OVEN, OVEN_SMOKE,
+from board.buildings._workshops import (BENCH, BRIDGE, BRIDGE_FRONT, FENCE, GREENHOUSE, KITCHEN, KITCHEN_SMOKE, OVEN, OVEN_SMOKE,
                                         WORKSHOP, bench, bench_block, bench_hammer, bridge, greenhouse,
                                         greenhouse_block, greenhouse_ruins, inset, kitchen, kitchen_block,
                                         kitchen_fire, kitchen_ruins, old_fence, oven, oven_fire, paint_pots, smoke, smoke_puffs, workplace, workshop, workshop_block,
                                         workshop_ruins, yard_ground, yard_shadow)
-from board.buildings._yard import building_clips, save_building, still, write_clips
+from board.buildings._yard import NOTHING, Footprint, building_clips, save_building, still, write_clips
 from kit.svg import save
 
 FRAMES = 4
@@ -34,7 +34,8 @@ for step in range(FRAMES):
     save(f"bl_bench_work_{step}", bench_hammer(step), outline=[])
 
 save("bl_old_fence_body", old_fence())
-save("bl_bridge_body", bridge())
+save("bl_bridge_body", bridge(near=False))
+save("bl_bridge_front", Footprint.on_own_corner(BRIDGE_FRONT, bridge(far=False)))
 save("bl_bridge_ruins", bridge(broken=True))
 
 smoke_puffs("workshops_smoke", save)
@@ -88,5 +89,6 @@ write_clips("workshops.clips", {
         "ruins": {"frames": [still("bl_old_fence_body")], "icon": FENCE_ICON}}},
     "bl_bridge": {"size": [1, 1], "clips": {
         "complete": {"frames": [still("bl_bridge_body")], "icon": BRIDGE_ICON},
-        "ruins": {"frames": [still("bl_bridge_ruins")], "icon": BRIDGE_ICON}}},
+        "ruins": {"frames": [still("bl_bridge_ruins")], "icon": BRIDGE_ICON},
+        "front": {"frames": [still("bl_bridge_front")]}, "front_ruins": NOTHING}},
 })

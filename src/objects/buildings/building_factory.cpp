@@ -215,7 +215,12 @@ BuildingFactory::Part BuildingFactory::CreatePart(Building& building,
             return {.object = &MakeCustomPart(building, descriptor, custom)};
     }
     const VOAnimationTimeline* timeline = building.Timeline();
-    AnimationPtr clip = timeline ? timeline->FindAnimation(descriptor.kind) : nullptr;
+    if (!timeline) return {};
+    // Until it is finished, a part shows its ruins where it has them, as the building does.
+    AnimationPtr clip;
+    if (building.GetState() != Building::State::FINISHED)
+        clip = timeline->FindAnimation(descriptor.kind + std::string(BuildingPartsDictionary::kRuinsSuffix));
+    if (!clip) clip = timeline->FindAnimation(descriptor.kind);
     if (!clip) return {};
     PartPicture* picture =
         PartPicture::Show(building, std::move(clip), 0, descriptor.offset, descriptor.size);

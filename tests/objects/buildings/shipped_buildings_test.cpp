@@ -92,6 +92,56 @@ TEST_F(ShippedBuildingsTest, EachStateOfTheirLivesShowsItsArtPartsAndScaffolds) 
     Shoot("finished");
 }
 
+TEST_F(ShippedBuildingsTest, EveryNamedPartOfTheGatesBridgesAndObstaclesTakesItsCellsInEachState) {
+    struct Case {
+        std::string_view kind;
+        std::vector<Building::State> states;
+    };
+    using enum Building::State;
+    // The obstacles go once cleared, so they are never seen finished.
+    const std::vector<Case> cases{
+        {"bl_bridge", {RUINS, BUILDING, FINISHED}},
+        {"bl_stone_bridge", {RUINS, BUILDING, FINISHED}},
+        {"bl_rope_bridge", {RUINS, BUILDING, FINISHED}},
+        {"bl_drawbridge", {RUINS, BUILDING, FINISHED}},
+        {"bl_rich_gates", {RUINS, BUILDING, FINISHED}},
+        {"bl_safe_gates", {RUINS, BUILDING, FINISHED}},
+        {"bl_raccoon_gate", {RUINS, BUILDING}},
+        {"bl_blackthorn_thicket", {RUINS, BUILDING}},
+        {"bl_huge_log", {RUINS, BUILDING}},
+        {"bl_avalanche", {RUINS, BUILDING}},
+        {"bl_glacier", {RUINS, BUILDING}},
+    };
+    for (const Case& c : cases) {
+        Building& building = Make(c.kind, {20, 20}, "ruins");
+        for (const Building::State state : c.states) {
+            SCOPED_TRACE(fmt::format("{} {}", c.kind, static_cast<int>(state)));
+            building.ChangeState(state, true);
+            const auto row = building.GetBuildingPartDescriptors();
+            ASSERT_TRUE(building.SubObjects());
+            // A part without a picture would leave its cells free, to be walked through.
+            EXPECT_EQ(building.SubObjects()->size(), row.size());
+            for (const BoardObject::SubObject& part : *building.SubObjects()) {
+                if (part.obj) EXPECT_TRUE(part.obj->IsActive());
+            }
+        }
+        if (c.kind == "bl_rich_gates") {
+            // Mended, the wall's parts show it whole; until then, in ruins.
+            EXPECT_THAT(SpritesOf(building),
+                        testing::IsSupersetOf(
+                            {"bl_rich_gates_body", "bl_rich_gates_part_left", "bl_rich_gates_part_right"}));
+            building.ChangeState(BUILDING);
+            RunFrames(1);
+            EXPECT_THAT(SpritesOf(building),
+                        testing::IsSupersetOf({"bl_rich_gates_ruins", "bl_rich_gates_part_left_ruins",
+                                               "bl_rich_gates_part_right_ruins"}));
+            EXPECT_THAT(SpritesOf(building), testing::Not(testing::Contains("bl_rich_gates_part_left")));
+        }
+        building.GetNode().DestroyNow();
+        RunFrames(1);
+    }
+}
+
 class ShippedLandTest : public EngineTest {};
 
 TEST_F(ShippedLandTest, TheStoneBridgeSpansTheRiverSquare) {
