@@ -181,15 +181,28 @@ def save_building(kind, body, ruins, ground, shadow):
     save(f"{kind}_shadow", shadow, outline=[])
 
 
-def pennant_clip(yard, icon):
-    """While it is being built, a pennant flies over the scaffolds at its right corner."""
-    at = [round(a) for a in yard.at(yard.size[0] + 0.6, 0.4)]
+#: From this many cells a side a footprint is a yard, and the game stands the scaffolds one cell inside it.
+YARDED_SIDE = 5
+
+
+def pennant_clip(yard, icon, body=None):
+    """While it is being built, a pennant flies over the scaffolds at their right corner. They stand round
+    `body`, the (offset, size) of the parts table's body where it has one, as the game lays them; else round
+    the footprint, one cell inside it for a yard."""
+    if body:
+        u, v = yard.rect(*body)
+        corner = (u + body[1][0], v)
+    elif min(yard.size) >= YARDED_SIDE:
+        corner = (yard.size[0] - 1, 1)
+    else:
+        corner = (yard.size[0], 0)
+    at = [round(a) for a in yard.at(corner[0] + 0.6, corner[1] + 0.4)]
     return {"fps": 3, "icon": icon, "frames": [still(f"pennant_{step}", *at) for step in (0, 1, 2, 1, 0, 3)]}
 
 
-def building_clips(kind, yard, icon):
+def building_clips(kind, yard, icon, body=None):
     """A building's main clips from the pictures that save_building saves, whole and in ruins, and the pennant
-    while it is built."""
+    while it is built, over the scaffolds round `body` (see pennant_clip)."""
     return {"complete": main_clip(f"{kind}_body", f"{kind}_ground", f"{kind}_shadow", icon),
             "ruins": main_clip(f"{kind}_ruins", f"{kind}_ground", f"{kind}_shadow", icon),
-            "in_progress": pennant_clip(yard, icon)}
+            "in_progress": pennant_clip(yard, icon, body)}

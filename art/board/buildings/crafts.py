@@ -27,9 +27,10 @@ def with_smoke(sprites, origin):
 clips = {}
 
 
-def building(kind, footprint, body, ruins, block, icon, seed, work=None, above=None, parts=None):
+def building(kind, footprint, body, ruins, block, icon, seed, work=None, above=None, parts=None, scaffolded=None):
+    """`scaffolded` is the parts table's body, where the kind has one, round which the scaffolds stand."""
     save_building(kind, body, ruins, yard_ground(footprint, seed=seed), yard_shadow(footprint, block))
-    main = building_clips(kind, footprint, icon)
+    main = building_clips(kind, footprint, icon, scaffolded)
     if work:
         main["work"] = loop(work, icon, 8)
     if above:
@@ -79,7 +80,7 @@ save("bl_flower_shop_part2", c.pot_stand(c.FLOWER_PART2, [c.LILAC.light, c.ALERT
 building("bl_flower_shop", c.FLOWER_SHOP, c.flower_shop(), c.flower_shop_ruins(), c.flower_shop_block(), [-40, 170], 66,
          work=[still(n) for n in flower_glints],
          parts={"part1": {"frames": [still("bl_flower_shop_part1")]},
-                "part2": {"frames": [still("bl_flower_shop_part2")]}})
+                "part2": {"frames": [still("bl_flower_shop_part2")]}}, scaffolded=((3, 1), (6, 9)))
 
 ripples = overlays("bl_paint_tank", [c.PAINT.place(c.vat(3.8, 1.6, c.ALERT, r), c.vat(1.6, 4.4, c.SKY, -r),
                                                    c.vat(4.2, 4.4, c.GOLD, r)) for r in (0, 1, 2, 1, 0, -1, -2, -1)])
@@ -120,7 +121,7 @@ jeweler_glints = overlays("bl_jeweler", [c.glints(c.JEWELER, [(3.0, 7.4, 24), (5
 save("bl_jeweler_table", c.jeweler_table())
 building("bl_jeweler", c.JEWELER, c.jeweler(), c.jeweler_ruins(), c.jeweler_block(), [-20, 170], 75,
          work=[still(n) for n in jeweler_glints],
-         parts={"table": {"frames": [still("bl_jeweler_table")]}})
+         parts={"table": {"frames": [still("bl_jeweler_table")]}}, scaffolded=((3, 4), (7, 6)))
 
 building("bl_shoes_workshop", c.SHOES, c.shoemaker(), c.shoemaker_ruins(), c.shoes_block(), [0, 140], 76,
          work=with_smoke(None, c.SHOES_SMOKE))

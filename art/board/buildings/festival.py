@@ -16,7 +16,7 @@ for style in ("cooking", "crafting"):
               "stall": (lambda ruined, s=style: stall(s, ruined), STALL),
               "table2": (lambda ruined, s=style: long_table(s, ruined), TABLE2),
               "table": (lambda ruined, s=style: front_table(s, ruined), table)}
-    kind_clips = building_clips(kind, YARD, ICON)
+    kind_clips = building_clips(kind, YARD, ICON, body=((8, 7), (8, 9)))
     for name, (draw, rectangle) in pieces.items():
         save(f"{kind}_{name}", part(draw(False), rectangle))
         save(f"{kind}_{name}_ruins", part(draw(True), rectangle))

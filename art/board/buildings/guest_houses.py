@@ -24,7 +24,7 @@ for colour in COLOURS:
     kind = f"bl_{colour}_guest_house"
     save(f"{kind}_body", house(colour))
     save(f"{kind}_flower", Footprint.on_own_corner(FLOWER, flower_bed(colour)))
-    main = building_clips(kind, YARD, ICON)
+    main = building_clips(kind, YARD, ICON, body=((6, 4), (4, 7)))
     main["ruins"] = {"frames": [still("guest_house_ruins"), still("guest_house_ground"),
                                 still("guest_house_shadow")], "icon": ICON}
     main["complete"]["frames"][1:] = [still("guest_house_ground"), still("guest_house_shadow")]

@@ -44,7 +44,7 @@ MAILBOX_ICON = [0, 110]
 
 write_clips("homestead.clips", {
     "bl_house": {"size": list(YARD.size), "clips": {
-        **building_clips("bl_house", YARD, HOUSE_ICON),
+        **building_clips("bl_house", YARD, HOUSE_ICON, body=((2, 4), (4, 9))),
         "complete_above": {"fps": 6, "icon": HOUSE_ICON, "frames": [smoke_frame(step, 12) for step in range(12)]},
         "fence1": {"frames": [still("bl_house_fence1")]},
         "fence2": {"frames": [still("bl_house_fence2")]},

@@ -66,14 +66,14 @@ def working(kind, icon, origin=None):
     return {"fps": 8, "icon": icon, "frames": frames}
 
 
-def building(kind, yard, icon, extra=None):
-    clips = building_clips(kind, yard, icon)
+def building(kind, yard, icon, extra=None, body=None):
+    clips = building_clips(kind, yard, icon, body)
     clips.update(extra or {})
     return clips
 
 
 write_clips("workshops.clips", {
-    "bl_workshop": {"size": list(WORKSHOP.size), "clips": building("bl_workshop", WORKSHOP, WORKSHOP_ICON, {
+    "bl_workshop": {"size": list(WORKSHOP.size), "clips": building("bl_workshop", WORKSHOP, WORKSHOP_ICON, body=((2, -1), (7, 8)), extra={
         "paint": {"frames": [still("bl_workshop_paint")]},
         "workplace": {"frames": [still("bl_workshop_workplace")]}})},
     "bl_greenhouse": {"size": list(GREENHOUSE.size), "clips": building("bl_greenhouse", GREENHOUSE, GREENHOUSE_ICON)},

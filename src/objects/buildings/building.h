@@ -180,6 +180,10 @@ public:
 
     /// Which lengths of scaffold cover a side of `sideLength` cells, in the order they are laid.
     static std::vector<int> ScaffoldPieces(int sideLength);
+    /// A footprint from this many cells a side is a yard, with a ring of grass round what stands on it.
+    static constexpr int kYardedSide = 5;
+    /// The cells that the scaffolds stand round while it is built, as offsets before its position.
+    CellRect ScaffoldedCells() const;
 
     Json GetLevelObjectParams() const override;
     std::string GetHintDesc() const override;

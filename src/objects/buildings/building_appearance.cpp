@@ -1,6 +1,8 @@
 // How a building shows its state: the main clip with its ground and shadow, the scaffolds, the layers
 // above and below, and the parts of the parts table.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "board/animation/import_level_data.h"
@@ -178,14 +180,37 @@ void Building::HideScaffolds() {
     }
 }
 
+CellRect Building::ScaffoldedCells() const {
+    // Around the building's own body where the parts table gives one, which may stand in a yard of fences
+    // and beds; else the footprint less the ring of grass that a yard keeps round what stands on it.
+    Vec2i size = RealSize();
+    Cell front{0, 0};
+    const auto row = GetBuildingPartDescriptors();
+    if (const auto body = std::ranges::find_if(row, &BuildingPartDescriptor::IsBody); body != row.end()) {
+        size = body->size;
+        front = body->offset;
+    } else if (std::min(size.x, size.y) >= kYardedSide) {
+        size -= 2;
+        front += 1;
+    }
+    if (Flipped()) {
+        size = {size.y, size.x};
+        front = {front.y, front.x};
+    }
+    return {front, front + size - 1};
+}
+
 void Building::ShowScaffolds() {
     m_Scaffolded = true;
-    const Vec2i size = Size();
-    AddScaffolding(size.y, false, {-1, -1});
-    AddScaffolding(size.x, true, {-1, -1});
+    // As offsets before the position: `min` is the front corner's, `max` the hindmost's.
+    const CellRect cells = ScaffoldedCells();
+    const Cell front = cells.min;
+    const Vec2i size = cells.max - cells.min + 1;
+    AddScaffolding(size.y, false, front - 1);
+    AddScaffolding(size.x, true, front - 1);
     if (ScaffoldsFrontOnly(Kind())) return;
-    AddScaffolding(size.y, false, {size.x - 1, 0});
-    AddScaffolding(size.x, true, {0, size.y - 1});
+    AddScaffolding(size.y, false, front + Cell(size.x - 1, 0));
+    AddScaffolding(size.x, true, front + Cell(0, size.y - 1));
 }
 
 std::vector<int> Building::ScaffoldPieces(int sideLength) {

@@ -103,11 +103,13 @@ TEST_F(BuildingTest, ScaffoldsStandWhileItIsBuiltAndGoOnceItIsFinished) {
     EXPECT_TRUE(house.Scaffolds().empty()) << "ruins have none";
 
     house.ChangeState(State::SCAFFOLDED);
-    // 14 cells along y and 9 along x give rows of [2, 3, 4, 4] and [4, 4] at the front and at the back.
-    EXPECT_EQ(house.Scaffolds().size(), 12u);
+    // They stand round the house's body, 4 cells along x and 9 along y, not round its yard of 9 by 14:
+    // rows of [3] and [4, 4] at the front and at the back.
+    EXPECT_EQ(house.ScaffoldedCells(), CellRect({2, 4}, {5, 12}));
+    EXPECT_EQ(house.Scaffolds().size(), 6u);
     house.ChangeState(State::BUILDING);
     RunFrames();
-    ASSERT_EQ(house.Scaffolds().size(), 12u) << "laid anew after the parts were synced";
+    ASSERT_EQ(house.Scaffolds().size(), 6u) << "laid anew after the parts were synced";
     for (const Handle<Node>& piece : house.Scaffolds()) EXPECT_TRUE(piece) << "and alive";
 
     house.ChangeState(State::FINISHED);

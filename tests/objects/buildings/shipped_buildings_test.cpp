@@ -69,10 +69,12 @@ TEST_F(ShippedBuildingsTest, EachStateOfTheirLivesShowsItsArtPartsAndScaffolds) 
     house.ChangeState(Building::State::BUILDING);
     mill.ChangeState(Building::State::BUILDING);
     RunFrames(2);
+    // Round the house's body and the mill's tower, inside their yards.
     EXPECT_THAT(SpritesOf(house),
-                testing::IsSupersetOf({"bl_house_ruins", "scaffolding_right4", "scaffolding_left4"}));
+                testing::IsSupersetOf({"bl_house_ruins", "scaffolding_right4", "scaffolding_left3"}));
     EXPECT_THAT(SpritesOf(mill),
-                testing::IsSupersetOf({"bl_mill_ruins", "scaffolding_left2", "scaffolding_right3"}));
+                testing::IsSupersetOf({"bl_mill_ruins", "scaffolding_left3", "scaffolding_right3"}));
+    EXPECT_EQ(mill.ScaffoldedCells(), CellRect({1, 1}, {4, 4}));
     Shoot("building");
 
     house.ChangeState(Building::State::FINISHED);
