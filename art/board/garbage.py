@@ -206,40 +206,58 @@ def boulder(step):
                                                                           (8, 0)]), at=(24, 4))]
 
 
-# ---- Old window panes, left over from the greenhouse
+# ---- Old window frames, left over from the greenhouse
 
-PANE = Ramp("#eefcff", "#8fd2e6")
-FRAME = Ramp("#fbf7ee", "#cfc6b4")
+#: The glass mirrors the sky, so that it reads as glass on the grass; the frames are of weathered wood.
+PANE = Ramp("#d8f6ff", "#4fa6d6")
+FRAME = Ramp("#d9a66a", "#8c5a2e")
 
 
-def pane(width, height, lean, crack=False):
-    """A window in a white frame, standing on its lower edge and leaning back by `lean`."""
+def pane(width, height, lean, broken=False):
+    """A window of four panes in a wooden frame, standing on its lower edge and leaning back by `lean`; a broken
+    one has lost a pane, and the glass of another has cracked."""
     top = -height
-    glass = shapes.polygon((-width / 2, 0), (width / 2, 0), (width / 2 + lean, top), (-width / 2 + lean, top))
-    bars = shapes.polyline((0, 0), (lean, top)) + shapes.polyline((-width / 2 + lean / 2, top / 2),
-                                                                  (width / 2 + lean / 2, top / 2))
-    cracks = shapes.polyline((width / 4 + lean * 0.7, top * 0.7), (width / 8 + lean * 0.5, top * 0.45),
-                             (width / 3 + lean * 0.3, top * 0.3)) if crack else ""
-    return [group(inked(glass, linear(PANE), ink=FRAME.edge, width=1.2), opacity=0.85),
-            line(glass + bars, FRAME.light, 3.2), line(glass + bars, FRAME.dark, 1.2, opacity=0.6),
-            line(cracks, INK, 1, opacity=0.6) if crack else None,
-            fill(shapes.polygon((-width / 2 + lean * 0.8 + 3, top + 4), (-width / 2 + lean * 0.8 + 8, top + 4),
-                                (-width / 2 + lean * 0.4 + 3, top * 0.45)), "#ffffff", opacity=0.7)]
+
+    def point(a, b):
+        """A point of the frame, by shares of its width from the left and of its height from the foot."""
+        return -width / 2 + width * a + lean * b, top * b
+
+    glass = shapes.polygon(point(0, 0), point(1, 0), point(1, 1), point(0, 1))
+    bars = shapes.polyline(point(0.5, 0), point(0.5, 1)) + shapes.polyline(point(0, 0.5), point(1, 0.5))
+    parts = [inked(glass, linear(PANE), ink=FRAME.edge, width=1.2)]
+    if broken:
+        # The upper right pane is gone, and grass shows through it; jagged teeth of glass are left in its corner.
+        hole = shapes.polygon(point(0.55, 0.55), point(0.95, 0.55), point(0.95, 0.95), point(0.55, 0.95))
+        teeth = shapes.polygon(point(0.55, 0.55), point(0.8, 0.55), point(0.66, 0.66), point(0.62, 0.8),
+                               point(0.55, 0.9))
+        parts += [fill(hole, LEAVES.light, opacity=0.9), inked(teeth, linear(PANE), ink=FRAME.edge, width=0.8),
+                  line(shapes.polyline(point(0.1, 0.2), point(0.25, 0.3), point(0.2, 0.42)), "#ffffff", 1.1)]
+    # The sky's glints, two bright strokes across the left panes.
+    parts += [line(shapes.polyline(point(0.08, 0.62), point(0.3, 0.9)), "#ffffff", 2.4, opacity=0.85),
+              line(shapes.polyline(point(0.1, 0.12), point(0.22, 0.3)), "#ffffff", 1.6, opacity=0.7)]
+    parts += [line(glass + bars, INK, 5.6), line(glass + bars, sideways(FRAME), 3.4),
+              line(bars, FRAME.light, 1.2, opacity=0.6)]
+    return parts
 
 
 def shards(seed, count, spread):
     chance = random.Random(seed)
     for _ in range(count):
-        x, y, size = chance.uniform(-spread, spread), chance.uniform(-3, 5), chance.uniform(3, 5)
-        yield inked(shapes.polygon((x - size, y), (x, y - size * 1.2), (x + size, y + 0.5)), PANE, ink=FRAME.edge,
-                    width=0.8)
+        x, y, size = chance.uniform(-spread, spread), chance.uniform(-3, 5), chance.uniform(3.5, 5.5)
+        yield [inked(shapes.polygon((x - size, y), (x - size * 0.2, y - size * 1.3), (x + size, y + 0.5)), PANE.light,
+                     ink=PANE.edge, width=0.9),
+               line(shapes.polyline((x - size * 0.4, y - 0.6), (x - size * 0.1, y - size * 0.8)), "#ffffff", 1.1)]
 
 
 def glass_pile(step):
+    """Old window frames from the greenhouse leaning on one another in the grass, glass and all, one broken;
+    once the first is carried off, the broken one lies in its shards."""
     if step == 1:
-        return [group(pane(24, 30, 7), at=(-7, -2)), group(pane(22, 26, -6, crack=True), at=(8, 2)),
-                tuft((-18, 4), 8), list(shards(21, 3, 18))]
-    return [list(shards(22, 6, 18)), group(pane(20, 14, 4, crack=True), at=(-2, 2))]
+        return [group(pane(26, 34, 8), at=(-8, -3)), group(pane(24, 28, -7, broken=True), at=(9, 1)),
+                tuft((-20, 4), 9), tuft((19, 5), 8), list(shards(21, 3, 18)),
+                glow(-14, -30, 5, 5, "#ffffff", 0.8)]
+    flat = group(pane(24, 20, 10, broken=True), at=(-2, 3), scale=(1, 0.55))
+    return [list(shards(22, 6, 18)), flat, tuft((16, 5), 8)]
 
 
 # ---- Grass and brushwood
