@@ -130,9 +130,11 @@ def rich_gates(broken=False, reach=None):
     chance = random.Random(7)
     back, front = [], []
     if broken:
-        runs = ((0, 9), (11.5, 20), (22, 31.8), (45, 52), (54.5, 61))
+        # Broken through here and there, on either side of the gates: the wall on the right is seen twice, from
+        # where its part begins, so its breaks lie there.
+        runs = ((0, 7.5), (9.5, left - 1.8), (right + 1.8, 36.5), (38.5, 45), (45, 52), (54.5, 61))
         walls = [wall_run(a, b, v, thick, tall, ASHLAR, broken=(0.35, 0.95), seed=int(a) + 1) for a, b in runs]
-        heaps = rubble([(9.8, 1.6), (21, 1.7), (32.8, 1.8), (53.2, 1.5), (40, 1.9)], seed=31)
+        heaps = rubble([(8.5, 1.6), (37.5, 1.8), (53.2, 1.5), ((left + right) / 2, 1.9)], seed=31)
         # One leaf hangs from its hinge, the other lies flat in the grass before the gate.
         hanging = railing((left + 0.4, 1.0), leaf_points((left + 0.4, 1.0), 3.8, 28), 62, 7, IRON, tips=IRON, missing=(3,))
         fallen = [inked(iso.face((right - 4.6, 1.5, 0), (right - 0.6, 1.5, 0), (right - 0.6, 2.4, 2),
@@ -140,7 +142,7 @@ def rich_gates(broken=False, reach=None):
                   line("".join(f"M{project(right - 4.4 + 0.5 * i, 1.5, 0)[0]} {project(right - 4.4 + 0.5 * i, 1.5, 0)[1]}"
                                f"L{project(right - 4.4 + 0.5 * i, 2.4, 2)[0]} {project(right - 4.4 + 0.5 * i, 2.4, 2)[1]}"
                                for i in range(8)), IRON.light, 1.2, 0.7)]
-        weeds = ivy([project(a, 1.2, chance.uniform(10, 40)) for a in (3, 15, 26, 48, 58)], 40)
+        weeds = ivy([project(a, 1.2, chance.uniform(10, 40)) for a in (3, 15, 33, 42, 58)], 40)
         front = [pillar(left - 1.8, 0.5, 1.8, 70, ASHLAR, broken=True), hanging,
                  pillar(right, 0.5, 1.8, 56, ASHLAR, broken=True), fallen, heaps, weeds]
         back = walls
