@@ -63,6 +63,16 @@ REACH = {"bl_rich_gates": (61, 2, 0, 14), "bl_safe_gates": (61, 2, 0, 3), "bl_ra
          "bl_green_fence": (2, 47, 0, 47), "bl_blackthorn_thicket": (47, 22, 0, 2), "bl_glacier": (14, 11, 4, 2),
          "bl_drawbridge": (2, 12, 8, 2), "bl_stone_bridge": (11, 2, 2, 10), "bl_iceberg": (18, 5, 2, 5),
          "bl_old_fence": (2, 46, 0, 46), "bl_rope_bridge": (16, 2, 1, 7), "bl_bridge": (15, 8, 1, 1)}
+# Openers that the rows above keep too far from, so that the land around them was left bare: the cells that
+# the opener covers (back along x and y, and forward, from its cell); how many cells behind them and in
+# front of them stay free, so that the hedgehog walks up to it from any side and nothing tall stands between
+# it and the view; and how far out the last pass dresses the land. Its rows come after all the others, so
+# that those stay as they shipped.
+NEAR_OPENERS = {"bl_avalanche": ((0, 0, 6, 7), 4, 9, 18)}
+# How far apart the things of that pass stand, closer than the rest, since the land there is small; and
+# what stands too tall or too long to be put in front of an opener.
+NEAR_SPACING = 4
+TALL = TWO_BY_TWO + ("ga_fallen_log",)
 
 
 def read_map():
@@ -113,8 +123,11 @@ def main():
                 or any(near_line(cliff["points"], x, y, 2.5) for cliff in land["cliffs"]))
 
     blocked = []
+    openers = []
     for o in kept:
         x, y = o["pos"]
+        if o["kind"] in NEAR_OPENERS:
+            openers.append((len(blocked), o))
         if o["kind"].startswith("bl_"):
             back_x, back_y, ahead_x, ahead_y = REACH.get(o["kind"], (8, 8, 2, 2))
             blocked.append((x - back_x - CLEAR_OF_BUILDINGS, y - back_y - CLEAR_OF_BUILDINGS,
@@ -175,6 +188,30 @@ def main():
             added[number].append({"id": f"dress_{number}_{placed}", "kind": kind, "param": None, "flipped": False,
                                   "pos": [x, y]})
             blocked.append((x - SPACING, y - SPACING, x + SPACING, y + SPACING))
+    for index, o in openers:
+        (back_x, back_y, ahead_x, ahead_y), behind, in_front, reach = NEAR_OPENERS[o["kind"]]
+        x, y = o["pos"]
+        x0, y0, x1, y1 = x - back_x, y - back_y, x + ahead_x, y + ahead_y
+        blocked[index] = (x0 - behind, y0 - behind, x1 + in_front, y1 + in_front)
+        near = [(cx, cy) for cx in range(x0 - reach, x1 + reach + 1) for cy in range(y0 - reach, y1 + reach + 1)]
+        chance = random.Random(x * 7919 + y)
+        chance.shuffle(near)
+        for cx, cy in near:
+            number, _ = area(cx, cy)
+            if number not in LANDS:
+                continue
+            weighted = [kind for kind, weight in MORE[number] for _ in range(weight)]
+            # In front of the opener, only what is low enough not to hide it.
+            if cx > x0 - behind and cy > y0 - behind:
+                weighted = [kind for kind in weighted if kind not in TALL] or weighted
+            kind = chance.choice(weighted)
+            size = 2 if kind in TWO_BY_TWO else 1
+            if not free(cx, cy, size):
+                continue
+            rows_of = added.setdefault(number, [])
+            rows_of.append({"id": f"dress_{number}_{len(rows_of) + 1}", "kind": kind, "param": None,
+                            "flipped": False, "pos": [cx, cy]})
+            blocked.append((cx - NEAR_SPACING, cy - NEAR_SPACING, cx + NEAR_SPACING, cy + NEAR_SPACING))
     added = [row for number in LANDS for row in added.get(number, [])]
     with open("valley.json", "w") as out:
         out.write('{\n  "objects": [\n')
