@@ -13,6 +13,7 @@
 #include "objects/buildings/building_requests.h"
 #include "objects/crops/seedbed.h"
 #include "play/level/import_level.h"
+#include "quests/engine/quest_engine.h"
 #include "tests/driver/object_taps.h"
 #include "tests/driver/visible_widgets.h"
 #include "tests/play/animals_fixture.h"
@@ -97,6 +98,22 @@ TEST_F(ProductionPlayTest, TheSummerKitchenIsRepairedAndCooksCarrotSoup) {
     driver.Wait(3);
     EXPECT_FALSE(DialogManager::Instance()->HasOpenedDialogs()) << "the held finger opened the recipes";
     driver.Release();
+    driver.Wait(1);
+
+    // While a quest asks the kitchen for three tomato salads, a tap opens it on the salad, enough for all
+    // three, rather than on the soup made last.
+    QuestEngine& quests = *QuestEngine::Instance();
+    quests.ActivateQuest(*quests.GetQuest("cookTomatoes"));
+    quests.StartQuest("cookTomatoes");
+    TapObject(driver, *Find<Building>("summer_kitchen"));
+    driver.WaitUntil([] { return DialogManager::IsDialogOpen<CraftDialog>(); });
+    driver.Wait(1);
+    Shot("recipes-for-the-quest");
+    const CraftDialog& forQuest = *DialogManager::GetDialog<CraftDialog>();
+    ASSERT_NE(forQuest.currentItem(), nullptr);
+    EXPECT_EQ(forQuest.currentItem()->kind, "en_tomato_salad");
+    EXPECT_EQ(forQuest.count(), 3);
+    EXPECT_EQ(forQuest.Gallery().SelectedIndex(), 1) << "the gallery shows another recipe in the middle";
 }
 
 TEST_F(ProductionPlayTest, HelpsArrowStandsBesideTheButtonThatItPointsAtRatherThanOverItsWords) {

@@ -13,6 +13,8 @@
 #include "engine/base/port.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
+#include "quests/engine/quest.h"
+#include "quests/engine/quest_engine.h"
 #include "sdk/lang/lang.h"
 #include "ui/effects/shake.h"
 #include "ui/images/images.h"
@@ -89,7 +91,31 @@ void CraftElement::ImplSetDistanceFromCenter(float distance) {
 void CraftDialog::Open(const ShowCraft& request) {
     if (IsOpen()) return;
     set_building_kind(request.buildingKind);
+    // Help has chosen already; otherwise what an open quest asks this building for comes first.
+    if (m_HelpRecipe.first != m_BuildingKind) OpenOnQuestRecipe();
     Show(request.onResult);
+}
+
+void CraftDialog::OpenOnQuestRecipe() {
+    const auto& engine = QuestEngine::Instance();
+    if (!engine) return;
+    const std::vector<const Data::CraftItem*> recipes = GetRecipes(CurrentEvent());
+    for (const std::string& name : engine->ActiveQuests()) {
+        const Quests::Quest* quest = engine->GetQuest(name);
+        if (!quest || !quest->Started()) continue;
+        for (const Quests::QuestTarget& target : quest->Targets()) {
+            if (target.Complete() || target.Kinds().empty()) continue;
+            const std::string kind = target.Kind().ToString();
+            const auto listed = std::ranges::find(recipes, kind, &Data::CraftItem::kind);
+            if (listed == recipes.end()) continue;
+            // Enough crafts for what is still missing, each making the recipe's whole batch.
+            const int batch = std::max((*listed)->result, 1);
+            const int missing = std::max(target.Count() - target.Progress(), 1);
+            const int count = (*listed)->once ? 1 : std::min((missing + batch - 1) / batch, kMaxCount);
+            SetOpenKind(m_BuildingKind, kind, count);
+            return;
+        }
+    }
 }
 
 void CraftDialog::set_building_kind(std::string kind) {

@@ -58,7 +58,8 @@ private:
 /// chosen recipe (energy first) against what the player has, or what it still requires. It closes with the
 /// recipe and the count; the building then crafts, taking the ingredients and the energy step by step.
 ///
-/// For each building it remembers the last recipe and count, which quest help can also preset.
+/// For each building it remembers the last recipe and count, which quest help can also preset. Without
+/// help, a recipe that an open quest asks of the building comes before the remembered one.
 class CraftDialog final : public ProductionResultDialog<CraftOrder>, public Skinnables::IKeyProvider {
 public:
     static constexpr int kMaxCount = 99;
@@ -117,6 +118,9 @@ private:
 
     void DialogDidClose(bool dismissed) override;
     void PointAtNextStep();
+    /// Has the dialog open on the first recipe of this building that an open quest still asks for, with
+    /// enough crafts for what is missing.
+    void OpenOnQuestRecipe();
 
     void SetCount(int n);
     /// Create, + and - by the selection, and the count on the create button.
