@@ -43,10 +43,10 @@ bool TestFruit(std::string_view kind, std::vector<Requirement>& failed) {
     if (Kinds::IsFruitTree(kind)) {
         const Data::FruitTreeItem* tree = DataRegistry::GetFruitTree(kind);
         if (!tree) return Soon(failed);
-        // The first purchase's requirements: those that stand between the player and a first tree.
-        if (!tree->requirements.empty() && !Requirement::TestRequirements(tree->requirements.front(), failed))
-            return false;
-        return TestExpansion(2, failed);
+        // The first purchase's requirements: those that stand between the player and a first tree. A tree
+        // takes root on any open land, so no area stands in the way.
+        return tree->requirements.empty() ||
+               Requirement::TestRequirements(tree->requirements.front(), failed);
     }
     if (Kinds::IsFlowerbed(kind)) {
         const Data::FlowerbedItem* bed = DataRegistry::Flowerbeds().FindItem(kind);

@@ -134,7 +134,7 @@ TEST_F(AchievementsTest, ClearForgetsTheSaveAndTheProgress) {
 
 struct RequirementCase {
     const char* name;
-    const char* setup;  ///< "area2", "level2", "oven" or nothing
+    const char* setup;  ///< "level2" or nothing
     bool can;
     const char* failed;  ///< The first failed requirement, as ToString gives it.
 };
@@ -146,11 +146,9 @@ TEST_F(AchievementsTest, WhatStandsBetweenThePlayerAndAnAchievement) {
         {"clIron", "", true, ""},
         {"clCarrot", "", true, ""},
         {"clBean", "", false, "Quest(first_steps)"},
-        // A tree whose own requirements pass waits for the second area.
-        {"clApple", "", false, "Expansion(2)"},
-        {"clApple", "area2", true, ""},
         {"clBuildMill", "", false, "Level(2)"},
-        // A bed waits only for its first purchase's requirements, and no area.
+        // A tree and a bed wait only for their first purchase's requirements, and for no area.
+        {"clApple", "", false, "Level(2)"},
         {"clRoses", "", false, "Level(2)"},
         {"clBuildMill", "level2", true, ""},
         // Made where no oven is finished, and something that the game does not make yet.
@@ -158,11 +156,11 @@ TEST_F(AchievementsTest, WhatStandsBetweenThePlayerAndAnAchievement) {
         {"clCake", "", false, "Soon()"},
         // The player stays at level 2 from the mill on.
         {"clRoses", "", true, ""},
+        {"clApple", "", true, ""},
     };
     for (const RequirementCase& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}", c.name, c.setup));
         board.openAreas = {1};
-        if (std::string_view(c.setup) == "area2") board.openAreas.insert(2);
         if (std::string_view(c.setup) == "level2") Player::Instance()->SetLevel(2);
         std::vector<Requirement> failed{Requirement("level", "99")};
         EXPECT_EQ(AchievementManager::TestAchievementRequirements(Named(c.name), failed), c.can);

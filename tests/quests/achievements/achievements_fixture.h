@@ -47,7 +47,7 @@ protected:
         UseTable<Data::Plants>(R"([{"kind": "pl_carrot", "type": "Plant", "fruit": "fr_carrot"},
             {"kind": "pl_bean", "type": "Plant", "fruit": "fr_bean", "requirements": "quest first_steps"}])");
         UseTable<Data::FruitTrees>(
-            R"([{"kind": "te_apple", "fruit": "fr_apple", "requirements": ["level 1"]}])");
+            R"([{"kind": "te_apple", "fruit": "fr_apple", "requirements": ["level 2"]}])");
         UseTable<Data::Flowerbeds>(
             R"([{"kind": "fl_roses", "fruit": "fr_rose", "requirements": ["level 2"]}])");
         UseTable<Data::Buildings>(R"([{"kind": "bl_mill", "requirements": "level 2"}, {"kind": "bl_oven"}])");
