@@ -88,6 +88,7 @@ std::vector<std::string> KitTest::Faults() const {
         if (!label->IsLive() || label->PlainText().empty()) continue;
         const std::string where = label->GetNode().Path() + " \"" + label->PlainText() + "\"";
         if (label->Overflows()) faults.push_back(where + " is cut short");
+        if (label->SplitsWord()) faults.push_back(where + " breaks inside a word");
         if (!InkStaysInBox(*label)) faults.push_back(where + " sticks out of its box");
         if (label->GetLayout().size < ui::kSmallestText - 0.01f) {
             faults.push_back(fmt::format("{} is {} units high", where, label->GetLayout().size));

@@ -49,6 +49,8 @@ public:
     const TextLayout& GetLayout();
     /// Whether the text is cut short or sticks out, even at its smallest size.
     bool Overflows() { return GetLayout().overflows; }
+    /// Whether a word had to be broken inside, being wider than the box even at the smallest size.
+    bool SplitsWord() { return GetLayout().splitsWord; }
     /// The names of the inline pictures that InlineSprites does not have at present.
     std::vector<std::string> MissingSprites();
 

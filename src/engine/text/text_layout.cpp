@@ -16,6 +16,8 @@ using Symbols = std::span<const Symbol>;
 
 /// A box that was sized from a measurement must hold the text, whatever was rounded on the way.
 constexpr float kSlack = 0.05f;
+/// Below the smallest size, how far a word shrinks to stay whole rather than be broken.
+constexpr float kWholeWordShrink = 0.8f;
 
 struct Line {
     Symbols symbols;
@@ -118,7 +120,19 @@ float ShrinkFactor(Symbols symbols, const TextFormat& format, Vec2 box) {
     };
     if (!isTooLarge(0)) return 1;
     const auto steps = std::views::iota(1, static_cast<int>(std::ceil(format.size - smallest)));
-    return factor(1 + static_cast<int>(std::ranges::partition_point(steps, isTooLarge) - steps.begin()));
+    const float shrunk =
+        factor(1 + static_cast<int>(std::ranges::partition_point(steps, isTooLarge) - steps.begin()));
+    // A word that is wider than the box even at the smallest size would be broken in two, which reads worse
+    // than a little smaller still: a long word in a narrow tile, as Russian names have.
+    const Vec2 least = box / shrunk;
+    if (!BreakLines(symbols, format, least.x).splitsWord) return shrunk;
+    for (float size = smallest - 1; size >= smallest * kWholeWordShrink; --size) {
+        const Vec2 room = box / (size / format.size);
+        const Block block = BreakLines(symbols, format, room.x);
+        if (block.splitsWord) continue;
+        return block.Fits(room) ? size / format.size : shrunk;
+    }
+    return shrunk;
 }
 
 /// As much of `line` as fits into `width` together with an ellipsis.
@@ -196,7 +210,8 @@ TextLayout LayOutText(const ShapedText& text, const TextFormat& given, Vec2 box)
     const float factor = oneLine ? *oneLine : ShrinkFactor(text.symbols, format, box);
     const Vec2 room = box / factor;
     const Block block = BreakLines(text.symbols, format, room.x);
-    TextLayout layout{.size = format.size * factor, .overflows = !block.Fits(room)};
+    TextLayout layout{
+        .size = format.size * factor, .overflows = !block.Fits(room), .splitsWord = block.splitsWord};
     layout.symbols.reserve(text.symbols.size());
 
     // The first line is shown even in a box that is too low for it.

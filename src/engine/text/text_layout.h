@@ -28,6 +28,8 @@ struct TextLayout {
     float size = 0;
     /// The box is too small even for the smallest size. What had to be left out is marked by "…".
     bool overflows = false;
+    /// A word was broken inside, since even at the smallest size it is wider than the box.
+    bool splitsWord = false;
 };
 
 /// The smallest box, no wider than `width`, that holds the text at its full size. Zero for no text.
@@ -42,7 +44,7 @@ std::optional<float> OneLineFactor(const ShapedText& text, const TextFormat& for
 float WidestWord(const ShapedText& text, const TextFormat& format);
 
 /// Fits the text into `box`. Lines break at spaces and after dashes; if that is not enough the text
-/// shrinks, then words are split, and as the last resort it is cut short.
+/// shrinks, a fifth further to keep a word whole, then words are split, and at last it is cut short.
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, Vec2 box);
 
 }  // namespace quoffles

@@ -16,8 +16,10 @@
 namespace quoffles {
 namespace {
 
-/// Three entries abreast upright, five on its side.
-constexpr Vec2 kEntrySize{290, 370};
+/// As many entries abreast as the width holds, three upright and five on its side, sharing it up to their
+/// preferred width.
+constexpr Vec2 kEntrySize{340, 370};
+constexpr float kNarrowestEntry = 290;
 constexpr float kEntryPicture = 150;
 
 float Fraction(int count, int maximum) {
@@ -94,6 +96,7 @@ void BackpackDialog::BuildCard(ui::Card& card) {
             node.Add<ScrollView>(kVertical).AddContent();
             m_List = node.Add<List>(ElementTemplate{BackpackDialogElement::Template(), kEntrySize, "Entry"});
             m_List->SetSpacing({kGap, kGap});
+            m_List->FitToViewport(kNarrowestEntry);
             m_List->SetLeading(kSmallGap);
         }).Fill();
     card.Title("backpack_title")
@@ -114,7 +117,6 @@ bool BackpackDialog::ShowsEmptyNote() const {
 }
 
 void BackpackDialog::UpdateContext() {
-    m_List->SetPerLine(IsVerticalOrientation() ? 3 : 5);
     const auto& bag = Backpack::Instance();
     const int items = bag ? bag->ItemsCount().Value() : 0;
     const int capacity = bag ? bag->MaxCapacity().Value() : 0;

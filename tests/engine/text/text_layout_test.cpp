@@ -110,9 +110,17 @@ TEST_F(TextLayoutTest, ShrinksBeforeItSplitsAWordAndSplitsBeforeItCuts) {
     EXPECT_FLOAT_EQ(LayOut(word, {width, kLine}).size, 40);
     EXPECT_FLOAT_EQ(LayOut(word, {width * 0.76f, 1000}).size, 30);
     EXPECT_FLOAT_EQ(LayOut(word, {width, kLine * 0.53f}).size, 21);
+    EXPECT_FALSE(LayOut(word, {width * 0.76f, 1000}).splitsWord);
 
     EXPECT_THAT(Lines(word, {width / 4, kLine}), ElementsAre("HHHH", "HHHH"));
     EXPECT_FALSE(LayOut(word, {width / 4, kLine}).overflows);
+    EXPECT_TRUE(LayOut(word, {width / 4, kLine}).splitsWord);
+    EXPECT_FALSE(LayOut("HH HH", {WidthOf("HH") + 1, kLine * 3}).splitsWord);
+    // A word that is whole a little below the smallest size goes that far, but no further.
+    const TextLayout whole = LayOut(word, {width * 0.45f, 1000});
+    EXPECT_FLOAT_EQ(whole.size, 18);
+    EXPECT_FALSE(whole.splitsWord);
+    EXPECT_FLOAT_EQ(LayOut(word, {width * 0.35f, 1000}).size, 20);
 
     const TextLayout cut = LayOut(word, {width / 4, kLine / 2});
     EXPECT_TRUE(cut.overflows);

@@ -68,6 +68,8 @@ std::vector<std::string> Faults(const BaseDialog& dialog) {
                 faults.push_back(fmt::format("{}: a missing text {}", where, widget.text));
             if (label->Overflows())
                 faults.push_back(fmt::format("{}: \"{}\" does not fit", where, widget.text));
+            if (label->SplitsWord())
+                faults.push_back(fmt::format("{}: \"{}\" breaks inside a word", where, widget.text));
             if (!InkStaysInBox(*label))
                 faults.push_back(fmt::format("{}: \"{}\" leaves its box", where, widget.text));
             for (const std::string& sprite : label->MissingSprites()) {
