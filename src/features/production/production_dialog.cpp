@@ -182,6 +182,7 @@ OfferCardView OfferCardView::Of(const Node& card) {
     view.lock = Element::Below(card, "Locked");
     view.requirement = Element::Part<Label>(*view.lock);
     view.help = Element::Below(card, "Help");
+    view.arrowRoom = Element::Below(card, "ArrowRoom");
     return view;
 }
 
@@ -210,8 +211,10 @@ Element OfferCard(std::function<void(Views::NKindAvailabilityView&)> onUnavailab
                     .Align(Spot::kTop)
                     .Wide(),
                 // Locked, the note of what opens the offer stands in for its costs and its button.
-                Row(costs, LockedNote().Hidden(), IconButton("glyph_info").Named("Help").Hidden(),
-                    AdminAddResourceList::Button(true), TextButton().Named("Action"))
+                Row(costs, LockedNote().Hidden(),
+                    Element("ArrowRoom", [](Node&) {}).Width(kLearnArrowSize + kLearnArrowBob).Hidden(),
+                    IconButton("glyph_info").Named("Help").Hidden(), AdminAddResourceList::Button(true),
+                    TextButton().Named("Action"))
                     .Wide())
         .Named("Offer");
 }
@@ -221,13 +224,11 @@ Element OfferList(std::string name, std::function<void(Node& node)> addPanel) {
                    [addPanel = std::move(addPanel)](Node& node) {
                        node.Add<ScrollView>(kVertical).AddContent();
                        addPanel(node);
+                       if (auto* panel = node.Get<ScrollPanelBase>()) {
+                           panel->SetSpacing({kGap, kGap});
+                           panel->FitToViewport(kNarrowestOfferCard);
+                       }
                    })
-        .OnTurn([](Node& node, bool isVertical) {
-            if (auto* panel = node.Get<ScrollPanelBase>()) {
-                panel->SetPerLine(isVertical ? kOfferColumnsUpright : kOfferColumnsOnItsSide);
-                panel->SetSpacing({kGap, kGap});
-            }
-        })
         .Fill();
 }
 

@@ -159,6 +159,9 @@ struct OfferCardView {
     Handle<Label> requirement;
     /// A round help button beside the lock, hidden unless used.
     Handle<Node> help;
+    /// Room before the help button for the arrow of help, which points at the button from there. Hidden
+    /// but while the arrow stands in it.
+    Handle<Node> arrowRoom;
 
     static OfferCardView Of(const Node& card);
 
@@ -169,12 +172,12 @@ struct OfferCardView {
 /// A card of one offer: its picture, name and description, its costs, and a button or the lock. The costs'
 /// short widgets report to `onUnavailableClick`. Put the element's component on it with Then.
 ui::Element OfferCard(std::function<void(Views::NKindAvailabilityView&)> onUnavailableClick = {});
-/// The size of an OfferCard in a list, and the columns of the list upright and on its side.
-inline constexpr Vec2 kOfferCardSize{820, 440};
-inline constexpr int kOfferColumnsUpright = 1;
-inline constexpr int kOfferColumnsOnItsSide = 2;
-/// A vertical list of OfferCards over the card's body, one column upright and two on its side, which gives
-/// the panel to `bind` when built.
+/// The size of an OfferCard in a list, as wide as a full card's body, and the narrowest that it is made to
+/// share a line with another.
+inline constexpr Vec2 kOfferCardSize{940, 440};
+inline constexpr float kNarrowestOfferCard = 640;
+/// A vertical list of OfferCards over the card's body, in as many columns as its width holds (one upright,
+/// two on its side), which gives the panel to `addPanel` when built.
 ui::Element OfferList(std::string name, std::function<void(Node& node)> addPanel);
 
 }  // namespace quoffles

@@ -74,6 +74,7 @@ void ResearchesDialogElement::AssignData(const Data::ResearchItem* const& resear
     const bool locked = !m_Failed.empty();
     view.SetLocked(locked, locked ? m_Failed.front().GetDesc() : std::string());
     view.help->SetActive(locked);
+    view.arrowRoom->SetActive(false);
     // The study time stands beside the name, where it takes no line of its own.
     view.count->GetNode().SetActive(!locked);
     if (locked) return;
@@ -160,7 +161,15 @@ void ResearchesDialog::PointAt(const Data::ResearchItem& research, ResearchesDia
         m_LearnArrow->Hide();
         return;
     }
-    PointAtStep(*m_LearnArrow, *step, step != &OfferCardView::Of(element.GetNode()).button->GetNode());
+    const OfferCardView view = OfferCardView::Of(element.GetNode());
+    // The help of a locked card stands at its end, where an arrow on its right would stand over the card
+    // beside it: it points from the left, in room that the lock's note leaves it.
+    if (step->IsWithin(*view.help)) {
+        view.arrowRoom->SetActive(true);
+        PointAtStep(*m_LearnArrow, *step, false);
+        return;
+    }
+    PointAtStep(*m_LearnArrow, *step, step != &view.button->GetNode());
 }
 
 void ResearchesDialog::DialogDidClose(bool dismissed) {
