@@ -22,8 +22,10 @@
 namespace quoffles {
 namespace {
 
-/// Two cards abreast upright, three on its side.
-constexpr Vec2 kCardSize{420, 560};
+/// As many cards abreast as the width holds, two upright and three on its side, sharing it up to their
+/// preferred width.
+constexpr Vec2 kCardSize{540, 560};
+constexpr float kNarrowestCard = 420;
 constexpr float kCardPicture = 200;
 /// What dims a dish that the player does not hold.
 constexpr Color kVeil = Color::Hex(0xfffaf0, 0.6f);
@@ -40,9 +42,12 @@ int Held(std::string_view kind) {
 ui::Element KCalDialogElement::Template() {
     using namespace ui;
     const Element card =
+        // How many are held stands beside what one gives, clear of the picture, however many digits it has.
         Tile(Text(kNameText.OnOneLine()).Named("Title").Wide(), Slot(kCardPicture).Named("Icon"),
-             Plate(Picture(Kinds::kKcal), Verbatim("", kNameText).Named("Kcal")).Named("KcalPlate"), Spacer(),
-             TextButton("bt_to_kcal").Named("ToKcal").Wide())
+             Row(Plate(Picture(Kinds::kKcal), Verbatim("", kNameText).Named("Kcal")).Named("KcalPlate"),
+                 Verbatim("", kNameText).Named("Held"))
+                 .Gap(kGap),
+             Spacer(), TextButton("bt_to_kcal").Named("ToKcal").Wide())
             .Gap(kSmallGap)
             .Fill();
     const Element veil = Element("Veil", [](Node& node) { node.Add<Image>(kVeil); }).Fill().Hidden();
@@ -59,7 +64,7 @@ void KCalDialogElement::FindParts() {
     veil = ui::Element::Below(node, "Veil");
     title = ui::Element::Part<Label>(ui::Element::Below(node, "Title"));
     icon = ui::Element::Part<Image>(ui::Element::Below(node, "Icon"));
-    availableCount = ui::Element::Below(node, "Count").Require<Label>();
+    availableCount = ui::Element::Part<Label>(ui::Element::Below(node, "Held"));
     kcal = ui::Element::Part<Label>(ui::Element::Below(node, "Kcal"));
     exchangeButton = ui::Element::Part<ui::ButtonView>(ui::Element::Below(node, "ToKcal"));
     exchangeButton->evClicked.Connect(*this, [this] {
@@ -105,6 +110,7 @@ void KCalDialog::BuildCard(ui::Card& card) {
             node.Add<ScrollView>(kVertical).AddContent();
             m_List = node.Add<List>(ElementTemplate{KCalDialogElement::Template(), kCardSize, "Dish"});
             m_List->SetSpacing({kGap, kGap});
+            m_List->FitToViewport(kNarrowestCard);
             m_List->SetLeading(kSmallGap);
         }).Fill();
     card.Title("kcal_title")
@@ -124,8 +130,6 @@ KCalDialogElement* KCalDialog::FindElement(std::string_view kind) const {
 }
 
 void KCalDialog::UpdateContext() {
-    // One layout serves both shapes; only the cards in a line change.
-    m_List->SetPerLine(IsVerticalOrientation() ? 2 : 3);
     AttachCallbacks();
     UpdateItems();
     auto& driven = m_KcalsTotal->GetNode().GetOrAdd<PropertyDrivenTextLabel>();
