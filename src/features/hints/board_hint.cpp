@@ -1,6 +1,7 @@
 #include "features/hints/board_hint.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "economy/tools/hand_tool.h"
 #include "engine/animation/motion.h"
@@ -18,6 +19,7 @@
 #include "quests/help/quest_help.h"
 #include "ui/effects/shake.h"
 #include "ui/hints/hint_text.h"
+#include "ui/layout/keep_clear.h"
 #include "ui/layout/screen_cover.h"
 
 namespace quoffles {
@@ -129,8 +131,28 @@ Vec2 Hint::OntoTheScreen(Vec2 position) const {
         if (high > viewHigh - margin) return viewHigh - margin - high;
         return 0.0f;
     };
-    return {into(panel.min.x, panel.max.x, view.min.x, view.max.x),
-            into(panel.min.y, panel.max.y, view.min.y, view.max.y)};
+    Vec2 move{into(panel.min.x, panel.max.x, view.min.x, view.max.x),
+              into(panel.min.y, panel.max.y, view.min.y, view.max.y)};
+    // The interface is drawn over the board, so what stands on it over the board, as the quest column and
+    // the panel of an item mode do, would hide the panel: it moves aside or down out of the way, whichever is
+    // shorter and keeps it on the screen.
+    for (const KeepClear::Area& area : KeepClear::Areas()) {
+        const Rect cover{camera->ScreenToWorld(area.rect.min) - margin,
+                         camera->ScreenToWorld(area.rect.max) + margin};
+        const Rect placed{panel.min + move, panel.max + move};
+        if (placed.max.x <= cover.min.x || placed.min.x >= cover.max.x || placed.max.y <= cover.min.y ||
+            placed.min.y >= cover.max.y)
+            continue;
+        std::optional<Vec2> shortest;
+        for (const Vec2& way : {Vec2(cover.min.x - placed.max.x, 0), Vec2(cover.max.x - placed.min.x, 0),
+                                Vec2(0, cover.min.y - placed.max.y)}) {
+            const Rect moved{placed.min + way, placed.max + way};
+            if (moved.min.x < view.min.x || moved.max.x > view.max.x || moved.min.y < view.min.y) continue;
+            if (!shortest || glm::length(way) < glm::length(*shortest)) shortest = way;
+        }
+        if (shortest) move += *shortest;
+    }
+    return move;
 }
 
 bool Hint::IsHintShown() const {

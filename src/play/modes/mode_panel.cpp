@@ -43,6 +43,8 @@ ModePanel& ModePanel::AddTo(Node& canvas) {
         .SetAnchors({0.5f, 1}, {0.5f, 1})
         .SetPivot({0.5f, 1})
         .SetAnchoredPosition({0, -kTopOffset});
+    // The info panel of what is selected on the board keeps out from under it.
+    node.Add<KeepClear>(KeepClear::Way::Aside);
     ModePanel& panel = node.Add<ModePanel>();
     panel.m_Icon = icon;
     panel.m_CounterLabel = counter;
@@ -83,37 +85,57 @@ void ModePanel::UpdateAvailableAmount(int available, const std::optional<Price>&
     }
 }
 
-void ModePanel::KeepBelowTheHud() {
+void ModePanel::KeepClearOfTheHud() {
     float below = kTopOffset;
+    float aside = 0;
     const Node* canvas = GetNode().Parent();
     if (!canvas) return;
     const Affine toScreen = WidgetToScreen(*canvas);
     const float perUnit = std::abs(toScreen.Apply(Vec2(0, 1)).y - toScreen.Apply(Vec2(0)).y);
     if (perUnit > 0) {
-        const float screenTop = static_cast<float>(Service<Screen>().Size().y);
+        const Vec2 screen(Service<Screen>().Size());
         if (const auto& cover = Port<ScreenCover>::Get())
             below = std::max(below, cover->CoveredTop() / perUnit + ui::kGap);
+        // All in pixels, and at the panel's full size whatever its scale is now. Its home is the middle of
+        // the screen's top.
+        Box& box = GetNode().Require<Box>();
+        const Vec2 size = box.LocalRect().Size() * perUnit;
+        const float home =
+            WidgetToScreen(GetNode()).Apply(box.LocalRect().Center()).x - box.AnchoredPosition().x * perUnit;
+        const float gap = ui::kSmallGap * perUnit;
+        const std::vector<KeepClear::Area> areas = KeepClear::Areas();
         // What waits on the HUD with a button of its own, such as a reward, is not covered: the panel goes
-        // below it, at its full size whatever its scale is now.
-        const Box& box = GetNode().Require<Box>();
-        const float middle = WidgetToScreen(GetNode()).Apply(box.LocalRect().Center()).x;
-        const float half = box.Width() * perUnit / 2;
-        for (const Rect& clear : KeepClear::ScreenRects()) {
-            if (clear.max.x <= middle - half || clear.min.x >= middle + half) continue;
-            below = std::max(below, (screenTop - clear.min.y) / perUnit + ui::kSmallGap);
+        // below it.
+        for (const KeepClear::Area& area : areas) {
+            if (area.way != KeepClear::Way::Below) continue;
+            if (area.rect.max.x <= home - size.x / 2 || area.rect.min.x >= home + size.x / 2) continue;
+            below = std::max(below, (screen.y - area.rect.min.y) / perUnit + ui::kSmallGap);
         }
+        // What stands at an edge, as the quest column does, it leaves room beside, moving toward the middle.
+        const float top = screen.y - below * perUnit;
+        for (const KeepClear::Area& area : areas) {
+            if (area.way != KeepClear::Way::Aside || area.node->IsWithin(GetNode())) continue;
+            if (area.rect.min.y >= top + gap || area.rect.max.y <= top - size.y - gap) continue;
+            const float left = home + aside - size.x / 2, right = home + aside + size.x / 2;
+            if (area.rect.max.x <= left - gap || area.rect.min.x >= right + gap) continue;
+            aside += area.rect.Center().x >= home + aside ? area.rect.min.x - gap - right
+                                                          : area.rect.max.x + gap - left;
+        }
+        // Never off the screen, though: on a screen too narrow for both the panel overlaps.
+        const float least = gap + size.x / 2 - home, most = screen.x - gap - size.x / 2 - home;
+        aside = least <= most ? std::clamp(aside, least, most) / perUnit : 0.0f;
     }
-    GetNode().Require<Box>().SetAnchoredY(-below);
+    GetNode().Require<Box>().SetAnchoredPosition({aside, -below});
 }
 
 void ModePanel::LateUpdate() {
     // A reward may come up while the panel shows, as when the sown seeds complete a quest.
-    if (m_Shown) KeepBelowTheHud();
+    if (m_Shown) KeepClearOfTheHud();
 }
 
 void ModePanel::Show() {
     // The counters' strip at the top may be taller on a narrow screen, where it takes two rows.
-    KeepBelowTheHud();
+    KeepClearOfTheHud();
     m_Shown = true;
     m_Scale.Kill();
     m_Scale = Tween::Play(*this, Motion::ScaleTo(GetNode(), {1, 1}, 0.3f, Ease::OutBack));

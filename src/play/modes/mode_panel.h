@@ -44,8 +44,9 @@ private:
 
     void Start() override;
     void LateUpdate() override;
-    /// Below the HUD's strip and below what waits on the HUD beside it (KeepClear).
-    void KeepBelowTheHud();
+    /// Below the HUD's strip and below what waits on the HUD beside it, and beside what stands at the edge
+    /// (KeepClear).
+    void KeepClearOfTheHud();
 
     Handle<Image> m_Icon;
     Handle<Label> m_CounterLabel;

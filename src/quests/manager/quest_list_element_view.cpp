@@ -13,6 +13,7 @@
 #include "sdk/lang/lang.h"
 #include "ui/kit/art.h"
 #include "ui/kit/kit.h"
+#include "ui/layout/keep_clear.h"
 
 namespace quoffles {
 namespace {
@@ -65,6 +66,7 @@ QuestListElement& BuildQuestListElement(Node& container) {
     node.Add<Box>().SetAnchors(Spot::kTopRight, Spot::kTopRight).SetPivot(Spot::kLeft).SetSize(kElementSize);
     // The whole element takes the tap, the plate too while it is out.
     node.Add<TapArea>();
+    node.Add<KeepClear>(KeepClear::Way::Aside);
     Button& button = node.Add<Button>();
     QuestListElement& element = node.Add<QuestListElement>();
     element.hidePosition = -(kFace + kEdgeGap);
@@ -121,6 +123,7 @@ Node& BuildAllQuestsElement(Node& container, QuestList& owner) {
     const TextStyle style = kCaptionText.Sized(48);
     AddWidget<Label>(glyph, "Count", "0", style.format, style.look).GetBox().Stretch();
     Element::Part<Button>(node).evClicked.Connect(owner, [&owner] { owner.OnAllQuestsElementClick(); });
+    node.Add<KeepClear>(KeepClear::Way::Aside);
     node.SetActive(false);
     return node;
 }

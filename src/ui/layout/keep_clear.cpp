@@ -8,8 +8,8 @@
 
 namespace quoffles {
 
-std::vector<Rect> KeepClear::ScreenRects() {
-    std::vector<Rect> rects;
+std::vector<KeepClear::Area> KeepClear::Areas() {
+    std::vector<Area> areas;
     for (const KeepClear* marked : Live()) {
         const Node& node = marked->GetNode();
         const Box* box = node.Get<Box>();
@@ -17,9 +17,12 @@ std::vector<Rect> KeepClear::ScreenRects() {
         const Affine toScreen = WidgetToScreen(node);
         const Rect local = box->LocalRect();
         const Vec2 a = toScreen.Apply(local.min), b = toScreen.Apply(local.max);
-        rects.push_back({glm::min(a, b), glm::max(a, b)});
+        const Rect rect{glm::min(a, b), glm::max(a, b)};
+        // One that is shrunk to nothing, as a panel that has gone, is in nobody's way.
+        if (rect.Size().x <= 0 || rect.Size().y <= 0) continue;
+        areas.push_back({rect, marked->m_Way, &node});
     }
-    return rects;
+    return areas;
 }
 
 void KeepClear::OnEnable() {

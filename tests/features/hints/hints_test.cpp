@@ -2,6 +2,7 @@
 #include "economy/tools/hand_tool.h"
 #include "engine/base/port.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/screen.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
@@ -13,6 +14,7 @@
 #include "tests/ui_support/kit_test.h"
 #include "ui/hints/hint_text.h"
 #include "ui/hints/item_hints.h"
+#include "ui/layout/keep_clear.h"
 #include "ui/layout/screen_cover.h"
 
 namespace quoffles {
@@ -183,6 +185,57 @@ TEST_F(BoardHintTest, ThePanelStandsOverItsObjectAndIsMovedInWhereTheViewWouldCu
     RunFrames();
     const float below = camera.VisibleRect().max.y - TopStrip::kPixels / camera.PixelsPerUnit();
     EXPECT_LE(panel.Get<Box>()->WorldRect().max.y, below);
+}
+
+TEST_F(BoardHintTest, ThePanelMovesOutFromUnderWhatStandsOnTheInterfaceTheShorterWay) {
+    Sign& sign = MakeSign({0, 0});
+    hint.SetHintObject(&sign);
+    RunSeconds(0.5);
+    const Node& panel = *Root().Find("BoardHint/Shown/Panel");
+    Camera& camera = *Camera::Main();
+    const auto onScreen = [&camera](const Rect& world) {
+        return Rect{camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const Rect before = onScreen(panel.Get<Box>()->WorldRect());
+
+    // A column at the right edge that reaches over the panel's right end, as the quest column does, and then
+    // a plate over its middle from above, as the panel of an item mode.
+    const Rect screen = Service<Screen>().Bounds();
+    const float unit = Ui().LocalToWorld().xAxis.x;
+    Node& column = Ui().AddChild("Column");
+    column.Add<Box>()
+        .SetAnchors(Spot::kBottomLeft, Spot::kBottomLeft)
+        .SetPivot(Spot::kBottomLeft)
+        .SetAnchoredPosition(Vec2(before.max.x - 20, before.min.y) / unit)
+        .SetSize(Vec2(screen.max.x - before.max.x + 20, before.Size().y) / unit);
+    column.Add<KeepClear>(KeepClear::Way::Aside);
+    hint.UpdateHintPanelPosition();
+    RunFrames();
+    const Rect beside = onScreen(panel.Get<Box>()->WorldRect());
+    EXPECT_FALSE(overlaps(beside, KeepClear::Areas().front().rect));
+    EXPECT_LT(beside.max.x, before.max.x - 20);
+    EXPECT_NEAR(beside.min.y, before.min.y, 0.5f);
+    Shot("beside-the-column");
+
+    column.DestroyNow();
+    Node& plate = Ui().AddChild("Plate");
+    plate.Add<Box>()
+        .SetAnchors(Spot::kBottomLeft, Spot::kBottomLeft)
+        .SetPivot(Spot::kBottomLeft)
+        .SetAnchoredPosition(Vec2(before.min.x - 60, before.max.y - 30) / unit)
+        .SetSize(Vec2(before.Size().x + 120, 200) / unit);
+    plate.Add<KeepClear>();
+    RunFrames();
+    hint.UpdateHintPanelPosition();
+    RunFrames();
+    const Rect below = onScreen(panel.Get<Box>()->WorldRect());
+    ASSERT_EQ(KeepClear::Areas().size(), 1);
+    EXPECT_FALSE(overlaps(below, KeepClear::Areas().front().rect));
+    EXPECT_LT(below.max.y, before.max.y);
+    EXPECT_NEAR(below.min.x, before.min.x, 0.5f);
 }
 
 TEST_F(BoardHintTest, MorePicturesThanTheRowHoldsAreLoggedAndLeftOut) {
