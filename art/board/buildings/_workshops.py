@@ -627,6 +627,11 @@ def bench(broken=False):
 # ---- The old fence: a long row of grey rotten boards across the way, taken down once repaired
 
 FENCE = Footprint((1, 46))
+#: Its wicket stands on the body's cells and the rest of it on the parts', counted along v from the hindmost
+#: corner.
+FENCE_BODY = ((0, 16), (1, 13))
+FENCE_BODY_CUT = (17, 30)
+FENCE_PARTS = {"part_left": (((0, 0), (1, 16)), (30, None)), "part_right": (((0, 29), (1, 17)), (None, 17))}
 
 
 def old_fence():

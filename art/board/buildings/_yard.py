@@ -40,13 +40,18 @@ class Footprint:
         """The (u, v) of the hindmost corner of a part that lies `offset` cells before the front corner."""
         return self.size[0] - offset[0] - size[0], self.size[1] - offset[1] - size[1]
 
-    def cut(self, drawing, start=None, end=None):
-        """What a drawing made from the front corner shows over the cells from `start` to `end` along u, in
-        the footprint's frame, cut upright where those lines cross the middle of its depth; None leaves that
-        side open. The pieces of a long wall cut so fit together again when each stands on its own part."""
-        middle = self.size[1] / 2
-        left = project(start - self.size[0], middle - self.size[1])[0] if start is not None else -4000
-        right = project(end - self.size[0], middle - self.size[1])[0] if end is not None else 4000
+    def cut(self, drawing, start=None, end=None, along="u"):
+        """What a drawing made from the front corner shows over the cells from `start` to `end` along u (or
+        v), in the footprint's frame, cut upright where those lines cross the middle of its depth; None leaves
+        that side open. The pieces of a long wall cut so fit together again when each stands on its own part."""
+        def x(at):
+            u, v = (at, self.size[1] / 2) if along == "u" else (self.size[0] / 2, at)
+            return project(u - self.size[0], v - self.size[1])[0]
+
+        # Along v the cells run to the left.
+        low, high = (start, end) if along == "u" else (end, start)
+        left = x(low) if low is not None else -4000
+        right = x(high) if high is not None else 4000
         return within(shapes.rect(left, -4000, right - left, 8000), drawing)
 
     @staticmethod
@@ -154,15 +159,15 @@ def still(sprite, x=0, y=0):
 NOTHING = {"frames": [[]]}
 
 
-def cut_into_parts(kind, footprint, body, body_cut, parts, drawing, body_name, suffix=""):
+def cut_into_parts(kind, footprint, body, body_cut, parts, drawing, body_name, suffix="", along="u"):
     """Saves a long wall's drawing, made from the front corner, in pieces: `body_name` over the body, which
     stands on the body's own corner, and `<kind>_<part><suffix>` over each part. `parts` gives each part's
-    (offset, size) in the parts table and the cells along u that its piece shows, from the hindmost corner.
-    Gives the parts' clips, `<part><suffix>`."""
-    save(body_name, Footprint.on_own_corner(body, footprint.cut(drawing, *body_cut)))
+    (offset, size) in the parts table and the cells along u (or v) that its piece shows, from the hindmost
+    corner. Gives the parts' clips, `<part><suffix>`."""
+    save(body_name, Footprint.on_own_corner(body, footprint.cut(drawing, *body_cut, along=along)))
     clips = {}
     for name, (part, cut) in parts.items():
-        save(f"{kind}_{name}{suffix}", Footprint.on_own_corner(part, footprint.cut(drawing, *cut)))
+        save(f"{kind}_{name}{suffix}", Footprint.on_own_corner(part, footprint.cut(drawing, *cut, along=along)))
         clips[f"{name}{suffix}"] = {"frames": [still(f"{kind}_{name}{suffix}")]}
     return clips
 

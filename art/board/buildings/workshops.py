@@ -1,12 +1,12 @@
 """Saves the workshop, the greenhouse, the summer kitchen, the oven, the bench, the old fence and the bridge
 that _workshops draws, with their clips."""
 
-from board.buildings._workshops import (BENCH, BRIDGE, BRIDGE_FRONT, FENCE, GREENHOUSE, KITCHEN, KITCHEN_SMOKE, OVEN, OVEN_SMOKE,
+from board.buildings._workshops import (BENCH, BRIDGE, BRIDGE_FRONT, FENCE, FENCE_BODY, FENCE_BODY_CUT, FENCE_PARTS, GREENHOUSE, KITCHEN, KITCHEN_SMOKE, OVEN, OVEN_SMOKE,
                                         WORKSHOP, bench, bench_block, bench_hammer, bridge, greenhouse,
                                         greenhouse_block, greenhouse_ruins, inset, kitchen, kitchen_block,
                                         kitchen_fire, kitchen_ruins, old_fence, oven, oven_fire, paint_pots, smoke, smoke_puffs, workplace, workshop, workshop_block,
                                         workshop_ruins, yard_ground, yard_shadow)
-from board.buildings._yard import NOTHING, Footprint, building_clips, save_building, still, write_clips
+from board.buildings._yard import NOTHING, Footprint, building_clips, cut_into_parts, save_building, still, write_clips
 from kit.svg import save
 
 FRAMES = 4
@@ -33,7 +33,8 @@ save_building("bl_bench", bench(), bench(broken=True), yard_ground(BENCH, seed=3
 for step in range(FRAMES):
     save(f"bl_bench_work_{step}", bench_hammer(step), outline=[])
 
-save("bl_old_fence_body", old_fence())
+fence_parts = cut_into_parts("bl_old_fence", FENCE, FENCE_BODY, FENCE_BODY_CUT, FENCE_PARTS, old_fence(),
+                             "bl_old_fence_body", along="v")
 save("bl_bridge_body", bridge(near=False))
 save("bl_bridge_front", Footprint.on_own_corner(BRIDGE_FRONT, bridge(far=False)))
 save("bl_bridge_ruins", bridge(broken=True))
@@ -46,7 +47,7 @@ GREENHOUSE_ICON = [0, 130]
 KITCHEN_ICON = [0, 140]
 OVEN_ICON = [0, 120]
 BENCH_ICON = [0, 140]
-FENCE_ICON = [405, 250]
+FENCE_ICON = [117, 110]
 BRIDGE_ICON = [63, -40]
 
 
@@ -86,7 +87,7 @@ write_clips("workshops.clips", {
         "work": working("bl_bench", BENCH_ICON)})},
     # Both stand on one cell, and the parts table lays their rest out from there.
     "bl_old_fence": {"size": list(FENCE.size), "clips": {
-        "ruins": {"frames": [still("bl_old_fence_body")], "icon": FENCE_ICON}}},
+        "ruins": {"frames": [still("bl_old_fence_body")], "icon": FENCE_ICON}, **fence_parts}},
     "bl_bridge": {"size": [1, 1], "clips": {
         "complete": {"frames": [still("bl_bridge_body")], "icon": BRIDGE_ICON},
         "ruins": {"frames": [still("bl_bridge_ruins")], "icon": BRIDGE_ICON},

@@ -113,6 +113,7 @@ TEST_F(ShippedBuildingsTest, EveryNamedPartOfTheGatesBridgesAndObstaclesTakesIts
         {"bl_huge_log", {RUINS, BUILDING}},
         {"bl_avalanche", {RUINS, BUILDING}},
         {"bl_glacier", {RUINS, BUILDING}},
+        {"bl_old_fence", {RUINS, BUILDING, FINISHED}},
     };
     for (const Case& c : cases) {
         Building& building = Make(c.kind, {20, 20}, "ruins");
