@@ -1587,31 +1587,75 @@ def shoemaker_ruins():
     return shoemaker(ruined=True)
 
 
-# ---- The smeltery: a tall brick furnace with a glowing mouth, a coal heap and moulds of bars
+# ---- The smeltery: a tall brick furnace on a stone plinth, its stack banded with iron, a pair of bellows at its
+# side, its glowing mouth, a spout that pours into the moulds, and a heap of coal
 
 SMELTERY = Footprint((6, 6))
 FURNACE = iso.Block(1.0, 1.0, 2.6, 2.6, 52, 0)
+#: The stack narrows as it rises, in three courses: (inset from the furnace's sides, height).
+STACK = ((0.7, 20), (0.8, 18), (0.9, 16))
+MOLTEN = Ramp("#fff3a0", "#ff7a1f")
+
+
+def bellows(x, y, puffed):
+    """A pair of leather bellows lying at the furnace's foot, their nozzle to its wall, their handles out."""
+    rise = 4 + 3 * puffed
+    boards = [inked(f"M{x} {y}L{x - 26} {y + 4}Q{x - 30} {y + 10} {x - 24} {y + 12}L{x} {y + 6}Z", sideways(WOOD),
+                    width=1.3),
+              inked(f"M{x} {y - 2}L{x - 26} {y - 2 - rise}Q{x - 31} {y + 2 - rise} {x - 25} {y + 4}L{x} {y + 2}Z",
+                    sideways(WOOD.lit(0.1)), width=1.3)]
+    pleats = line("".join(f"M{x - 22 + 6 * i} {y + 3 - rise * 0.6}l0 {rise * 0.6 + 5}" for i in range(4)),
+                  Ramp("#c98f62", "#6e3f22").edge, 1, 0.6)
+    leather = inked(f"M{x - 24} {y + 4}Q{x - 12} {y - rise - 2} {x} {y}L{x} {y + 6}Q{x - 12} {y + 10} {x - 24} {y + 11}Z",
+                    sideways(Ramp("#c98f62", "#6e3f22")), pleats, width=1.1)
+    nozzle = inked(shapes.rect(x - 2, y - 1, 8, 4, 1.5), rounded(IRON), width=1)
+    handles = [line(f"M{x - 25} {y + 11}l-10 3", INK, 4), line(f"M{x - 25} {y + 11}l-10 3", WOOD.light, 2),
+               line(f"M{x - 26} {y + 1 - rise}l-10 -1", INK, 4), line(f"M{x - 26} {y + 1 - rise}l-10 -1", WOOD.light, 2)]
+    return [boards[0], leather, boards[1], nozzle, handles]
 
 
 def smeltery(lit=0.0):
     furnace = FURNACE
-    stack = iso.Block(1.8, 1.8, 1.0, 1.0, 44, furnace.height)
+    plinth = iso.Block(furnace.u - 0.3, furnace.v - 0.3, furnace.length + 0.6, furnace.depth + 0.6, 6)
+    body = furnace._replace(z=plinth.height, height=furnace.height - plinth.height)
+    stack, z = [], furnace.height
+    for inset, height in STACK:
+        course = iso.Block(furnace.u + inset, furnace.v + inset, furnace.length - 2 * inset, furnace.depth - 2 * inset,
+                           height, z)
+        stack += [iso.box(course, BRICK.shaded(0.04), iso.courses(course, 6, BRICK.edge), iso.courses(course, 6, BRICK.edge)),
+                  iso.box(course._replace(height=3, z=z + height - 3).grown(0.04), IRON)]
+        z += height
+    top = stack and iso.Block(furnace.u + 0.9, furnace.v + 0.9, furnace.length - 1.8, furnace.depth - 1.8, 1, z)
+    # The mouth in the wall in shade, an arch of firebrick round glowing coals.
     mouth_x, mouth_y = project(*furnace.point(1, 0.5, 0.3))
-    mouth = inked(f"M{mouth_x - 9} {mouth_y + 8}V{mouth_y - 6}Q{mouth_x} {mouth_y - 16} {mouth_x + 9} {mouth_y - 10}"
-                  f"V{mouth_y + 2}Z", Ramp("#ffb347", "#e0441f"), width=1.4)
+    arch = f"M{mouth_x - 11} {mouth_y + 10}V{mouth_y - 6}Q{mouth_x} {mouth_y - 20} {mouth_x + 11} {mouth_y - 12}V{mouth_y + 4}Z"
+    inner = f"M{mouth_x - 8} {mouth_y + 8}V{mouth_y - 5}Q{mouth_x} {mouth_y - 16} {mouth_x + 8} {mouth_y - 10}V{mouth_y + 3}Z"
+    mouth = [inked(arch, rounded(BRICK.shaded(0.25)), width=1.4), inked(inner, rounded(MOLTEN), width=1.1),
+             [fill(shapes.circle(mouth_x + dx, mouth_y + dy, 2.2), MOLTEN.dark) for dx, dy in ((-4, 4), (1, 5), (5, 2))]]
+    # The spout at the front corner, and the bright thread that runs from it into the nearest mould.
+    spout_x, spout_y = project(*furnace.point(1, 1, 0.36))
+    spout = [inked(f"M{spout_x - 3} {spout_y - 3}L{spout_x + 14} {spout_y + 3}L{spout_x + 13} {spout_y + 7}L{spout_x - 3} {spout_y + 3}Z",
+                   sideways(IRON), width=1.2)]
+    mould_x, mould_y = project(4.9, 3.3, 4)
+    pour = [line(f"M{spout_x + 13} {spout_y + 5}Q{spout_x + 18} {spout_y + 12} {mould_x} {mould_y}", MOLTEN.dark, 3.4),
+            line(f"M{spout_x + 13} {spout_y + 5}Q{spout_x + 18} {spout_y + 12} {mould_x} {mould_y}", MOLTEN.light, 1.6),
+            glow(mould_x, mould_y, 10, 6, GOLD.light, 0.3 + 0.5 * lit)]
     coal = [inked(shapes.circle(*project(1.4 + a, 4.6 + b, 4 * c), 5), rounded(Ramp("#6b6f7e", "#2d2f3a")), width=1.1)
             for a, b, c in ((0, 0, 0), (0.5, 0.2, 0), (1.0, 0, 0), (0.3, 0.7, 0), (0.5, 0.3, 1.5), (0.8, 0.6, 0))]
     moulds = [iso.box(iso.Block(4.4, 1.2 + b, 1.0, 0.6, 4), IRON) for b in (0, 0.9, 1.8)]
     bars = [at(project(4.9, 1.5 + b, 4), sym_ingot(), scale=0.6) for b in (0, 0.9)]
-    return SMELTERY.place(iso.box(furnace, BRICK, iso.courses(furnace, 6, BRICK.edge), iso.courses(furnace, 6, BRICK.edge)),
-                          iso.box(stack, BRICK, iso.courses(stack, 6, BRICK.edge), iso.courses(stack, 6, BRICK.edge)),
-                          fill(stack.above(1).face((0.1, 0.1, 1), (0.9, 0.1, 1), (0.9, 0.9, 1), (0.1, 0.9, 1)), INK),
-                          mouth, glow(mouth_x, mouth_y, 18, 14, GOLD.light, 0.25 + 0.6 * lit), coal, moulds, bars,
+    bellows_at = project(*furnace.point(0.35, 1, 0.12))
+    return SMELTERY.place(iso.box(plinth, STONE, iso.courses(plinth, 3, STONE.edge), iso.courses(plinth, 3, STONE.edge)),
+                          iso.box(body, BRICK, iso.courses(body, 6, BRICK.edge), iso.courses(body, 6, BRICK.edge)),
+                          iso.box(furnace._replace(z=furnace.height - 4, height=4).grown(0.08), BRICK.lit(0.15)),
+                          stack, fill(top.face((0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1)), INK),
+                          mouth, glow(mouth_x, mouth_y, 20, 16, GOLD.light, 0.25 + 0.6 * lit), coal, moulds, bars,
+                          spout, pour, bellows(*bellows_at, lit),
                           hanging_sign(*project(furnace.u + 0.3, furnace.v + furnace.depth, 44), sym_ingot()),
                           tufts([(5.6, 5.6), (0.4, 5.5)]))
 
 
-SMELTERY_SMOKE = SMELTERY.at(2.3, 2.3, 52 + 44 + 2)
+SMELTERY_SMOKE = SMELTERY.at(2.3, 2.3, FURNACE.height + sum(height for _, height in STACK) + 2)
 
 
 def smeltery_ruins():
