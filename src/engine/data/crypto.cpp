@@ -27,6 +27,13 @@ unsigned char* Out(Bytes& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
+/// Looked up once: a save encrypts a text for each record, and the lookup cost more than the cipher.
+const EVP_CIPHER* Aes256Cbc() {
+    static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr), EVP_CIPHER_free);
+    return cipher.get();
+}
+
 std::optional<Bytes> RunAes(Direction direction, ByteView key, ByteView iv, ByteView input) {
     if (!std::in_range<int>(input.size() + kAesBlockSize)) return std::nullopt;
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
@@ -34,9 +41,9 @@ std::optional<Bytes> RunAes(Direction direction, ByteView key, ByteView iv, Byte
     Bytes output(input.size() + kAesBlockSize, '\0');
     int body = 0;
     int tail = 0;
-    if (!context ||
-        !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(iv),
-                           direction == Direction::Encrypt) ||
+    if (!context || !Aes256Cbc() ||
+        !EVP_CipherInit_ex2(context.get(), Aes256Cbc(), In(key), In(iv), direction == Direction::Encrypt,
+                            nullptr) ||
         !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), static_cast<int>(input.size())) ||
         !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
         ERR_clear_error();
