@@ -35,9 +35,10 @@ namespace {
 /// The test plays the opening in its order up to the raccoon's cobbles, laid.
 constexpr std::string_view kLastQuest = "placeCoonTiles";
 /// The quests of the opening that follow those with a bubble on top of the column, in their order.
-constexpr std::array<std::string_view, 8> kLaterQuests{"findGlass",        "repairGreenhouse", "buySeedbeds",
-                                                       "firstCorn",        "needMoreTomato",   "plantAny",
-                                                       "receiveCoonTiles", "placeCoonTiles"};
+/// The shop and the festivals open along the way and wait on the column until then.
+constexpr std::array<std::string_view, 11> kLaterQuests{
+    "repairShop", "cookingFair",    "craftingFair", "findGlass",        "repairGreenhouse", "buySeedbeds",
+    "firstCorn",  "needMoreTomato", "plantAny",     "receiveCoonTiles", "placeCoonTiles"};
 /// A quit and a launch after every so many quests.
 constexpr int kQuestsBetweenLaunches = 3;
 /// Helps followed for one quest before the test gives up on it: sowing nine crops in six seedbeds waits
