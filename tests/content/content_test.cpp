@@ -513,15 +513,14 @@ TEST_F(ContentTest, FindsTradesThatComeRoundAtAProfit) {
                                 "fullPrice": "100C", "realPrice": "50C"})");
 
     const Faults faults = Check(Read());
-    EXPECT_THAT(faults,
-                testing::IsSupersetOf(
-                    {"content/tables: Rag > ct_planted > Rag gives 1.20 for 1",
-                     "content/tables: Coins > ra_wood > Coins gives 1.50 for 1",
-                     "content/tables: TigerCoins > ra_acorn > TigerCoins gives 1.33 for 1",
-                     "content/tables: Coins > ra_leaf > CraftingCoins > Coins gives 5.00 for 1",
-                     "content/tables: kcal > ra_planted_tea > kcal gives 5.00 for 1",
-                     "content/tables/news_offers.json, row 1, member realPrice: what it holds sells back "
-                     "for 60, no less than its price 50 Coins"}));
+    EXPECT_THAT(faults, testing::IsSupersetOf(
+                            {"content/tables: Rag > ct_planted > Rag gives 1.20 for 1",
+                             "content/tables: Coins > ra_wood > Coins gives 1.50 for 1",
+                             "content/tables: TigerCoins > ra_acorn > TigerCoins gives 1.33 for 1",
+                             "content/tables: Coins > ra_leaf > CraftingCoins > Coins gives 5.00 for 1",
+                             "content/tables: kcal > ra_planted_tea > kcal gives 5.00 for 1"}));
+    EXPECT_THAT(faults, testing::Contains("content/tables/news_offers.json, row 1, member realPrice: what it "
+                                          "holds sells back for 60, no less than its price 50 Coins"));
 }
 
 TEST_F(ContentTest, FindsGoodsWithoutAUseNamesTooLongAndLevelsThatUnlockNothing) {

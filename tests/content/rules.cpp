@@ -950,6 +950,7 @@ public:
             for (const auto& [to, step] : m_Edges[path.back()]) {
                 if (to == path.front() && rate * step > 1 + 1e-6) {
                     std::vector<std::string> names;
+                    names.reserve(path.size() + 1);
                     for (std::size_t node : path) names.push_back(m_Names[node]);
                     names.push_back(m_Names[to]);
                     gains.push_back(fmt::format("{} gives {:.2f} for 1", Join(names, " > "), rate * step));
