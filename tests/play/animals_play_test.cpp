@@ -8,6 +8,8 @@
 #include "core/data/board/npc.h"
 #include "economy/player/player.h"
 #include "engine/graphics/camera.h"
+#include "engine/runtime/screen.h"
+#include "engine/runtime/service.h"
 #include "objects/animals/npc.h"
 #include "objects/animals/npc_manager.h"
 #include "play/camera/area_manager.h"
@@ -15,6 +17,7 @@
 #include "play/taps/action_manager.h"
 #include "quests/manager/quest_manager.h"
 #include "sdk/lang/lang.h"
+#include "tests/driver/visible_widgets.h"
 #include "tests/play/animals_fixture.h"
 #include "tests/play/boot_test.h"
 #include "ui/bubbles/bubble_text.h"
@@ -90,6 +93,21 @@ TEST_F(AnimalsPlayTest, OnANewGameOneAnimalAtATimeHoldsOutAGiftAndATapOnItsBubbl
     Npc& npc = **giver;
     LookAt(driver, npc);
     Shot("gift");
+    // Its bubble is drawn as large as the interface's words, however near the view comes: grown with the
+    // board, it covered what help pointed at.
+    const auto panelHeight = [] {
+        const std::vector<VisibleWidget> found = FindVisibleWidgets("NpcGiftPanel");
+        return found.empty() ? 0.0f : found.front().rect.Size().y;
+    };
+    const float height = panelHeight();
+    ASSERT_GT(height, 0);
+    EXPECT_LT(height, 0.15f * static_cast<float>(Service<Screen>().Size().y))
+        << "larger than the interface's";
+    driver.Wheel(6);
+    driver.Wait(1);
+    EXPECT_NEAR(panelHeight(), height, 2);
+    driver.Wheel(-6);
+    driver.Wait(1);
 
     const std::map<std::string, int> before = Holdings(npc);
     driver.Tap("NpcGiftPanel");

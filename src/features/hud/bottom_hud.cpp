@@ -1,7 +1,10 @@
 #include "features/hud/bottom_hud.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/widgets/box.h"
+#include "engine/widgets/canvas/world_canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout/layout.h"
@@ -136,6 +139,15 @@ void HudBottomPanel::RefreshInternal(const OrientationObserver& screen) {
     layout->SetPadding(padding);
     m_VerticalBg->SetActive(v);
     m_HorizontalBg->SetActive(h);
+}
+
+void HudBottomPanel::Wake() {
+    Port<BottomCover>::Provide(*this);
+}
+
+float HudBottomPanel::CoveredBottom() const {
+    if (!m_Bar || !m_Bar->IsActive()) return 0;
+    return std::max(0.0f, WidgetToScreen(*m_Bar).Apply(m_Bar->Require<Box>().LocalRect().max).y);
 }
 
 void HudBottomPanel::Start() {

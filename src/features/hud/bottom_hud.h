@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/modes/edit_mode_menu.h"
+#include "ui/layout/screen_cover.h"
 #include "ui/orientation/orientation_adjuster.h"
 
 namespace quoffles {
@@ -18,13 +19,13 @@ class BadgeView;
 /// travel, the mail with the number of gifts that wait, the achievements with the number of prizes that wait
 /// there, the storage and the shop with the mark of a running event or sale at its right, short of the corner
 /// where the button that cancels the hedgehog's work appears. The game scene answers the festival, travel and
-/// mail buttons and keeps their states. The edit-mode menu takes its place while it is open, sliding it below
-/// the screen.
+/// mail buttons and keeps their states. It tells how much of the screen it covers (BottomCover). The
+/// edit-mode menu takes its place while it is open, sliding it below the screen.
 ///
 /// Upright it stands on a wide board; on its side, where height is short, on a low ledge. The menu also
 /// sets LittleOffsetY, how far below its rest the bar lies: on its side the ledge and the buttons rise by
 /// that much, so that they keep to the screen's edge.
-class HudBottomPanel final : public AbstractByOrientationAdjuster, public BottomMenu {
+class HudBottomPanel final : public AbstractByOrientationAdjuster, public BottomMenu, public BottomCover {
 public:
     /// Under the modes' canvas, whose menu covers it.
     static constexpr int kSortOrder = 52;
@@ -56,9 +57,11 @@ public:
     float LittleOffsetY() const { return m_LittleOffsetY; }
     /// Lays the bar out again.
     void SetLittleOffsetY(float offset) override;
+    float CoveredBottom() const override;
 
 private:
     void RefreshInternal(const OrientationObserver& screen) override;
+    void Wake() override;
     void Start() override;
     void RefreshAchievementsBadge() const;
 

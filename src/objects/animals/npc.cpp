@@ -162,8 +162,12 @@ bool Npc::StandsInView() const {
     Rect view = camera->VisibleRect();
     if (const auto& cover = Port<ScreenCover>::Get())
         view.max.y -= cover->CoveredTop() / camera->PixelsPerUnit();
-    // Where its bubble points, above its head: an animal whose head is under the strip is out of sight.
-    return view.Contains(Vec2(GetNode().WorldPosition() + kGiftOffset));
+    if (const auto& bar = Port<BottomCover>::Get())
+        view.min.y += bar->CoveredBottom() / camera->PixelsPerUnit();
+    // Where its bubble points, above its head: an animal whose head is under the strip is out of sight, and
+    // so is one whose feet are under the bar at the bottom.
+    return view.Contains(Vec2(GetNode().WorldPosition() + kGiftOffset)) &&
+           view.Contains(Vec2(GetNode().WorldPosition()));
 }
 
 void Npc::SetIsGift(bool value) {

@@ -1,6 +1,7 @@
 #include "ui/bubbles/bubble_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/tween.h"
 #include "engine/base/port.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/label.h"
+#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/widget_group.h"
 #include "ui/bubbles/bubble_board.h"
@@ -169,7 +171,21 @@ void BubbleText::Update() {
 
 // After the board camera has moved in this frame's updates.
 void BubbleText::LateUpdate() {
+    KeepTheInterfaceSize();
     KeepClearOfTheCover();
+}
+
+void BubbleText::KeepTheInterfaceSize() {
+    if (options & IN_INTERFACE) return;
+    const Camera* camera = Camera::Main();
+    const Node* layer = GetNode().Parent();
+    if (!camera || !layer) return;
+    // The pixels that one of its units takes on the board's layer, and those that it takes in the interface.
+    const float onBoard = camera->PixelsPerUnit() * layer->Scale().x;
+    const float wanted = CanvasScaling{}.PixelsPerUnit(Service<Screen>().Size());
+    if (onBoard <= 0 || wanted <= 0) return;
+    const float scale = wanted / onBoard;
+    if (std::abs(GetNode().Scale().x - scale) > 0.001f) GetNode().SetScale({scale, scale});
 }
 
 void BubbleText::OnDestroy() {
@@ -186,6 +202,7 @@ void BubbleText::Place(Vec3 position) {
     }
     m_Placed = position;
     GetNode().SetWorldPosition(position);
+    KeepTheInterfaceSize();
     KeepClearOfTheCover();
 }
 

@@ -28,7 +28,8 @@ class WidgetGroup;
 ///     bubble.options = BubbleText::TAPCLOSE;
 ///     bubble.Show(hedgehog.GetNode(), {0, 1.2f, 0}, 0, 5);
 ///
-/// A tap on the bubble is its own: the board behind it hears nothing of it.
+/// A tap on the bubble is its own: the board behind it hears nothing of it. On the board it keeps the size of
+/// the interface's words, however near the view comes.
 class BubbleText final : public Component, public ClickHandler {
 public:
     enum Options : int {
@@ -102,6 +103,9 @@ private:
     /// point hangs from it instead, and what still lies under the strip goes down. One that points up or
     /// down also keeps inside the screen's sides.
     void KeepClearOfTheCover();
+    /// Its words are as large as the interface's whatever the board's zoom, as a bubble that grew with the
+    /// board would hide what the player is to tap.
+    void KeepTheInterfaceSize();
     void ShowArrow(ArrowMode mode);
     Routine ListenToBoardTaps();
     Routine PlaySequence();

@@ -14,4 +14,14 @@ public:
     virtual float CoveredTop() const = 0;
 };
 
+/// How much of the screen's bottom the HUD's bar covers, for what should not speak from under it. Provided by
+/// the bar; without it nothing is covered.
+class BottomCover {
+public:
+    virtual ~BottomCover() = default;
+
+    /// In screen pixels from the bottom edge; 0 while the bar is out of the screen.
+    virtual float CoveredBottom() const = 0;
+};
+
 }  // namespace quoffles
