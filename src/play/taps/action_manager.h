@@ -48,7 +48,9 @@ class ActionManager final : public Singleton<ActionManager>,
                             public DragHandler {
 public:
     static constexpr Color kCollisionColor{1, 0.5f, 0.5f, 0.75f};
-    static constexpr Color kMoveColor{1, 1, 1, 0.5f};
+    /// What is carried is drawn over all else, and nearly solid: through a paler one what lies beneath showed
+    /// as if it stood in front.
+    static constexpr Color kMoveColor{1, 1, 1, 0.85f};
     static constexpr Color kTransparentColor{1, 1, 1, 0.25f};
     /// The rim of the selection in the modes whose tap lifts it or puts it away: green, where it is
     /// otherwise pale gold (Board::kSelectionRim).

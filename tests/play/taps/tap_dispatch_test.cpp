@@ -98,6 +98,23 @@ TEST_F(TapDispatchTest, ANewObjectIsLiftedOnceTheViewHasReachedItUnlessItsModeEn
     EXPECT_EQ(taps.MovingObject(), lifted.Get());
     EXPECT_EQ(taps.LastSelectObject(), lifted.Get());
     EXPECT_EQ(loader.NewBoardObject(), nullptr);
+    // Carried over a bed in front of where it came, it is drawn over the bed and its plants.
+    const BoardObject& bed = *loader.GetBoard()->GetBoardObjectById("seedbed_ripe");
+    lifted->GetNode().SetWorldPosition(bed.GetNode().WorldPosition() + Vec3(0.1f, -0.1f, 0));
+    driver.RunFrames();
+    // What stands, that is: grounds and shadows lie flat behind everything wherever the object is.
+    const auto keys = [](const BoardObject& obj) {
+        std::vector<PaintKey> found;
+        const float depth = obj.GetNode().WorldPosition().z;
+        for (const SpriteDrawable* sprite : obj.GetNode().FindAllInChildren<SpriteDrawable>()) {
+            if (sprite->GetNode().WorldPosition().z < depth + 1) found.push_back(sprite->GetPaintKey());
+        }
+        return found;
+    };
+    const std::vector<PaintKey> carried = keys(*lifted), under = keys(bed);
+    ASSERT_FALSE(carried.empty());
+    ASSERT_FALSE(under.empty());
+    EXPECT_GT(std::ranges::min(carried), std::ranges::max(under)) << "the bed is drawn over what is carried";
     // A cancel places nothing, so it answers false.
     EXPECT_FALSE(taps.EndMove(true));
     EXPECT_EQ(taps.MovingObject(), nullptr);
