@@ -45,7 +45,7 @@ for kind, (size, wrap, ribbon, steps) in BOXES.items():
         sprite = f"{kind}_{step}"
         save(sprite, present(size, wrap, ribbon, step, steps))
         kind_clips[f"step{step}"] = {"frames": [[[sprite, *at]], [[f"{kind}_shadow", *at]]],
-                                     "icon": [0, 50 * size - at[1]]}
+                                     "icon": [0, 42 * size - at[1]]}
     sparkle = []
     for phase in range(4):
         save(f"{kind}_twinkle_{phase}", twinkle(phase), outline=[])
@@ -53,7 +53,7 @@ for kind, (size, wrap, ribbon, steps) in BOXES.items():
     for frame in range(12):
         phase, spot = frame % 4, spots[frame // 4]
         sparkle.append([[f"{kind}_twinkle_{phase}", at[0] + round(spot[0]), at[1] + round(spot[1])]])
-    kind_clips["step1_anim"] = {"fps": 6, "frames": sparkle, "icon": [0, 50 * size - at[1]]}
+    kind_clips["step1_anim"] = {"fps": 6, "frames": sparkle, "icon": [0, 42 * size - at[1]]}
     clips[kind] = {"size": [size, size], "clips": kind_clips}
 
 # ---- Clothes on the grass
@@ -128,6 +128,7 @@ for kind, draw, radius in (("ct_common_hat", hat, 22), ("ct_common_vest", vest, 
     save(f"{sprite}_shadow", soft_shadow(radius), outline=[])
     at = middle(1)
     clips[kind] = {"size": [1, 1], "clips": {
-        "stand": {"frames": [[[sprite, *at]], [[f"{sprite}_shadow", *at]]], "icon": [0, 40 - at[1]]}}}
+        # Help's arrow stands just over what lies in the grass, not over the bench or the path behind it.
+        "stand": {"frames": [[[sprite, *at]], [[f"{sprite}_shadow", *at]]], "icon": [0, 14 - at[1]]}}}
 
 Path(os.environ["QUOFFLES_BAKE_DIR"], "gifts.clips").write_text(json.dumps(clips, indent=1), encoding="utf-8")

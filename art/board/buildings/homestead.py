@@ -41,6 +41,7 @@ def smoke_frame(step, steps):
 # Where hints and bars stand, in art pixels from the front corner, upward.
 HOUSE_ICON = [-30, 300]
 MAILBOX_ICON = [0, 110]
+MAILBOX_RUINS_ICON = [0, 75]
 
 write_clips("homestead.clips", {
     "bl_house": {"size": list(YARD.size), "clips": {
@@ -54,7 +55,8 @@ write_clips("homestead.clips", {
     }},
     "bl_mailbox": {"size": list(POST.size), "clips": {
         "complete": main_clip("bl_mailbox_body_0", "bl_mailbox_ground", "bl_mailbox_shadow", MAILBOX_ICON),
-        "ruins": main_clip("bl_mailbox_ruins", "bl_mailbox_ground", "bl_mailbox_shadow", MAILBOX_ICON),
+        # The snapped post is low: help's arrow over it, not over the house's wall behind.
+        "ruins": main_clip("bl_mailbox_ruins", "bl_mailbox_ground", "bl_mailbox_shadow", MAILBOX_RUINS_ICON),
         "flag_up": {"frames": [still("bl_mailbox_body_2")], "icon": MAILBOX_ICON},
         # Played once, and then the object holds its last frame or shows "flag_up".
         "flag_raise": {"fps": 8, "frames": [still(f"bl_mailbox_body_{step}") for step in range(3)],

@@ -14,7 +14,8 @@ namespace quoffles {
 Node& BoardLearnArrow::AddTo(BoardObject& bo) {
     Node& arrow = bo.GetNode().AddChild("LearnArrow");
     const Vec2 icon = bo.IconPosition();
-    arrow.SetPosition({icon.x, 1.1f * icon.y, -3});
+    // Its tip on the icon point, which stands on the top of the object's picture.
+    arrow.SetPosition({icon.x, icon.y, -3});
     arrow.SetScale({kScale, kScale});
     arrow.Add<Box>();
     arrow.Add<WorldCanvas>().SetSortLayer(kSortLayer);
