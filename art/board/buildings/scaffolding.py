@@ -9,8 +9,10 @@ from kit.paint import inked, line, sideways
 from kit.palette import ALERT, BARK, INK, WOOD, Ramp
 from kit.svg import group, save
 
-HEIGHT = 78
+# About as high as a small building's walls, so that the scaffolds do not tower over what they stand around.
+HEIGHT = 54
 POLE = WOOD.shaded(0.15)
+DECKS = (24, 46)
 
 
 def pole(u, v):
@@ -25,11 +27,11 @@ def piece(length, along):
         return (share, 0.5, z) if along == "u" else (0.5, share, z)
 
     poles = [pole(*point(i + 0.5, 0)[:2]) for i in range(length)]
-    decks = [plank(point(0, z), point(length, z), 5, WOOD) for z in (34, 66)]
-    braces = [line(shapes.polyline(iso.project(*point(i + 0.5, 6)), iso.project(*point(i + 1.5, 60))),
+    decks = [plank(point(0, z), point(length, z), 5, WOOD) for z in DECKS]
+    braces = [line(shapes.polyline(iso.project(*point(i + 0.5, 6)), iso.project(*point(i + 1.5, HEIGHT - 10))),
                    BARK.dark, 2.4, opacity=0.9) for i in range(0, length - 1, 2)]
     ties = [line(shapes.polyline(iso.project(*point(i + 0.5, z - 3)), iso.project(*point(i + 0.5, z + 3))), INK, 3)
-            for i in range(length) for z in (34, 66)]
+            for i in range(length) for z in DECKS]
     return frame.place(braces, poles, decks, ties)
 
 
