@@ -27,6 +27,7 @@ void QuestHelp::OnAwake() {
     FillRegistry();
     Port<QuestHelpRoute>::Provide(*this);
     Port<BuildingHelp>::Provide(*this);
+    Port<BubbleKeepClear>::Provide(*this);
 }
 
 void QuestHelp::LateUpdate() {
@@ -174,6 +175,19 @@ Node* QuestHelp::LearnArrowOf(const BoardObject& bo) const {
         if (entry.object.Get() == &bo) return entry.arrow.Get();
     }
     return nullptr;
+}
+
+std::vector<Rect> QuestHelp::KeepClear() const {
+    // Around the arrow's tip: the top of what it points at, below it, and the tip of its bob above.
+    constexpr float kHalfWidth = 0.3f, kBelow = 0.5f,
+                    kAbove = BoardLearnArrow::kBob * BoardLearnArrow::kScale;
+    std::vector<Rect> clear;
+    for (const LearnArrow& entry : m_LearnArrows) {
+        if (!entry.object || !entry.arrow || !entry.arrow->IsActive()) continue;
+        const Vec2 tip(entry.arrow->WorldPosition());
+        clear.push_back({tip - Vec2(kHalfWidth, kBelow), tip + Vec2(kHalfWidth, kAbove)});
+    }
+    return clear;
 }
 
 void QuestHelp::ExpireLearnArrows() {

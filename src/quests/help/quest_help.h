@@ -20,6 +20,7 @@
 #include "objects/crops/seedbed.h"
 #include "quests/help/help_ports.h"
 #include "quests/help/help_requests.h"
+#include "ui/bubbles/bubble_board.h"
 
 namespace quoffles {
 
@@ -50,7 +51,10 @@ struct HelpTarget {
 ///
 /// A service of the game scene. It provides QuestHelpRoute, through which the economy's and the events'
 /// dialogs ask for help with a price, an ingredient or a requirement, and BuildingHelp. Main thread only.
-class QuestHelp final : public Singleton<QuestHelp>, public QuestHelpRoute, public BuildingHelp {
+class QuestHelp final : public Singleton<QuestHelp>,
+                        public QuestHelpRoute,
+                        public BuildingHelp,
+                        public BubbleKeepClear {
 public:
     /// Seconds that ToHelpObject's arrow stays.
     static constexpr float kHelpArrowSeconds = 3;
@@ -138,6 +142,9 @@ public:
     void ShowLearnArrow(BoardObject& bo, float duration);
     /// The arrow over the object, or null.
     Node* LearnArrowOf(const BoardObject& bo) const;
+    /// Around the tip of each arrow that shows, where the top of its object is: bubbles over the board do not
+    /// cover what help points at.
+    std::vector<Rect> KeepClear() const override;
     std::size_t LearnArrowCount() const { return m_LearnArrows.size(); }
     /// Takes away the arrows whose time has passed, and those whose object has gone.
     void ExpireLearnArrows();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/geometry.h"
 #include "engine/base/signal.h"
 
 namespace quoffles {
@@ -16,6 +19,17 @@ public:
 
 protected:
     ~BubbleBoard() = default;
+};
+
+/// The Port through which bubbles over the board learn what they should leave in sight: where help points.
+/// Provided by the quests' help; without it no bubble steps aside.
+class BubbleKeepClear {
+public:
+    /// In world units.
+    virtual std::vector<Rect> KeepClear() const = 0;
+
+protected:
+    ~BubbleKeepClear() = default;
 };
 
 }  // namespace quoffles

@@ -27,6 +27,8 @@ constexpr float kWidestText = 400;
 constexpr float kArrowOverlap = 7;
 /// Screen pixels kept between a bubble and the HUD's strip above it.
 constexpr float kCoverGap = 8;
+/// While it stands over what help points at.
+constexpr float kAsideOpacity = 0.2f;
 /// Screen pixels kept between a bubble and the left or right edge of the screen.
 constexpr float kSideGap = 8;
 
@@ -173,6 +175,25 @@ void BubbleText::Update() {
 void BubbleText::LateUpdate() {
     KeepTheInterfaceSize();
     KeepClearOfTheCover();
+    StepAsideFromHelp();
+}
+
+void BubbleText::StepAsideFromHelp() {
+    bool covers = false;
+    if (const auto& help = Port<BubbleKeepClear>::Get(); help && !(options & IN_INTERFACE)) {
+        const Rect own = GetNode().Require<Box>().WorldRect();
+        for (const Rect& clear : help->KeepClear()) covers = covers || own.Overlaps(clear);
+    }
+    if (covers == m_SteppedAside) return;
+    m_SteppedAside = covers;
+    // Faint, and letting taps through to what help points at, until the arrow has gone.
+    WidgetGroup& group = GetNode().Require<WidgetGroup>();
+    group.SetBlocksTaps(!covers);
+    if (covers) {
+        group.SetOpacity(kAsideOpacity);
+    } else if (!m_Hiding) {
+        group.SetOpacity(1);
+    }
 }
 
 void BubbleText::KeepTheInterfaceSize() {

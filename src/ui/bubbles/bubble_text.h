@@ -106,6 +106,9 @@ private:
     /// Its words are as large as the interface's whatever the board's zoom, as a bubble that grew with the
     /// board would hide what the player is to tap.
     void KeepTheInterfaceSize();
+    /// Over what help's arrow points at, it fades and lets the taps through, so that the player can do what
+    /// help asks.
+    void StepAsideFromHelp();
     void ShowArrow(ArrowMode mode);
     Routine ListenToBoardTaps();
     Routine PlaySequence();
@@ -129,6 +132,7 @@ private:
     float m_AutohideDelay = 0;
     int m_CurrentTextIndex = 0;
     bool m_Hiding = false;
+    bool m_SteppedAside = false;
     Connection m_BoardTap;
 };
 

@@ -276,6 +276,32 @@ TEST_F(BubbleTextTest, ABubbleOverAnOwnerAtASideOfTheScreenMovesInAndItsArrowLea
     }
 }
 
+class FakeHelp final : public Object, public BubbleKeepClear {
+public:
+    std::vector<Rect> KeepClear() const override { return clear; }
+    std::vector<Rect> clear;
+};
+
+TEST_F(BubbleTextTest, OverWhatHelpPointsAtABubbleFadesAndLetsTheTapThroughUntilTheArrowHasGone) {
+    FakeHelp help;
+    Port<BubbleKeepClear>::Provide(help);
+    BubbleText& bubble = Bubble("A gift", BubbleText::TAPCLOSE_SELF);
+    bubble.Show(Vec3(0, 0, 0));
+    RunSeconds(0.5);
+    ASSERT_EQ(Opacity(bubble), 1);
+    const Vec2 middle = OnScreen(bubble);
+
+    help.clear = {bubble.GetNode().Require<Box>().WorldRect()};
+    RunFrames();
+    EXPECT_LT(Opacity(bubble), 0.5f);
+    EXPECT_FALSE(m_Manager.TestBubble(middle)) << "the tap is help's";
+    // An arrow elsewhere leaves it be.
+    help.clear = {Rect{{50, 50}, {51, 51}}};
+    RunFrames();
+    EXPECT_EQ(Opacity(bubble), 1);
+    EXPECT_TRUE(m_Manager.TestBubble(middle));
+}
+
 TEST_F(BubbleTextTest, TheLayerFollowsTheScreensShapeAndTheFishingMode) {
     const auto worldSize = [this] {
         return m_Manager.GetNode().Require<Box>().Size() * m_Manager.GetNode().Scale();
