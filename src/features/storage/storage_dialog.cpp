@@ -25,10 +25,13 @@ using Action = StorageDialogElementAction;
 /// Where the arrow of help stands from the middle of the picture on the card that it points at.
 constexpr Vec2 kLearnArrowOffset{150, 0};
 
-/// Most cards stand two abreast upright, and three on its side. Those of decor and tiles, which have two
-/// buttons, are larger: one upright and two on its side.
-constexpr Vec2 kCardSize{420, 440};
-constexpr Vec2 kBigCardSize{720, 330};
+/// As many cards stand abreast as the width holds, sharing it up to their preferred width: most two upright
+/// and three on its side. Those of decor and tiles, which have two buttons, are larger: one upright and two
+/// on its side.
+constexpr Vec2 kCardSize{540, 440};
+constexpr float kNarrowestCard = 420;
+constexpr Vec2 kBigCardSize{940, 330};
+constexpr float kNarrowestBigCard = 720;
 constexpr float kCardPicture = 200;
 /// The count at the foot of a smaller one would not fit.
 constexpr float kBigCardPicture = 180;
@@ -138,6 +141,7 @@ void StorageDialog::BuildCard(ui::Card& card) {
                            panel = node.Add<List>(ElementTemplate{StorageDialogElement::Template(big),
                                                                   big ? kBigCardSize : kCardSize, "Card"});
                            panel->SetSpacing({kGap, kGap});
+                           panel->FitToViewport(big ? kNarrowestBigCard : kNarrowestCard);
                            panel->SetLeading(kSmallGap);
                        })
             .Fill();
@@ -157,8 +161,6 @@ void StorageDialog::BuildCard(ui::Card& card) {
 }
 
 void StorageDialog::UpdateContext() {
-    m_SmallList->SetPerLine(IsVerticalOrientation() ? 2 : 3);
-    m_BigList->SetPerLine(IsVerticalOrientation() ? 1 : 2);
     for (int i = 0; i < m_Tabs->Count(); ++i) {
         if (Node* caption = m_Tabs->At(i).GetNode().Find("Caption"))
             caption->Require<Label>().SetText(Lang::GetString(StorageTabs::kMainCaptions[i]));

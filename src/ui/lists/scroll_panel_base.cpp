@@ -121,12 +121,15 @@ void ScrollPanelBase::FollowTarget(int count) {
         return;
     }
     const float view = Viewport().Size()[m_Grid.axis];
-    if (view == m_TargetView) return;
-    m_TargetView = view;
     Box& content = Container();
     Vec2 position = content.AnchoredPosition();
+    // The scroll view may also have pulled the content back within the length that it had before the grid
+    // changed.
+    if (view == m_TargetView && position[m_Grid.axis] == m_TargetPlace) return;
+    m_TargetView = view;
     position[m_Grid.axis] =
         m_Grid.AnchoredAlong(WithinReach(m_Grid.ScrollDistanceTo(*m_ScrollTarget), count));
+    m_TargetPlace = position[m_Grid.axis];
     content.SetAnchoredPosition(position);
 }
 

@@ -99,6 +99,8 @@ protected:
     std::optional<int> m_ScrollTarget;
     /// The length of the view for which the content was last placed for the target; -1 asks for a new place.
     float m_TargetView = -1;
+    /// Where the content was placed for the target, along the axis.
+    float m_TargetPlace = 0;
     /// A new copy of the template under the content. Throws when the copy has no `Element`.
     Node& MakeElementNode();
     /// Places an element in a slot.
