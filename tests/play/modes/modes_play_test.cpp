@@ -26,6 +26,7 @@
 #include "tests/play/modes/placing_fakes.h"
 #include "ui/bubbles/bubble_text_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/layout/keep_clear.h"
 #include "ui/layout/screen_cover.h"
 
 namespace quoffles {
@@ -258,6 +259,19 @@ TEST_F(ModesPlayTest, ASeedInHandShowsHowManyAreLeftThenItsPriceAndTheCloseButto
         const float panelTop = WidgetToScreen(panel).Apply(panel.Get<Box>()->LocalRect().max).y;
         ASSERT_TRUE(Port<ScreenCover>::Get());
         EXPECT_LT(panelTop, static_cast<float>(size.y) - Port<ScreenCover>::Get()->CoveredTop());
+        // And beside the quest column, which it does not touch.
+        const Affine toScreen = WidgetToScreen(panel);
+        const Rect local = panel.Get<Box>()->LocalRect();
+        const Rect shown{toScreen.Apply(local.min), toScreen.Apply(local.max)};
+        int columns = 0;
+        for (const KeepClear::Area& area : KeepClear::Areas()) {
+            if (area.way != KeepClear::Way::Aside || area.node == &panel) continue;
+            ++columns;
+            const bool apart = area.rect.min.x > shown.max.x || area.rect.max.x < shown.min.x ||
+                               area.rect.min.y > shown.max.y || area.rect.max.y < shown.min.y;
+            EXPECT_TRUE(apart) << area.node->Path();
+        }
+        EXPECT_GT(columns, 0) << "the quest column marks its elements";
         Shot(size.x > size.y ? "count-on-its-side" : "count-upright");
         storage.SetValue(carrot.kind, 0);  // Carrots can be bought: the price shows instead.
         driver.RunFrames();
