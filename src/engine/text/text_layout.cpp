@@ -126,7 +126,8 @@ float ShrinkFactor(Symbols symbols, const TextFormat& format, Vec2 box) {
     // than a little smaller still: a long word in a narrow tile, as Russian names have.
     const Vec2 least = box / shrunk;
     if (!BreakLines(symbols, format, least.x).splitsWord) return shrunk;
-    for (float size = smallest - 1; size >= smallest * kWholeWordShrink; --size) {
+    for (int below = 1; smallest - static_cast<float>(below) >= smallest * kWholeWordShrink; ++below) {
+        const float size = smallest - static_cast<float>(below);
         const Vec2 room = box / (size / format.size);
         const Block block = BreakLines(symbols, format, room.x);
         if (block.splitsWord) continue;
