@@ -41,12 +41,4 @@ public:
     bool KeepWaiting() override { return false; }
 };
 
-template <class T>
-class IAsyncDataLoader {
-public:
-    virtual ~IAsyncDataLoader() = default;
-
-    virtual std::shared_ptr<AsyncDataLoadOperation<T>> LoadAsync(const std::string& path) = 0;
-};
-
 }  // namespace quoffles
