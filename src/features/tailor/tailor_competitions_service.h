@@ -131,7 +131,6 @@ public:
     bool NeedNetworkingInit() const { return m_NeedNetworkingInit; }
     bool WaitNetworkingInit() const { return m_WaitNetworkingInit; }
     double NextInitDelay() const { return m_NextInitDelay; }
-    bool CanAutoInit() const;
     bool HaveCompetitionData() const { return !m_ServerCurrentCompetitionId.empty(); }
     const std::string& ServerCurrentCompetitionId() const { return m_ServerCurrentCompetitionId; }
     double ServerCompetitionFinishTime() const { return m_ServerCompetitionFinishTime; }
@@ -232,6 +231,8 @@ private:
     Task<std::vector<TailorCompetitor>> RequestGlobalRating();
     Task<> SendChangeYarn();
     static RemotingAPI::Outfit CurrentOutfit();
+    /// Highest yarn first; equal yarn keeps the server's order.
+    static std::vector<TailorCompetitor> SortedByYarn(std::vector<TailorCompetitor> users);
 
     void SetTimes(const TailorCompetition& competition);
     void InitOnlineCompetition(const TailorCompetition& competition);
