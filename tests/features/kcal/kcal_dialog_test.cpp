@@ -10,6 +10,7 @@
 #include "features/kcal/kcal_exchange_dialog.h"
 #include "features/kcal/kcal_result_handler.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/support/button_clicks.h"
 #include "tests/support/fake_event.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/floating/fade_away.h"
@@ -66,18 +67,6 @@ protected:
         std::vector<std::string> kinds;
         for (const Data::RareItem* item : dialog.Items()) kinds.push_back(item->kind);
         return kinds;
-    }
-
-    static Button& ButtonNamed(Node& root, std::string_view name) {
-        for (Button* button : root.FindAllInChildren<Button>()) {
-            if (button->GetNode().Name() == name) return *button;
-        }
-        throw std::runtime_error("no button " + std::string(name));
-    }
-
-    static void Click(Button& button) {
-        ASSERT_TRUE(button.IsInteractable());
-        button.evClicked.Raise();
     }
 
     /// Every floating text that the pop-ups show now, over everything or over the kcal dialog.

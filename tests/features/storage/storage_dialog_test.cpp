@@ -15,6 +15,7 @@
 #include "features/storage/storage_item_sell_dialog.h"
 #include "features/storage/storage_result_handler.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/support/button_clicks.h"
 #include "tests/support/fake_event.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/floating/fade_away.h"
@@ -94,18 +95,6 @@ protected:
     }
 
     StorageItemSellDialog& SaleDialog() { return *DialogManager::GetDialog<StorageItemSellDialog>(); }
-
-    static Button& ButtonNamed(Node& root, std::string_view name) {
-        for (Button* button : root.FindAllInChildren<Button>()) {
-            if (button->GetNode().Name() == name) return *button;
-        }
-        throw std::runtime_error("no button " + std::string(name));
-    }
-
-    static void Click(Button& button) {
-        ASSERT_TRUE(button.IsInteractable());
-        button.evClicked.Raise();
-    }
 
     /// Every floating text that the pop-ups show now.
     std::vector<std::string> PopUps() const {

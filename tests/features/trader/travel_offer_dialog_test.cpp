@@ -6,6 +6,7 @@
 #include "engine/widgets/box.h"
 #include "engine/widgets/controls/button.h"
 #include "tests/economy/player_fixture.h"
+#include "tests/support/button_clicks.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/element.h"
@@ -37,13 +38,6 @@ protected:
         DialogManager::Open(ShowTravelOfferDialog{&*offers, offer, std::move(rewards)});
         RunFrames(3);
         return *DialogManager::GetDialog<TravelOfferDialog>();
-    }
-
-    static Button& ButtonNamed(Node& root, std::string_view name) {
-        for (Button* button : root.FindAllInChildren<Button>()) {
-            if (button->GetNode().Name() == name) return *button;
-        }
-        throw std::runtime_error("no button " + std::string(name));
     }
 
     Random random{3};
