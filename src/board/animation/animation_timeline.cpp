@@ -152,13 +152,6 @@ Node* VOAnimationTimeline::GetAnimationRootObject(std::string_view alias) const 
     return item ? item->root.Get() : nullptr;
 }
 
-void VOAnimationTimeline::GotoAndPlay(std::string_view alias, int frame) {
-    TimelineItem& item = Require(alias);
-    ChangeFrame(item, frame);
-    item.playing = true;
-    SwitchOn();
-}
-
 void VOAnimationTimeline::GotoAndStop(std::string_view alias, int frame) {
     TimelineItem& item = Require(alias);
     ChangeFrame(item, frame);

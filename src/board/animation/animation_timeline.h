@@ -98,7 +98,6 @@ public:
     AnimationPtr GetAnimationByAlias(std::string_view alias) const;
     Node* GetAnimationRootObject(std::string_view alias) const;
 
-    void GotoAndPlay(std::string_view alias, int frame);
     void GotoAndStop(std::string_view alias, int frame);
     void PlayAnimation(std::string_view alias);
     void StopAnimation(std::string_view alias, bool pause = false);

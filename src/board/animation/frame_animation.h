@@ -27,11 +27,6 @@ struct VOImage {
     /// Serves both qualities: a sprite keeps its measures at each, so no scale is applied for the low one.
     /// Without one the image is skipped.
     SpritePtr sprite;
-
-    void SetOffset(float newX, float newY) {
-        x = newX;
-        y = newY;
-    }
 };
 
 /// The sprites of one moment, from back to front.

@@ -105,7 +105,6 @@ private:
 
     static std::uint32_t AreaBit(int id) { return 1u << (id & kMaxAreaId); }
 
-    bool TestMask(Cell cell, unsigned mask) const { return (BitsOf(cell) & mask) == mask; }
     unsigned BitsOf(Cell cell) const { return m_Cells[ToGridIndex(cell)].load(kOrder); }
     void SetBits(Cell cell, unsigned bits) { m_Cells[ToGridIndex(cell)].store(bits, kOrder); }
     void AddCells(std::span<const Cell> cells, int areaId, GameGridCell::Permission permission);

@@ -164,11 +164,6 @@ void BoardObject::AddSubObject(Node* obj, Cell offset, Vec2i size, bool realUseO
     m_SubObjects->push_back({obj, offset, realUseOffset, size});
 }
 
-void BoardObject::RemoveSubObject(Node& obj) {
-    if (m_SubObjects) std::erase_if(*m_SubObjects, [&](const SubObject& part) { return part.obj == &obj; });
-    obj.Destroy();
-}
-
 void BoardObject::ClearSubObjects() {
     if (!m_SubObjects || m_SubObjects->empty()) return;
     for (const SubObject& part : *m_SubObjects) {

@@ -125,8 +125,6 @@ public:
     void AddSubObject(int x, int y, int width, int height, bool realUseOffset = false) {
         AddSubObject(nullptr, {x, y}, {width, height}, realUseOffset);
     }
-    /// Destroys `obj` as well, whether it was a part or not.
-    void RemoveSubObject(Node& obj);
     void ClearSubObjects();
 
     // ---- Pictures, through ObjectPictures
@@ -169,10 +167,6 @@ public:
     bool Highlighted() const { return m_Highlighted; }
     bool Selected() const { return m_Selected; }
     void SetSelected(bool value);
-    /// Lifted while the player moves it.
-    bool StayOnTop() const { return m_StayOnTop; }
-    void SetStayOnTop(bool value) { m_StayOnTop = value; }
-
     /// The tap's action of interactive objects.
     virtual void Action() {}
 
@@ -236,7 +230,6 @@ private:
     Handle<Node> m_Ground;
     bool m_Highlighted = false;
     bool m_Selected = false;
-    bool m_StayOnTop = false;
     std::optional<std::vector<SubObject>> m_SubObjects;
     Handle<Node> m_VisualLayer;
     Handle<Node> m_CollisionLayer;

@@ -45,9 +45,6 @@ constexpr bool IsFlowerbed(std::string_view kind) {
 constexpr bool IsFood(std::string_view kind) {
     return kind.starts_with("en_");
 }
-constexpr bool IsEnergy(std::string_view kind) {
-    return IsFood(kind);
-}
 constexpr bool IsFruit(std::string_view kind) {
     return kind.starts_with("fr_");
 }
@@ -71,9 +68,6 @@ constexpr bool IsPlant(std::string_view kind) {
 }
 constexpr bool IsRare(std::string_view kind) {
     return kind.starts_with("ra_");
-}
-constexpr bool IsRewardedVideo(std::string_view kind) {
-    return kind.starts_with("rv_");
 }
 constexpr bool IsSeedbed(std::string_view kind) {
     return kind.starts_with("sb_");

@@ -22,7 +22,6 @@ struct NKind {
     static std::vector<NKind> ParseArray(std::string_view text);
     std::string ToString() const;
 
-    NKind WithKind(std::string newKind) const { return {std::move(newKind), count}; }
     NKind WithCount(int newCount) const { return {kind, newCount}; }
     /// A count too large for an int stays at the end of the range, so a price never wraps round to a gain.
     NKind operator*(int factor) const;

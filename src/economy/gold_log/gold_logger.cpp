@@ -116,10 +116,6 @@ void GoldLogger::LogFishingReward(int gold, std::string_view fish) {
     Log(gold, "fish_reward", fish, 1);
 }
 
-void GoldLogger::LogAchievementReward(int gold, std::string_view achievement) {
-    Log(gold, "ach_reward", achievement, 1);
-}
-
 void GoldLogger::LogBeePass(int gold, int season) {
     Log(-gold, "bee_pass", fmt::format("season{0}", season), 1);
 }
@@ -136,20 +132,12 @@ void GoldLogger::LogOpenSaleGroupSlot(int gold, std::string_view groupKind, int 
     Log(gold, "open_sale_group_slot", fmt::format("{0}_v{1}", groupKind, variantId), 1);
 }
 
-void GoldLogger::LogExternalPaymentReward(int gold) {
-    Log(gold, "external_payment_reward", "", 1);
-}
-
 void GoldLogger::LogNewsOfferCost(int gold, int offerId) {
     Log(-gold, "news_offer_cost", fmt::format("offer_{0}", offerId), 1);
 }
 
 void GoldLogger::LogQuestReward(int gold, std::string_view questName) {
     Log(gold, "quest_reward", questName, 1);
-}
-
-void GoldLogger::LogTailorsCompetitionReward(int gold) {
-    Log(gold, "tailors_comp_reward", "", 1);
 }
 
 void GoldLogger::LogInitial(int gold) {

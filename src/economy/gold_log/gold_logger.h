@@ -59,15 +59,12 @@ public:
     void LogInappPurchase(int gold, std::string_view productId);
     void LogSpeedup(int gold, std::string_view subject);
     void LogFishingReward(int gold, std::string_view fish);
-    void LogAchievementReward(int gold, std::string_view achievement);
     void LogBeePass(int gold, int season);
     void LogOpenPuzzleSlot(int gold, std::string_view puzzleKind, int slotIndex);
     void LogNewbiesBonus(int gold, int packNumber, int bonusLevel);
     void LogOpenSaleGroupSlot(int gold, std::string_view groupKind, int variantId);
-    void LogExternalPaymentReward(int gold);
     void LogNewsOfferCost(int gold, int offerId);
     void LogQuestReward(int gold, std::string_view questName);
-    void LogTailorsCompetitionReward(int gold);
     void LogAdminChange(int gold);
 
     /// Forgets the log, as the admin's reset of the player does.

@@ -569,8 +569,4 @@ void Player::ApplyQualityLevel(int level) {
     ScreenResolution::UpdateResolution(level == 0);
 }
 
-void Player::ClearPrefs() {
-    Service<Preferences>().RemoveAll();
-}
-
 }  // namespace quoffles

@@ -194,8 +194,6 @@ public:
     void SetQualityLevel(int level);
     Signal<int> evQualityLevelChanged;
 
-    static void ClearPrefs();
-
 private:
     void OnAwake() override;
     void Start() override;

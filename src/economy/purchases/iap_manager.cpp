@@ -77,13 +77,4 @@ void IAPManager::SetDoubleGoldPackNumber(std::optional<int> num) {
     PlayerStorage::Instance()->Get().SetValue(k_DoubleGoldPosition, num.value_or(kNoDoubleGold));
 }
 
-void IAPManager::LogPurchaseFailure(std::string_view productId, std::string_view reasonName, bool cancelled) {
-    if (cancelled) {
-        Corvane::SendEvent("InAppPurchaseCancel", {{"product", std::string(productId)}});
-    } else {
-        Corvane::SendEvent("InAppPurchaseError",
-                           {{"product", std::string(productId)}, {"reason", std::string(reasonName)}});
-    }
-}
-
 }  // namespace quoffles

@@ -63,10 +63,6 @@ public:
     /// None stores 7; 1 to 6 are stored. Throws std::out_of_range "Can be null or [1,6]" for any other.
     void SetDoubleGoldPackNumber(std::optional<int> num) override;
 
-    /// Analytics of a failed purchase: "InAppPurchaseCancel" for a cancel, else "InAppPurchaseError" with
-    /// its reason's name.
-    static void LogPurchaseFailure(std::string_view productId, std::string_view reasonName, bool cancelled);
-
 private:
     void OnAwake() override;
 };

@@ -52,7 +52,6 @@ public:
     int required() const { return m_Required; }
     int available() const { return m_Available; }
     Node* auxButton() const { return m_AuxButton.Get(); }
-    bool IsUseSkinnables() const { return m_IsSkinnableAmountLabel; }
 
     void OnKeyChanged(const Skinnables::KeyChangedArgs& args) override;
     bool IsManualCallRefresh() const override { return false; }

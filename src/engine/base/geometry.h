@@ -14,13 +14,7 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec2i = glm::ivec2;
 
-// Copies with one coordinate replaced.
-inline Vec3 WithX(Vec3 v, float x) {
-    return {x, v.y, v.z};
-}
-inline Vec3 WithY(Vec3 v, float y) {
-    return {v.x, y, v.z};
-}
+// A copy with z replaced.
 inline Vec3 WithZ(Vec3 v, float z) {
     return {v.x, v.y, z};
 }

@@ -105,7 +105,6 @@ void Input::Refresh() {
             break;
         }
     }
-    if (!m_Touches.empty()) m_TouchPosition = m_Touches.front().position;
     evRefreshed.RaiseGuarded();
 }
 

@@ -131,7 +131,6 @@ private:
 
     std::deque<Change> m_Backlog;
     std::vector<Touch> m_Touches;
-    Vec2 m_TouchPosition;
     Vec2 m_MousePosition;
     std::bitset<3> m_Held;
     std::bitset<3> m_Pressed;

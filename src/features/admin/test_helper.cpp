@@ -8,11 +8,8 @@
 #include "core/data/production/crafts.h"
 #include "economy/player/player.h"
 #include "economy/storage/backpack.h"
-#include "engine/base/log.h"
 #include "engine/runtime/screen_pose.h"
 #include "engine/runtime/service.h"
-#include "features/admin/admin_panel.h"
-#include "quests/achievements/achievement_manager.h"
 
 namespace quoffles {
 namespace {
@@ -38,10 +35,6 @@ int TestHelper::Comfort() const {
 
 int TestHelper::FriendFarmActionPoints() const {
     return _player->FriendFarmActionPoints().Value();
-}
-
-int TestHelper::PlayerEnergy() const {
-    return _player->Energy().Value();
 }
 
 Cost TestHelper::UpgradeCapacityCost() const {
@@ -89,26 +82,9 @@ std::vector<const Data::CraftItem*> TestHelper::GetCraftsByBuild(std::string_vie
     return crafts;
 }
 
-std::vector<std::pair<const Achievement*, bool>> TestHelper::GetAchievements() const {
-    std::vector<std::pair<const Achievement*, bool>> achievements;
-    if (!AchievementManager::HasInstance()) return achievements;
-    for (const Achievement& achievement : AchievementManager::Instance()->achievements()) {
-        achievements.emplace_back(&achievement, achievement.isAchieved);
-    }
-    return achievements;
-}
-
 int TestHelper::GetDeviceOrientation() const {
     const std::optional<ScreenOrientation> orientation = Service<ScreenPose>().orientation;
     return orientation ? static_cast<int>(*orientation) + 1 : 0;
-}
-
-void TestHelper::ShowDebugDialog() const {
-    if (const Handle<AdminPanel> panel = AdminPanel::Instance()) {
-        panel->ShowInternalPanel();
-    } else {
-        Log::Error("no instance of AdminPanel, this={0}", ToString());
-    }
 }
 
 }  // namespace quoffles

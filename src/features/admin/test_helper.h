@@ -10,7 +10,6 @@
 
 namespace quoffles {
 
-class Achievement;
 class Player;
 
 namespace Data {
@@ -25,7 +24,6 @@ public:
     int Coins() const;
     int Comfort() const;
     int FriendFarmActionPoints() const;
-    int PlayerEnergy() const;
     /// The backpack's price of its next level of capacity and of energy.
     Cost UpgradeCapacityCost() const;
     Cost UpgradeEnergyCost() const;
@@ -40,12 +38,8 @@ public:
     const Data::DecorItem* GetSmallPriceDecor() const;
     /// The recipes of that building whose requirements are met, in table order.
     std::vector<const Data::CraftItem*> GetCraftsByBuild(std::string_view buildKind) const;
-    /// Each achievement with whether it is achieved, in the manager's order.
-    std::vector<std::pair<const Achievement*, bool>> GetAchievements() const;
     /// The device's physical orientation: 0 unknown, 1 portrait, 2 upside down, 3 landscape left, 4 right.
     int GetDeviceOrientation() const;
-    /// Opens the admin panel's internal panel.
-    void ShowDebugDialog() const;
 
 private:
     void Wake() override;

@@ -192,7 +192,6 @@ private:
     Handle<Node> m_SeasonEnd;
     Handle<Node> m_Info;
     std::array<Handle<Node>, 5> m_InfoContainers;  // kcal, honey, linden, season timer, bee coins
-    std::array<Handle<Label>, 5> m_InfoLabels;
     Handle<Views::TimerView> m_InfoTimer;
 
     // Orders

@@ -41,7 +41,6 @@ private:
     void Start() override;
 
     Routine UpdateDeepLink();
-    void Act();
     void TryShowMailboxDialog(bool news);
     void TryShowBeeDialog();
     static bool IsFinishedOnBoard(std::string_view buildingKind);

@@ -124,9 +124,6 @@ inline std::string IconNameDefault(const IGameEvent& event) {
 inline std::string IconNameForShop(const IGameEvent& event) {
     return IconName(event, "event_shop{0}");
 }
-inline std::string IconNameForQuestPanelBg(const IGameEvent& event) {
-    return IconName(event, "quest_panel_bg_1_event{0}");
-}
 }  // namespace GameEventExtensions
 
 }  // namespace quoffles::EventStation

@@ -72,7 +72,6 @@ void NpcWalk::SetStopAngle(float radians) {
 
 void NpcWalk::StartDancing() {
     m_Dancing = true;
-    m_DanceType = 0;
     if (!m_Anim) return;
     m_Anim->Set(kDanceType, 0);
     m_Anim->Set(kDancing, 1);
@@ -80,13 +79,11 @@ void NpcWalk::StartDancing() {
 }
 
 void NpcWalk::SelectDance(int type) {
-    m_DanceType = type;
     if (m_Anim) m_Anim->Set(kDanceType, static_cast<float>(type));
 }
 
 void NpcWalk::StopDancing() {
     m_Dancing = false;
-    m_DanceType = 0;
     if (!m_Anim) return;
     m_Anim->Set(kDanceType, 0);
     m_Anim->Set(kDancing, 0);

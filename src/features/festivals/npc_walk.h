@@ -45,7 +45,6 @@ public:
 
     bool IsWalk() const { return m_Walk; }
     bool IsDancing() const { return m_Dancing; }
-    int DanceType() const { return m_DanceType; }
     /// Fetched from its node on first use; null without one.
     FindPath* GetFindPath();
     Cell CurrentCell() const;
@@ -64,7 +63,6 @@ private:
     bool m_Walk = false;
     bool m_WaitPath = false;
     bool m_Dancing = false;
-    int m_DanceType = 0;
     float m_Timer = 0;
     float m_Yaw = 180;
     Vec2 m_StopDirection{0.5f, -1};

@@ -59,7 +59,6 @@ public:
 
     /// The lures shown for the spot's building while `gameEvent` runs, in table order.
     std::vector<const Data::LureItem*> GetLures(const IGameEvent* gameEvent) const;
-    const Data::LureItem* CurrentLure() const { return m_CurrentLure; }
     void OnLureSelect(const Data::LureItem* lure);
     void OnUseLureButtonClick();
     /// Of the lures shown, the index that the gallery shows first.

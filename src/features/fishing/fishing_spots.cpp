@@ -262,7 +262,6 @@ void FishSpot::UpdateAppearance() {
     RenderMaelstrom& ring = EnsureRing();
     ring.SetSelect(Highlighted());
     for (const std::string_view alias : {"fish_loader", "float"}) RemoveAnimation(alias);
-    m_AuxClips.clear();
     if (m_State == State::BITING) {
         AddAnimation("fish_loader", kLoop, "fish_loader");
         AddAnimation("float", kLoop, "float");

@@ -172,7 +172,6 @@ private:
     int m_MaxUsages = 0;
     std::vector<NKind> m_Speedupers;
     std::optional<NKind> m_AssignedSpeeduper;
-    std::vector<Handle<Node>> m_AuxClips;
     Tween m_PendingCatch;
 };
 

@@ -90,7 +90,6 @@ HudBottomPanel& HudBottomPanel::AddTo(Node& root, ModeManager* modes, TopHudCont
     // It was enabled before it had its parts; a service that comes later refreshes it then.
     if (OrientationService::HasInstance()) panel.Refresh();
     panel.m_Storage = storage;
-    panel.m_Shop = shop;
     panel.m_AchievementsBadge = achievementsBadge;
     panel.m_Mail = mail;
     panel.m_MailBadge = mailBadge;

@@ -71,7 +71,6 @@ private:
     Handle<ui::BadgeView> m_AchievementsBadge;
     float m_LittleOffsetY = 0;
     Handle<Button> m_Storage;
-    Handle<Button> m_Shop;
     Handle<Button> m_Mail;
     Handle<ui::BadgeView> m_MailBadge;
     Handle<Button> m_Travel;

@@ -54,7 +54,6 @@ public:
     bool ActOnSelectedNpc() override;
 
     void PunchHelpActionButton();
-    Npc* HelpSelectNPC() const { return m_HelpSelectNpc.Get(); }
 
     /// What it shows now: the name of its picture or of the sprite in its text, or empty.
     const std::string& ShownIcon() const { return m_ShownIcon; }

@@ -158,7 +158,6 @@ TopHudController& TopHudController::AddTo(Node& root) {
     hud.m_Strip = strip;
     hud.m_PromotionsPanel = HudPromotionsPanel::AddTo(strip, Service<HudPromotions>());
     hud.m_InfiniteEnergy = infiniteBar;
-    hud.m_InfiniteTimerText = infiniteText;
     Views::TimerView& timer = infiniteBar->Add<Views::TimerView>();
     timer.m_TimerLabel = infiniteText;
     hud.m_InfiniteTimer = timer;

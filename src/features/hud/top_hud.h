@@ -133,7 +133,7 @@ private:
     Handle<Node> m_SafeArea;
     Handle<HudPromotionsPanel> m_PromotionsPanel;
     Handle<Node> m_EnergyIcon, m_InfiniteIcon, m_InfiniteEnergy;
-    Handle<Label> m_EnergyText, m_RestoreText, m_InfiniteTimerText;
+    Handle<Label> m_EnergyText, m_RestoreText;
     Handle<Views::TimerView> m_InfiniteTimer;
     Handle<ui::BarView> m_EnergyBar, m_ExpBar;
     Handle<Label> m_ExpText, m_LevelText, m_ComfortText, m_CoinsText, m_GoldText;

@@ -38,7 +38,6 @@ public:
     void UpdateQuantity(int value);
     void OnIncButtonClick() { UpdateQuantity(m_Quantity + 1); }
     void OnDecButtonClick() { UpdateQuantity(m_Quantity - 1); }
-    void OnIncTenButtonClick() { UpdateQuantity(m_Quantity + 10); }
     void OnDecTenButtonClick() { UpdateQuantity(m_Quantity - 10); }
 
     const Data::RareItem* Item() const { return m_Item; }

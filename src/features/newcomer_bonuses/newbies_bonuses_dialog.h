@@ -32,7 +32,6 @@ public:
         bool IsPurchased = false;
 
         bool IsFree() const { return Price.empty(); }
-        bool IsPaid() const { return !IsFree(); }
     };
     struct BonusData {
         int PackNumber = 0;

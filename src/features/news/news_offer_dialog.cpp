@@ -79,8 +79,6 @@ void NewsOfferDialog::BuildCard(ui::Card& card) {
     // The portrait is the offer's picture; the price's own icon shows the currency.
     m_Banner = m_PriceIcon;
     m_PriceIcon = price->m_Icon;
-    m_FullPriceText = price->m_CrossedLabel;
-    m_RealPriceText = price->m_Label;
 }
 
 void NewsOfferDialog::UpdateContext() {

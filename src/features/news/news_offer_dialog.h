@@ -60,8 +60,6 @@ private:
     Handle<Views::PriceView> m_Price;
     Handle<Node> m_RewardsContainer;
     Handle<Image> m_PriceIcon;
-    Handle<Label> m_FullPriceText;
-    Handle<Label> m_RealPriceText;
 };
 
 }  // namespace quoffles

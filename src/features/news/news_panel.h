@@ -107,7 +107,6 @@ public:
     static int CurrentTime();
     /// The start of the newest item shown; 0 when none was, or without a storage.
     static int GetNewsLastViewedDate();
-    static std::string_view Get_NewsLastViewedDate_StorageKind() { return kLastViewedDateKind; }
     /// Stores `value` when it is greater than the stored one, or with `force`.
     static void TrySetNewsLastViewedDate(int value, bool force);
     /// Some visible item has started after the newest one shown.

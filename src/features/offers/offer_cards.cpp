@@ -153,10 +153,6 @@ std::string OfferUnitView::GetStateName() const {
 
 void OfferUnitView::BindUnit(Node& node, const Object& owner, std::function<void()> onBuy) {
     const PriceParts price = FindPriceParts(node);
-    m_OldLocalizedPriceText = price.oldPrice;
-    m_NewLocalizedPricePart1Text = price.first;
-    m_NewLocalizedPricePart2Text = price.second;
-    m_NewPriceDiscountPctText = PartOf<Label>(node, "Discount");
     AddStateAnimator(node, *this, m_Animator);
     price.buy->evClicked.Connect(owner, std::move(onBuy));
 }

@@ -69,10 +69,6 @@ protected:
     void BindUnit(Node& node, const Object& owner, std::function<void()> onBuy);
 
     Handle<Animator> m_Animator;
-    Handle<Label> m_OldLocalizedPriceText;
-    Handle<Label> m_NewLocalizedPricePart1Text;
-    Handle<Label> m_NewLocalizedPricePart2Text;
-    Handle<Label> m_NewPriceDiscountPctText;
 };
 
 // ---- The energy card

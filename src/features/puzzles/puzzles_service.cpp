@@ -129,11 +129,6 @@ std::vector<std::pair<std::string, int>> PuzzlesService::GetActivePuzzleKinds(bo
     return kinds;
 }
 
-bool PuzzlesService::HasInActivePuzzles(const PuzzleSD* puzzle) const {
-    return puzzle &&
-           std::ranges::any_of(ActivePuzzles(), [=](const PuzzleSD& active) { return &active == puzzle; });
-}
-
 PuzzlesService::ActivePuzzle PuzzlesService::GetActivePuzzle(int puzzleId) {
     ActivePuzzle found;
     if (m_Data.activePuzzles) {

@@ -45,8 +45,6 @@ public:
         /// Its dialog has been shown.
         bool wasDialogShown = false;
 
-        /// Slot numbers count from 1.
-        bool IsCompletedSlot(int slotNumber) const { return completedSlots >= slotNumber; }
         /// Some paid slot of the row has been opened.
         bool HasPurchasedSlots(const Data::PuzzleItem& puzzleInfo) const;
 
@@ -92,8 +90,6 @@ public:
     PuzzleSD* GetFirstActivePuzzle(bool sort);
     /// (kind, id) of the running puzzles, in the same order as above.
     std::vector<std::pair<std::string, int>> GetActivePuzzleKinds(bool sort);
-    /// The very record is among the running puzzles.
-    bool HasInActivePuzzles(const PuzzleSD* puzzle) const;
     /// The running puzzle of that id and its row. What is missing is logged and left null.
     ActivePuzzle GetActivePuzzle(int puzzleId);
 

@@ -117,8 +117,6 @@ void PlantGrowthSpeedupDialog::UpdateContext() {
     }
     const PlantGrowthSpeedupDialogElementData half = DataOf(fertile->HalfGrowthFertilize());
     const PlantGrowthSpeedupDialogElementData full = DataOf(fertile->FullGrowthFertilize());
-    m_FastGrowFertilizer_50 = half.fertilizer;
-    m_FastGrowFertilizer_100 = full.fertilizer;
     for (auto [element, data] :
          {std::pair{m_SpeedupElement_50Pct.Get(), &half}, std::pair{m_SpeedupElement_100Pct.Get(), &full}}) {
         // An object that names a fertiliser the tables lack offers only the other.

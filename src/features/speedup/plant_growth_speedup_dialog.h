@@ -75,8 +75,6 @@ private:
     void GetMore(const PlantGrowthSpeedupDialogElementData& data);
     void Bind(PlantGrowthSpeedupDialogElement& element);
 
-    const Data::FertilizerItem* m_FastGrowFertilizer_50 = nullptr;
-    const Data::FertilizerItem* m_FastGrowFertilizer_100 = nullptr;
     Handle<PlantGrowthSpeedupDialogElement> m_SpeedupElement_50Pct;
     Handle<PlantGrowthSpeedupDialogElement> m_SpeedupElement_100Pct;
     Handle<Views::TimerView> m_TimerView;

@@ -40,7 +40,6 @@ public:
     void UpdateQuantity(int value);
     void OnIncButtonClick() { UpdateQuantity(m_SellAmount + 1); }
     void OnDecButtonClick() { UpdateQuantity(m_SellAmount - 1); }
-    void OnIncTenButtonClick() { UpdateQuantity(m_SellAmount + 10); }
     void OnDecTenButtonClick() { UpdateQuantity(m_SellAmount - 10); }
 
     const std::string& ItemKind() const { return m_ItemKind; }

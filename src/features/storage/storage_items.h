@@ -51,9 +51,6 @@ constexpr int MainTabs = 4;
 constexpr int IndexOfTab(StorageTab tab) {
     return static_cast<int>(tab) / 10;
 }
-constexpr StorageTab MaintabOfTab(StorageTab tab) {
-    return static_cast<StorageTab>(static_cast<int>(tab) / 10 * 10);
-}
 constexpr int SubtabOfTab(StorageTab tab) {
     return static_cast<int>(tab) % 10;
 }

@@ -310,7 +310,6 @@ public:
     TailorCompetition_ChestInfoPanel& ChestInfo() const { return *m_ChestInfo; }
     TailorCompetition_GroupPanel& Group() const { return *m_Group; }
     TailorCompetition_GlobalPanel& Global() const { return *m_Global; }
-    TailorCompetition_Wardrobe& Wardrobe() const { return *m_Wardrobe; }
     ui::TabsView& Tabs() const { return *m_Tabs; }
 
 private:

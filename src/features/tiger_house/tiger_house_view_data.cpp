@@ -9,11 +9,6 @@
 
 namespace quoffles {
 
-bool TigerHouseViewData::ExchangePanel::IsLastItemWillBeExchanged() const {
-    const auto exchanged = std::ranges::count_if(Items, &Item::IsExchanged);
-    return exchanged + 1 == static_cast<std::ptrdiff_t>(Items.size());
-}
-
 int TigerHouseViewData::ShownTigerCoins() const {
     return std::max(0, TigerCoins - ChestTigerCoins);
 }

@@ -32,8 +32,6 @@ struct TigerHouseViewData {
     struct ExchangePanel {
         std::vector<Item> Items;
         Gift Gift;
-
-        bool IsLastItemWillBeExchanged() const;
     };
     struct WaitingPanel {
         /// The game-clock second of the next exchange: the end of this one.

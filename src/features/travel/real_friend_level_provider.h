@@ -57,7 +57,6 @@ public:
     static void AddObjectsFromDefaultLevel(std::vector<LevelObject>& target,
                                            std::span<const LevelObject> defaults, const Manifest& manifest);
 
-    const FriendValleyCache& Cache() const { return *m_Cache; }
     const std::deque<std::string>& Identifiers() const { return m_Identifiers; }
 
 private:

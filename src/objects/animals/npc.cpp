@@ -170,11 +170,6 @@ bool Npc::StandsInView() const {
            view.Contains(Vec2(GetNode().WorldPosition()));
 }
 
-void Npc::SetIsGift(bool value) {
-    if (m_IsGift) m_State = StateType::Go;
-    m_IsGift = value;
-}
-
 // ---- Every frame
 
 void Npc::Update() {

@@ -76,8 +76,6 @@ public:
     /// Whether a gift is due: once found due, it stays so until collected. Only an animal whose home cell
     /// lies in an open area has one, once its data row's period has passed since the last.
     bool IsGift();
-    /// When a gift was due, it goes on to Go.
-    void SetIsGift(bool value);
     /// Whether its gift bubble is on show.
     bool OffersGift() const;
 

@@ -117,7 +117,6 @@ public:
     /// A requirement of its row says that it is not there yet.
     bool ComingSoon() const;
     std::string_view RepairAnimationName() const { return m_Info->WorkAnimation(); }
-    bool CanTile() const { return m_Info->canTile; }
     bool IsScaffoldingAllowed() const;
     bool IsCraftBuilding() const;
     bool HasDefaultAction() const { return static_cast<bool>(m_DefaultAction); }

@@ -32,7 +32,6 @@ public:
 /// is asked about.
 class CustomActiveObject final : public ActiveObject {
 public:
-    ICustomActiveObjectDelegate* ObjectDelegate() const { return m_ObjectDelegate.get(); }
     /// Shows the object as the delegate says.
     void SetObjectDelegate(std::unique_ptr<ICustomActiveObjectDelegate> objectDelegate);
 
@@ -79,7 +78,6 @@ public:
     bool CanMove() const override { return false; }
     bool CanRotate() const override { return false; }
     bool CanSelect() const override { return m_CanSelect; }
-    CustomActiveObject& CustomObject() const { return *m_CustomObject; }
 
 private:
     std::string m_Animname;

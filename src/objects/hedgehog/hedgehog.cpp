@@ -452,10 +452,6 @@ void Hedgehog::StopAnimationAction(std::string_view name) {
     }
 }
 
-void Hedgehog::StopFX() {
-    if (m_FxTweener.IsAlive()) m_FxTweener.Complete();
-}
-
 void Hedgehog::ShowParticleFX(std::string_view name, const Node* at) {
     if (m_HedgehogEffect) m_HedgehogEffect->ShowEffectAtPosition(name, at);
 }

@@ -130,7 +130,6 @@ public:
     void StopAnimationAction(std::string_view name);
     /// From the events of the work clips: the action's sound, and a shake of the worked object.
     void ShowFX(std::string_view name) override;
-    void StopFX();
     /// A particle effect at a node, or at its anchor on him without one.
     void ShowParticleFX(std::string_view name, const Node* at = nullptr);
     /// Quests have him wave.

@@ -33,7 +33,6 @@ public:
     /// The kind worn in that slot, or nothing.
     std::optional<std::string> GetClothes(Data::ClothesType type) const;
     void ClearClothes();
-    void SetDefaultClothes() { ClearClothes(); }
     /// One item of each type, chosen evenly; a type with no entries stays bare.
     void SetRandomClothes();
     /// Shows the backpack that suits a fill from 0 to 1.

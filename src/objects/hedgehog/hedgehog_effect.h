@@ -33,7 +33,6 @@ public:
 
     /// At `at`, or at the entry's own anchor without one, plus its offset. Logs an unknown name.
     void ShowEffectAtPosition(std::string_view name, const Node* at);
-    void ShowEffect(std::string_view name) { ShowEffectAtPosition(name, nullptr); }
 
 private:
     void Start() override;

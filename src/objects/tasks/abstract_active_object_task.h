@@ -32,8 +32,6 @@ public:
     int Count() const { return m_Count; }
     /// Null while it is not assigned, or once the object has gone.
     ActiveObject* AssignedTo() const;
-    /// No step has executed yet.
-    bool FirstIteration() const { return m_Count == 0; }
     /// The step about to execute is the last one.
     bool LastIteration() const { return m_Steps == m_Count + 1; }
 

@@ -255,7 +255,6 @@ void AreaManager::SetFertilizingAreaEnabled(bool enabled) {
 }
 
 void AreaManager::SetCursorIcon(CursorIcon icon) {
-    m_CursorIcon = icon;
     if (Node* pointer = m_Pointer.Get()) pointer->Get<CentrePointer>()->SetIcon(static_cast<int>(icon));
 }
 

@@ -221,9 +221,7 @@ private:
     bool m_Vertical = true;
     bool m_Initialised = false;
 
-    CursorIcon m_CursorIcon = CursorIcon::IconNone;
     Handle<Node> m_Pointer;  ///< The centre pointer.
-    Handle<Node> m_PointerIcon;
     Tween m_ClickSequence;
 
     std::set<int> m_AreasOpenedByAdminFeatures;

@@ -96,11 +96,6 @@ void ArrowRender::SetSelectAngle(float angle) {
     Rebuild();
 }
 
-void ArrowRender::SetCurrentAngle(float angle) {
-    m_CurrentAngle = angle;
-    Rebuild();
-}
-
 void ArrowRender::SetOpacity(float opacity) {
     SetAlpha(opacity);
     Rebuild();

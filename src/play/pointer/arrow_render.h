@@ -36,9 +36,6 @@ public:
 
     /// The angle that the arrow turns toward, eased there frame by frame. Builds the mesh anew.
     void SetSelectAngle(float angle);
-    float SelectAngle() const { return m_SelectAngle; }
-    /// Where the disc starts and the arrow leaves it. Builds the mesh anew.
-    void SetCurrentAngle(float angle);
     float Opacity() const { return GetColor().a; }
     void SetOpacity(float opacity);
     /// Whether the arrow grows out or draws in. Leaves the mesh as it is.

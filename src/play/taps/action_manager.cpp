@@ -112,12 +112,6 @@ BoardObject* ActionManager::GetObject(Vec2 pos, const std::function<bool(BoardOb
     return nullptr;
 }
 
-ActiveObject* ActionManager::GetActiveObject(Vec2 pos) const {
-    return dynamic_cast<ActiveObject*>(GetObject(pos, [this](BoardObject& obj) {
-        return dynamic_cast<ActiveObject*>(&obj) && obj.CanSelect() && IsOnUnlockedArea(obj);
-    }));
-}
-
 // ---- Selection
 
 void ActionManager::SetLastSelectObject(BoardObject* value) {

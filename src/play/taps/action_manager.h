@@ -100,10 +100,6 @@ public:
     /// The newly selected animal character, or null.
     Signal<Npc*> evSelectNpc;
 
-    Vec2 LastSelectPosition() const { return m_LastSelectPosition; }
-
-    /// The first selectable active object in an unlocked area at the position.
-    ActiveObject* GetActiveObject(Vec2 pos) const;
     /// The selectable objects whose outlines hold the position's world point, the one drawn furthest back
     /// first. Nothing while a speech bubble covers that point.
     static std::vector<BoardObject*> GetObjects(Vec2 pos);

@@ -55,7 +55,6 @@ void ActionManager::BeginMove(BoardObject& obj) {
     obj.SetColor(kMoveColor);
     m_MoveOffset = view ? view->GetOffset(obj.GetNode().WorldPosition()) : Vec3(0);
     m_MoveOffset.z = 0;
-    obj.SetStayOnTop(true);
     LiftVisualLayer(obj);
     if (Board* board = obj.GetBoard()) board->UpdateNearObject(obj);
     m_StartFlipped = obj.Flipped();
@@ -111,7 +110,6 @@ bool ActionManager::EndMove(bool cancel) {
     Grid().SetBoardObject(nullptr);
     Grid().GetNode().SetActive(false);
     if (BoardObject* still = m_MovingObject.Get()) {
-        still->SetStayOnTop(false);
         still->ResetVisualLayerPosition(true);
         still->SetColor(Color::White());
         if (view) view->UpdateGrid(*still);

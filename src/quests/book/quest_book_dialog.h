@@ -73,7 +73,6 @@ public:
     int page() const { return m_Page; }
     void page(int value) { SetPage(value); }
     void SetPage(int page);
-    void SyncSelectedTab() { SetMainTab(m_SelectedQuestIndex - m_Page); }
 
     // ---- What is shown, for the tests
     /// Null while the book has no quest.

@@ -27,9 +27,6 @@ struct AdvertisementState : Object {
     bool enabledBanner = true;
 
     std::function<void(bool)> onShow;
-    std::function<void(const Ads::AdvertisementError&)> onBannerLoadFailed;
-    Signal<> rewardedOpened;
-    Signal<> rewardedClosed;
     Signal<bool> rewardedAvailability;
     Signal<> interstitialReady;
     Signal<> interstitialClosed;
@@ -219,7 +216,6 @@ void Advertisement::SubscribeRewarded() {
 
 void Advertisement::OnRewardedOpened() {
     Debug("[adv] OnRewardVideoOpened");
-    State().rewardedOpened.Raise();
     CallOnShow(true);
 }
 
@@ -249,7 +245,6 @@ void Advertisement::OnRewardedClosed() {
     Debug("[adv] OnRewarded closed");
     m_OnFailed = {};
     if (const auto onClosed = std::exchange(m_OnClosed, {})) onClosed();
-    State().rewardedClosed.Raise();
     CallOnShow(false);
 }
 
@@ -330,7 +325,6 @@ void Advertisement::SubscribeBanner() {
     m_Agent->OnBannerLoadFailedEvent().Connect(*this, [](const Ads::AdvertisementError& error) {
         CheckMainThread("OnBannerLoadFailed not in main thread");
         Log::Info("[adv] Banner load error: {0}", error.ToString());
-        if (const auto onFailed = State().onBannerLoadFailed) onFailed(error);
     });
     m_Agent->OnBannerScreenDismissedEvent().Connect(*this,
                                                     [] { Debug("[adv] OnBannerAdScreenDismissedEvent"); });
@@ -364,14 +358,6 @@ void Advertisement::SetOnShow(std::function<void(bool)> onShow) {
     State().onShow = std::move(onShow);
 }
 
-Signal<>& Advertisement::OnRewardedVideoOpened() {
-    return State().rewardedOpened;
-}
-
-Signal<>& Advertisement::OnRewardedVideoClosed() {
-    return State().rewardedClosed;
-}
-
 Signal<bool>& Advertisement::OnRewardedVideoAvailabilityChangedEvent() {
     return State().rewardedAvailability;
 }
@@ -394,10 +380,6 @@ Signal<Ads::AdvertisementError>& Advertisement::OnInterstitialShowFailedEvent() 
 
 Signal<>& Advertisement::OnBannerLoaded() {
     return State().bannerLoaded;
-}
-
-void Advertisement::SetOnBannerLoadFailed(std::function<void(const Ads::AdvertisementError&)> onFailed) {
-    State().onBannerLoadFailed = std::move(onFailed);
 }
 
 // ---- The count of views

@@ -74,16 +74,12 @@ public:
 
     /// True while a rewarded video or an interstitial is on the screen. A plain callback, set or cleared.
     static void SetOnShow(std::function<void(bool shown)> onShow);
-    static Signal<>& OnRewardedVideoOpened();
-    static Signal<>& OnRewardedVideoClosed();
     static Signal<bool>& OnRewardedVideoAvailabilityChangedEvent();
     static Signal<>& OnInterstitialReadyEvent();
     static Signal<>& OnInterstitialClosedEvent();
     static Signal<Ads::AdvertisementError>& OnInterstitialLoadFailedEvent();
     static Signal<Ads::AdvertisementError>& OnInterstitialShowFailedEvent();
     static Signal<>& OnBannerLoaded();
-    /// A plain callback, set or cleared.
-    static void SetOnBannerLoadFailed(std::function<void(const Ads::AdvertisementError&)> onFailed);
 
     /// The device's count of rewarded and interstitial views, kept in the preferences.
     static constexpr std::string_view CV_AD_VIEW_KEY = "cv_ad_view";

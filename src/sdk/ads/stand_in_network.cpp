@@ -140,7 +140,6 @@ void StandInAdNetwork::Uncover() {
 
 void StandInAdNetwork::LoadBanner(BannerSize size, BannerPosition position, const std::string& placement) {
     DestroyBanner();
-    m_BannerPlacement = placement;
     const Vec2 extent = BannerSizeOf(size);
     m_Banner = GetNode().AddChild("StandInBanner", [&](Node& node) {
         node.Add<ScreenCanvas>(StandInAdScreen::kSortOrder - 1);

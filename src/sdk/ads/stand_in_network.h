@@ -70,7 +70,6 @@ private:
 
     Handle<Node> m_Screen;
     Handle<Node> m_Banner;
-    std::string m_BannerPlacement;
 };
 
 }  // namespace quoffles::Ads

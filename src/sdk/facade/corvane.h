@@ -89,10 +89,7 @@ public:
 
     // ---- Identity
 
-    enum class DeviceKind { Mobile, Desktop, Unknown };
-
     static std::string DeviceId();
-    static DeviceKind GetDeviceKind() { return DeviceKind::Mobile; }
     /// The id of this installation. Empty until the facade starts.
     static std::string UUID();
     static std::string ApplicationIdentifier();
@@ -136,8 +133,6 @@ public:
 
     static bool DebugEnabled();
     static AnalyticsLog& AnalyticsInstance();
-    /// This is the one facade, and it has its settings.
-    bool PlatformSDKReady() const { return m_PlatformSDKReady; }
 
     /// The production backend's, or the development one's if that was switched on when the facade woke.
     const std::string& BackendAddress() const;

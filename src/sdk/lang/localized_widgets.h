@@ -21,7 +21,6 @@ class LocalizedTextLabel final : public Component {
 public:
     explicit LocalizedTextLabel(std::string key) : m_LocalizationKey(std::move(key)) {}
 
-    const std::string& LocalizationKey() const { return m_LocalizationKey; }
     /// Null when the node has none.
     Label* GetLabel() const;
 

@@ -81,7 +81,6 @@ protected:
     virtual bool IsRefreshOnOrientationChanged() const { return false; }
     /// By the shape of the screen, as a dialog chooses its layout in UpdateContext.
     static bool IsVerticalOrientation();
-    static bool IsHorizontalOrientation() { return !IsVerticalOrientation(); }
 
     virtual void DialogWillShow();
     virtual void DialogShow() { SetVisible(true); }

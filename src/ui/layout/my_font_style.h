@@ -12,7 +12,6 @@ namespace quoffles {
 class MyFontStyle final : public Singleton<MyFontStyle> {
 public:
     const TextLook& Text_Green() const { return m_Text_Green; }
-    const TextLook& Text_Red() const { return m_Text_Red; }
     const TextLook& Text_Brown() const { return m_Text_Brown; }
     const TextLook& Text_Moonlight() const { return m_Text_Moonlight; }
     const TextLook& Header_Dialog() const { return m_Header_Dialog; }
@@ -23,7 +22,6 @@ public:
 
 private:
     TextLook m_Text_Green = ui::kGreenLook;
-    TextLook m_Text_Red = ui::kRedLook;
     TextLook m_Text_Brown = ui::kInkLook;
     TextLook m_Text_Moonlight{Color::Hex(0xeaf4ff), Color::Hex(0xb9d3f2), Color::Hex(0x2c4266), 0.11f};
     TextLook m_Header_Dialog = ui::kTitleLook;

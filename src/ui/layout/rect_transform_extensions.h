@@ -58,16 +58,4 @@ void SetBottom(Box& box, float bottom);
 
 }  // namespace RectTransformExtensions
 
-/// For handlers that move one coordinate of a box and keep the other.
-class RectTransformOperations final : public Component {
-public:
-    explicit RectTransformOperations(Box& box) : m_RectTransform(box) {}
-
-    void Call_SetAnchoredPositionX(float x) { m_RectTransform->SetAnchoredX(x); }
-    void Call_SetAnchoredPositionY(float y) { m_RectTransform->SetAnchoredY(y); }
-
-private:
-    Handle<Box> m_RectTransform;
-};
-
 }  // namespace quoffles

@@ -35,9 +35,6 @@ public:
     GalleryScrollController(Axis axis, ElementTemplate element, float spacing = 0)
         : GalleryScroller(axis, spacing), m_Template(std::move(element)) {}
 
-    /// For the next UpdateItems. Elements made already stay.
-    void SetElementTemplate(ElementTemplate element) { m_Template = std::move(element); }
-
     /// Replaces the items. Elements are reused by index, and the surplus destroyed. Nothing is selected
     /// until the layout is done and something is scrolled to, or comes to the middle.
     template <std::ranges::input_range Items>

@@ -34,9 +34,7 @@ public:
 
         /// A square counts as vertical.
         bool IsVerticalSize() const { return Size().y >= Size().x; }
-        bool IsHorizontalSize() const { return !IsVerticalSize(); }
         bool IsVerticalEnum() const;
-        bool IsHorizontalEnum() const { return !IsVerticalEnum(); }
         /// The reported orientation agrees with the shape.
         bool IsFullMatch() const { return IsVerticalSize() == IsVerticalEnum(); }
 

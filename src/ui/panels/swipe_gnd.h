@@ -31,7 +31,6 @@ public:
     /// Fade as the card nears its hidden position. Their present colours are those at rest.
     void SetHideImages(std::vector<Handle<Visual>> images);
 
-    bool DraggingEnabled() const { return m_DraggingEnabled; }
     void SetDraggingEnabled(bool enabled) { m_DraggingEnabled = enabled; }
 
     /// Puts the card at its hidden position and springs it up into place.
