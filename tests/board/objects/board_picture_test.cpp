@@ -8,13 +8,13 @@
 #include "board/grid/isometric.h"
 #include "engine/assets/assets.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/line_drawable.h"
 #include "engine/graphics/rasterizer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_drawable.h"
 #include "engine/runtime/screen.h"
 #include "tests/board/board_fixture.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/line_drawable.h"
 #include "tests/support/screen_shot.h"
 
 namespace quoffles {

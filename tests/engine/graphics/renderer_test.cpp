@@ -1,6 +1,6 @@
 #include "engine/graphics/draw_group.h"
-#include "engine/graphics/line_drawable.h"
 #include "tests/engine/graphics/drawing_test.h"
+#include "tests/support/line_drawable.h"
 
 namespace quoffles {
 namespace {

@@ -14,10 +14,10 @@ struct Stroke {
 };
 
 /// Replaces `mesh` with a line through `points`, whose edges fade out over `feather`: one pixel's worth
-/// of that makes them smooth. For lines on the interface, which LineDrawable does not serve.
+/// of that makes them smooth.
 void BuildLine(Mesh& mesh, std::span<const Vec2> points, const Stroke& stroke, float feather);
 
-/// A smooth-edged line through points of its node's space.
+/// A smooth-edged line through points of its node's space, which tests draw to mark places in a picture.
 class LineDrawable final : public Drawable {
 public:
     const std::vector<Vec2>& Points() const { return m_Points; }

@@ -1,4 +1,4 @@
-#include "engine/graphics/line_drawable.h"
+#include "tests/support/line_drawable.h"
 
 #include <algorithm>
 #include <cmath>
