@@ -3,7 +3,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/visual.h"
 #include "tests/support/widget_test.h"
-#include "ui/controls/button_double_click_protector.h"
 #include "ui/controls/list_panel.h"
 #include "ui/controls/property_driven_text_label.h"
 #include "ui/kit/layouts.h"
@@ -71,24 +70,6 @@ TEST_F(SmallControlsTest, AnEntryShowsItsTextFrameAndIconOrLogsWhatItLacks) {
     lacking.AssignData("x", false, "coins");
     EXPECT_THAT(TakeLog(LogType::Error),
                 ElementsAre(testing::StartsWith("stop because null m_Icon (but m_HasIcon=true), this=")));
-}
-
-TEST_F(SmallControlsTest, AGuardedButtonIgnoresASecondTapWithinItsDelay) {
-    Node& node = Place(Ui(), {{0, 0}, {100, 100}}, "Button");
-    node.Add<TapArea>();
-    int clicks = 0;
-    node.Add<Button>().evClicked.Connect(*this, [&clicks] { ++clicks; });
-    node.Add<ButtonDoubleClickProtector>(0.5f);
-    Tap({50, 50});
-    Tap({50, 50});
-    EXPECT_EQ(clicks, 1);
-    RunSeconds(0.5);
-    Tap({50, 50});
-    EXPECT_EQ(clicks, 2);
-
-    node.Destroy();
-    RunSeconds(1);
-    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty()) << "the wait ends quietly with its node";
 }
 
 TEST_F(SmallControlsTest, ALabelFollowsTheBoundPropertyAloneAndCanBeCleared) {

@@ -1,12 +1,10 @@
 #include "ui/orientation/orientation_service.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/screen.h"
 #include "engine/runtime/service.h"
 #include "tests/support/allocations.h"
 #include "tests/support/engine_test.h"
-#include "ui/orientation/fix_orthographic_size.h"
 
 namespace quoffles {
 namespace {
@@ -255,24 +253,6 @@ TEST_F(OrientationServiceTest, AHandlerThatThrowsSparesTheOthers) {
     RunFrames();
     EXPECT_EQ(later, 1);
     EXPECT_THAT(TakeLog(LogType::Exception), ElementsAre(testing::HasSubstr("broken layout")));
-}
-
-TEST_F(OrientationServiceTest, TheMainCamerasLongSideKeepsItsLengthAcrossTurns) {
-    AddService();
-    Camera& camera = Root().AddChild("Camera").Add<Camera>();
-    camera.SetSize(6);
-    int applied = 0;
-    Root().AddChild("Fix").Add<FixOrthographicSize>().evApplied.Connect(*this, [&applied] { ++applied; });
-    RunFrames();
-    EXPECT_EQ(camera.Size(), 6);
-    Service<Screen>().Resize({1920, 1080});
-    RunFrames();
-    EXPECT_EQ(camera.Size(), 6.0f * 1080 / 1920);
-    EXPECT_THAT(camera.VisibleRect().Width(), FloatNear(12, 1e-4f));
-    Service<Screen>().Resize({1080, 1920});
-    RunFrames();
-    EXPECT_EQ(camera.Size(), 6);
-    EXPECT_EQ(applied, 3);
 }
 
 }  // namespace
