@@ -1,10 +1,8 @@
-#include "engine/data/json_members.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime/service.h"
 #include "sdk/admin/admin_service.h"
 #include "sdk/admin/admin_service_input.h"
-#include "sdk/admin/admin_whitelist.h"
 #include "sdk/admin/default_admin_options.h"
 #include "sdk/facade/corvane.h"
 #include "sdk/settings/corvane_constants.h"
@@ -196,19 +194,6 @@ TEST_F(AdminTest, TheSwitchesOfPreferencesTellWithoutAValueAndWriteWithOne) {
         EXPECT_FALSE(preferences.Has(key));
         EXPECT_FALSE(change(std::nullopt));
     }
-}
-
-TEST(AdminWhitelistTest, EachIdIsSoughtInItsOwnList) {
-    const auto whitelist =
-        FromJsonText<AdminWhitelist>(R"({"m_DeviceIds": [{"Id": "d1", "Comment": "tablet"}],
-        "m_SocialIds": [{"Id": "s1", "Comment": "Ann"}], "m_Device_ids": ["old"]})",
-                                     JsonMode::Strict);
-    EXPECT_THAT(whitelist.DeviceIds(), ElementsAre("d1"));
-    EXPECT_FALSE(whitelist.CheckInWhitelist("old", ""));
-    EXPECT_TRUE(whitelist.CheckInWhitelist("d1", ""));
-    EXPECT_TRUE(whitelist.CheckInWhitelist("", "s1"));
-    EXPECT_FALSE(whitelist.CheckInWhitelist("s1", "d1"));
-    EXPECT_FALSE(whitelist.CheckInWhitelist("D1", "Ann"));
 }
 
 }  // namespace

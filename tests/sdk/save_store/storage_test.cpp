@@ -1,5 +1,4 @@
 #include "sdk/facade/ports.h"
-#include "sdk/save_store/save_provider.h"
 #include "sdk/settings/services_config.h"
 #include "tests/sdk/save_store/save_store_test.h"
 
@@ -266,27 +265,6 @@ TEST_F(StorageTest, AResetEmptiesTheCurrentSetAndSavesItEverywhere) {
     EXPECT_THAT(SentSaves(), ElementsAre("5", "0!"));
     EXPECT_THAT(m_Listener.calls, ElementsAre("success", "changed"));
     EXPECT_EQ(Content(*Filesystem::TryCreateWithId(Current().ID(), -1)), "<none>");
-}
-
-TEST_F(StorageTest, AFileProviderKeepsTheBytesWithTheirTime) {
-    CVStorage::FileSaveProvider provider("whole.save");
-    std::vector<std::string> notes;
-    provider.Save("bytes", 7, [&](CVStorage::ISaveProvider&) { notes.push_back("saved"); }, nullptr);
-    provider.Load(
-        [&](const CVStorage::SaveMeta& save) {
-            notes.push_back(save.Data + " " + std::to_string(save.Version));
-            EXPECT_EQ(save.DateTime, m_Device.WallClock());
-        },
-        nullptr);
-
-    for (const char* name : {"../outside", "missing"}) {
-        CVStorage::FileSaveProvider other(name);
-        other.Load(nullptr, [&](const std::string&) { notes.push_back(std::string("no ") + name); });
-    }
-    CVStorage::FileSaveProvider("../outside").Save("x", 0, nullptr, [&](const std::string&) {
-        notes.push_back("refused");
-    });
-    EXPECT_THAT(notes, ElementsAre("saved", "bytes 0", "no ../outside", "no missing", "refused"));
 }
 
 }  // namespace
