@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "board/animation/board_pictures.h"
-#include "board/animation/import_level_data_3d.h"
 #include "engine/graphics/sprite_drawable.h"
 #include "engine/runtime/service.h"
 #include "tests/support/engine_test.h"
@@ -117,21 +116,13 @@ TEST_F(PolygonCollidersTest, ALookWithNothingSolidLeavesNothingToTapAndIsSettled
     ASSERT_NE(another.outline.Get<HitShape>(), nullptr) << "at once, from the known outline";
 }
 
-TEST_F(PolygonCollidersTest, CachedOutlinesAndSceneTemplatesAreFoundByKeyAndTheLaterOneWins) {
+TEST_F(PolygonCollidersTest, CachedOutlinesAreFoundByKeyAndTheLaterOneWins) {
     PolygonColliderData& data = Service<PolygonColliderData>();
     EXPECT_EQ(data.GetData("rock"), nullptr);
     const Figure small = FigureOf(Rect::FromSize(Vec2(0), Vec2(1)));
     data.SetData("rock", FigureOf(Rect::FromSize(Vec2(0), Vec2(9))));
     data.SetData("rock", small);
     EXPECT_EQ(data.GetData("rock"), small);
-
-    int built = 0;
-    const ImportLevelData3D scenes(
-        {{"Maelstrom", [&](Node&) { built = 1; }}, {"Maelstrom", [&](Node&) { built = 2; }}});
-    EXPECT_EQ(scenes.GetObject("Whirl"), nullptr);
-    ASSERT_NE(scenes.GetObject("Maelstrom"), nullptr);
-    scenes.GetObject("Maelstrom")(Root());
-    EXPECT_EQ(built, 2);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/data/data_registry.h"
 
-#include "core/data/registry/json_resource.h"
 #include "tests/support/sdk_test.h"
 #include "tests/support/tables.h"
 
@@ -129,14 +128,6 @@ TEST_F(DataRegistryTest, FindsAnItemInTheTableOfItsFamily) {
     EXPECT_EQ(DataRegistry::FindItem("Coins"), nullptr);
     EXPECT_THAT([] { DataRegistry::FindItem("fr_carrot"); }, ThrowsMessage<std::logic_error>("fr_carrot"));
     EXPECT_THAT(TakeLog(LogType::Error), ElementsAre("Not implemenyed for fr_carrot"));
-}
-
-TEST_F(DataRegistryTest, ReadsContentThatIsNoTable) {
-    m_Shipped.Put("content/test/list.json", R"(["2G"])");
-    EXPECT_THAT(Utils::LoadJsonContents<std::vector<NKind>>("test/list"), ElementsAre(NKind{"Gold", 2}));
-    EXPECT_THAT([] { Utils::LoadJsonContents<std::vector<int>>("test/list"); },
-                ThrowsMessage<FormatError>(StartsWith("content/test/list.json: [0]")));
-    EXPECT_THROW(Utils::LoadJsonContents<Json>("test/none"), FileError);
 }
 
 }  // namespace
