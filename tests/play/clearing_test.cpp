@@ -1,17 +1,12 @@
 // Clearing the valley by taps alone: a bush chopped down, and a gift box kicked open whose hat, lying in
-// front of the hedgehog, he then wears; and what a new launch shows after each, down to the hits that the
-// garbage not yet touched asks for.
-
-#include <map>
+// front of the hedgehog, he then wears; and what a new launch shows after each.
 
 #include <gmock/gmock.h>
 
 #include "board/grid/board.h"
 #include "economy/player/player.h"
-#include "engine/data/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_drawable.h"
-#include "engine/runtime/service.h"
 #include "engine/scene/node.h"
 #include "objects/garbage/garbage.h"
 #include "objects/gifts/clothes.h"
@@ -44,16 +39,6 @@ protected:
             driver.Wait(0.2);
         }
         driver.WaitUntil([&] { return ById(id) == nullptr; }, 60);
-    }
-
-    /// The hits that each piece of garbage on the board asks for, by its id.
-    static std::map<std::string, int> HitCounts() {
-        std::map<std::string, int> counts;
-        for (BoardObject& object : TheBoard().GetBoardObjects()) {
-            if (const auto* garbage = dynamic_cast<const Garbage*>(&object))
-                counts.emplace(garbage->Id(), garbage->ActionsTotal());
-        }
-        return counts;
     }
 
     struct Counters {
@@ -94,23 +79,6 @@ TEST_F(ClearingTest, ABushChoppedDownIsGoneWithWhatItDroppedAfterARelaunch) {
     WaitForTheValley();
     EXPECT_EQ(ById(id), nullptr);
     EXPECT_EQ(Read(), after);
-}
-
-TEST_F(ClearingTest, GarbageNotYetHitKeepsTheHitCountThatItDrewAcrossLaunches) {
-    options.launch.size = {540, 960};
-    Driver& driver = Boot();
-    const std::map<std::string, int> drawn = HitCounts();
-    ASSERT_FALSE(drawn.empty());
-    driver.Wait(1);
-
-    // Another launch draws other numbers, as a player's own device does.
-    options.prepare = [] { Provide<Random>(987654321); };
-    driver.Relaunch(5);
-    WaitForTheValley();
-    EXPECT_EQ(HitCounts(), drawn);
-    driver.Relaunch(5);
-    WaitForTheValley();
-    EXPECT_EQ(HitCounts(), drawn);
 }
 
 TEST_F(ClearingTest, AGiftBoxKickedOpenLeavesAHatThatTheHedgehogWearsAfterARelaunchToo) {

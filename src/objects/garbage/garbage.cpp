@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include <fmt/core.h>
 
@@ -218,33 +217,22 @@ void Garbage::SyncAnimation(bool force) {
 
 Json Garbage::GetLevelObjectParams() const {
     const std::optional<Progress> progress = GetTaskActualProgress();
-    const int done = AssignedTask() && progress ? progress->done : 0;
+    if (!AssignedTask() || !progress || progress->done == 0) return nullptr;
     return ToJson(GarbageLevelObjectParams{
-        .action = std::string(kSavedAction), .steps = m_ActionsTotal, .progress = done});
+        .action = std::string(kSavedAction), .steps = m_ActionsTotal, .progress = progress->done});
 }
 
 void Garbage::ImplRestore(const Json& params) {
-    bool drawn = true;
     if (params.IsObject()) {
         const auto saved = ReadParams<GarbageLevelObjectParams>(params);
-        if (saved.steps > 0) {
-            m_ActionsTotal = saved.steps;
-            drawn = false;
-        }
+        if (saved.steps > 0) m_ActionsTotal = saved.steps;
         if (saved.progress > 0) {
             const auto task = std::dynamic_pointer_cast<IAssignableTask<ActiveObject>>(
                 CreateTask(saved.action, saved.progress));
             AssignTask(task);
         }
     }
-    // A friend's valley is not ours to write.
-    m_DrawnUnsaved = drawn && GetValleyMode() == ValleyMode::SELF;
     SyncAnimation(true);
-}
-
-void Garbage::OnAddedToBoard() {
-    ActiveObject::OnAddedToBoard();
-    if (std::exchange(m_DrawnUnsaved, false)) SetModified();
 }
 
 }  // namespace quoffles

@@ -19,9 +19,8 @@ class Random;
 /// its tool a number of times (its stamina); each hit reports a kick and may drop loot, and the last one
 /// reports the cut and takes it off the board. In a friend's valley it is cleared for visit action points.
 ///
-/// Its saved state is the hit count and the hits done. In the own valley the count is drawn once: garbage
-/// that comes without one, as a new game's does, has its record written with the count that it drew, so
-/// that the next load finds the same.
+/// Its saved state is the hit count and the hits done, written only once a hit has been done: intact
+/// garbage draws a new hit count at every load.
 class Garbage final : public ActiveObject {
 public:
     static constexpr std::string_view kGroup = "garbage";
@@ -102,7 +101,6 @@ public:
 protected:
     void OnCreate() override;
     void ImplRestore(const Json& params) override;
-    void OnAddedToBoard() override;
     std::vector<std::string> GetHighlightedClips() const override;
     std::shared_ptr<IActiveObjectTask> CreateTask(const std::string& action, int done) override;
 
@@ -113,8 +111,6 @@ private:
     std::string m_GarbageGroup;
     bool m_IsEventGarbage = false;
     bool m_UseEnergy = false;
-    /// The hit count was drawn at this load and no record holds it yet.
-    bool m_DrawnUnsaved = false;
 };
 
 /// Garbage joins with the prefix "ga".

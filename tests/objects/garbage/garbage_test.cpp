@@ -147,10 +147,9 @@ TEST_F(GarbageTest, GarbageWithOneClipKeepsIt) {
     EXPECT_EQ(pebble.CalculateAnimationStep(), 1);
 }
 
-TEST_F(GarbageTest, TheHitCountDrawnAndTheHitsDoneAreSavedAndResumed) {
+TEST_F(GarbageTest, HitsDoneAreSavedAndResumedWhileIntactGarbageSavesNothing) {
     Garbage& bush = Make("ga_bush");
-    EXPECT_EQ(bush.GetLevelObjectParams().Dump(), R"({"action":"cut","steps":4,"progress":0})")
-        << "intact garbage keeps the count that it drew";
+    EXPECT_TRUE(bush.GetLevelObjectParams().IsNull());
     ASSERT_TRUE(Hit(bush));
     ASSERT_TRUE(Hit(bush));
     const Json saved = bush.GetLevelObjectParams();
